@@ -2,6 +2,7 @@
 // line's operation and the company's control, the context new rows inherit, and what the line holds when
 // the window closes.
 #include "auxiliary/uDataOutInterno.h"
+#include "core/uChaves.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uContextoNS.h"
 #include "core/uDataMod.h"
@@ -96,7 +97,7 @@ void EscreveContexto(const LinhaNS& l)
 {
     TContextoNS& c = ContextoNS();
     c.PRCODIGO = l.produto, c.VECODIGO = l.pedido, c.OCCODIGO = l.ordemCompra, c.OPCODIGO = l.ordemProducao;
-    c.MEDOCUMENTO = l.documento, c.MESERIE = l.serie, c.OFCODIGO = l.operacao, c.CLCODIGO = l.cliente;
+    c.MEDOCUMENTO = chaves::TextoDocumento(l.documento), c.MESERIE = l.serie, c.OFCODIGO = l.operacao, c.CLCODIGO = l.cliente;
     c.MELOCAL = l.filial, c.AOCODIGO = l.ordemServico, c.DECODIGO = l.ordemDevolucao, c.CMCODIGO = l.composto;
     c.OPITSEQUENCIA = l.itemOrdemProducao, c.ACCODIGO = l.contrato, c.CMSEQUENCIA = l.sequenciaComposto;
     c.ACITCODIGO = l.itemContrato, c.MEITSEQUENCIA = l.itemDocumento, c.VEITSEQUENCIA = l.itemPedido;

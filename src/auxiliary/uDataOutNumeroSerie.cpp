@@ -1,6 +1,7 @@
 // The serial-number and lot routines over AUGC50NS: balance of a lot, availability of a number, registering,
 // deleting and loading numbers, the next free number, the row rules and the condition of a document line.
 #include "auxiliary/uDataOut.h"
+#include "core/uChaves.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uContextoNS.h"
 #include "core/uDataMod.h"
@@ -281,8 +282,8 @@ int CarregaNumerosSerieProduto(const QString& produto, const QString& status, co
                       "left join AATC05AC ac on ac.ACCODIGO = ns.ACCODIGO\n"
                       "left join AUGC0301 cl on cl.CODIGO_CLIENTE = ac.ACCONTRATANTE\n"
                       "left join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
-                      "left join ACEM1401 me on cast(me.DOCUMENTO as varchar(11)) = ns.MEDOCUMENTO and\n"
-                      "     me.COD_CLI = ns.CLCODIGO and cast(me.OPERACAO_DOC as varchar(11)) = ns.OFCODIGO and\n"
+                      "left join ACEM1401 me on ns.MEDOCUMENTO = " + chaves::SQLTextoDocumento("me.DOCUMENTO") + " and\n"
+                      "     me.COD_CLI = ns.CLCODIGO and me.OPERACAO_DOC = " + chaves::SQLOperacao("ns.OFCODIGO") + " and\n"
                       "     me.SERIE_DOC = ns.MESERIE and me.LOCAL_DOC = ns.MELOCAL\n"
                       "where ns.PRCODIGO = :PRCODIGO and ns.NSCODIGO = (select max(x.NSCODIGO) from AUGC50NS x\n"
                       "     where x.PRCODIGO = ns.PRCODIGO and x.NSNUMERO = ns.NSNUMERO)\n";

@@ -2,6 +2,7 @@
 // item's rates), the tax conditions, the rules by fiscal classification, the operations by state and by product
 // and the operation of a product per branch, kept in the shape the tax lookup of a document item reads.
 #include "auxiliary/uDmOut.h"
+#include "core/uChaves.h"
 #include "core/uContextoNS.h"
 #include "core/uDrvDev.h"
 #include "core/uSQL.h"
@@ -290,7 +291,7 @@ void TdmOut::LigaRegraFiscal()
     quOpUF.BeforePost = [this](db::DataSet& ds) { quOpUFBeforePost(ds); };
 
     // ---- operation of a product per branch (shares quOpUF's commits)
-    QuOFPR.SetSQLText("select pr.*, op.DESC_OP_NF from AFVC09PR pr left join AFVC0901 op on op.COD_OP = pr.OFCODIGO "
+    QuOFPR.SetSQLText("select pr.*, op.DESC_OP_NF from AFVC09PR pr left join AFVC0901 op on op.COD_OP = " + chaves::SQLOperacao("pr.OFCODIGO") + " "
                       "where pr.PRCODIGO = :PRCODIGO order by pr.FILIAL");
     Declara(QuOFPR, camposOFPR);
     LigaGravacaoColunas(QuOFPR, usOFPR, "AFVC09PR", Gravados(camposOFPR, 4), {"CODIGO"});

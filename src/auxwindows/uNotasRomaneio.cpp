@@ -1,4 +1,5 @@
 #include "auxwindows/uNotasRomaneio.h"
+#include "core/uChaves.h"
 #include "ui_uNotasRomaneio.h"
 #include "auxiliary/uDataOut.h"
 #include "auxiliary/uDmOut.h"
@@ -27,8 +28,8 @@ const bool registradaNotasRomaneio = [] {
     return true;
 }();
 
-const char* const kSelecaoNotas =
-    "select lpad(cast(doc.DOCUMENTO as varchar(10)), 6, '0') as DOCUMENTO, doc.COD_CLI, doc.OPERACAO_DOC, cli.NOME, doc.SERIE_DOC, op.DESC_OP_NF, doc.DATA,\n"
+const QString kSelecaoNotas =
+    "select " + chaves::SQLTextoDocumento("doc.DOCUMENTO") + " as DOCUMENTO, doc.COD_CLI, doc.OPERACAO_DOC, cli.NOME, doc.SERIE_DOC, op.DESC_OP_NF, doc.DATA,\n"
     "  doc.LOCAL_DOC, doc.TOTAL_DOC\nfrom ACEM1401 doc\n"
     "left join AUGC0301 cli on cli.CODIGO_CLIENTE = doc.COD_CLI\n"
     "left join AFVC0901 op on op.COD_OP = doc.OPERACAO_DOC\nwhere 1=1";
@@ -86,7 +87,7 @@ QString SQLNotasRomaneio(const FiltroNotasRomaneio& f, std::vector<std::pair<QSt
         for (const auto& [onde, p] : kOndeNotas)
             if (f.onde == QString::fromUtf8(onde))
                 padrao = QString::fromLatin1(p);
-        liga("upper(cast(lpad(cast(doc.DOCUMENTO as varchar(10)), 6, '0') as varchar(60) character set ISO8859_1)"
+        liga("upper(cast(" + chaves::SQLTextoDocumento("doc.DOCUMENTO") + " as varchar(60) character set ISO8859_1)"
              " collate PT_PT) like :PDOCUMENTO",
              "PDOCUMENTO",
              padrao.arg(f.documento.trimmed().toUpper()));

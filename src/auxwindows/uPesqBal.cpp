@@ -1,4 +1,5 @@
 #include "auxwindows/uPesqBal.h"
+#include "core/uChaves.h"
 #include "ui_uPesqBal.h"
 #include "auxiliary/uDataOut.h"
 #include "core/uDataMod.h"
@@ -65,7 +66,7 @@ QString SQLPesquisaBalanco(const FiltroBalanco& f, bool contagem)
                              "left join AFVC0901 Ope on Ope.COD_OP = Doc.OPERACAO_DOC\n";
     sql += "where Doc.SERIE_DOC = 'AC'" + dmGlobal->SQLFiltroFilial("ACEM1401", "Doc");
     if (!f.documento.trimmed().isEmpty())
-        sql += "\n  and lpad(cast(Doc.DOCUMENTO as varchar(10)), 6, '0') like :DOCUMENTO";
+        sql += "\n  and " + chaves::SQLTextoDocumento("Doc.DOCUMENTO") + " like :DOCUMENTO";
     if (!f.observacao.isEmpty())
         sql += "\n  and Doc.OBSERVACAO_NF like :OBSERVACAO";
     if (f.inicio.isValid())

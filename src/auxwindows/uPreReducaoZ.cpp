@@ -1,4 +1,5 @@
 #include "auxwindows/uPreReducaoZ.h"
+#include "core/uChaves.h"
 #include "ui_uPreReducaoZ.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uDataMod.h"
@@ -35,9 +36,9 @@ const bool registradaReducaoZ = [] {
 const char* const kSQLJaImportada =
     "select count(*) from ACEM1401 where SERIE_DOC = 'RZ' and MEMODELO = '2D'\n"
     "  and cast(DATA as date) = :DIA and abs(TOTAL_DOC - :VALOR) < 0.005";
-const char* const kSQLDecomposicao =
+const QString kSQLDecomposicao =
     "select op.COD_TRIB, it.MEITICMSCREDITOPERC, sum(it.VALOR_TOTAL_UNIT)\n"
-    "from ACEM14IT it join AFVC0901 op on op.COD_OP = it.MEITCFOP\n"
+    "from ACEM14IT it join AFVC0901 op on op.COD_OP = " + chaves::SQLOperacao("it.MEITCFOP") + "\n"
     "where cast(it.DATA as date) = :DIA and it.SERIE = '03'\n"
     "group by op.COD_TRIB, it.MEITICMSCREDITOPERC\norder by 1, 2";
 const char* const kSQLDiasGravar =

@@ -1,4 +1,5 @@
 #include "auxwindows/uProdutoNFComp.h"
+#include "core/uChaves.h"
 #include "auxiliary/uDataOut.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
@@ -18,12 +19,13 @@ const char* const kSQLItensNS =
     "where it.DOCUMENTO = :Documento and it.COD_OP = :COD_OP and it.MELOCAL = :meLocal and it.SERIE = :Serie\n"
     "  and it.COD_CLI = :Cod_Cli and pr.PRGERANS in ('S', 'O')\n"
     "  and (upper(it.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or it.OBSERVACAO_PRODUTO is null)";
-// the number and the operation are text there ("000123", "05102"): compared as the integers the item holds
-const char* const kSQLNumerosItem =
+// the number and the operation are text there ("000123", "05102"): the number as its six-digit text, the
+// operation by its integer value
+const QString kSQLNumerosItem =
     "select NSNUMERO from AUGC50NS\n"
-    "where case when MEDOCUMENTO similar to '[0-9]+' then cast(MEDOCUMENTO as integer) end = :MEDOCUMENTO\n"
+    "where MEDOCUMENTO = :MEDOCUMENTO\n"
     "  and MESERIE = :MESERIE and MELOCAL = :MELOCAL and CLCODIGO = :CLCODIGO and PRCODIGO = :PRCODIGO\n"
-    "  and case when OFCODIGO similar to '[0-9]+' then cast(OFCODIGO as integer) end = :OFCODIGO\n"
+    "  and " + chaves::SQLOperacao("OFCODIGO") + " = :OFCODIGO\n"
     "order by NSCODIGO";
 
 const RegistroInstrucoes instrucoesNSDocumento{"TqrProdutoNSComprovante", [] {
@@ -139,7 +141,7 @@ QString TqrProdutoNSComprovante::NSListarProduto()
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quNSProduto");
     q.SetSQLText(kSQLNumerosItem);
     const auto c = [this](const char* campo) { return quRelatorio.FieldByName(campo).AsString(); };
-    q.ParamByName("MEDOCUMENTO").SetAsInteger(quRelatorio.FieldByName("DOCUMENTO").AsInteger());
+    q.ParamByName("MEDOCUMENTO").SetAsString(chaves::TextoDocumento(quRelatorio.FieldByName("DOCUMENTO").AsInteger()));
     q.ParamByName("MESERIE").SetAsString(c("SERIE"));
     q.ParamByName("MELOCAL").SetAsString(c("MELOCAL"));
     q.ParamByName("OFCODIGO").SetAsInteger(quRelatorio.FieldByName("COD_OP").AsInteger());

@@ -1,4 +1,5 @@
 #include "catalogue/uNumeroSerie.h"
+#include "core/uChaves.h"
 #include "ui_uNumeroSerie.h"
 #include "auxiliary/uDataOut.h"
 #include "catalogue/uNumeroSerieMvto.h"
@@ -150,7 +151,7 @@ int SelecionaNumerosSerie(ParametrosNumerosSerie& p)
     c.OCCODIGO = p.ordemCompra;
     c.OPCODIGO = p.ordemProducao;
     c.AOCODIGO = QString::number(p.ordemServico);
-    c.MEDOCUMENTO = p.documento;
+    c.MEDOCUMENTO = chaves::TextoDocumento(p.documento);   // new lot rows keep the six digits
     c.CLCODIGO = p.cliente;
     c.OFCODIGO = p.operacao;
     c.MESERIE = p.serie;

@@ -1,4 +1,5 @@
 #include "catalogue/uProdutoAnalise.h"
+#include "core/uChaves.h"
 #include "catalogue/uProdutoInterno.h"
 #include "ui_uProdutoAnalise.h"
 #include "core/uDataMod.h"
@@ -77,8 +78,8 @@ QString Devolvido(const char* coluna)
 {
     return QString("coalesce((select sum(dv.%1) from ACEM14IT dv join AFVC0901 odv on odv.COD_OP = dv.COD_OP"
                    " where odv.TIPO_OP = 'D' and dv.CODIGOPRODUTO = it.CODIGOPRODUTO"
-                   " and dv.MEITREFERENCIADOCUMENTO = it.DOCUMENTO and dv.MEITREFERENCIASERIE = it.SERIE"
-                   " and dv.MEITREFERENCIALOCAL = it.MELOCAL and dv.MEITREFERENCIAOFCODIGO = it.COD_OP"
+                   " and dv.MEITREFERENCIADOCUMENTO = " + chaves::SQLTextoDocumento("it.DOCUMENTO") + " and dv.MEITREFERENCIASERIE = it.SERIE"
+                   " and dv.MEITREFERENCIALOCAL = it.MELOCAL and it.COD_OP = " + chaves::SQLOperacao("dv.MEITREFERENCIAOFCODIGO") +
                    " and dv.MEITREFERENCIACLCODIGO = it.COD_CLI), 0)")
         .arg(coluna);
 }

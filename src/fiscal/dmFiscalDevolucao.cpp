@@ -2,6 +2,7 @@
 // partner and operation, the item's price, rates, fiscal rule and collection, the item save's checks and taxes,
 // the total and the audit rows, and the words the coded columns show.
 #include "fiscal/dmFiscal.h"
+#include "core/uChaves.h"
 #include "dmFiscalCamposInterno.h"
 #include "dmFiscalDocumentoInterno.h"
 #include "core/uDataModProdutos.h"
@@ -166,7 +167,7 @@ const std::vector<CampoCadastro>& CamposDevolucaoItem()
     return t;
 }
 
-const QString selecaoDevolucao = QStringLiteral(
+const QString selecaoDevolucao = QString(
     "select de.*, fn.FNOME as FNNOME, fn.FCNPJ_CIC, fn.FJUR_FIS, fn.FIE, fn.FUF, op.DESC_OP_NF as OFDESCRICAO,\n"
     " tr.FNOME as TRNOME, tv.DESCRICAO as TVDESCRICAO, ve.FNOME as VENOME, opr.FNOME as OPERADOR,\n"
     " op.ASSUME_ICMS_SN, op.ICMS, op.ICMS as ICMSOPERACAO, op.BASE_CALC_IPI\n"
@@ -176,7 +177,7 @@ const QString selecaoDevolucao = QStringLiteral(
     "left outer join AUGC0501 ve on ve.FCOD = de.VECODIGO\n"
     "left outer join AUGC0501 opr on opr.FCOD = de.DEOPERADOR\n"
     "left outer join AFVT0101 tv on tv.CODIGO = de.TVCODIGO\n"
-    "left outer join AFVC0901 op on cast(op.COD_OP as varchar(11)) = de.OFCODIGO\n");
+    "left outer join AFVC0901 op on op.COD_OP = ") + chaves::SQLOperacao("de.OFCODIGO") + "\n";
 const QString chaveDevolucao = QStringLiteral("where de.DECODIGO = :DECODIGO and de.DELOCAL = :DELOCAL");
 
 const QString selecaoDevolucaoItem = QStringLiteral(

@@ -1,6 +1,7 @@
 // The document records (quMov, quMovItem, quOperacao), their loaders, the numbering of documents and the
 // creation of headers and items by statement.
 #include "fiscal/dmFiscal.h"
+#include "core/uChaves.h"
 #include "fiscal/uOperacoes.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "core/uDataModInterno.h"
@@ -634,7 +635,7 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
         {"COMISSAO", i.comissao}, {"ENCARGO", i.encargo}, {"VENDEDOR", i.vendedor},
         {"OBSERVACAO_PRODUTO", i.observacao.left(40)}, {"DESCONTOPRODUTO", i.desconto}, {"AUX1", i.aux1},
         {"LECODIGO", i.local}, {"OCCODIGO", i.ordemCompra}, {"AOCODIGO", i.ordemServico},
-        {"MEITREFERENCIADOCUMENTO", i.documentoReferente}, {"MEITREFERENCIASERIE", i.serieReferente},
+        {"MEITREFERENCIADOCUMENTO", chaves::NuloSeVazio(chaves::TextoDocumento(i.documentoReferente))}, {"MEITREFERENCIASERIE", i.serieReferente},
         {"VEITSEQUENCIA", i.sequenciaOrigem}, {"MEITSEQUENCIAITEMORIGEM", i.sequenciaOrigem},
         {"OPCODIGO", i.ordemProducao}, {"MEACERTO", i.acerto}, {"VALOR_MOEDA", 0.0},
         {"QTDE_ANTERIOR_BALANCO", 0.0}, {"QTDE_POSTERIOR_BALANCO", 0.0}, {"QTDE_BALANCO", 0.0}, {"BAIXA", "S"},

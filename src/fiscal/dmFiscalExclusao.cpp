@@ -4,6 +4,7 @@
 // after the commit. Also the edit locks of authorised electronic documents, the serial-number status of an
 // annulment, the receivable lock of customer 4 and the removal of a document's references.
 #include "dmFiscal.h"
+#include "core/uChaves.h"
 #include "dmFiscalDocumentoInterno.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
@@ -494,9 +495,9 @@ void TdmFiscal::BloqueiaCR_NFeProcessada()
     try {
         const QVariantMap r = Ler(
             "select first 1 Ne.NEDATA, Mov.OPERACAOP from ACEM14NE Ne"
-            " left join ACEM1401 Mov on lpad(cast(Mov.DOCUMENTO as varchar(6)), 6, '0') = Ne.MEDOCUMENTO and"
+            " left join ACEM1401 Mov on " + chaves::SQLTextoDocumento("Mov.DOCUMENTO") + " = Ne.MEDOCUMENTO and"
             " Mov.SERIE_DOC = Ne.MESERIE and Mov.LOCAL_DOC = Ne.MEFILIAL and Mov.COD_CLI = Ne.CLCODIGO and"
-            " cast(Mov.OPERACAO_DOC as varchar(5)) = Ne.OFCODIGO"
+            " Mov.OPERACAO_DOC = " + chaves::SQLOperacao("Ne.OFCODIGO") +
             " where Ne.NECODIGOMOTIVO = 100 and Ne.MEDOCUMENTO = :D and Ne.MESERIE = :S and Ne.MEFILIAL = :F and"
             " Ne.CLCODIGO = :C",
             {Texto(*receber, "NUMERO_DOCUMENTO"), Texto(*receber, "CRSERIE"), Texto(*receber, "CODIGO_FILIAL"),

@@ -2,6 +2,7 @@
 // lots, automatic lots of entries and exits, the key-change guard, the expiry text, and the entries of the
 // auxiliary package these reach.
 #include "fiscal/dmFiscal.h"
+#include "core/uChaves.h"
 #include "core/uContextoNS.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
@@ -379,8 +380,8 @@ void TdmFiscal::PreparaNSProduto()
         "left outer join AATC05AC ac on ac.ACCODIGO = ns.ACCODIGO\n"
         "left outer join AUGC0301 cli on cli.CODIGO_CLIENTE = ac.CLCODIGO\n"
         "left outer join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
-        "left outer join ACEM1401 mov on cast(mov.DOCUMENTO as varchar(11)) = ns.MEDOCUMENTO"
-        " and mov.SERIE_DOC = ns.MESERIE and cast(mov.OPERACAO_DOC as varchar(11)) = ns.OFCODIGO"
+        "left outer join ACEM1401 mov on ns.MEDOCUMENTO = " + chaves::SQLTextoDocumento("mov.DOCUMENTO") +
+        " and mov.SERIE_DOC = ns.MESERIE and mov.OPERACAO_DOC = " + chaves::SQLOperacao("ns.OFCODIGO") +
         " and mov.COD_CLI = ns.CLCODIGO and mov.LOCAL_DOC = ns.MELOCAL\n"
         "where ns.PRCODIGO = :PRCODIGO and ns.NSSTATUS = :STATUS\n"
         "order by ns.NSCODIGO desc");
@@ -464,7 +465,7 @@ void TdmFiscal::PVValidaNumeroSerie(const QString& sPedido)
     QVariantMap operacao;
     try {
         operacao = Ler("select Ope.TIPO_OP, Ope.OFGARANTIA from AVEC8501 Ped join AFVC0901 Ope"
-                       " on Ope.COD_OP = Ped.OPERACAO where Ped.NUMERO_PEDIDO = :P", {sPedido});
+                       " on Ope.COD_OP = " + chaves::SQLOperacao("Ped.OPERACAO") + " where Ped.NUMERO_PEDIDO = :P", {sPedido});
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 // before a delete, the kind guard, the calculated columns, the CFOP entry, the audit rows, the copy under a
 // new code, and the list of entry operations (quOperacaoEntrada).
 #include "fiscal/dmFiscal.h"
+#include "core/uChaves.h"
 #include "core/uJanelasModulo.h"
 #include "core/uDataModInterno.h"
 #include "core/uDrvDev.h"
@@ -333,7 +334,7 @@ void TdmFiscal::quOperacaoBeforeDelete(db::DataSet& ds)
         novo = novo.trimmed();
         if (novo.isEmpty() || novo.size() > 5)
             MostraErro(QStringLiteral("Código da operação inválida"));
-        if (Ler("select count(*) as TOTAL from AFVC0901 where cast(COD_OP as varchar(20)) = :CODIGO", {novo})
+        if (Ler("select count(*) as TOTAL from AFVC0901 where COD_OP = :CODIGO", {chaves::ValorOperacao(novo)})
                 .value("TOTAL")
                 .toInt() == 0)
             MostraErro(QStringLiteral("Código da Operação não cadastrada. Exclusão abortada."));

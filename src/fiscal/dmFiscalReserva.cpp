@@ -2,6 +2,7 @@
 // parts claim (ACEC1101.QTDE_PRODUCAO), its recomputation per product and per order, the check after an order
 // is queued, and the command-line batch modes.
 #include "fiscal/dmFiscal.h"
+#include "core/uChaves.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -80,7 +81,7 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
     const QString desabilita = dm_.ParamEmpresa("UGDESABILITARESERVA");
 
     QString sql = "select sum(it.QUANTIDADE) from AVEC85IT it join AVEC8501 Ped on Ped.NUMERO_PEDIDO = it.NUMERO_PEDIDO"
-                  " left outer join AFVC0901 Ope on Ope.COD_OP = Ped.OPERACAO"
+                  " left outer join AFVC0901 Ope on Ope.COD_OP = " + chaves::SQLOperacao("Ped.OPERACAO") +
                   " where Ped.IMPRESSO_NF = 'N' and Ped.AUX2 in ('0', '1', '2', '3')"
                   " and coalesce(it.VEITENTREGA, '') <> 'C'";
     QVariantList valores{sProduto};
@@ -305,7 +306,7 @@ void TdmFiscal::AtualizaReservaEstoque(const QString& sPedido, bool bVerificaRes
     const QString desabilita = dm_.ParamEmpresa("UGDESABILITARESERVA");
     auto linhas = dm_.CriarIbQuery();
     try {
-        const QString tipo = Ler("select Ope.TIPO_OP from AVEC8501 Ped join AFVC0901 Ope on Ope.COD_OP = Ped.OPERACAO"
+        const QString tipo = Ler("select Ope.TIPO_OP from AVEC8501 Ped join AFVC0901 Ope on Ope.COD_OP = " + chaves::SQLOperacao("Ped.OPERACAO") +
                                  " where Ped.NUMERO_PEDIDO = :N", {sPedido}).value("TIPO_OP").toString().trimmed();
         if (tipo == "C" && (desabilita == "L" || desabilita == "B")) {
             t("Operação sem Baixa de Estoque");

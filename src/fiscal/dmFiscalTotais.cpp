@@ -2,6 +2,7 @@
 // the ISSQN to subtract, the apportioned re-post of the items and the freight predicates.
 #include "dmFiscal.h"
 #include "dmFiscalDocumentoInterno.h"
+#include "core/uChaves.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -146,7 +147,7 @@ void TdmFiscal::SomaMovItem(const QString& sDocumento, const QString& sSerie, co
                     " sum(It.MEITVALORFCPST) as MEITVALORFCPST, sum(It.MEITBASEFCPENT) as MEITBASEFCPENT,"
                     " sum(It.MEITVALORFCPSTENT) as MEITVALORFCPSTENT, sum(It.MEITIPIDEVOLVIDO) as MEITIPIDEVOLVIDO,"
                     " sum(It.MEITVALORDESCCOND) as MEITVALORDESCCOND"
-                    " from ACEM14IT It left join AFVC0901 Op on Op.COD_OP = It.MEITCFOP where") +
+                    " from ACEM14IT It left join AFVC0901 Op on Op.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " where") +
                 CondicaoItens() + itemContado,
             chave);
         total = NumeroM(s, "TOTAL");
@@ -178,7 +179,9 @@ void TdmFiscal::SomaMovItem(const QString& sDocumento, const QString& sSerie, co
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
+        // a header summed without its lines would keep a wrong total: the save stops and its unit goes back
         TratarExcecaoBanco("SomaMovItem", e);
+        MostraErro("Não foi possível totalizar os itens do documento; nada foi gravado.\n" + TraduzirExcecao(e));
     }
 
     double baseICMS = 0, valorICMS = 0, baseST = 0, valorST = 0, baseIPI = 0, valorIPI = 0;
@@ -305,7 +308,7 @@ void TdmFiscal::NFTotalizadorImpostosCorrente(const QString& sDocumento, const Q
                   " sum(It.MEITINSS) as MEITINSS, sum(It.MEITCSLL) as MEITCSLL, sum(It.MEITFUNRURAL) as MEITFUNRURAL,"
                   " sum(It.MEITPISSUB) as MEITPISSUB, sum(It.MEITIRSUB) as MEITIRSUB, sum(It.MEITINSSSUB) as MEITINSSSUB,"
                   " sum(It.MEITCSLLSUB) as MEITCSLLSUB, sum(It.MEITCOFINSSUB) as MEITCOFINSSUB"
-                  " from ACEM14IT It left join AFVC0901 Op on Op.COD_OP = It.MEITCFOP where" +
+                  " from ACEM14IT It left join AFVC0901 Op on Op.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " where" +
                   QString(CondicaoItens()) + itemContado;
     const QVariantMap s = Ler(sql, ChaveItens(sDocumento, sSerie, sCliente, sOperacao, sFilial));
     cab("ICMS_SUBST", NumeroM(s, "MEITVALORSUBST"));
@@ -405,7 +408,7 @@ double TdmFiscal::NFRetornaISSQNSubtrair(const QString& sDocumento, const QStrin
     TraceScope t("[TdmGlobal.NFRetornaISSQNSubtrair]");
     try {
         return NumeroM(Ler(QString("select sum(It.MEITVALORISSQN) as V from ACEM14IT It"
-                               " join AFVC0901 Op on Op.COD_OP = It.MEITCFOP where") +
+                               " join AFVC0901 Op on Op.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " where") +
                            CondicaoItens() + itemContado +
                            " and coalesce(It.MEITSERVICO, '') = 'S' and Op.OFCALCISSQN = 'S' and"
                            " (coalesce(Op.OFISSQNACIMA, 0) = 0 or Op.OFISSQNACIMA < It.valor_total_unit)",
@@ -414,8 +417,9 @@ double TdmFiscal::NFRetornaISSQNSubtrair(const QString& sDocumento, const QStrin
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
+        // without the ISSQN to subtract the document's total would be wrong
         TratarExcecaoBanco("TdmGlobal.NFRetornaISSQNSubtrair", e);
-        return 0;
+        MostraErro("Não foi possível calcular o ISSQN retido do documento; nada foi gravado.\n" + TraduzirExcecao(e));
     }
 }
 

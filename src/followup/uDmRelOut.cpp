@@ -1,4 +1,5 @@
 #include "uDmRelOut.h"
+#include "core/uChaves.h"
 #include "auxiliary/uDataOut.h"
 #include "core/uInstrucoes.h"
 #include "core/uSessao.h"
@@ -23,7 +24,7 @@ const QString sqlOrcamento = QStringList{
     "  ent.ENDERECO as ENTENDERECO, ent.ESTADO as ENTESTADO, ent.NOME as ENTNOME, ra.RACOR,",
     "  tv.OBSERVACAO_DA_TABELA, tv.DESCRICAO as TABVENCDESC",
     "from AVEC85OR Orc",
-    "left outer join AFVC0901 op on op.COD_OP = Orc.OPERACAO",
+    "left outer join AFVC0901 op on op.COD_OP = " + chaves::SQLOperacao("Orc.OPERACAO"),
     "left outer join AUGC0301 cli on cli.CODIGO_CLIENTE = Orc.CODIGO_CLIENTE",
     "left outer join AUGC0301 ent on ent.CODIGO_CLIENTE = Orc.CODIGO_ENTREGA",
     "left outer join RAMO ra on ra.COD_RAMO = cli.RAMO",

@@ -1,4 +1,5 @@
 #include "followup/uVendasConsig.h"
+#include "core/uChaves.h"
 #include "followup/uDmRelOut.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
@@ -92,7 +93,7 @@ const char* const chaveItem =
     "MEDOCUMENTO = :MEDOCUMENTO and MESERIE = :MESERIE and MELOCAL = :MELOCAL and MTUSUARIO = :MTUSUARIO and "
     "PRCODIGO = :PRCODIGO and MISEQUENCIA = :MISEQUENCIA";
 const QString sqlMTIT = QString("select it.*, op.TIPO_OP from ACEM14MTIT it left join AFVC0901 op on "
-                                "cast(op.COD_OP as varchar(11)) = cast(cast(it.COD_OP as integer) as varchar(11)) where it.") +
+                                "op.COD_OP = ") + chaves::SQLOperacao("it.COD_OP") + " where it." +
                         QString(chaveItem).replace(" and ", " and it.") + " order by it.MTITCODIGO";
 const QString sqlSomaAcertada = QString("select sum(coalesce(MTITQUANTIDADE, 0)) from ACEM14MTIT where ") + chaveItem;
 const char* const sqlInsereMT =
@@ -328,8 +329,8 @@ void TfmVendasConsignacao::PesquisarAcertoConsignacao(const QString& cliente, co
     QString sql = sqlConsignados;
     sql += ui_->cbAbreColecao->isChecked() ? " and upper(coalesce(it.CODIGOPRODUTO, '')) not like 'COL%'"
                                            : " and upper(coalesce(it.OBSERVACAO_PRODUTO, '')) <> 'COLECAO FECHADA'";
-    if (!documentoIni.trimmed().isEmpty()) sql += " and lpad(cast(it.DOCUMENTO as varchar(11)), 6, '0') >= :DOCINI";
-    if (!documentoFim.trimmed().isEmpty()) sql += " and lpad(cast(it.DOCUMENTO as varchar(11)), 6, '0') <= :DOCFIM";
+    if (!documentoIni.trimmed().isEmpty()) sql += " and " + chaves::SQLTextoDocumento("it.DOCUMENTO") + " >= :DOCINI";
+    if (!documentoFim.trimmed().isEmpty()) sql += " and " + chaves::SQLTextoDocumento("it.DOCUMENTO") + " <= :DOCFIM";
     if (!DataVazia(dataIni) || !DataVazia(dataFim))
         sql += dmGlobal->AdicionaFiltro("it.DATA", DataVazia(dataIni) ? QString() : dataIni,
                                         DataVazia(dataFim) ? QString() : dataFim, db::FieldType::ftDate, "F");

@@ -2,6 +2,7 @@
 // return's serials and lots bound to it and the return marked "E", as one unit; the document's rules recompute
 // it and, in the automatic mode, the receivables are settled once that unit is committed.
 #include "invoicing/uDevolucaoRegras.h"
+#include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "invoicing/uNotaFiscalRegras.h"
 #include "core/uDataMod.h"
@@ -262,14 +263,14 @@ void TRegrasDevolucao::EntrarMercadoriaEstoque(bool perguntarNumero)
                         "DEITSEQUENCIA, DECODIGO) select gen_id(GEN_NSCODIGO, 1), ?, ?, ?, ?, ?, ?, NSNUMERO, PRCODIGO, "
                         "NSVENCIMENTO, NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, DEITSEQUENCIA, "
                         "DECODIGO from AUGC50NS where DECODIGO = ? and MEDOCUMENTO is null",
-                        {parceiro, documento.toInt(), filial, serie, operacao, status, numero});
+                        {parceiro, chaves::TextoDocumento(documento), filial, serie, operacao, status, numero});
             nf::Executa("update AUGC50NS set NSSTATUS = 'I' where DECODIGO = ?", {numero});
         }
         // 9.
         if (ns == "L")
             nf::Executa("update AUGC50NS NS set NS.MEITSEQUENCIA = (select first 1 It.SEQUENCIA from ACEM14IT It where "
-                        "It.DOCUMENTO = NS.MEDOCUMENTO and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
-                        "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = NS.OFCODIGO and It.VEITSEQUENCIA = "
+                        "NS.MEDOCUMENTO = " + chaves::SQLTextoDocumento("It.DOCUMENTO") + " and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
+                        "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = " + chaves::SQLOperacao("NS.OFCODIGO") + " and It.VEITSEQUENCIA = "
                         "NS.DEITSEQUENCIA) where NS.DECODIGO = ?",
                         {numero});
         // 11.

@@ -261,13 +261,7 @@ void TfmNotaFiscal::Liga()
         {ui_->miAltNumeroSerie, [this] { Regras.miAltNumeroSerieClick(); }},
         {ui_->miPesquisarSaida, [this] { Regras.miPesquisarSaidaClick(); }},
         {ui_->miPesquisarEntrada, [this] { Regras.miPesquisarEntradaClick(); }},
-        {ui_->miTransLocal, [this] {
-             const QString pergunta =
-                 "Deseja entrar a mercadoria dessa Nota Fiscal em outro local? Será necessário selecionar um local destino e operação.";
-             if (MostraPergunta(pergunta, {"Sim", "Não"}) == "Sim" &&
-                 Regras.qnota.Active() && !Regras.qnota.IsEmpty())
-                 Regras.TransferenciaEntradaNotaFiscal(Regras.qnota.FieldByName("DOCUMENTO").AsString(), "01");
-         }},
+        {ui_->miTransLocal, [this] { Regras.miTransLocalClick(); }},
         {ui_->miSair, [this] { miSairClick(); }},
         {ui_->miPedSair, [this] { miSairClick(); }},
         {ui_->miMostrarProdutos, [this] { Regras.dbgdNotaFiscalPedidoDblClick(); }},

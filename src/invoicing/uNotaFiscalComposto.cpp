@@ -2,6 +2,7 @@
 // the exit builder on the run's unit, the order put back into the queue between them. And the copy of the
 // current invoice's additional data to every listed invoice.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
@@ -75,7 +76,7 @@ bool TRegrasNotaFiscal::PossuiApenasSubstituicaoTributaria(const QString& pedido
 
 bool TRegrasNotaFiscal::PossuiApenasSubstituicaoTributariaItem(const QString& pedido, int iQuantidade)
 {
-    return ContaItensPedido(pedido, iQuantidade, "join AFVC0901 Op on Op.COD_OP = It.VEITCFOP",
+    return ContaItensPedido(pedido, iQuantidade, "join AFVC0901 Op on Op.COD_OP = " + chaves::SQLOperacao("It.VEITCFOP"),
                             "coalesce(Op.OFICMSSUBST, 0) > 0");
 }
 

@@ -1,6 +1,7 @@
 // The entry invoices of a queued return (one unit from its claim to the lot lines), the return's items in the
 // item view, and the merge of selected returns in one transaction.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -53,10 +54,10 @@ const char* const dnfCopiaSeries =
     "gen_id(GEN_NSCODIGO, 1), ?, ?, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, "
     "NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, DEITSEQUENCIA, NSFABRICACAO from "
     "AUGC50NS where DECODIGO = ? and NSMOVIMENTO in ('N', 'B')";
-const char* const dnfLinhasLotes =
+const QString dnfLinhasLotes =
     "update AUGC50NS NS set NS.MEITSEQUENCIA = (select first 1 It.SEQUENCIA from ACEM14IT It where "
-    "It.DOCUMENTO = NS.MEDOCUMENTO and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
-    "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = NS.OFCODIGO and It.VEITSEQUENCIA = "
+    "NS.MEDOCUMENTO = " + chaves::SQLTextoDocumento("It.DOCUMENTO") + " and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
+    "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = " + chaves::SQLOperacao("NS.OFCODIGO") + " and It.VEITSEQUENCIA = "
     "NS.DEITSEQUENCIA) where NS.DECODIGO = ?";
 
 const RegistroInstrucoes dnfInstrucoes{"TfmNotaFiscal.EmissaoNotaFiscalEntrada", [] {
@@ -178,24 +179,12 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 tot.serie = serie;
                 tot.cliente = cliente;
                 tot.operacao = operacao;
-                tot.totalItens = op.v.rTotal;
-                tot.icms = op.rValorICMS;
-                tot.baseICMS = op.rBaseICMS;
-                tot.ipi = op.rValorIPI;
+                tot.TomaImpostosDaOperacao(op);
                 tot.produtos = totalProdutos;
                 tot.desconto = 0;
                 tot.frete = frete;
                 tot.despesas = 0;
                 tot.baseIPI = 0;
-                tot.issqn = op.v.rISSQN;
-                tot.cofins = op.v.rCOFINS;
-                tot.ir = op.v.rIRRF;
-                tot.inss = op.v.rINSS;
-                tot.csll = op.v.rCSLL;
-                tot.pis = op.v.rPIS;
-                tot.funrural = op.v.rFunrural;
-                tot.baseSubst = op.rBaseSubst;
-                tot.valorSubst = op.rValorSubst;
                 tot.vendedorAux = T(dev, "FOVENDEDORAUX");
                 tot.tipoFrete = tipoFrete;
                 tot.consignacao = false;

@@ -1,6 +1,7 @@
 // The smaller commands of the invoicing window: which invoices it lists, opening one, serial numbers, labels,
 // the cheque tool, the message in the body, the header labels and the header fields' texts and edits.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "invoicing/uPesqDocSai.h"
 #include "invoicing/uServicosImpressaoNotaFiscal.h"
@@ -93,7 +94,7 @@ void TRegrasNotaFiscal::NFSelecionaLote(const QString& primeiro, const QString& 
         series += " or Mov.SERIE_DOC = ?";
         v << P("ATSERIECONTRATO").trimmed();
     }
-    QStringList c{"lpad(Mov.DOCUMENTO, 6, '0') between ? and ?", "Mov.LOCAL_DOC = ?", "(" + series + ")"};
+    QStringList c{chaves::SQLTextoDocumento("Mov.DOCUMENTO") + " between ? and ?", "Mov.LOCAL_DOC = ?", "(" + series + ")"};
     if (!serie.isEmpty()) {
         c << "Mov.SERIE_DOC = cast(? as varchar(20))";   // typed text: compared, never cut
         v << serie;

@@ -1,6 +1,7 @@
 // The generation run: the checks of a queued sales order, its claim, and the exit invoices it becomes, as one
 // unit of work on the main transaction; receivables, prints and the sibling's movements follow the commit.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "admin/uPermissoes.h"
 #include "core/uDataMod.h"
@@ -110,7 +111,7 @@ bool TRegrasNotaFiscal::PossuiSubstituicaoTributariaItem(const QString& pedido, 
 {
     if (dmVendas()->TipoOperacao(operacao) == "6")
         return false;
-    return Conta("exists (select 1 from AFVC0901 Ope where Ope.COD_OP = Item.VEITCFOP and Ope.OFICMSSUBST > 0)",
+    return Conta("exists (select 1 from AFVC0901 Ope where Ope.COD_OP = " + chaves::SQLOperacao("Item.VEITCFOP") + " and Ope.OFICMSSUBST > 0)",
                  {pedido}) > 0;
 }
 

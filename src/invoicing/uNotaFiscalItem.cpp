@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
+#include "core/uChaves.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -192,7 +193,7 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
         {"AUX1", l.aux1}, {"MEITCOMISSAOPER", l.comissao}, {"VEITCOMISSAOPER", l.comissao}, {"VENDEDOR", l.vendedor},
         {"ENCARGO", 0.0}, {"OBSERVACAO_PRODUTO", l.observacao.left(40)}, {"ISSQN_ITEM", l.issqn},
         {"LECODIGO", l.local}, {"VEITSEQUENCIA", l.sequenciaPedido}, {"VECODIGO", l.pedido},
-        {"MEITNUMEROSERIE", l.numeroSerie}, {"MEITCFOP", l.cfop}, {"MEITSUBST", l.subst},
+        {"MEITNUMEROSERIE", l.numeroSerie}, {"MEITCFOP", chaves::NuloSeVazio(l.cfop)}, {"MEITSUBST", l.subst},
         {"MEITICMSSUBST", l.icmsSubst}, {"MEITPIS", l.pis}, {"MEITCOFINS", l.cofins}, {"MEITIR", l.ir},
         {"MEITCSLL", l.csll}, {"MEITINSS", l.inss}, {"MECHAVE", l.chave}, {"MEITPESOLIQUIDO", l.pesoLiquido},
         {"MEITPESOBRUTO", l.pesoBruto}, {"MEITPISALIQ", l.pisAliq}, {"MEITCOFINSALIQ", l.cofinsAliq},

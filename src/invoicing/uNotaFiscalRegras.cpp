@@ -1,5 +1,6 @@
 // The invoicing queues, the list of generated invoices and the commands on them.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -48,23 +49,23 @@ const char* const sqlFilaPedidos = R"(select Ped.numero_pedido, Cli.nome, Cli.CL
  Ped.VEPESOBRUTO, Ped.VEVALORTOTALDESCONTO, Ped.VEVALORTOTALBRUTOITEM, Ope.TIPO_OP, Ped.vecomissaoven,
  Ped.vecomissaorep, tab.pvcomissao, Ped.ORCTCODIGO, Ped.VECIDADEPRESTSERV, Ped.veconsumidorfinal, Ped.VEINDPRES,
  Ped.VEFRETEREDESPACHO, Ped.VESERIENF, Ped.VESEQCONTCARGA, Ped.ACDATAREFERENCIA)";
-const char* const sqlFilaPedidosDe = R"(
+const QString sqlFilaPedidosDe = R"(
  from AVEC8501 Ped
  left join AUGC0301 Cli on Cli.CODIGO_CLIENTE = Ped.CODIGO_CLIENTE
- left join AFVC0901 Ope on Ope.COD_OP = Ped.OPERACAO
+ left join AFVC0901 Ope on Ope.COD_OP = )" + chaves::SQLOperacao("Ped.OPERACAO") + R"(
  left join AFVT0101 Tab on Tab.CODIGO = Ped.TABELA_VENCIMENTO
  left join AUGC0501 Transp on Transp.FCOD = Ped.CODIG_TRANSPORTADORA)";
 const char* const sqlFilaDevolucoes = R"(select Dev.*, Forn.fNome as fnNome, Oper.Desc_op_nf as ofDescricao,
  Transp.Fnome as trNome, TabVenc.Descricao as tvDescricao, Oper.ASSUME_ICMS_SN as AssumeICMS, Oper.ICMS as ICMSOperacao,
  Oper.Perc_calc, Oper.COD_NATUREZA, Oper.BASE_CALC_IPI, Oper.cod_mensagem as CodigoMsg, Oper.OFCALCIssqn, Oper.OFIssqn,
  Vend.fnome as veNome, forn.fuf as UFCliente, Forn.ORCTCODIGO)";
-const char* const sqlFilaDevolucoesDe = R"(
+const QString sqlFilaDevolucoesDe = R"(
  from ADEC01DE Dev
  left join AUGC0501 Forn on Forn.FCOD = Dev.FNCODIGO
  left join AUGC0501 Vend on Vend.FCOD = Dev.VECODIGO
  left join AUGC0501 Transp on Transp.FCOD = Dev.TRCODIGO
  left join AFVT0101 TabVenc on TabVenc.CODIGO = Dev.TVCODIGO
- left join AFVC0901 Oper on Oper.COD_OP = Dev.OFCODIGO)";
+ left join AFVC0901 Oper on Oper.COD_OP = )" + chaves::SQLOperacao("Dev.OFCODIGO");
 
 // The item view's plain statement, with the item's AUX2 and AUX3 named by their table (the product has both too).
 const char* const sqlItensSimples =
@@ -358,7 +359,7 @@ QString TRegrasNotaFiscal::MontaSQLItens(const QString& filtroSubst, const QStri
                   "Prod.PRORIGEMFISCAL, Prod.CLASSIFICACAO_FISCAL, Ope.OFCUPOMFISCAL, "
                   "coalesce(Item.ACITCODIGO, 0) as ACITCODIGOITEM, Loc.DESCRICAO as LOCALIZACAODESCRICAO "
                   "from AVEC85IT Item left join ACEC1101 Prod on Prod.CODIGO = Item.CODIGO "
-                  "left join AFVC0901 Ope on Ope.COD_OP = Item.VEITCFOP "
+                  "left join AFVC0901 Ope on Ope.COD_OP = " + chaves::SQLOperacao("Item.VEITCFOP") + " "
                   "left join ACEC1401 Loc on Loc.CODIGO = Prod.LOCALIZACAO "
                   "where Item.NUMERO_PEDIDO = :PEDIDO";
     if (bSemControle)
@@ -725,6 +726,16 @@ void TRegrasNotaFiscal::GerarSequnciadeCarga1Click()
     bbPesquisarClick();
 }
 
+void TRegrasNotaFiscal::miTransLocalClick()
+{
+    const QString pergunta =
+        "Deseja entrar a mercadoria dessa Nota Fiscal em outro local? Será necessário selecionar um local destino e operação.";
+    if (MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim" || !qnota.Active() || qnota.IsEmpty())
+        return;
+    // the invoice's own series: an electronic invoice is not series "01"
+    TransferenciaEntradaNotaFiscal(qnota.FieldByName("DOCUMENTO").AsString(), qnota.FieldByName("SERIE_DOC").AsString());
+}
+
 void TRegrasNotaFiscal::TransferenciaEntradaNotaFiscal(const QString& documento, const QString& serie)
 {
     if (documento.trimmed().isEmpty())
@@ -754,6 +765,9 @@ void TRegrasNotaFiscal::GravaTransferenciaEntrada(const QString& documento, cons
         nf::Abre(itens, "select CODIGOPRODUTO, QUNATIDADEPRODUTO from ACEM14IT where DOCUMENTO = ? and SERIE = ? and "
                         "MELOCAL = ? and COD_CLI = ? and COD_OP = ? order by SEQUENCIA",
                  {documento, serie, filial, cliente, operacaoOrigem});
+        if (itens.IsEmpty())
+            MostraErro("A Nota Fiscal " + chaves::TextoDocumento(documento) + " série " + serie +
+                       " não tem itens neste local: nenhuma entrada foi gravada.");
         DocumentoNovo d;
         d.data = QDate::currentDate();
         d.serie = "TE";

@@ -38,6 +38,10 @@ struct LinhaNotaFiscal {
 };
 
 // The accumulated values of one invoice for AtualizaTotalDocumento.
+namespace impostos {
+struct EntradaImpostoOperacao;
+}
+
 struct TotaisNotaFiscal {
     QString filial, documento, serie, cliente, operacao;
     double totalItens = 0, icms = 0, ipi = 0, produtos = 0, desconto = 0, baseICMS = 0, pesoLiquido = 0,
@@ -49,6 +53,9 @@ struct TotaisNotaFiscal {
         redespacho, tipoRedespacho, codigoEntrega, freteRedespacho;
     int acCodigo = 0, anCodigo = 0, anCodigoEntrega = 0, orctCodigo = 0;
     bool consignacao = false;
+    // What the operation's taxes left: the total (with IPI and substitution), ICMS, IPI, substitution and
+    // the contributions; the IPI base is the caller's.
+    void TomaImpostosDaOperacao(const impostos::EntradaImpostoOperacao& op);
 };
 
 class TRegrasNotaFiscal {
@@ -192,6 +199,8 @@ public:
     void AtualizarEstoque1Click(bool bSerie);
     QString MostraPedidoTotalSelecionado();
     void GerarSequnciadeCarga1Click();
+    // "Transferência de Local": the listed invoice's goods enter another location, by its own number and series.
+    void miTransLocalClick();
     void TransferenciaEntradaNotaFiscal(const QString& documento, const QString& serie);
     // The entry of series "TE" of the listed document's items, into the location and under the operation chosen.
     void GravaTransferenciaEntrada(const QString& documento, const QString& serie, const QString& local,

@@ -1,6 +1,7 @@
 // The statements of the document searches. Every typed text reaches them through AdicionaFiltro, which writes
 // it as a literal; column names come from this file or from the product dataset's own field list.
 #include "invoicing/uPesqDocInterno.h"
+#include "core/uChaves.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -24,9 +25,9 @@ const ModoOnde modosOnde[5] = {
 namespace {
 
 // The document number is an integer: compared as the six digits it is shown with.
-const char* const colunaDocumento = "lpad(Doc.DOCUMENTO, 6, '0')";
+const QString colunaDocumento = chaves::SQLTextoDocumento("Doc.DOCUMENTO");
 
-const char* const selecaoSaida =
+const QString selecaoSaida =
     "select Doc.COD_CLI, Doc.DATA, Doc.DESCONTO_GERAL, Doc.DATA_SAIDA, Doc.DOCUMENTO, Doc.ENTRADA_SAIDA, "
     "Doc.HORA_SAIDA, Doc.LOCAL_DOC, Doc.OBSERVACAO_NF, Doc.OPERACAO_DOC, Doc.OPERACAOP, Doc.ORDEM_COMPRA, "
     "Doc.SERIE_DOC, Doc.TAB_VENC, Doc.TOTAL_DOC, Doc.TOTAL_ICMS, Doc.TOTAL_IPI, Doc.TRANSPORTADORA, "
@@ -35,7 +36,7 @@ const char* const selecaoSaida =
     "Vend.FNOME as NomeVendedor, Oper.FNOME as NomeOperador, Doc.PESO_BRUTO, Doc.PESO_LIQ, "
     "Op.COD_NATUREZA as CFOP, Doc.MENFEIDNOTA, Doc.MENUMEROIMPRESSAO, Doc.MEDATASAIDA, Doc.VECODIGOIMPORTADO, "
     "Doc.FRETE, Doc.FRETE1_2, Doc.MENFEDOCUMENTO";
-const char* const origemSaida =
+const QString origemSaida =
     " from ACEM1401 Doc join AFVC0901 Op on Op.COD_OP = Doc.OPERACAO_DOC "
     "left join AUGC0301 Cli on Cli.CODIGO_CLIENTE = Doc.COD_CLI "
     "left join AUGC0501 Vend on Vend.FCOD = Doc.VENDEDOR_DOC "
@@ -60,17 +61,17 @@ const char* const origemItensSaida =
     "left join AUGC0301 Cli on Cli.CODIGO_CLIENTE = Doc.COD_CLI "
     "left join AFVT0101 Tab on Tab.CODIGO = Doc.TAB_VENC";
 
-const char* const selecaoEntrada =
+const QString selecaoEntrada =
     "select Doc.COD_CLI, Doc.DATA, Doc.DESCONTO_GERAL, Doc.DOCUMENTO, Doc.ENTRADA_SAIDA, Doc.HORA_SAIDA, "
     "Doc.LOCAL_DOC, Doc.OBSERVACAO_NF, Doc.OPERACAO_DOC, Doc.OPERACAOP, Doc.ORDEM_COMPRA, Doc.SERIE_DOC, "
     "Doc.TAB_VENC, Doc.TOTAL_DOC, Doc.TOTAL_ICMS, Doc.TOTAL_IPI, Doc.TRANSPORTADORA, Doc.VENDEDOR_DOC, "
     "Doc.MEFRETEDOCUMENTO, Fornec.FNOME as NomeFornecedor, Doc.BCI, Doc.RBCIIPI, "
     "Tab.DESCRICAO as CondicaoPagamento, Op.DESC_OP_NF as DescricaoOperacao, Op.COD_NATUREZA as CFOP, "
-    "Doc.VECODIGOIMPORTADO, Op.TIPO_OP, cast(lpad(Doc.DOCUMENTO, 6, '0') || coalesce(Doc.SERIE_DOC, '') as "
+    "Doc.VECODIGOIMPORTADO, Op.TIPO_OP, cast(" + chaves::SQLTextoDocumento("Doc.DOCUMENTO") + " || coalesce(Doc.SERIE_DOC, '') as "
     "varchar(8)) as Chave, Doc.PESO_BRUTO, Doc.PESO_LIQ, Doc.FRETE, Doc.FRETE1_2, Doc.MEDATASAIDA, "
     "Doc.MENFEDOCUMENTO, Doc.MENFEIDNOTA, Doc.MENFEIDNOTAREFERENTE, Doc.MENFESERIE, Doc.MENFEMOTIVOCANCELAMENTO, "
     "Doc.DATA_SAIDA";
-const char* const origemEntrada =
+const QString origemEntrada =
     " from ACEM1401 Doc join AFVC0901 Op on Op.COD_OP = Doc.OPERACAO_DOC "
     "left join AUGC0501 Fornec on Fornec.FCOD = Doc.COD_CLI "
     "left join AFVT0101 Tab on Tab.CODIGO = Doc.TAB_VENC";
@@ -86,9 +87,9 @@ const char* const origemItensEntrada =
     "left join AUGC0501 Fornec on Fornec.FCOD = Doc.COD_CLI "
     "left join AFVT0101 Tab on Tab.CODIGO = Doc.TAB_VENC";
 
-const char* const ligacaoNumeroSerie =
-    " left join AUGC50NS NumSer on NumSer.meDocumento = lpad(It.DOCUMENTO, 6, '0') and NumSer.meSerie = It.SERIE "
-    "and NumSer.clCodigo = It.COD_CLI and NumSer.ofCodigo = It.COD_OP and NumSer.meLocal = It.MELOCAL";
+const QString ligacaoNumeroSerie =
+    " left join AUGC50NS NumSer on NumSer.meDocumento = " + chaves::SQLTextoDocumento("It.DOCUMENTO") + " and NumSer.meSerie = It.SERIE "
+    "and NumSer.clCodigo = It.COD_CLI and It.COD_OP = " + chaves::SQLOperacao("NumSer.ofCodigo") + " and NumSer.meLocal = It.MELOCAL";
 
 // "Ordenar por ": the exit search sorts by the key and then the number, the entry search by the key alone.
 const char* const ordensSaida[] = {"Doc.DOCUMENTO", "Doc.SERIE_DOC, Doc.DOCUMENTO", "Doc.OPERACAO_DOC, Doc.DOCUMENTO",
@@ -96,7 +97,7 @@ const char* const ordensSaida[] = {"Doc.DOCUMENTO", "Doc.SERIE_DOC, Doc.DOCUMENT
 const char* const ordensEntrada[] = {"Doc.DOCUMENTO", "Doc.SERIE_DOC", "Doc.OPERACAO_DOC", "Fornec.FNOME", "Doc.DATA"};
 
 // The columns of the document label and of the city label, as the captions cycle.
-const char* const colunasDocumento[] = {colunaDocumento, "Doc.MENFEDOCUMENTO", "Doc.MENFEIDNOTA"};
+const QString colunasDocumento[] = {colunaDocumento, "Doc.MENFEDOCUMENTO", "Doc.MENFEIDNOTA"};
 struct ColunaCidade { const char* coluna; bool collate; };
 const ColunaCidade colunasCidade[] = {
     {"Cli.CIDADE", true}, {"Vend.FNOME", true}, {"Oper.FNOME", false}, {"Doc.MECOMPRADOR", false}};

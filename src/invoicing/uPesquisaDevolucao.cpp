@@ -1,5 +1,6 @@
 // The return picker: every typed filter is a parameter, the count follows the list's own conditions.
 #include "invoicing/uPesquisaDevolucao.h"
+#include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -24,10 +25,10 @@ namespace {
 const char* const pdvSelecao =
     "select De.*, Fn.FNOME as FNNOME, Op.DESC_OP_NF as OFDESCRICAO, Tr.FNOME as TRNOME, Tv.DESCRICAO as TVDESCRICAO, "
     "Ve.FNOME as VENOME";
-const char* const pdvDe =
+const QString pdvDe =
     " from ADEC01DE De left outer join AUGC0501 Fn on Fn.FCOD = De.FNCODIGO left outer join AUGC0501 Tr on Tr.FCOD = "
     "De.TRCODIGO left outer join AUGC0501 Ve on Ve.FCOD = De.VECODIGO left outer join AFVT0101 Tv on Tv.CODIGO = "
-    "De.TVCODIGO left outer join AFVC0901 Op on cast(Op.COD_OP as varchar(11)) = De.OFCODIGO where De.DECODIGO is not "
+    "De.TVCODIGO left outer join AFVC0901 Op on Op.COD_OP = " + chaves::SQLOperacao("De.OFCODIGO") + " where De.DECODIGO is not "
     "null";
 const char* const pdvItens =
     "select It.DECODIGO, Pr.DESCRICAO as PRDESCRICAO, It.DEITQUANTIDADE, It.DEITVALOR, It.DEITVALORTOTAL from ADEC01DEIT "

@@ -1,6 +1,7 @@
 // The five files of "Data Cempro - Win Livros": each record a layout of fields (a table beside the code) over
 // the columns of one statement per source, the stock documents ("Faturamento") or the fiscal books.
 #include "messaging/Uexportaarquivos.h"
+#include "core/uChaves.h"
 #include "messaging/UexportaarquivosInterno.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
@@ -157,14 +158,14 @@ QString RegistroParceiro(db::DataSet& ds, int numero)
 // The operation of a code kept as text (an item's or a book's CFOP field).
 QString Operacao(const QString& alias, const QString& campo)
 {
-    return "left join AFVC0901 " + alias + " on cast(" + alias + ".COD_OP as varchar(11)) = trim(" + campo + ")";
+    return "left join AFVC0901 " + alias + " on " + alias + ".COD_OP = " + chaves::SQLOperacao(campo);
 }
 
 // The book document's stock document: same number, partner, series, operation and branch.
-const char* const kEstoqueDoLivro =
-    "left join ACEM1401 stk on cast(stk.DOCUMENTO as varchar(11)) = trim(nf.MEDOCUMENTO) and stk.COD_CLI = nf.MEEMITENTE "
-    "and stk.SERIE_DOC = nf.MESERIE and cast(stk.OPERACAO_DOC as varchar(11)) = trim(nf.MEOPERACAO) "
-    "and stk.LOCAL_DOC = nf.MELOCAL";
+const QString kEstoqueDoLivro =
+    "left join ACEM1401 stk on nf.MEDOCUMENTO = " + chaves::SQLTextoDocumento("stk.DOCUMENTO") +
+    " and stk.COD_CLI = nf.MEEMITENTE and stk.SERIE_DOC = nf.MESERIE and stk.OPERACAO_DOC = " +
+    chaves::SQLOperacao("nf.MEOPERACAO") + " and stk.LOCAL_DOC = nf.MELOCAL";
 
 } // namespace
 
@@ -391,11 +392,11 @@ QString ColunasProduto(const char* grupo)
         .arg(grupo);
 }
 
-const char* const kLigacoesProduto =
+const QString kLigacoesProduto =
     " left join AFVC1201 cf on cf.CODIGO = case when trim(p.CLASSIFICACAO_FISCAL) similar to '[0-9]+' "
     "then cast(trim(p.CLASSIFICACAO_FISCAL) as double precision) end"
-    " left join AFVC0901 ose on cast(ose.COD_OP as varchar(11)) = trim(p.OFCODIGO)"
-    " left join AFVC0901 oen on cast(oen.COD_OP as varchar(11)) = trim(p.OFCODIGOENTRADA)";
+    " left join AFVC0901 ose on ose.COD_OP = " + chaves::SQLOperacao("p.OFCODIGO") +
+    " left join AFVC0901 oen on oen.COD_OP = " + chaves::SQLOperacao("p.OFCODIGOENTRADA");
 
 // The item's columns beside its own: its operation's, its product's origin, the partner's tax number by the
 // kind of document (the customer's for an exit, the supplier's otherwise).

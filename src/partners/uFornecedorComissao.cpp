@@ -1,5 +1,6 @@
 // The seller commission tool: filters and options, the calculation, the lower tabs' lists and the keys.
 #include "partners/uFornecedorComissao.h"
+#include "core/uChaves.h"
 #include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
@@ -335,7 +336,7 @@ void TfmFornecedorComissao::PesquisarComissao(db::Query& query, TTipoPesquisaCom
             " left join AUGC0501 Forn on Forn.FCOD = " + campoVendedor +
             (itens ? QString(" left join AUGC05CV Comi on Comi.CVCODIGO = Forn.CVCODIGO and Comi.CVSEQUENCIA = 0") : QString()) +
             " join AFVC0901 Op on Op.COD_OP = Doc.OPERACAO_DOC" +
-            (receber ? QString(" left join ACRC5001 Rec on Rec.NUMERO_DOCUMENTO = Doc.DOCUMENTO and "
+            (receber ? QString(" left join ACRC5001 Rec on Rec.NUMERO_DOCUMENTO = " + chaves::SQLTextoDocumento("Doc.DOCUMENTO") + " and "
                                "Rec.CODIGO_CLIENTE = Doc.COD_CLI and Rec.CODIGO_FILIAL = Doc.LOCAL_DOC")
                      : QString());
         const QString colunasItem = QString(colunasItensVendidos).replace("{PRECO}", calc_.SetarCampoPrecoVenda());

@@ -1,5 +1,6 @@
 // The seller commission calculation: sold amount, rates by rule kind, returns, payments and the per-seller rows.
 #include "partners/uFornecedorComissaoCalculo.h"
+#include "core/uChaves.h"
 #include "platform/db/FieldFormat.h"
 #include "partners/uServicosParceiros.h"
 #include "core/uJanelasModulo.h"
@@ -751,7 +752,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         parcela += FiltroPeriodo(dm_, "Rec.DATA_PAGAMENTO", filtros.pagIni, filtros.pagFim);
     }
     if (!parcela.isEmpty())
-        condicoes += " and exists (select 1 from ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = Doc.DOCUMENTO"
+        condicoes += " and exists (select 1 from ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = " + chaves::SQLTextoDocumento("Doc.DOCUMENTO") +
                      " and Rec.CODIGO_CLIENTE = Doc.COD_CLI and Rec.CODIGO_FILIAL = Doc.LOCAL_DOC"
                      " and (Rec.CRSERIE is null or Rec.CRSERIE = Doc.SERIE_DOC)" + parcela + ")";
     if (!filtros.series.trimmed().isEmpty())
@@ -1062,7 +1063,7 @@ double TCalculoComissao::RateioFatura(int fatura, const QString& vendedor)
         " coalesce(sum(D.TOTAL_DOC), 0) from ACEM1401 D where D.VENDEDOR_DOC = :VENDEDOR and exists (select 1 from"
         " ACRC50FAIT F join ACRC5001 R on R.CODIGO_CLIENTE = F.FAITCRCODIGOCLIENTE and R.NUMERO_DOCUMENTO ="
         " F.FAITCRNUMERODOCUMENTO and R.SEQUENCIA = F.FAITCRSEQUENCIA and R.CODIGO_FILIAL = F.FAITCRLOCAL"
-        " where F.FACODIGO = :FACODIGO and R.NUMERO_DOCUMENTO = D.DOCUMENTO and R.CODIGO_CLIENTE = D.COD_CLI"
+        " where F.FACODIGO = :FACODIGO and R.NUMERO_DOCUMENTO = " + chaves::SQLTextoDocumento("D.DOCUMENTO") + " and R.CODIGO_CLIENTE = D.COD_CLI"
         " and R.CODIGO_FILIAL = D.LOCAL_DOC and (R.CRSERIE is null or R.CRSERIE = D.SERIE_DOC))");
     q->ParamByName("VENDEDOR").SetAsString(vendedor);
     q->ParamByName("FACODIGO").SetAsInteger(fatura);
@@ -1108,7 +1109,7 @@ void TCalculoComissao::DescontarDocumentoAberto(int codigo, const QString& sqlDo
     const bool semImpostos = pagamentoValor == "S";
     const QString colunaPago =
         semImpostos ? "COALESCE(Rec.VALOR_PAGO, 0) - COALESCE(Rec.CRIMPOSTOS, 0)" : "COALESCE(Rec.VALOR_PAGO, 0)";
-    const QString ligacao = peloPedido ? "Rec.PEDIDO = Doc.COD_PEDIDO" : "Rec.NUMERO_DOCUMENTO = Doc.DOCUMENTO";
+    const QString ligacao = peloPedido ? "Rec.PEDIDO = Doc.COD_PEDIDO" : "Rec.NUMERO_DOCUMENTO = " + chaves::SQLTextoDocumento("Doc.DOCUMENTO");
     const QString chaveDoc = peloPedido ? "Rec.NUMERO_DOCUMENTO" : "Doc.DOCUMENTO";
     const QString itensDoc = " from ACEM14IT Item where Item.DOCUMENTO = Doc.DOCUMENTO and Item.COD_CLI = Doc.COD_CLI"
                              " and Item.COD_OP = Doc.OPERACAO_DOC and Item.SERIE = Doc.SERIE_DOC and Item.MELOCAL = Doc.LOCAL_DOC";
@@ -1219,7 +1220,8 @@ void TCalculoComissao::DescontarDocumentoAberto(int codigo, const QString& sqlDo
         if (!filtros.ck("ckNaoAlterarVendedorCR") && montanteVendedor)
             sets += ", CODIGO_VENDEDOR = " + StrToSQL(vendedor);
         dm_.ExecutaSQL("update ACRC5001 set " + sets + " where NUMERO_DOCUMENTO = " +
-                       StrToSQL(query.FieldByName("DOCUMENTO_CHAVE").AsString()) + " and CODIGO_CLIENTE = " +
+                       StrToSQL(chaves::TextoDocumento(query.FieldByName("DOCUMENTO_CHAVE").AsString())) +
+                       " and CODIGO_CLIENTE = " +
                        StrToSQL(query.FieldByName("COD_CLI").AsString()) + " and CODIGO_FILIAL = " +
                        StrToSQL(query.FieldByName("LOCAL_DOC").AsString()) + " and SEQUENCIA = " +
                        StrToSQL(query.FieldByName("SEQUENCIA").AsString()));

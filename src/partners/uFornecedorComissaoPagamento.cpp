@@ -1,5 +1,6 @@
 // The commission payables of the commission tool: per seller, by document and by instalment.
 #include "partners/uFornecedorComissao.h"
+#include "core/uChaves.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -234,7 +235,8 @@ void TfmFornecedorComissao::ComissaoGeraPagamentoParcela(ui::DBGrid& grade)
             return false;
         for (db::Bookmark b : aPagar) {
             quPesq.GotoBookmark(b);
-            const QString documento = quPesq.FieldByName("DOCUMENTO_CHAVE").AsString();
+            // the instalment's own key: the receivable keeps the number as its six-digit text
+            const QString documento = chaves::TextoDocumento(quPesq.FieldByName("DOCUMENTO_CHAVE").AsString());
             const QString cliente = quPesq.FieldByName("COD_CLI").AsString();
             const QString filial = quPesq.FieldByName("LOCAL_DOC").AsString();
             const QString sequencia = quPesq.FieldByName("SEQUENCIA").AsString();

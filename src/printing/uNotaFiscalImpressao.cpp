@@ -1,4 +1,5 @@
 #include "printing/uNotaFiscalImpressao.h"
+#include "core/uChaves.h"
 #include "printing/uNotaFiscalImpressaoInterno.h"
 #include "printing/uNotaFiscalLayout.h"
 #include "core/uDataMod.h"
@@ -688,7 +689,7 @@ QString TfmNotaFiscalImpressao::NFCorrenteValorExtenso()
     if (OpcaoLayout(350) == "CR")
         valor = nfimp::Numero("select sum(VALOR_DOCUMENTO) from ACRC5001 where NUMERO_DOCUMENTO = ? and CODIGO_FILIAL = ? "
                               "and OFCODIGO = ? and CODIGO_CLIENTE = ?",
-                              {T("DOCUMENTO").toLongLong(), T("LOCAL_DOC"), T("OPERACAO_DOC").toLongLong(), T("COD_CLI")});
+                              {chaves::TextoDocumento(T("DOCUMENTO")), T("LOCAL_DOC"), T("OPERACAO_DOC").toLongLong(), T("COD_CLI")});
     const QStringList l = ValorExtenso(valor, QString(), QString(), 1, '*', 200, 2);
     return l.join("");
 }

@@ -1,4 +1,5 @@
 #include "printing/uNotaFiscalImpressao2.h"
+#include "core/uChaves.h"
 #include "printing/uNotaFiscalImpressaoInterno.h"
 #include "printing/uNotaFiscalLayout.h"
 #include "printing/uNotaFiscalMensagens.h"
@@ -16,7 +17,7 @@ using nfimp::Vazio;
 
 namespace {
 
-const char* const nfi2kSQLItens =
+const QString nfi2kSQLItens = QString(
     "select It.CODIGOPRODUTO, It.QUNATIDADEPRODUTO, It.VALOR_UNITARIOPRODUTO, It.VALOR_TOTAL_UNIT, "
     "It.OBSERVACAO_PRODUTO, It.TOTAL_IPI_ITEM, It.ICMS_ITEM, It.IPI_ITEM, It.MEITCFOP, It.AOCODIGO, It.SEQUENCIA, "
     "It.VEITSEQUENCIA, It.MEITNUMEROSERIE, Prod.AIQ_IPI, Prod.PRDESCRICAOCOMERCIAL, Prod.NO_VOLUMES, Prod.DESCRICAO, "
@@ -26,7 +27,8 @@ const char* const nfi2kSQLItens =
     "Prod.PRORIGEMFISCAL, Mar.MARCA, Prod.NCCODIGO, Gru.DESCRICAO as DESCRICAOGRUPO, OPIt.COD_TRIB, OPIt.OFORIGEM "
     "from ACEM14IT It left join ACEC1101 Prod on Prod.CODIGO = It.CODIGOPRODUTO "
     "left join AFVC1201 cf on cf.CODIGO = Prod.CLASSIFICACAO_FISCAL left join ACEC1301 Mar on Mar.CODIGO = Prod.COD_EMB_COLECAO "
-    "left join ACEC1201 Gru on Gru.CODIGO = Prod.GRUPO left join AFVC0901 OPIt on It.MEITCFOP = OPIt.COD_OP "
+    "left join ACEC1201 Gru on Gru.CODIGO = Prod.GRUPO left join AFVC0901 OPIt on OPIt.COD_OP = ") +
+    chaves::SQLOperacao("It.MEITCFOP") + " "
     "where It.DOCUMENTO = :Documento and It.COD_OP = :operacao and It.MELOCAL = :meLocal and It.SERIE = :Serie and "
     "It.COD_CLI = :Cod_Cli and (upper(It.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or It.OBSERVACAO_PRODUTO is null)";
 const RegistroInstrucoes nfi2kInstrucoes{"TqrNotaFiscalImpressao2", [] { return QStringList{nfi2kSQLItens}; }};
@@ -477,8 +479,8 @@ QString TqrNotaFiscalImpressao2::RetornaTotalPorCFOP()
 {
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quTotalCFOP2");
     nfimp::Abre(q,
-                "select o.COD_NATUREZA, sum(It.VALOR_TOTAL_UNIT) from ACEM14IT It left join AFVC0901 o on o.COD_OP = "
-                "It.MEITCFOP left join ACEC1101 p on p.CODIGO = It.CODIGOPRODUTO where It.DOCUMENTO = ? and It.SERIE = '01' "
+                "select o.COD_NATUREZA, sum(It.VALOR_TOTAL_UNIT) from ACEM14IT It left join AFVC0901 o on o.COD_OP = " +
+                    chaves::SQLOperacao("It.MEITCFOP") + " left join ACEC1101 p on p.CODIGO = It.CODIGOPRODUTO where It.DOCUMENTO = ? and It.SERIE = '01' "
                 "and It.COD_CLI = ? and It.COD_OP = ? and It.MELOCAL = ? and (p.COM_FAB_S_FS <> '7' or p.COM_FAB_S_FS is "
                 "null) group by 1 order by 1",
                 {T("DOCUMENTO").toLongLong(), T("COD_CLI"), T("OPERACAO_DOC").toLongLong(), T("LOCAL_DOC")});
@@ -494,7 +496,7 @@ QString TqrNotaFiscalImpressao2::RetornaMensagemOperacaoItens()
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quMensagemOperacao2");
     nfimp::Abre(q,
                 "select m.DESCRICAO, m.MENSAGEM_1, m.MENSAGEM_2, m.MENSAGEM_3, m.MGTEXTO from ACEM14IT It join AFVC0901 o "
-                "on o.COD_OP = It.MEITCFOP join ALFC2601 m on m.CODIGO = o.COD_MENSAGEM where It.DOCUMENTO = ? and "
+                "on o.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " join ALFC2601 m on m.CODIGO = o.COD_MENSAGEM where It.DOCUMENTO = ? and "
                 "It.SERIE = ? and It.COD_CLI = ? and It.COD_OP = ? and It.MELOCAL = ? order by It.SEQUENCIA",
                 {T("DOCUMENTO").toLongLong(), T("SERIE_DOC"), T("COD_CLI"), T("OPERACAO_DOC").toLongLong(), T("LOCAL_DOC")});
     QString r;
@@ -511,7 +513,7 @@ QString TqrNotaFiscalImpressao2::NFRetornarBancoNome()
 {
     const QString banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and CRSERIE = ? "
                                        "and CODIGO_FILIAL = ? and CODIGO_CLIENTE = ?",
-                                       {T("DOCUMENTO").toLongLong(), T("SERIE_DOC"), T("LOCAL_DOC"), T("COD_CLI")});
+                                       {chaves::TextoDocumento(T("DOCUMENTO")), T("SERIE_DOC"), T("LOCAL_DOC"), T("COD_CLI")});
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quBancoNF2");
     nfimp::Abre(q, "select BCIMPRESSAONF, BCNUMERO, NOME_BANCO, COD_AGENCIA, NUMERO_CONTA_CORRENTE, BCDIGAGENCIACONTA from "
                    "AUGC0901 where CODIGO_BANCO = ?",
@@ -521,7 +523,7 @@ QString TqrNotaFiscalImpressao2::NFRetornarBancoNome()
                q.Fields(3).AsString() + "-" + " Conta: " + q.Fields(4).AsString() + "-" + q.Fields(5).AsString();
     const QString ultimo = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                         "CODIGO_FILIAL = ? and CODIGO_CLIENTE = ? order by SEQUENCIA desc",
-                                        {T("DOCUMENTO").toLongLong(), T("LOCAL_DOC"), T("COD_CLI")});
+                                        {chaves::TextoDocumento(T("DOCUMENTO")), T("LOCAL_DOC"), T("COD_CLI")});
     return ultimo + " - " + nfimp::Texto("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = ?", {ultimo});
 }
 
@@ -536,7 +538,7 @@ QString TqrNotaFiscalImpressao2::qrlaFaturaPrint()
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quParcelasNF2");
     nfimp::Abre(q, "select NUMERO_DOCUMENTO, SEQUENCIA, DATA_VENCIMENTO, VALOR_DOCUMENTO from ACRC5001 where "
                    "NUMERO_DOCUMENTO = ? and CODIGO_CLIENTE = ? and CRSERIE = ? and CODIGO_FILIAL = ? order by SEQUENCIA",
-                {T("DOCUMENTO").toLongLong(), T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")});
+                {chaves::TextoDocumento(T("DOCUMENTO")), T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")});
     if (q.IsEmpty())
         return tipo == "5" || tipo == "6" || tipo == "A" || tipo == "D" || tipo == "0" || tipo == "C"
                    ? QString() : QString::fromUtf8(" Venda à Vista ");

@@ -1,6 +1,7 @@
 // The item side of the pre-printed invoice: the item list, products one per line, services handed to the
 // service block, and the paging of continued forms.
 #include "printing/uNotaFiscalImpressao.h"
+#include "core/uChaves.h"
 #include "printing/uNotaFiscalImpressaoInterno.h"
 #include "printing/uNotaFiscalMensagens.h"
 #include "core/uDataMod.h"
@@ -246,8 +247,8 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
     // 7.
     Texto("qrlaCFOPProd", Vazio(P("MEITCFOP")) ? T("COD_NATUREZA")
                                                : nfimp::Texto("select COD_NATUREZA from AFVC0901 where COD_OP = ?",
-                                                              {P("MEITCFOP").trimmed()}));
-    Texto("qrlaCFOPDescItem", nfimp::Texto("select DESC_NATUREZA from AFVC0901 where COD_OP = ?", {P("MEITCFOP").trimmed()}));
+                                                              {chaves::ValorOperacao(P("MEITCFOP"))}));
+    Texto("qrlaCFOPDescItem", nfimp::Texto("select DESC_NATUREZA from AFVC0901 where COD_OP = ?", {chaves::ValorOperacao(P("MEITCFOP"))}));
     // 8.
     if (quProdutos.RecNo() == quProdutos.RecordCount() && !servico) {
         QStringList memo = Memo("qrmeObsItem");
@@ -256,10 +257,11 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
         Linhas("qrmeObsItem", memo);
     }
     // 10.
-    if (OpcaoLayout(213) == "Individual" && !Vazio(P("MEITCFOP")) && P("MEITCFOP").trimmed() != T("OPERACAO_DOC")) {
+    if (OpcaoLayout(213) == "Individual" && !Vazio(P("MEITCFOP")) &&
+        chaves::ValorOperacao(P("MEITCFOP")) != chaves::ValorOperacao(T("OPERACAO_DOC"))) {
         Liga("qrmeObsItem");
         const QString cfop = nfimp::Texto("select COD_NATUREZA || ' - ' || DESC_NATUREZA from AFVC0901 where COD_OP = ?",
-                                          {P("MEITCFOP").trimmed()});
+                                          {chaves::ValorOperacao(P("MEITCFOP"))});
         Linhas("qrmeObsItem", {(Memo("qrmeObsItem").join('\n') + cfop).trimmed()});
         if (Memo("qrmeObsItem").join('\n').split('\n').size() == 1)
             banda.Height = El("qrmeObsItem").Height + report::PxToMm(15);
@@ -521,7 +523,7 @@ void TfmNotaFiscalImpressao::LigaEventosItens()
         if (c == "D")
             v.clear();
         if (OpcaoLayout(213) == "Descritivo")
-            v += " - CFOP: " + nfimp::Texto("select COD_NATUREZA from AFVC0901 where COD_OP = ?", {P("MEITCFOP").trimmed()});
+            v += " - CFOP: " + nfimp::Texto("select COD_NATUREZA from AFVC0901 where COD_OP = ?", {chaves::ValorOperacao(P("MEITCFOP"))});
     };
     impressao_["qrdbcodigo"] = [this](QString& v) {
         auto troca = [&v](const QString& t) {
@@ -564,7 +566,7 @@ void TfmNotaFiscalImpressao::LigaEventosItens()
     impressao_["qrdbsittrib"] = [this](QString& v) {
         const QString op = OpcaoLayout(142);
         const QString o = Vazio(P("MEITCFOP")) ? P("COD_OP") : P("MEITCFOP").trimmed();
-        const QString tribO = nfimp::Texto("select COD_TRIB from AFVC0901 where COD_OP = ?", {o});
+        const QString tribO = nfimp::Texto("select COD_TRIB from AFVC0901 where COD_OP = ?", {chaves::ValorOperacao(o)});
         v = !Vazio(T("COD_TRIB")) ? T("OFORIGEM") + T("COD_TRIB") : P("PRORIGEMFISCAL") + P("ST");
         const QString cf = P("DESCRICAO_CF");
         const bool legenda = op == "Legenda" || op == QString::fromUtf8("Legenda + Origem Fiscal (Produto) + ST (Operação)");

@@ -1,6 +1,7 @@
 // The complementary-information block of the pre-printed invoice, its message builders, and the
 // instalment line and payment block.
 #include "printing/uNotaFiscalImpressao.h"
+#include "core/uChaves.h"
 #include "printing/uNotaFiscalImpressaoInterno.h"
 #include "printing/uNotaFiscalFatura.h"
 #include "printing/uNotaFiscalMensagens.h"
@@ -67,7 +68,7 @@ QString TfmNotaFiscalImpressao::NFRetornaImpostoPerc(const QString& imposto)
         const QString col = c.coluna;
         QVariant v = nfimp::Valor("select " + col + " from AFVC0901 where COD_OP = ?", {T("OPERACAO_DOC").toLongLong()});
         if (!v.isValid())
-            v = nfimp::Valor("select first 1 o." + col + " from ACEM14IT It join AFVC0901 o on o.COD_OP = It.MEITCFOP where" +
+            v = nfimp::Valor("select first 1 o." + col + " from ACEM14IT It join AFVC0901 o on o.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " where" +
                                  nfikItensDoc + "and o." + col + " > 0 order by It.SEQUENCIA",
                              Chave());
         return v.isValid() ? db::FormatFloat("", v.toDouble()) : QString();
@@ -107,7 +108,7 @@ double TfmNotaFiscalImpressao::POssuiICMSCreditoItem(double& valor)
                     QString("select max(coalesce(o.OFPERMITEICMSCREDITO, 'N')), max(e.UGICMSCREDITO), "
                             "sum(It.MEITBASEICMS * coalesce(e.UGICMSCREDITO, 0) / 100), max(o.OFICMSCREDITO), "
                             "sum(It.MEITBASEICMS * coalesce(o.OFICMSCREDITO, 0) / 100) from ACEM14IT It "
-                            "join AFVC0901 o on o.COD_OP = It.MEITCFOP left join EA e on e.CODIGO = It.MELOCAL where") +
+                            "join AFVC0901 o on o.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " left join EA e on e.CODIGO = It.MELOCAL where") +
                         nfikItensDoc + "and (o.OFICMSCREDITO > 0 or e.UGICMSCREDITO > 0)",
                     Chave());
         if (q.IsEmpty() || q.Fields(0).IsNull())
@@ -157,7 +158,7 @@ QString TfmNotaFiscalImpressao::RetornaMensagemOperacaoItens(const QString& excl
     v << excluir;
     nfimp::Abre(q,
                 QString("select distinct m.DESCRICAO, m.MENSAGEM_1, m.MENSAGEM_2, m.MENSAGEM_3, m.MGTEXTO, m.CODIGO from "
-                        "ACEM14IT It join AFVC0901 o on o.COD_OP = It.MEITCFOP join ALFC2601 m on m.CODIGO = o.COD_MENSAGEM "
+                        "ACEM14IT It join AFVC0901 o on o.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " join ALFC2601 m on m.CODIGO = o.COD_MENSAGEM "
                         "where") + nfikItensDoc +
                     "and (It.OBSERVACAO_PRODUTO <> 'COLECAO FECHADA' or It.OBSERVACAO_PRODUTO is null) and "
                     "m.CODIGO is distinct from ? order by m.CODIGO",
@@ -172,7 +173,7 @@ QString TfmNotaFiscalImpressao::RetornaTotalPorCFOP()
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quTotalCFOP");
     nfimp::Abre(q,
                 QString("select o.COD_NATUREZA, %1 sum(It.VALOR_TOTAL_UNIT), sum(It.TOTAL_IPI_ITEM) from ACEM14IT It "
-                        "left join AFVC0901 o on o.COD_OP = It.MEITCFOP left join ACEC1101 p on p.CODIGO = It.CODIGOPRODUTO "
+                        "left join AFVC0901 o on o.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " left join ACEC1101 p on p.CODIGO = It.CODIGOPRODUTO "
                         "where")
                         .arg(descritivo ? "o.DESC_NATUREZA," : "cast('' as varchar(1)),") +
                     nfikItensDoc +
@@ -210,14 +211,14 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
     if (l227 == "Mensagem de ICMS Diferencial") {
         db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quICMSDiferencial");
         nfimp::Abre(q, QString("select sum(It.MEITBASEICMS * o.OFICMSDIFERENCIAL / 100), max(o.OFICMSDIFERENCIAL) from "
-                               "ACEM14IT It join AFVC0901 o on o.COD_OP = It.MEITCFOP where") +
+                               "ACEM14IT It join AFVC0901 o on o.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " where") +
                            nfikItensDoc + "and o.OFICMSDIFERENCIAL > 0",
                     Chave());
         soma(TextoICMSDiferencial(q.Fields(0).AsFloat(), q.Fields(1).AsFloat()));
     } else if (l227 == "Mensagem de Diferimento de ICMS") {
         db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quDiferimento");
         nfimp::Abre(q, QString("select sum(It.MEITICMSVALORDIF), max(o.OFPERCDIFERIMENTO) from ACEM14IT It join AFVC0901 o "
-                               "on o.COD_OP = It.MEITCFOP where") +
+                               "on o.COD_OP = " + chaves::SQLOperacao("It.MEITCFOP") + " where") +
                            nfikItensDoc + "and o.OFPERCDIFERIMENTO > 0",
                     Chave());
         soma(TextoDiferimentoICMS(q.Fields(0).AsFloat(), q.Fields(1).AsFloat()));
@@ -249,7 +250,7 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
                 "select first 1 DATA from ACEM14IT where MELOCAL = ? and DOCUMENTO = ? and COD_CLI = ? and SERIE = ? and "
                 "COD_OP = ?",
                 {P("MEITREFERENCIALOCAL"), P("MEITREFERENCIADOCUMENTO").toLongLong(), P("MEITREFERENCIACLCODIGO"),
-                 P("MEITREFERENCIASERIE"), P("MEITREFERENCIAOFCODIGO").toLongLong()});
+                 P("MEITREFERENCIASERIE"), chaves::ValorOperacao(P("MEITREFERENCIAOFCODIGO"))});
             auto f = [&c](int i) { return c.Fields(i).AsString(); };
             b << "Mercadoria de propriedade da empresa " + f(0) + QString::fromUtf8(", endereço ") + f(1) +
                      QString::fromUtf8(", Município ") + f(2) + ", UF " + f(3) + ", CNPJ " + f(4) + ", I.E. " + f(5) +
@@ -374,7 +375,7 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
             if (Vazio(banco))
                 banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                      "CODIGO_CLIENTE = ? and CRSERIE = ? and CODIGO_FILIAL = ? order by SEQUENCIA",
-                                     {T("DOCUMENTO").toLongLong(), T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")});
+                                     {chaves::TextoDocumento(T("DOCUMENTO")), T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")});
             QString l = " Banco:" + banco;
             if (l131 == "Nome (Conta)")
                 l += " - " + nfimp::Texto("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = ?", {banco});
@@ -488,14 +489,14 @@ QString TfmNotaFiscalImpressao::NFRetornarBancoNome()
     if (OpcaoLayout(131) == QString::fromUtf8("Agência/Conta (Cadastro)")) {
         const QString banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                            "CRSERIE = ? and CODIGO_FILIAL = ? and CODIGO_CLIENTE = ?",
-                                           {T("DOCUMENTO").toLongLong(), T("SERIE_DOC"), T("LOCAL_DOC"), T("COD_CLI")});
+                                           {chaves::TextoDocumento(T("DOCUMENTO")), T("SERIE_DOC"), T("LOCAL_DOC"), T("COD_CLI")});
         if (nfimp::Texto("select BCIMPRESSAONF from AUGC0901 where CODIGO_BANCO = ?", {banco}) == "S")
             r = TextoAgenciaConta(banco);
     }
     if (r.isEmpty()) {
         const QString banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                            "CODIGO_FILIAL = ? and CODIGO_CLIENTE = ? order by SEQUENCIA desc",
-                                           {T("DOCUMENTO").toLongLong(), T("LOCAL_DOC"), T("COD_CLI")});
+                                           {chaves::TextoDocumento(T("DOCUMENTO")), T("LOCAL_DOC"), T("COD_CLI")});
         r = banco + " - " + nfimp::Texto("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = ?", {banco});
     }
     return r;
@@ -518,7 +519,7 @@ QString TfmNotaFiscalImpressao::TextoBanco()
     if (modo == "Nome (Conta)") {
         const QString banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                            "CODIGO_CLIENTE = ? and CODIGO_FILIAL = ? order by SEQUENCIA",
-                                           {T("DOCUMENTO").toLongLong(), T("COD_CLI"), T("LOCAL_DOC")});
+                                           {chaves::TextoDocumento(T("DOCUMENTO")), T("COD_CLI"), T("LOCAL_DOC")});
         return "Banco: " + banco + " - " + nfimp::Texto("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = ?", {banco});
     }
     return "Banco: " + T("COBRANCA");
@@ -571,7 +572,7 @@ QString TfmNotaFiscalImpressao::qrlaFaturaPrint()
         if (d.entrada) {
             QString sql = "select NUMERO_DOCUMENTO, SEQUENCIA_DOCUMENTO, DATA_VCTO, VALOR_DCTO from ACPC6001 where "
                           "NUMERO_DOCUMENTO = ? and CODIGO_FORNECEDOR = ? and PGLOCAL = ?";
-            QVariantList v{T("DOCUMENTO").toLongLong(), T("COD_CLI"), T("LOCAL_DOC")};
+            QVariantList v{chaves::TextoDocumento(T("DOCUMENTO")), T("COD_CLI"), T("LOCAL_DOC")};
             if (semEmissao) {
                 sql += " and cast(DATA_VCTO as date) <> ?";
                 v << emissao;
@@ -585,10 +586,10 @@ QString TfmNotaFiscalImpressao::qrlaFaturaPrint()
             QVariantList v{T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")};
             if (EA("ATNOTARECIBO") == "F" && !Vazio(T("ACCODIGO"))) {
                 sql += " and AOCODIGO = ? and CRDOCUMENTOORIGINAL = ?";
-                v << T("ACCODIGO") << T("DOCUMENTO").toLongLong();
+                v << T("ACCODIGO") << chaves::TextoDocumento(T("DOCUMENTO"));
             } else {
                 sql += " and NUMERO_DOCUMENTO = ?";
-                v << T("DOCUMENTO").toLongLong();
+                v << chaves::TextoDocumento(T("DOCUMENTO"));
             }
             if (semEmissao) {
                 sql += " and cast(DATA_VENCIMENTO as date) <> ?";

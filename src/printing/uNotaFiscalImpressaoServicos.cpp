@@ -1,6 +1,7 @@
 // The service block of the pre-printed invoice (parallel memos kept line for line) and the closing lines
 // written after the document's last item.
 #include "printing/uNotaFiscalImpressao.h"
+#include "core/uChaves.h"
 #include "printing/uNotaFiscalImpressaoInterno.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
@@ -73,8 +74,9 @@ void TfmNotaFiscalImpressao::ImprimirCFOPPorServicoCorrente()
     const QString op = P("MEITCFOP").trimmed();
     if (op.isEmpty())
         return;
-    const QString cfop = nfimp::Texto("select COD_NATUREZA from AFVC0901 where COD_OP = ?", {op});
-    const QString descricao = nfimp::Texto("select DESC_NATUREZA from AFVC0901 where COD_OP = ?", {op});
+    const QString cfop = nfimp::Texto("select COD_NATUREZA from AFVC0901 where COD_OP = ?", {chaves::ValorOperacao(op)});
+    const QString descricao =
+        nfimp::Texto("select DESC_NATUREZA from AFVC0901 where COD_OP = ?", {chaves::ValorOperacao(op)});
     // characters 7-11 of a "CFOP: " line hold the code: compared trimmed, and up to the " - " that follows it,
     // so a code of any length is found
     for (const QString& l : Memo("qrmeSrvDesc"))

@@ -2,6 +2,7 @@
 // operation changes, the save with its numbering and approval, the delete, the audit, the calculated status
 // and what scrolling to an order loads.
 #include "products/dmCompras.h"
+#include "core/uChaves.h"
 #include "products/dmComprasInterno.h"
 #include "products/dmProdutosInterno.h"
 #include "core/uJanelasModulo.h"
@@ -39,7 +40,7 @@ const bool parteComprasRegistrada = [] {
 const QStringList selecaoCompra{
     "select c.*, f.FNOME, f.FTIPO, f.FCNPJ_CIC, f.FUF, o.DESC_OP_NF, o.COD_OP, o.COD_NATUREZA", "from ACOC8001 c",
     "left outer join AUGC0501 f on f.FCOD = c.CODIGO_FORNECEDOR",
-    "left outer join AFVC0901 o on cast(o.COD_OP as varchar(5)) = c.OFCODIGO"};
+    "left outer join AFVC0901 o on o.COD_OP = " + chaves::SQLOperacao("c.OFCODIGO")};
 
 // EA.I_CC -> the default price source of new items
 const dmprod::ItemLista precoPorICC[] = {{"0", "CUSTO"}, {"1", "VENDA"}, {"2", "MOEDA"}, {"4", "FACE"}};
@@ -270,8 +271,8 @@ void TdmCompras::quCompraOFCODIGOChange(db::Field& f)
     if (!operacao.isEmpty())
         dm_.VerificaSenhaOperacao(operacao);
     const QVariantList l = dmprod::Linha("select DESC_OP_NF, COD_OP, COD_NATUREZA from AFVC0901 "
-                                         "where cast(COD_OP as varchar(5)) = :O",
-                                         {{"O", operacao}});
+                                         "where COD_OP = :O",
+                                         {{"O", chaves::ValorOperacao(operacao)}});
     db::DataSet& ds = f.Owner();
     ds.FieldByName("DESC_OP_NF").SetValue(l.value(0));
     ds.FieldByName("COD_OP").SetValue(l.value(1));

@@ -1,6 +1,7 @@
 // Simple purchase quotations: one header per quotation and supplier, its items filled from the product and its
 // supplier relation, the item's value and taxes, the header total and the lock of closed quotations.
 #include "products/dmCompras.h"
+#include "core/uChaves.h"
 #include "products/dmComprasInterno.h"
 #include "products/dmProdutosInterno.h"
 #include "core/uDrvDev.h"
@@ -268,7 +269,7 @@ void TdmCompras::AtualizarItemCotacaoSimples(const QString& sProduto, const QStr
                      "o.ICMS, o.OFICMSSUBST, o.OFICMSSUBSTBASE from ACEC1101 p "
                      "left outer join AUGM2101 r on r.PRODUTO = p.CODIGO and r.FORNECEDOR = :F "
                      "left outer join AUGC0501 f on f.FCOD = :F "
-                     "left outer join AFVC0901 o on cast(o.COD_OP as varchar(5)) = r.FICOD_OP "
+                     "left outer join AFVC0901 o on o.COD_OP = " + chaves::SQLOperacao("r.FICOD_OP") + " "
                      "where p.CODIGO = :P");
         q.ParamByName("F").SetAsString(sFornecedor);
         q.ParamByName("P").SetAsString(sProduto);
@@ -311,8 +312,8 @@ void TdmCompras::AtualizarItemCotacaoSimples(const QString& sProduto, const QStr
         q.Close();
         if (!operacao.isEmpty()) {
             const QVariantList o = dmprod::Linha("select OFICMSSUBST, OFICMSDIFERENCIAL, OFICMSALIQINTDEST, ICMS, "
-                                                 "OFPERCFORNECEDOR from AFVC0901 where cast(COD_OP as varchar(5)) = :O",
-                                                 {{"O", operacao}});
+                                                 "OFPERCFORNECEDOR from AFVC0901 where COD_OP = :O",
+                                                 {{"O", chaves::ValorOperacao(operacao)}});
             it.FieldByName("COITOCITICMSSUBST").SetValue(o.value(0));
             const double diferencial = o.value(1).toDouble();
             Grava(it, "COITICMSDIFERENCIAL", diferencial > 0 ? diferencial : o.value(2).toDouble() - o.value(3).toDouble());

@@ -2,6 +2,7 @@
 // and total, the save with its total by the calculation mode, collections, the value limit and the item taxes,
 // the delete, and the calculated fields.
 #include "products/dmCompras.h"
+#include "core/uChaves.h"
 #include "products/dmComprasInterno.h"
 #include "products/dmProdutosInterno.h"
 #include "products/dmProdutos.h"
@@ -201,7 +202,7 @@ void TdmCompras::quCompraItemCODIGOChange(db::Field& f)
         campo("DESCONTO").SetAsFloat(n("GRDESCONTOCOMPRA"));
     const QString operacao = quCompra.FieldByName("OFCODIGO").AsString().trimmed();
     const QString ipiOperacao =
-        dmprod::Valor("select VAL_ITEM_IPI from AFVC0901 where cast(COD_OP as varchar(5)) = :O", {{"O", operacao}})
+        dmprod::Valor("select VAL_ITEM_IPI from AFVC0901 where COD_OP = :O", {{"O", chaves::ValorOperacao(operacao)}})
             .toString()
             .trimmed();
     if (ipiOperacao != "N") {

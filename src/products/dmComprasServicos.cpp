@@ -2,6 +2,7 @@
 // receipts taken from entry documents, inserting a product for other modules, cancelling and copying, the
 // delivery delay and a customer's last purchases.
 #include "products/dmCompras.h"
+#include "core/uChaves.h"
 #include "products/dmComprasInterno.h"
 #include "products/dmProdutosInterno.h"
 #include "core/uExcecao.h"
@@ -23,7 +24,7 @@
 namespace {
 
 // The order's sums over its items (the item's operation decides whether its ICMS counts).
-const char* const sqlSomaCompra = R"(select sum(i.VALOR_TOTAL) as Total, sum(i.OCITIR) as TotIR,
+const QString sqlSomaCompra = R"(select sum(i.VALOR_TOTAL) as Total, sum(i.OCITIR) as TotIR,
  sum(i.OCITINSS) as TotINSS, sum(i.OCITCSLL) as TotCSLL, sum(i.OCITPIS) as TotPIS, sum(i.OCITCOFINS) as TotCofins,
  sum(coalesce(i.OCITVALORFCPST, 0)) as OCITVALORFCPST, sum(coalesce(i.OCITBASEFCPST, 0)) as OCITBASEFCPST,
  sum(i.CUSTO_FINANCEIRO) as custo_financeiro,
@@ -33,7 +34,7 @@ const char* const sqlSomaCompra = R"(select sum(i.VALOR_TOTAL) as Total, sum(i.O
      else i.QUANTIDADE * (i.VALOR_UNITARIO + i.VALOR_UNITARIO * i.IPI / 100) * i.ICMS / 100 end) as TotalICMS,
  sum(i.QUANTIDADE * (i.VALOR_UNITARIO * (1 - i.DESCONTO / 100)) * i.IPI / 100) as TotalIPI,
  sum(i.OCITVALORSUBST) as TotalST
- from ACOC80IT i left join AFVC0901 o on cast(o.COD_OP as varchar(5)) = i.OCITCFOP
+ from ACOC80IT i left join AFVC0901 o on o.COD_OP = )" + chaves::SQLOperacao("i.OCITCFOP") + R"(
  where i.numero_pedido = :NUMERO_PEDIDO)";
 
 // Entry operations that receive: kinds 5, A and D unless OFBAIXAROC is "N"; kind 0 only when it is empty or "S".
@@ -145,9 +146,9 @@ void TdmCompras::SomaCompraItem(int iNumero)
     } else if (!operacao.isEmpty()) {
         if (TdmFiscal* f = dmFiscal()) {
             db::Query op(&dm_.Database1, &dm_.IBTransaction1, "quOperacaoCompra");
-            // compared as text: a code that is not a number finds no operation instead of failing
-            op.SetSQLText("Select * from Afvc0901 where cast(cod_op as varchar(5)) = :COD_OP");
-            op.ParamByName("COD_OP").SetAsString(operacao);
+            // by its integer value: a code that is not a number finds no operation instead of failing
+            op.SetSQLText("Select * from Afvc0901 where cod_op = :COD_OP");
+            op.ParamByName("COD_OP").SetValue(chaves::ValorOperacao(operacao));
             op.Open();
             if (!op.IsEmpty()) {
                 impostos::Contribuicoes v;

@@ -1,6 +1,7 @@
 // The fields of the quotation datasets as rows of data (name, kind, width, label, formats, mask, options, select
 // expression), the statements built from them, and the texts of the coded header fields.
 #include "quotations/uDmOutOrcamentoInterno.h"
+#include "core/uChaves.h"
 #include "core/uDataMod.h"
 #include "shared/uGlobal.h"
 #include <QString>
@@ -271,7 +272,7 @@ std::vector<Campo> ComCarregadas(std::vector<Campo> base, const char* carregadas
 
 const QStringList juncoesCabecalho{
     "from AVEC85OR Orc",
-    "left outer join AFVC0901 op on op.COD_OP = Orc.OPERACAO",
+    "left outer join AFVC0901 op on op.COD_OP = " + chaves::SQLOperacao("Orc.OPERACAO"),
     "left outer join AUGC0301 cli on cli.CODIGO_CLIENTE = Orc.CODIGO_CLIENTE",
     "left outer join AUGC0301 ent on ent.CODIGO_CLIENTE = Orc.CODIGO_ENTREGA",
     "left outer join RAMO ra on ra.COD_RAMO = cli.RAMO",

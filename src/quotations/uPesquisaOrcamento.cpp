@@ -1,6 +1,7 @@
 // The quotation search: the header and item statements, the row colours and the legend, the grid commands, the
 // item import and the two entries.
 #include "quotations/uPesquisaOrcamento.h"
+#include "core/uChaves.h"
 #include "quotations/uOrcamentoInterno.h"
 #include "shared/uTesteAutomatizado.h"
 #include "quotations/uOrcamentoEstoque.h"
@@ -168,7 +169,7 @@ QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c, QVariantMa
     sql += c.mostrarDocumentos ? "Doc.Documento, Doc.Serie_Doc as Serie "
                                : "Ped.VeReferenciaDocumento as Documento, Ped.VeReferenciaSerie as Serie";
     sql += "\n From avec85OR Ped \n join augc0301 Cli  On (Ped.codigo_cliente = Cli.codigo_cliente) "
-           "\n Left Outer join Afvc0901 Op   On (Ped.operacao = Op.Cod_op)  "
+           "\n Left Outer join Afvc0901 Op   On (Op.COD_OP = " + chaves::SQLOperacao("Ped.operacao") + ")  "
            "\n Left Outer Join Augc0501 oper On (ped.Operador = oper.fCod) "
            "\n Left Outer Join Augc0501 Vend On (ped.Codigo_Vendedor = Vend.fCod) "
            "\n Left outer join aatc01as Sit  On(Ped.ascodigo=Sit.ascodigo) ";

@@ -1,6 +1,7 @@
 // The customised order print on the database-laid-out form: the form, its print query and the preparation
 // that applies the layout rows to every band and control.
 #include "quotations/uVendasImpressaoPersonalizadaFortes.h"
+#include "core/uChaves.h"
 #include "quotations/uVendasImpressaoPersonalizadaFortesInterno.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
@@ -31,7 +32,7 @@ int Pixels(double mm) { return int(std::trunc(mm * pxPorMm)); }
 double Mm(int pixels) { return pixels / pxPorMm; }
 
 // The print query: one row per item, the order, its customer and registers by outer joins.
-const char* const sqlImpressao = R"(select it.*,
+const QString sqlImpressao = R"(select it.*,
   prod.descricao, prod.unidade_medida, prod.outro_codigo, prod.com_fab_s_fs as origem, prod.cod_emb_colecao,
   prod.complemento_desc as complemento, prod.prposicionamento, prod.prcor, prod.prtamanho, prod.estoque,
   prod.qtde_producao as reservado, (coalesce(prod.estoque, 0) - coalesce(prod.qtde_producao, 0)) as disponivel,
@@ -62,7 +63,7 @@ left outer join acec1201 grit on grit.codigo = it.grcodigo
 left outer join acec1301 mar on mar.codigo = prod.cod_emb_colecao
 left outer join avec8501 ped on ped.numero_pedido = it.numero_pedido
 left outer join augc0301 cli on cli.codigo_cliente = ped.codigo_cliente
-left outer join afvc0901 ope on ope.cod_op = ped.operacao
+left outer join afvc0901 ope on ope.cod_op = )" + chaves::SQLOperacao("ped.operacao") + R"(
 left outer join afvt0101 tab on tab.codigo = ped.tabela_vencimento
 left outer join acec1401 loc on loc.codigo = prod.localizacao
 left outer join augc0501 tra on tra.fcod = ped.codig_transportadora and tra.ftipo = 'T'

@@ -1,4 +1,5 @@
 #include "reportcentres/uProdutoRelatoriosFaturamento.h"
+#include "core/uChaves.h"
 #include "reportcentres/uProdutoRelatoriosApoio.h"
 #include "reportcentres/dmRelUG.h"
 #include "core/uDataMod.h"
@@ -562,7 +563,7 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
             cr.SetSQLText(kFtSqlParcelas);
             cr.ParamByName("FILIAL").SetAsString(q.FieldByName("LOC").AsString());
             cr.ParamByName("CLIENTE").SetAsString(q.FieldByName("CLI").AsString());
-            cr.ParamByName("DOCUMENTO").SetAsInteger(q.FieldByName("DOCUMENTO").AsInteger());
+            cr.ParamByName("DOCUMENTO").SetAsString(chaves::TextoDocumento(q.FieldByName("DOCUMENTO").AsInteger()));
             cr.ParamByName("OPERACAO").SetAsInteger(q.FieldByName("OPE").AsInteger());
             cr.ParamByName("SERIE").SetAsString(q.FieldByName("SERIE").AsString());
             cr.Open();

@@ -2,6 +2,7 @@
 // update objects written from them, the header code lists, the handlers of the observation, the seller
 // discount account and the supervisor list, and the order loader.
 #include "sales/dmVendas.h"
+#include "core/uChaves.h"
 #include "partners/uServicosParceiros.h"
 #include "fiscal/uServicosFiscal.h"
 #include "products/uServicosProdutos.h"
@@ -162,7 +163,7 @@ void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& c
 
 const QStringList juncoesVenda{
     "from AVEC8501 ped",
-    "left outer join AFVC0901 ope on ope.cod_op = ped.operacao",
+    "left outer join AFVC0901 ope on ope.COD_OP = " + chaves::SQLOperacao("ped.operacao"),
     "left outer join AUGC0301 cli on cli.codigo_cliente = ped.codigo_cliente",
     "left outer join AUGC0301 ent on ent.codigo_cliente = ped.codigo_entrega",
     "left outer join RAMO ramo on ramo.cod_ramo = cli.ramo",
@@ -298,6 +299,7 @@ TdmVendas::~TdmVendas()
     }
     ServicosVendas().SelecionaProdutoCodigoFabricante = nullptr;
     ServicosVendas().SelecionaConfiguracao = nullptr;
+    ServicosVendas().AtualizaReservaEstoque = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
                                                              &quAmbientesPedido}) {
@@ -482,6 +484,11 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
         return SelecionaProdutoCodigoFabricante(a.value(0).toString(), quVendaItem.FieldByName("CODIGO"));
     };
     ServicosVendas().SelecionaConfiguracao = [](int identificador) { SelecionaConfiguracao(identificador); };
+    // the queue reserves the order's stock from the first order a station sends, invoicing window open or not
+    ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
+        if (TdmFiscal* fiscal = dmFiscal())
+            fiscal->AtualizaReservaEstoque(pedido, verificar);
+    };
 }
 
 // ---------------------------------------------------------------- loader

@@ -2,6 +2,7 @@
 // order and its items of the invoicing window, a new order for a customer, the service order made from an
 // order, and the quoted-item switch of the product search.
 #include "sales/dmVendas.h"
+#include "core/uChaves.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
 #include "core/uJanelasModulo.h"
@@ -54,7 +55,7 @@ bool TdmVendas::PVCorrenteImportarDocumento(const QString& documento, const QStr
         const QString devolvido =
             "(select coalesce(sum(r.QUNATIDADEPRODUTO), 0) from ACEM14IT r where r.MEITREFERENCIADOCUMENTO = "
             "it.DOCUMENTO and r.MEITREFERENCIASERIE = it.SERIE and r.MEITREFERENCIALOCAL = it.MELOCAL and "
-            "r.MEITREFERENCIAOFCODIGO = it.COD_OP and r.MEITREFERENCIACLCODIGO = it.COD_CLI and "
+            "it.COD_OP = " + chaves::SQLOperacao("r.MEITREFERENCIAOFCODIGO") + " and r.MEITREFERENCIACLCODIGO = it.COD_CLI and "
             "r.MEITREFERENCIASEQUENCIA = it.SEQUENCIA and r.CODIGOPRODUTO = it.CODIGOPRODUTO)";
         QString sql = "select it.SEQUENCIA, it.CODIGOPRODUTO, it.DATA, it.DESCONTOPRODUTO, it.ICMS_ITEM, it.IPI_ITEM, "
                       "it.LECODIGO, it.VALOR_UNITARIOPRODUTO, it.MEITCFOP, it.UNIDADE_MEDIDA, " +

@@ -387,10 +387,11 @@ void TdmVendas::quVendaItemQUANTIDADESetText(db::Field& campo, const QString& te
 {
     TraceScope t("[TdmGlobal.quVendaItemQUANTIDADESetText]");
     auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
+    double q = 0;
+    // a quantity typed with letters is the user's to correct: said, never recorded as a failure
+    if (!NumeroDigitado(texto, q))
+        MostraAviso(TratarExcecao(db::EDatabaseError("'" + texto + "' is not a valid floating point value")), true);
     try {
-        double q = 0;
-        if (!NumeroDigitado(texto, q))
-            throw db::EDatabaseError("'" + texto + "' is not a valid floating point value");
         if (!EmEdicao(quVendaItem))
             quVendaItem.Edit();
         const QString reserva = Opcao("UGDESABILITARESERVA").toUpper();

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <cmath>
+#include <stdexcept>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -64,10 +65,16 @@ const RegraNumeracao& Regra(const QString& opcao)
 
 QString Zeros(qint64 valor, int digitos) { return QString::number(valor).rightJustified(digitos, '0'); }
 
+// What the user left out to number the order: told, and no failure of the numbering to record.
+struct FaltaDoUsuario : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The failure of numbering: reported, then the error that aborts the save.
 [[noreturn]] void FalhaNumeracao(const std::exception& e)
 {
-    TratarExcecaoBanco("TdmGlobal.ProximoNumeroVendas", e);
+    if (!dynamic_cast<const FaltaDoUsuario*>(&e))
+        TratarExcecaoBanco("TdmGlobal.ProximoNumeroVendas", e);
     MostraErro(QStringLiteral("Não foi possível localizar numero de pedido disponível.") + "\n" + TraduzirExcecao(e));
 }
 
@@ -113,7 +120,7 @@ QString TdmVendas::ProximoNumeroVendas(const QString& filial, const QString& tip
                 if (vendedor.trimmed().isEmpty()) {
                     const QString aviso = QStringLiteral("Nessa opção é obrigatório informar o vendedor.");
                     ::MostraAviso(aviso);
-                    throw std::runtime_error(aviso.toStdString());
+                    throw FaltaDoUsuario(aviso.toStdString());
                 }
                 prefixo = filial.left(2) + vendedor.left(5);
             }

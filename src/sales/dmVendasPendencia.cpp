@@ -1,6 +1,7 @@
 // Orders written by statements: one order header, its items, the additional observations, the pending
 // order of the items a quotation cannot serve from stock, and the balance order of a return.
 #include "sales/dmVendas.h"
+#include "core/uChaves.h"
 #include "sales/dmVendasInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -140,7 +141,7 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
             // read in the caller's transaction: the header may be part of the same unit
             db::Query op(&dm_.Database1, &dm_.IBTransaction1, "quOperacaoItem");
             op.SetSQLText("select op.ASSUME_ICMS_SN, op.VAL_ITEM_IPI, op.ICMS from AVEC8501 ped "
-                          "join AFVC0901 op on op.COD_OP = ped.OPERACAO where ped.NUMERO_PEDIDO = :N");
+                          "join AFVC0901 op on op.COD_OP = " + chaves::SQLOperacao("ped.OPERACAO") + " where ped.NUMERO_PEDIDO = :N");
             op.ParamByName("N").SetAsString(i.pedido);
             op.Open();
             if (!op.IsEmpty()) {

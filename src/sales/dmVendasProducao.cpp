@@ -2,6 +2,7 @@
 // line replaced at each save, carrying its printed and produced totals), every item of an order, and the
 // components of a composed or generic item written as lines of the same order.
 #include "sales/dmVendas.h"
+#include "core/uChaves.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
 #include "core/uExcecao.h"
@@ -70,7 +71,7 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
         db::Query op(&dm_.Database1, &dm_.IBTransaction1, "quOperacaoProducao");
         vendas::Abre(op,
                      "select o.TIPO_OP, o.OFCUPOMFISCAL from " + fonte.cabecalho +
-                         " p join AFVC0901 o on o.COD_OP = p.OPERACAO where p.NUMERO_PEDIDO = ?" + revisao,
+                         " p join AFVC0901 o on o.COD_OP = " + chaves::SQLOperacao("p.OPERACAO") + " where p.NUMERO_PEDIDO = ?" + revisao,
                      {pedido});
         const QString tipoOperacao = op.FieldByName("TIPO_OP").AsString().trimmed().toUpper();
         const QString cupom = op.FieldByName("OFCUPOMFISCAL").AsString().trimmed().toUpper();
@@ -252,7 +253,7 @@ bool TdmVendas::PVItemCarregaCompostos(const QString& pedido, const QString& pro
         QString tipoOperacao;
         if (NumeroCliente() == 3)
             tipoOperacao = TextoDe(Valor(dm_,
-                                         "select o.TIPO_OP from AVEC8501 p join AFVC0901 o on o.COD_OP = p.OPERACAO "
+                                         "select o.TIPO_OP from AVEC8501 p join AFVC0901 o on o.COD_OP = " + chaves::SQLOperacao("p.OPERACAO") + " "
                                          "where p.NUMERO_PEDIDO = ?",
                                          {pedido}))
                                .trimmed();

@@ -1,6 +1,7 @@
 // The item sums of an order's totals, read by the aggregate statements or kept between calls for the order
 // being typed.
 #include "sales/dmVendasSomasItens.h"
+#include "core/uChaves.h"
 #include "sales/dmVendasInterno.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
@@ -21,8 +22,8 @@ namespace {
 const char* const naoCancelado = "(it.VEITENTREGA is null or it.VEITENTREGA <> 'C')";
 const char* const foraColecao = "(it.OBS is null or it.OBS <> 'COLECAO FECHADA')";
 
-const char* const juncaoOperacao = "left outer join AFVC0901 op on op.COD_OP = it.VEITCFOP";
-const char* const juncaoProduto = "left outer join ACEC1101 prod on prod.CODIGO = it.CODIGO";
+const QString juncaoOperacao = "left outer join AFVC0901 op on op.COD_OP = " + chaves::SQLOperacao("it.VEITCFOP");
+const QString juncaoProduto = "left outer join ACEC1101 prod on prod.CODIGO = it.CODIGO";
 
 double Potencia10(int n)
 {

@@ -1,6 +1,7 @@
 // The sales-order search: the statement from the selection panel (texts bound), its own read-only
 // transaction, the modal picker.
 #include "sales/uPesquisaVendas.h"
+#include "core/uChaves.h"
 #include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "sales/dmVendas.h"
@@ -194,7 +195,7 @@ SQLPesquisaVendas MontaSQLPesquisaVendas(const CriterioPesquisaVendas& c)
     sql += c.mostrarDocumentos ? "Doc.DOCUMENTO, Doc.SERIE_DOC as SERIE " : "Ped.VeReferenciaDocumento as DOCUMENTO, "
                                                                             "Ped.VeReferenciaSerie as SERIE ";
     sql += "from AVEC8501 Ped join AUGC0301 Cli on Cli.CODIGO_CLIENTE = Ped.CODIGO_CLIENTE "
-           "left join AFVC0901 Ope on Ope.COD_OP = Ped.OPERACAO left join AUGC0501 Opr on Opr.FCOD = Ped.OPERADOR "
+           "left join AFVC0901 Ope on Ope.COD_OP = " + chaves::SQLOperacao("Ped.OPERACAO") + " left join AUGC0501 Opr on Opr.FCOD = Ped.OPERADOR "
            "left join AUGC0501 Vend on Vend.FCOD = Ped.CODIGO_VENDEDOR "
            "left join AATC01AS Sit on Sit.ASCODIGO = Ped.ASCODIGO ";
     if (c.mostrarDocumentos)

@@ -1,6 +1,7 @@
 // The standard order print: the layout switched by the company options, the computed texts of the header,
 // items and summary, and the printed mark of the order.
 #include "sales/uVendasImpressao.h"
+#include "core/uChaves.h"
 #include "sales/uVendasImpressaoInterno.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
@@ -90,7 +91,7 @@ QString NomeExportacaoPedido(const QString& cliente, const QString& numero, cons
 
 namespace {
 
-const char* const kSqlVendaPadrao = R"(select v.NUMERO_PEDIDO, v.CODIGO_CLIENTE, v.CODIGO_VENDEDOR, v.DATA_EMISSAO,
+const QString kSqlVendaPadrao = R"(select v.NUMERO_PEDIDO, v.CODIGO_CLIENTE, v.CODIGO_VENDEDOR, v.DATA_EMISSAO,
   v.DATA_ENTREGA, v.OPERACAO, v.ENTREGUE, v.TABELA_VENCIMENTO, v.AUX1, v.CODIG_TRANSPORTADORA, v.DESCONTO_GERAL,
   v.OPERADOR, v.VALOR_TOTAL, v.FRETE, v.VALOR_IPI, v.COD_REPRES, v.CODIGO_ENTREGA,
   c.NOME, c.ENDERECO, c.BAIRRO, c.CIDADE || '/' || c.ESTADO as CIDADE, c.ESTADO, c.CEP, c.FAX, c.TELEFONE1,
@@ -104,7 +105,7 @@ const char* const kSqlVendaPadrao = R"(select v.NUMERO_PEDIDO, v.CODIGO_CLIENTE,
 from AVEC8501 v
 left outer join AUGC0301 c on c.CODIGO_CLIENTE = v.CODIGO_CLIENTE
 left outer join AUGC0301 e on e.CODIGO_CLIENTE = v.CODIGO_ENTREGA
-left outer join AFVC0901 ope on ope.COD_OP = v.OPERACAO
+left outer join AFVC0901 ope on ope.COD_OP = )" + chaves::SQLOperacao("v.OPERACAO") + R"(
 left outer join AFVT0101 tab on tab.CODIGO = v.TABELA_VENCIMENTO
 left outer join AVEC85VO vo on vo.VECODIGO = v.NUMERO_PEDIDO
 left outer join AUGC0501 ven on ven.FCOD = v.CODIGO_VENDEDOR and ven.FTIPO = 'V'

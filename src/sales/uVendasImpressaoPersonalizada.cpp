@@ -1,6 +1,7 @@
 // The personalised order print and its variants: the item statement, the layout rows applied to every
 // band and component, the first-print steps, the band rules, the printed texts and the printed marks.
 #include "sales/uVendasImpressaoPersonalizada.h"
+#include "core/uChaves.h"
 #include "sales/uVendasImpressaoPersonalizadaInterno.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
@@ -68,14 +69,14 @@ const ColunaItens colunasItensImpressao[] = {
     {"(coalesce(it.valor, 0) * (1 + coalesce(it.ipi, 0) / 100)) as veitvaloripi", false},
     {"(coalesce(it.valor, 0) * (1 - coalesce(it.desconto, 0) / 100)) as veitvalorcomdesconto", false},
 };
-const char* const juncoesItens[] = {
+const QString juncoesItens[] = {
     "from avec85it it",
     "left outer join acec1101 prod on prod.codigo = it.codigo",
     "left outer join acec1201 gru on gru.codigo = prod.grupo",
     "left outer join acec1301 mar on mar.codigo = prod.cod_emb_colecao",
     "left outer join avec8501 ped on ped.numero_pedido = it.numero_pedido",
     "left outer join augc0301 cli on cli.codigo_cliente = ped.codigo_cliente",
-    "left outer join afvc0901 ope on ope.cod_op = ped.operacao",
+    "left outer join afvc0901 ope on ope.COD_OP = " + chaves::SQLOperacao("ped.operacao"),
     "left outer join afvt0101 tab on tab.codigo = ped.tabela_vencimento",
     "left outer join acec1401 loc on loc.codigo = prod.localizacao",
     "left outer join augc0501 tra on tra.fcod = ped.codig_transportadora and tra.ftipo = 'T'",
@@ -454,8 +455,8 @@ QString TqrVendasImpressaoPersonalizada::SQLItens(const QString& pedido, const Q
         if (principal || !c.soPrincipal)
             colunas << QString::fromLatin1(c.texto);
     QStringList sql{"select " + colunas.join(",\n  ")};
-    for (const char* j : juncoesItens)
-        sql << QString::fromLatin1(j);
+    for (const QString& j : juncoesItens)
+        sql << j;
     if (principal)
         sql << "left outer join avec85vo vo on vo.vecodigo = it.numero_pedido";
     // with a second order both optional filters hold for the items of both orders

@@ -1,4 +1,5 @@
 #include "search/uPesquisaLembretes.h"
+#include "core/uChaves.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
@@ -158,7 +159,7 @@ QStringList SelecaoOrdemServico(const QString& extraColunas, const QString& extr
             "     left outer join AVEC8501 PedV on (os.veCodigo = PedV.NUMERO_PEDIDO) ",
             "     left outer join Ramo on (Cl.Ramo = Ramo.cod_Ramo) ",
             "     left outer join Augc0501 Vend on (os.FoCodigoVendedor = Vend.Fcod) ",
-            "     left outer join Afvc0901 Opera on (os.OfCodigo = Opera.Cod_Op) ",
+            "     left outer join Afvc0901 Opera on (Opera.COD_OP = " + chaves::SQLOperacao("os.OfCodigo") + ") ",
             "     left outer join Afvt0101 TabVcto on (os.TvCodigo = TabVcto.Codigo) ",
             "     left outer join Augc0501 Repres on (os.FoCodigoRepresentante = Repres.Fcod) ",
             "     left outer join augc0301 clcob on (os.CLCODIGOCLIENTECOBRANCA = clcob.codigo_cliente) " + extraJuncao};
@@ -281,7 +282,7 @@ void VerificaVendedorOrcamentosPendentes(const QString& usuario)
         "       Ent.ESTADO as EntEstado, Ent.NOME as EntNome, Ram.raCor, Tab.OBSERVACAO_DA_TABELA, ",
         "       Vend.fNome as NomeVendedor ",
         "from AVEC8501 Ped ",
-        "     left outer join Afvc0901 Ope on (Ped.Operacao = Ope.Cod_op) ",
+        "     left outer join Afvc0901 Ope on (Ope.COD_OP = " + chaves::SQLOperacao("Ped.Operacao") + ") ",
         "     left outer join Augc0301 Cli on (Ped.codigo_cliente = Cli.codigo_cliente) ",
         "     left outer join Augc0301 Ent on (Ped.codigo_Entrega = Ent.codigo_cliente) ",
         "     left outer join Ramo Ram on (Cli.ramo = Ram.Cod_ramo) ",

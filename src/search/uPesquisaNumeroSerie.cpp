@@ -1,4 +1,5 @@
 #include "search/uPesquisaNumeroSerie.h"
+#include "core/uChaves.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -562,9 +563,9 @@ void MostrarNSDocumentoCompraDevolucao(const QString& produto, const QString& de
         q.Close();
         q.SetSQLText(
             "select ns.NSNUMERO,\r"
-            " (select first 1 c.MEDOCUMENTO from AUGC50NS c join AFVC0901 op on (op.COD_OP = c.OFCODIGO) where c.NSNUMERO = "
+            " (select first 1 c.MEDOCUMENTO from AUGC50NS c join AFVC0901 op on (op.COD_OP = " + chaves::SQLOperacao("c.OFCODIGO") + ") where c.NSNUMERO = "
             "ns.NSNUMERO and c.PRCODIGO = ns.PRCODIGO and op.TIPO_OP = '5' order by c.NSCODIGO) as DOCUMENTOCOMPRA,\r"
-            " (select first 1 fo.FNOME from AUGC50NS c join AFVC0901 op on (op.COD_OP = c.OFCODIGO) join AUGC0501 fo on "
+            " (select first 1 fo.FNOME from AUGC50NS c join AFVC0901 op on (op.COD_OP = " + chaves::SQLOperacao("c.OFCODIGO") + ") join AUGC0501 fo on "
             "(fo.FCOD = c.CLCODIGO) where c.NSNUMERO = ns.NSNUMERO and c.PRCODIGO = ns.PRCODIGO and op.TIPO_OP = '5' order by "
             "c.NSCODIGO) as FORNECEDORCOMPRA\r"
             "from AUGC50NS ns\r"

@@ -1,6 +1,7 @@
 // The key rules of the grid window as one ordered table: the first row whose key, shift state, kind or
 // flag and panel text match runs, and no later row is tested. The grid gets the key afterwards anyway.
 #include "core/uEntradasPacotes.h"
+#include "core/uChaves.h"
 #include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -743,7 +744,7 @@ QString InstrucaoItensEntrega()
         "left outer join acec1301 emb on prod.cod_emb_colecao = emb.codigo",
         "left outer join afvt0101 tab on ped.tabela_vencimento = tab.codigo",
         "left outer join augc0501 ven on ped.codigo_vendedor = ven.fcod",
-        "left outer join afvc0901 ope on ped.operacao = ope.cod_op",
+        "left outer join afvc0901 ope on ope.COD_OP = " + chaves::SQLOperacao("ped.operacao"),
         "where 1 = 1",
         "  and it.veitentregadata = ",
     };

@@ -1,4 +1,5 @@
 #include "search/uPesquisaVendas.h"
+#include "core/uChaves.h"
 #include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
@@ -170,7 +171,7 @@ void SelecionaVendasRapidaClientes(const QString& cliente, const QString& nome)
         "     left outer join acec1301 emb on (prod.cod_emb_colecao = emb.codigo) ",
         "     left outer join afvt0101 tab on (ped.tabela_vencimento = tab.codigo) ",
         "     left outer join augc0501 ven on (ped.codigo_vendedor = ven.fcod) ",
-        "     left outer join afvc0901 ope on (ped.operacao = ope.cod_op) ",
+        "     left outer join afvc0901 ope on (ope.COD_OP = " + chaves::SQLOperacao("ped.operacao") + ") ",
         "where 1 = 1 ",
         "    and ped.codigo_cliente = " + StrToSQL(cliente)};
     const QString aberto = dmGlobal->ParamEmpresa("PVPESQUISAABERTO").trimmed();

@@ -94,7 +94,9 @@ bool EnviaSimples(const QString& rotina, const QString& nome, const QString& rem
         t("Resultado:True");
         return true;
     }
-    TratarExcecaoBanco(rotina, nullptr, "Falha ao enviar o e-mail: " + erro);
+    // a message without a recipient is the user's to complete, no failure of the send
+    if (!m.to.isEmpty())
+        TratarExcecaoBanco(rotina, nullptr, "Falha ao enviar o e-mail: " + erro);
     MostraAviso("Falha ao enviar o e-mail:\r" + erro);
     return false;
 }
@@ -300,7 +302,8 @@ QString EnviaEmailHTML(const QStringList& para, const QStringList& cc, const QSt
     }
     const QString erro = m.to.isEmpty() ? QStringLiteral("Nenhum destinatário informado.") : EnviaSMTP(c, m);
     if (!erro.isEmpty()) {
-        TratarExcecaoBanco("EnviaEmailHTML", nullptr, "Falha ao enviar o e-mail: " + erro);
+        if (!m.to.isEmpty())
+            TratarExcecaoBanco("EnviaEmailHTML", nullptr, "Falha ao enviar o e-mail: " + erro);
         return erro;
     }
     return "OK";
@@ -361,7 +364,8 @@ bool TSendMail::Enviar()
     bPorSMTP = r.porSMTP;
     if (sErro.isEmpty())
         return true;
-    TratarExcecaoBanco("TSendMail.Enviar", nullptr, "Falha ao enviar o e-mail: " + sErro);
+    if (sErro != QStringLiteral("Nenhum destinatário informado."))
+        TratarExcecaoBanco("TSendMail.Enviar", nullptr, "Falha ao enviar o e-mail: " + sErro);
     return false;
 }
 

@@ -199,7 +199,6 @@ TEST_F(Despachante, TesteAutomatizadoListaAsClassesQueOModuloAindaNaoTem)
     EXPECT_TRUE(linhas.contains("TFmPrincipalLog: testada")) << linhas.join("\n").toStdString();
     delete FmTesteAutomatizado;
     FmTesteAutomatizado = nullptr;
-    errosEsperados = Conta("ARQLOGEXCEPT");   // the windows under test report their own failures there
 }
 
 } // namespace

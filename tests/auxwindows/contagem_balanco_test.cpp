@@ -161,9 +161,7 @@ TEST_F(ContagemBalanco, FalhaNoMeioDesfazOBalancoInteiro)
             "if (new.SERIE = 'AC' and new.SEQUENCIA = 3) then exception E_TESTE_BALANCO; end");
     TfmProdutoContagemBalanco& j = Sincroniza(7);
     tela->AnswerQuestion("Sim", "Inserir Balanço");
-    errosEsperados = Conta("ARQLOGEXCEPT");
     EXPECT_THROW(j.EmitirBalancoProdutoContado(), std::exception);
-    errosEsperados = Conta("ARQLOGEXCEPT");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'AC'"), 0);
     EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'AC' and COD_CLI = '00000'"), 0);

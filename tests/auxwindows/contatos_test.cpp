@@ -6,7 +6,10 @@
 #include "auxwindows/uPesqCont.h"
 #include "partners/dmParceiros.h"
 #include "search/uEnvioEmail.h"
+#include "platform/os/Settings.h"
+#include "support/TextoNoTeste.h"
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -116,11 +119,21 @@ TEST_F(Contatos, ModoFornecedorEnviaAoFornecedor)
     EXPECT_EQ(DestinoEmailContato("00003", false), "outro@exemplo.com");
     dmParceiros->CarregaContato("00003", "F");
     ASSERT_EQ(dmParceiros->quContato.FieldByName("SEQUENCIA").AsInteger(), 4);
-    // the mail window hands the message to the station's mail program; the test station has none
+    // F8 hands the message to the station's mail program, which writes each argument on a line
+    const QString cliente = pasta.filePath("cliente_email.sh"), argumentos = pasta.filePath("args.txt");
+    QFile script(cliente);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> " + argumentos + "; done\n").toUtf8());
+    script.close();
+    QFile::setPermissions(cliente, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", cliente);
     QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
     QApplication::sendEvent(&j, &f8);
-    errosEsperados = Conta("ARQLOGEXCEPT", "where EXCPROCEDIMENTO = 'EnviaEmail'");
-    EXPECT_LE(errosEsperados, 1);
+    QFile lidos(argumentos);
+    ASSERT_TRUE(lidos.open(QIODevice::ReadOnly));
+    const QStringList args = QString::fromUtf8(lidos.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(args.mid(1, 4), QStringList({"--subject", "COTACAO", "--body", "Cotar papel"})) << args.join('|').toStdString();
+    EXPECT_EQ(args.value(args.size() - 1), "compras@recicla.com");
     EXPECT_EQ(fmEnvioEmail, nullptr);
     const QString textos = TextosDoVisualizador([&] { j.bbRelatorioClick(); }).join("|");
     EXPECT_TRUE(textos.contains("Contato Com Fornecedor")) << textos.toStdString();

@@ -47,7 +47,7 @@ protected:
             Executa(QString("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ") + op);
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
         Item(1, "1", 5102, "00001", D(10, 1, Y), 5, 50);                                          // S1
-        Item(2, "1", 1202, "00001", D(3, 2, Y), 1, 10, "S", "1, '1', '01', 5102, '00001'");        // R1
+        Item(2, "1", 1202, "00001", D(3, 2, Y), 1, 10, "S", "'000001', '1', '01', 5102, '00001'");        // R1
         Item(3, "NF", 5102, "00001", D(20, 1, Y), 7, 70);                                         // S2
         Item(4, "1", 5102, "00001", D(12, 1, Y - 1), 2, 20);                                      // S3
         Item(5, "1", 5102, "00001", D(15, 3, Y - 2), 4, 40);                                      // S4
@@ -199,7 +199,7 @@ TEST_F(Analise, PaginasDeDetalhe)
 {
     Pesquisa();
     // a purchase returned in full leaves the purchases page when returns are counted
-    Item(901, "1", 1202, "00002", D(6, 1, Y), 10, 60, "S", "900, '1', '01', 1102, '00002'");
+    Item(901, "1", 1202, "00002", D(6, 1, Y), 10, 60, "S", "'000900', '1', '01', 1102, '00002'");
     C<QCheckBox>("ckDevolucao")->setChecked(true);
     Janela().pcDetalheChange();
     EXPECT_EQ(dm->quTmp.RecordCount(), 0);

@@ -163,8 +163,8 @@ TEST_F(ArvoreVariantesJanela, InserirSemGradeRecusaEUmProdutoComLinhasTambem)
     EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao inserir caracteristica:\r")) << tela->LastMessage().toStdString();
     EXPECT_EQ(Conta("ACEC11CP"), 3);
     EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '0000P1.' and CODIGO <> '0000P1.0001'"), 0);
-    errosEsperados = Conta("ARQLOGEXCEPT");   // the failure is logged as every database error is
-    EXPECT_GT(errosEsperados, 0);
+    errosEsperados = 2;   // the code too long, recorded by its writer and by the step
+    EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados);
     A().EscolheGrade(1, 1);
     Botao("BtInsereGrade");
     EXPECT_EQ(tela->LastMessage(), "Para inserir predefinição por grade, produto não pode possuir caracteristicas cadastradas.");

@@ -250,7 +250,6 @@ TEST_F(ContagemJanela, UmItemRecusadoFicaDeForaEOsOutrosSaoAcertados)
     EXPECT_EQ(Estoque("P3"), 5);
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'A'"), 1) << "the exit header went with its only item";
     EXPECT_EQ(Status(), "GF");
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(ContagemJanela, NadaAcertadoDeixaAContagemComoEstavaEPodeSerRefeita)
@@ -272,7 +271,6 @@ TEST_F(ContagemJanela, NadaAcertadoDeixaAContagemComoEstavaEPodeSerRefeita)
     EXPECT_TRUE(Acerta().realizado) << tela->MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(Estoque("P2"), 2);
     EXPECT_EQ(Status(), "GF");
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(ContagemJanela, CabecalhoRecusadoNaoGravaDocumentoNemStatus)
@@ -286,7 +284,7 @@ TEST_F(ContagemJanela, CabecalhoRecusadoNaoGravaDocumentoNemStatus)
     EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'A'"), 0);
     EXPECT_EQ(Status(), "FA");
     EXPECT_EQ(Estoque("P1"), 8);
-    errosEsperados = Conta("ARQLOGEXCEPT");
+    errosEsperados = 2;   // the refused header, recorded by its writer and by the adjustment
 }
 
 // The window's count of E9 typed and finished, for the cases that go on from there.

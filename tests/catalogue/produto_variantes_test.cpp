@@ -211,7 +211,6 @@ TEST_F(Variantes, UmCodigoJaTomadoFazAsCombinacoesSeguintesFalharSemDeixarNada)
     EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 4 * 2 + 1);
     EXPECT_EQ(Conta("ACEC1101", "where CODIGO in ('00077000002', '00077000003')"), 0);
     EXPECT_EQ(Valor("select DESCRICAO from ACEC1101 where CODIGO = '00077E0005'").toString(), "DE OUTRO");
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(Variantes, RegerarSemUmItemInativaSoAsSuasVariantesENaoDuplica)
@@ -293,7 +292,6 @@ TEST_F(Variantes, CopiaQueFalhaNaoDeixaLinhasNemTocaOProdutoQueJaExistia)
     EXPECT_EQ(int(r.resultado), int(ResultadoVariante::Falhou));
     EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 0);
     EXPECT_EQ(Valor("select DESCRICAO from ACEC1101 where CODIGO = '0000P1.0001'").toString(), "DO OUTRO PAI");
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(Variantes, ArvoreDaRaizAosNiveisComOFiltroDeInativos)
@@ -422,8 +420,8 @@ TEST_F(Variantes, ChaveTomadaPorQuemNaoConfirmaFazOPassoFalharInteiroDepoisDeEsp
         EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 0);
         EXPECT_EQ(Conta("ACEC1101", "where CODIGO = '0000P1.0001'"), 0);
     }
-    errosEsperados = Conta("ARQLOGEXCEPT");
-    EXPECT_GT(errosEsperados, 0) << "the failure is logged";
+    errosEsperados = 1;   // the key held past the retries
+    EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados);
     const RetornoVariante r = InserirCaracteristicaThread(false, false, {11, 21}, "P1", "77", conexao);
     EXPECT_EQ(int(r.resultado), int(ResultadoVariante::Criada)) << r.mensagem.toStdString();
     EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 2);

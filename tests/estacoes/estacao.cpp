@@ -1,31 +1,41 @@
 // One station of the many-station tests: a session of the module on the loopback server that, once every
 // station is up, takes orders from the one queue and turns each into its invoices with their receivables, or
-// takes its receivables out of the queue, as a clerk does through the invoicing window's rules. It tells the
-// test, one line each, what it did and every message it was shown. With --morte it kills itself (SIGKILL) at
-// the chosen trace line, as a station that dies at that step of its work.
-//   estacao --pasta DIR --banco SERVER:FILE --estacao N [--operacoes K] [--acao nota|fila|misto]
-//           [--pedido NUMBER] [--inicio FILE] [--morte TAG|TEXT|OCCURRENCE]
+// takes its receivables out of the queue, as a clerk does through the invoicing window's rules; saves cash
+// movements (the movement and its counterpart) as the cash window does; and saves new quotations as the
+// quotation window does.
+// It tells the test, one line each, what it did and every message it was shown. With --morte it kills itself
+// (SIGKILL) at the chosen trace line, as a station that dies at that step of its work.
+//   estacao --pasta DIR --banco SERVER:FILE --estacao N [--operacoes K] [--acao nota|fila|misto|caixa|orcamento]
+//           [--caixa C] [--orcamentos Q] [--pedido NUMBER] [--inicio FILE] [--morte TAG|TEXT|OCCURRENCE]
+// --operacoes K of the kind --acao (misto: an order to invoice, or one in four to take out of the queue), and
+// C cash movements and Q quotations besides; --pedido is the order taken, or a cash movement's document.
 #include "support/FirebirdTeste.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "finance/dmFinanceiro.h"
 #include "invoicing/uNotaFiscalRegras.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "quotations/dmOrcamento.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -43,6 +53,47 @@ QStringList Fila(TdmGlobal& dm)
     return test::ColunaEm(dm.Database1, "select NUMERO_PEDIDO from AVEC8501 where IMPRESSO_NF = 'N' order by NUMERO_PEDIDO");
 }
 
+// A dataset a save left in insert: what was typed goes, as the window's Cancel does.
+bool Gravou(db::DataSet& ds)
+{
+    if (ds.State() == db::DataSetState::dsBrowse)
+        return true;
+    ds.Cancel();
+    return false;
+}
+
+// A receipt from the bank account 000010 to the cash account 000200, typed and saved as the cash window does;
+// the new movement's "CONTROLE/LANCAMENTO" (its counterpart's number), or "" when the save did not pass.
+QString NovoMovimentoCaixa(TdmGlobal& dm, const QString& documento, double valor)
+{
+    TdmFinanceiro& f = *dmFinanceiro();
+    db::Query& q = f.quCXMov;
+    f.CarregaCXMov({}, 0, {}, {}, true, 0, -1, {}, {}, {}, "and 1 = 0");
+    q.Insert();
+    q.FieldByName("CONTA").SetAsString("000010");
+    q.FieldByName("CODIGO_BANCO").SetAsString("000200");
+    q.FieldByName("LOCAL").SetAsString("01");
+    q.FieldByName("NUMERO_DOCUMENTO").SetAsString(documento);
+    q.FieldByName("DATA_MVTO").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    q.FieldByName("HISTORICO").SetAsString("Depósito balcão");
+    q.FieldByName("VALOR_ENTRADA").SetAsFloat(valor);
+    dm.SalvarAlteracoes(q);
+    if (!Gravou(q))
+        return {};
+    return q.FieldByName("CONTROLE").AsString() + "/" + q.FieldByName("LANCAMENTO").AsString().trimmed();
+}
+
+// A new quotation of the customer 00001 saved as the quotation window does: its number, or "".
+QString NovoOrcamento(TdmGlobal& dm)
+{
+    TdmOrcamento& o = *dmOrcamento();
+    o.CarregaOrcamento({});
+    o.quOrcamento.Insert();
+    o.quOrcamento.FieldByName("CODIGO_CLIENTE").SetAsString("00001");
+    dm.SalvarAlteracoes(o.quOrcamento);
+    return Gravou(o.quOrcamento) ? o.quOrcamento.FieldByName("NUMERO_PEDIDO").AsString() : QString();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,7 +103,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser linha;
-    for (const char* opcao : {"pasta", "banco", "estacao", "operacoes", "acao", "pedido", "inicio", "morte"})
+    for (const char* opcao : {"pasta", "banco", "estacao", "operacoes", "acao", "caixa", "orcamentos", "pedido", "inicio",
+                              "morte"})
         linha.addOption(QCommandLineOption(opcao, opcao, "valor"));
     linha.process(app);
     const QString pasta = linha.value("pasta"), banco = linha.value("banco");
@@ -96,34 +148,61 @@ int main(int argc, char** argv)
             QThread::msleep(20);
     }
 
-    TRegrasNotaFiscal regras;
+    // the kinds of work in two rounds, every station in the same order: right after the start every station saves
+    // its cash movements at once, then its quotations, then takes orders; later the stations drift apart and each
+    // kind meets the others
+    const int caixa = std::max(linha.value("caixa").toInt(), 0);
+    const int orcamentos = std::max(linha.value("orcamentos").toInt(), 0);
+    std::vector<QString> tipos;
+    for (int rodada = 0; rodada < 2; ++rodada) {
+        const auto metade = [rodada](int n) { return size_t(rodada == 0 ? n / 2 : n - n / 2); };
+        tipos.insert(tipos.end(), metade(caixa), "caixa");
+        tipos.insert(tipos.end(), metade(orcamentos), "orcamento");
+        tipos.insert(tipos.end(), metade(std::max(operacoes, 0)), acao);
+    }
     QRandomGenerator aleatorio(quint32(estacao * 7919 + 17));
-    for (int i = 0; i < operacoes; ++i) {
-        const QStringList fila = linha.isSet("pedido") ? QStringList{linha.value("pedido")} : Fila(*dm);
-        if (fila.isEmpty())
-            break;
-        const QString pedido = fila[int(aleatorio.bounded(quint32(fila.size())))];
-        const bool filaReceber = acao == "fila" || (acao == "misto" && aleatorio.bounded(4u) == 0);
-        regras.rgTipo = 0;
-        regras.rgCampo = 0;
-        regras.edTexto = pedido;
-        QString resultado = "feita";
+
+    TRegrasNotaFiscal regras;
+    int indice = 0;
+    for (const QString& tipo : tipos) {
+        ++indice;
+        QString resultado = "feita", tipoFeito = tipo, chave;
         try {
-            regras.bbPesquisarClick();
-            if (!regras.quPedido.Active() || regras.quPedido.IsEmpty()) {
-                resultado = "tomada";   // another station took it between the two reads
-            } else if (filaReceber) {
-                tela.AnswerQuestion("Sim", "retirar da fila de impressão");
-                regras.ContasaReceber1Click();
+            if (tipo == "caixa") {
+                const QString documento =
+                    linha.isSet("pedido") ? linha.value("pedido")
+                                          : QString::number(estacao * 1000 + indice).rightJustified(6, '0');
+                chave = NovoMovimentoCaixa(*dm, documento, 10 + estacao + indice / 100.0);
+            } else if (tipo == "orcamento") {
+                chave = NovoOrcamento(*dm);
             } else {
-                regras.GerarNotaFiscal(true);
+                const QStringList fila = linha.isSet("pedido") ? QStringList{linha.value("pedido")} : Fila(*dm);
+                if (fila.isEmpty())
+                    continue;
+                chave = fila[int(aleatorio.bounded(quint32(fila.size())))];
+                const bool filaReceber = tipo == "fila" || (tipo == "misto" && aleatorio.bounded(4u) == 0);
+                tipoFeito = filaReceber ? "fila" : "nota";
+                regras.rgTipo = 0;
+                regras.rgCampo = 0;
+                regras.edTexto = chave;
+                regras.bbPesquisarClick();
+                if (!regras.quPedido.Active() || regras.quPedido.IsEmpty()) {
+                    resultado = "tomada";   // another station took it between the two reads
+                } else if (filaReceber) {
+                    tela.AnswerQuestion("Sim", "retirar da fila de impressão");
+                    regras.ContasaReceber1Click();
+                } else {
+                    regras.GerarNotaFiscal(true);
+                }
             }
+            if (chave.isEmpty())
+                resultado = "recusada";
         } catch (const db::EAbort&) {
             resultado = "interrompida";
         } catch (const std::exception& e) {
             resultado = "falha: " + TraduzirExcecao(e);
         }
-        Diz({"OPERACAO", filaReceber ? "fila" : "nota", pedido, resultado});
+        Diz({"OPERACAO", tipoFeito, chave, resultado});
         for (const ui::Shown& s : tela.History())
             Diz({s.kind == ui::PromptKind::Message ? "AVISO" : "PERGUNTA", s.text, s.answer.toString()});
         tela.Clear();

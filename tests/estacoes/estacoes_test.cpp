@@ -1,8 +1,10 @@
 // Several stations on the loopback server at once, each a process of its own (the program `estacao`): they
 // take orders from one queue and turn them into invoices with their receivables, or take their receivables
-// out of the queue, and afterwards no number is taken twice, nobody was refused, no invoice lacks its titles,
-// no order is billed twice, the stock is what the movements say and the database validates clean. And a station
-// killed at chosen steps of the invoice run and of the receivables split leaves each document whole or absent.
+// out of the queue, save cash movements with their counterparts and save new quotations, and afterwards no
+// number is taken twice, nobody was refused, no invoice lacks its titles, no order is billed twice, no cash
+// movement lacks its counterpart, the stock is what the movements say and the database validates clean. And a
+// station killed at chosen steps of the invoice run, of the receivables split and of the cash save leaves each
+// document whole or absent.
 #include "support/LinhasFaturamento.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/TestDatabase.h"
@@ -25,7 +27,8 @@ namespace {
 const int kProdutos = 6;
 
 // The run's database on the server: the new database with the invoicing rows, the products P01… of stock
-// 1000 and the queued orders 50001… of three lines each (two invoices each, two instalments per invoice).
+// 1000, the queued orders 50001… of three lines each (two invoices each, two instalments per invoice), and
+// the bank account 000010 and cash account 000200 the stations' cash movements go between.
 class BancoServidor {
 public:
     explicit BancoServidor(int pedidos)
@@ -37,7 +40,10 @@ public:
         }
         arquivo_ = pasta_.filePath("estacoes.fdb");
         QStringList linhas{"update EA set " + test::EmpresaFaturamento() + ", " + test::EmpresaReceber()};
-        linhas << test::LinhasFaturamento() << test::TabelaDuasParcelas();
+        linhas << test::LinhasFaturamento() << test::TabelaDuasParcelas()
+               << "insert into ACXC9001 (CONTA, DESCRICAO) values ('000010', 'Banco A')"
+               << "insert into ACXC9001 (CONTA, DESCRICAO, CONTA_DE_BANCO, CONTA_DE_DESPESA) values ('000200', "
+                  "'Caixa Vendas', 'N', 'N')";
         for (int p = 1; p <= kProdutos; ++p)
             linhas << test::ProdutoFaturamento(Produto(p)) << "update ACEC1101 set ESTOQUE = 1000 where CODIGO = '" +
                                                                   Produto(p) + "'";
@@ -126,6 +132,20 @@ public:
                          "ACEC1101 Prod where Prod.ESTOQUE <> 1000 - coalesce((select sum(It.QUNATIDADEPRODUTO) from "
                          "ACEM14IT It where It.CODIGOPRODUTO = Prod.CODIGO), 0)"),
                   QStringList());
+        // every cash movement has its counterpart of the same value pointing back at it, and its audit row
+        EXPECT_EQ(Coluna("select x.CONTA || '/' || x.CONTROLE || ' ' || x.LANCAMENTO from ACXM9201 x where not exists "
+                         "(select 1 from ACXM9201 y where y.CONTA = x.CODIGO_BANCO and y.CODIGO_BANCO = x.CONTA and "
+                         "y.CONTROLE = cast(x.LANCAMENTO as integer) and y.LANCAMENTO = cast(x.CONTROLE as varchar(60)) "
+                         "and y.VALOR_ENTRADA + y.VALOR_SAIDA = x.VALOR_ENTRADA + x.VALOR_SAIDA) or (x.CONTA = '000010' "
+                         "and not exists (select 1 from ARQLOG Log where Log.ACAO = 'Alterou Mov.Fluxo:000010/' || "
+                         "x.CONTROLE))"),
+                  QStringList());
+        EXPECT_EQ(Coluna("select CONTROLE from ACXM9201 group by CONTROLE having count(*) > 1"), QStringList());
+        // a new quotation is revision 1 under a number of five digits, each number once
+        EXPECT_EQ(Coluna("select NUMERO_PEDIDO || ' ' || NUMERO_REVISAO from AVEC85OR where NUMERO_REVISAO <> 1 or "
+                         "char_length(NUMERO_PEDIDO) <> 5 or NUMERO_PEDIDO not similar to '[0-9]+'"),
+                  QStringList());
+        EXPECT_EQ(Coluna("select NUMERO_PEDIDO from AVEC85OR group by NUMERO_PEDIDO having count(*) > 1"), QStringList());
         EXPECT_EQ(Coluna("select EXCPROCEDIMENTO || ': ' || cast(substring(EXCEXCECAO from 1 for 300) as varchar(300)) "
                          "from ARQLOGEXCEPT"),
                   QStringList());
@@ -208,19 +228,21 @@ bool Espera(std::vector<std::unique_ptr<Estacao>>& estacoes, const QString& linh
 TEST(Estacoes, VariasEstacoesNaMesmaFila)
 {
     const int n = qEnvironmentVariableIsSet("MOR3_ESTACOES") ? qEnvironmentVariableIntValue("MOR3_ESTACOES") : 4;
-    const int operacoes = 20;
+    const int operacoes = 20, movimentos = 10, orcamentos = 10;
     BancoServidor banco(n * operacoes);
     if (!banco.Motivo().isEmpty())
         GTEST_SKIP() << banco.Motivo().toStdString();
     const QString inicio = banco.Pasta() + "/inicio";
     std::vector<std::unique_ptr<Estacao>> estacoes;
     for (int i = 1; i <= n; ++i)
-        estacoes.push_back(Inicia(banco, i, {"--operacoes", QString::number(operacoes), "--inicio", inicio}));
+        estacoes.push_back(Inicia(banco, i, {"--operacoes", QString::number(operacoes), "--caixa",
+                                             QString::number(movimentos), "--orcamentos", QString::number(orcamentos),
+                                             "--inicio", inicio}));
     ASSERT_TRUE(Espera(estacoes, "PRONTO", 120000)) << "the stations did not come up";
     QFile(inicio).open(QIODevice::WriteOnly);   // all at once from here
     ASSERT_TRUE(Espera(estacoes, "FIM", 240000)) << "the stations did not end";
-    int feitas = 0, tomadas = 0;
-    QStringList recusas;
+    std::map<QString, int> feitas, tomadas;
+    QStringList recusas, chavesCaixa, chavesOrcamento;
     for (auto& e : estacoes) {
         e->processo->waitForFinished(30000);
         e->Le();
@@ -228,37 +250,66 @@ TEST(Estacoes, VariasEstacoesNaMesmaFila)
         EXPECT_TRUE(e->Disse("FIM"));
         for (const QString& l : e->linhas) {
             const QStringList c = l.split('\t');
-            if (c[0] == "OPERACAO")
-                (c.value(3) == "feita" ? feitas : tomadas) += 1;
-            // the notice of the queue's receivables, and the order another station took meanwhile, are no refusal
-            else if (c[0] == "AVISO" && !c.value(1).startsWith("Atenção!") && !c.value(1).contains("retirado da fila"))
+            const QString tipo = c.value(1), resultado = c.value(3);
+            if (c[0] == "OPERACAO" && resultado == "feita") {
+                ++feitas[tipo];
+                if (tipo == "caixa")
+                    chavesCaixa << c.value(2);
+                else if (tipo == "orcamento")
+                    chavesOrcamento << c.value(2);
+            } else if (c[0] == "OPERACAO" && (tipo == "nota" || tipo == "fila") &&
+                       (resultado == "tomada" || resultado == "interrompida")) {
+                ++tomadas[tipo];   // another station took the order: its notice is read below
+            } else if (c[0] == "OPERACAO") {
+                recusas << tipo + " " + c.value(2) + " " + resultado;   // a failure, or a save that did not pass
+            } else if (c[0] == "AVISO" && !c.value(1).startsWith("Atenção!") && !c.value(1).contains("retirado da fila")) {
+                // the notice of the queue's receivables, and the order another station took meanwhile, are no refusal
                 recusas << c.value(1);
+            }
         }
     }
     EXPECT_EQ(recusas, QStringList());
     const qint64 notas = banco.Numero("select count(*) from ACEM1401");
     const qint64 fila = banco.Numero("select count(distinct NUMERO_DOCUMENTO) from ACRC5001 where CRSERIE = 'F'");
+    const qint64 pares = banco.Numero("select count(*) from ACXM9201") / 2;
     const qint64 duplicados =
-        banco.Numero("select count(*) from (select DOCUMENTO from ACEM1401 group by DOCUMENTO, SERIE_DOC, LOCAL_DOC "
-                     "having count(*) > 1)");
+        banco.Numero("select (select count(*) from (select DOCUMENTO from ACEM1401 group by DOCUMENTO, SERIE_DOC, "
+                     "LOCAL_DOC having count(*) > 1)) + (select count(*) - count(distinct CONTROLE) from ACXM9201) + "
+                     "(select count(*) - count(distinct NUMERO_PEDIDO) from AVEC85OR) from RDB$DATABASE");
     EXPECT_GT(notas, 0);
-    EXPECT_GT(feitas, n * operacoes / 2);
+    EXPECT_GT(feitas["nota"] + feitas["fila"], n * operacoes / 2);
+    EXPECT_EQ(feitas["caixa"], n * movimentos);
+    EXPECT_EQ(feitas["orcamento"], n * orcamentos);
+    // what each station was told it stored is what the database holds, each number once
+    chavesCaixa.sort();
+    chavesOrcamento.sort();
+    EXPECT_EQ(chavesCaixa, banco.Coluna("select CONTROLE || '/' || LANCAMENTO from ACXM9201 where CONTA = '000010' "
+                                        "order by 1"));
+    EXPECT_EQ(chavesOrcamento, banco.Coluna("select NUMERO_PEDIDO from AVEC85OR order by 1"));
     banco.ConfereConsistencia();
     EXPECT_EQ(banco.Valida(), "");
-    std::printf("estações %d, operações %d (%d feitas, %d com o pedido já tomado), notas %lld, receber da fila %lld, "
-                "recusas %lld, números duplicados %lld\n",
-                n, feitas + tomadas, feitas, tomadas, notas, fila, qint64(recusas.size()), duplicados);
+    const int pedidos = feitas["nota"] + feitas["fila"] + tomadas["nota"] + tomadas["fila"];
+    std::printf("estações %d; operações %d: pedidos %d (notas %d, fila %d, %d com o pedido já tomado), movimentos de "
+                "caixa %d, orçamentos %d; feitas %d; notas %lld, receber da fila %lld, pares de caixa %lld, recusas %lld, "
+                "números duplicados %lld\n",
+                n, pedidos + n * (movimentos + orcamentos), pedidos, feitas["nota"], feitas["fila"],
+                tomadas["nota"] + tomadas["fila"], n * movimentos, n * orcamentos,
+                feitas["nota"] + feitas["fila"] + feitas["caixa"] + feitas["orcamento"], notas, fila,
+                pares, qint64(recusas.size()), duplicados);
     ::testing::Test::RecordProperty("estacoes", n);
-    ::testing::Test::RecordProperty("operacoes", feitas + tomadas);
+    ::testing::Test::RecordProperty("operacoes", pedidos + n * (movimentos + orcamentos));
+    ::testing::Test::RecordProperty("movimentos_caixa", feitas["caixa"]);
+    ::testing::Test::RecordProperty("orcamentos", feitas["orcamento"]);
     ::testing::Test::RecordProperty("recusas", int(recusas.size()));
     ::testing::Test::RecordProperty("duplicados", int(duplicados));
 }
 
-// Steps of the invoice run and of the receivables split where a station dies: a trace line of the routine and
-// its occurrence in the run.
+// Steps of the invoice run, of the receivables split and of the cash save where a station dies: a trace line of
+// the routine and its occurrence in the run.
 struct PontoMorte {
     const char* nome;
-    const char* acao;      // "nota": the order's invoices; "fila": its receivables from the queue
+    const char* acao;      // "nota": the order's invoices; "fila": its receivables from the queue; "caixa": a cash
+                           // movement and its counterpart, under the order's number as its document
     const char* morte;     // TAG|TEXT|OCCURRENCE
     bool inteiro;          // killed after the commit: the document stands whole
 };
@@ -272,6 +323,10 @@ const PontoMorte pontos[] = {
     {"confirmada", "nota", "[TdmGlobal.UmaUnidade]|Confirmada: SP_GERA_NOTA_FISCAL|1", true},
     {"fila_primeira_parcela", "fila", "[TdmGlobal.DesdobraContasReceber]|Executou quReceber.post|1", false},
     {"fila_confirmada", "fila", "[TdmGlobal.UmaUnidade]|Confirmada: SP_CONTAS_RECEBER_FILA|1", true},
+    {"caixa_primeira_linha", "caixa", "[TdmGlobal.quCXMovAfterPost]|Vai lançar contra-partida|1", false},
+    {"caixa_contrapartida", "caixa", "[TdmGlobal.InseriCXMovimento]|Result:|1", false},
+    {"caixa_auditoria", "caixa", "[TdmGlobal.UmaUnidade]|SP_ARQLOG|1", false},
+    {"caixa_confirmada", "caixa", "[TdmGlobal.UmaUnidade]|Confirmada: SP_CXMOV_GRAVA|1", true},
 };
 
 TEST(Estacoes, EstacaoMortaNoMeioDeixaODocumentoInteiroOuNada)
@@ -293,7 +348,10 @@ TEST(Estacoes, EstacaoMortaNoMeioDeixaODocumentoInteiroOuNada)
         const qint64 titulos = banco.Numero("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = '0" + pedido + "'");
         const QString estado = banco.Coluna("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '" + pedido + "'")
                                    .value(0);
-        if (!p.inteiro)
+        const qint64 movimentos = banco.Numero("select count(*) from ACXM9201 where NUMERO_DOCUMENTO = '" + pedido + "'");
+        if (QString(p.acao) == "caixa")
+            EXPECT_EQ(QString("%1 movimentos").arg(movimentos), p.inteiro ? "2 movimentos" : "0 movimentos");
+        else if (!p.inteiro)
             EXPECT_EQ(QString("%1 notas, %2 títulos, fila %3").arg(notas).arg(titulos).arg(estado),
                       "0 notas, 0 títulos, fila N");
         else if (QString(p.acao) == "nota")

@@ -39,6 +39,12 @@ void BancoFinanceiro::SetUp()
           "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N', CXHISTORICOPADRAO = 'Pagto #NRONOTA# - #NOMECLIENTE/FORNECEDOR#'");
     Conta("000400", "Fornecedores", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
     Conta("000600", "Tarifas", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'T'");
+    Documentos();
+    if (HasFatalFailure())
+        return;
+    test::PreparaSessao(pasta.path());
+    SetFuncaoEncerramento([](int) {});
+    siblings::UnregisterAll();
     dm = std::make_unique<TdmGlobal>();
     dmGlobal = dm.get();
     dm->AdicionarParte("Financeiro", std::make_unique<TdmFinanceiro>(*dm));

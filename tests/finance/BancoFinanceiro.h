@@ -19,6 +19,9 @@ protected:
     void TearDown() override;
     // The template the case copies.
     virtual QString Modelo() const;
+    // The documents a case reads that other subsystems write (orders, invoices): made with their own routines on a
+    // station's whole session, before the finance session opens.
+    virtual void Documentos() {}
 
 public:
     // One statement on a connection of its own, committed (the data module sees it on its next read).

@@ -1,6 +1,7 @@
 // Receivable titles: what the record shows, its balance and days, the loader, the instalment insertion with
 // its cuts, roundings, cash entry and refusals, and the down payments of an order.
 #include "BancoFinanceiro.h"
+#include "support/DocumentosDoModulo.h"
 #include "support/OutraEstacao.h"
 #include "finance/dmFinanceiroInterno.h"
 #include "fiscal/uServicosFinanceiro.h"
@@ -321,6 +322,19 @@ TEST_F(Receber, VariantePagaGravaSemArredondarECortaOHistorico)
 // ---------------------------------------------------------------- down payments
 class Entrada : public BancoFinanceiro {
 public:
+    // The sales order of 1.000,00 the entries are typed against, written by the order rules.
+    void Documentos() override
+    {
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA) values ('P1', 'Produto P1', 'UN')");
+        fixtures::SessaoDoModulo estacao(pasta.path(), caminhoBanco);
+        fixtures::PedidoVenda p;
+        p.operacao = "510";
+        p.tabela = {};
+        p.fila = false;
+        p.itens = {{"P1", 10, 100.00}};
+        pedido = fixtures::GravaPedido(p);
+    }
+    QString pedido;
     db::Query& E() { return F().quRecEnt; }
     void Novo(double valor, const QString& pedido = "000050")
     {
@@ -333,14 +347,14 @@ public:
 
 TEST_F(Entrada, SomaDoPedidoNaoPassaDoSeuTotal)
 {
-    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VALOR_TOTAL) values ('000050', 1000)");
-    Executa("insert into ACRC50CREN (CRENCODIGO, CRENVALOR, VECODIGO, CRENTIPO) values (7, 600, '000050', '2')");
-    F().CarregaReceberEntrada({}, {}, {}, {}, "000050");
-    EXPECT_THROW(Novo(500), db::EAbort);
+    ASSERT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '" + pedido + "'").toDouble(), 1000);
+    Executa("insert into ACRC50CREN (CRENCODIGO, CRENVALOR, VECODIGO, CRENTIPO) values (7, 600, '" + pedido + "', '2')");
+    F().CarregaReceberEntrada({}, {}, {}, {}, pedido);
+    EXPECT_THROW(Novo(500, pedido), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Valor informado é maior do que o valor do pedido de vendas!"));
     EXPECT_EQ(E().State(), db::DataSetState::dsInsert);
     E().Cancel();
-    Novo(400);
+    Novo(400, pedido);
     EXPECT_EQ(E().FieldByName("CRENCODIGO").AsInteger(), 8);
     EXPECT_EQ(E().FieldByName("CRENTIPO").AsString(), "2");
     EXPECT_EQ(E().FieldByName("CRENVENCIMENTO").AsDateTime().date(), QDate::currentDate());

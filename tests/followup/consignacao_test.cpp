@@ -501,7 +501,8 @@ TEST_F(ConsignacaoDocumentos, LotesCopiadosParaOsPedidosELiberadosNaDevolucao)
     EXPECT_EQ(Texto("select NSCODIGO || '|' || NSNUMERO || '|' || cast(NSQUANTIDADE as integer) || '|' || OFCODIGO || '|' || "
                     "CLCODIGO || '|' || MEDOCUMENTO || '|' || MESERIE || '|' || MELOCAL || '|' || NSSTATUS || '|' || NSMOVIMENTO "
                     "from AUGC50NS where VECODIGO = '" + primeiro + "'"),
-              "501|L1|3|00050|00001|000100|1|01|I|N");
+              "501|L1|3|00050|00001|000100|1|01|I|S")
+        << "the padded code finds the consignment operation (kind B): an exit";
     EXPECT_EQ(ui.Pending(), 0) << "no invoicing question under lot option 2";
     Executa("update AUGC50NS set NSQUANTIDADE = 2 where NSCODIGO = 2");
     Janela().JvAcerto.First();
@@ -625,7 +626,7 @@ TEST_F(ConsignacaoDocumentos, LotesPresosAPedidosComMovimentoSDoGatilhoTambemDes
     Executa("update AUGC50NS set NSMOVIMENTO = 'S' where VECODIGO is not null");
     Executa("alter trigger TR_NSMOVIMENTOSALVO_V3 active");
     Executa("set generator GEN_NSCODIGO to 10");
-    ASSERT_EQ(Valor("select count(*) from AUGC50NS where NSMOVIMENTO = 'S'").toInt(), 2);
+    ASSERT_EQ(Valor("select count(*) from AUGC50NS where NSMOVIMENTO = 'S' and VECODIGO is not null").toInt(), 2);
     Reabre();
     Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
     Pesquisa();

@@ -1,6 +1,7 @@
 // The follow-up's report module: one instance per session, the quotation revision printed from its bound
 // parameters, the settlement print from the window's memory tables.
 #include "ApoioAcompanhamento.h"
+#include "support/DocumentosDoModulo.h"
 #include "auxiliary/uDataOut.h"
 #include "core/uSessao.h"
 #include "followup/uDmRelOut.h"
@@ -102,6 +103,22 @@ TEST_F(RelatoriosAcompanhamento, RevisaoDoOrcamentoComSeusItensNaOrdemDoItem)
     it.Next();
     EXPECT_DOUBLE_EQ(it.FieldByName("RESERVADO").AsFloat(), 0) << "an empty reserve counts 0";
     EXPECT_EQ(DmRelOut()->quRelOrcamento.FieldByName("NOME").AsString(), "Maria");
+}
+
+// A quotation as its window saves it (the quotation rules number it and total its items) prints its revision.
+TEST_F(RelatoriosAcompanhamento, RevisaoDeUmOrcamentoGravadoPelasRegras)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, ICMS) values (2, '2', 'VENDA', 18)");
+    fixtures::Orcamento o;
+    o.itens = {{"P1", 3, 10.00}, {"P2", 2, 5.00}};
+    const QString numero = fixtures::GravaOrcamento(o);
+    ASSERT_FALSE(numero.isEmpty());
+    const QString pdf = PdfDoVisualizadorFR([&] { AbreFrOrcamentoRevisao(numero, 1); }, "orcamento_gravado");
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString texto = apoio::Texto(pdf).simplified();
+    for (const QString& t : {"Orçamento: " + numero, QString("P1 PARAFUSO 3,00 10,00 30,00"),
+                             QString("P2 PORCA 2,00 5,00 10,00"), QString("TOTAL >> 40,00")})
+        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
 }
 
 TEST_F(RelatoriosAcompanhamento, NumeroDoOrcamentoVaiComoParametro)

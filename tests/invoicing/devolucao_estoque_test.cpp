@@ -159,7 +159,6 @@ TEST_F(EstoqueDevolucao, FalhaNumItemDesfazAEntradaENaoAcertaReceber)
     EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = 'P1'").toDouble(), 50);
     EXPECT_NE(Valor("select DEFILAIMPRESSAO from ADEC01DE where DECODIGO = 7").toString(), "E");
     EXPECT_TRUE(devolucoesReceber.isEmpty());
-    errosEsperados = Conta("select count(*) from ARQLOGEXCEPT");
     tela->Clear();
 }
 

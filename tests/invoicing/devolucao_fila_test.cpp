@@ -183,7 +183,7 @@ TEST_F(FilaDevolucao, FalhaDoReceberAvisaEAFilaSegue)
     dev->EnviarFilaImpressao();
     EXPECT_TRUE(tela->MessageTexts().contains("Não foi possível efetuar devolução da conta a receber."));
     EXPECT_EQ(Valor("select DEFILAIMPRESSAO from ADEC01DE where DECODIGO = 7").toString(), "N");
-    errosEsperados = Conta("select count(*) from ARQLOGEXCEPT");
+    errosEsperados = 1;   // the receivable's refusal
     tela->Clear();
 }
 

@@ -114,7 +114,6 @@ TEST_F(NotaDevolucao, ProdutoInexistenteDesfazTudo)
     EXPECT_EQ(Conta("select count(*) from ACEM14IT"), 0);
     EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = 'P1'").toDouble(), 50);
     EXPECT_EQ(Valor("select DEFILAIMPRESSAO from ADEC01DE where DECODIGO = 7").toString(), "N");
-    errosEsperados = Conta("select count(*) from ARQLOGEXCEPT");
     tela->Clear();
 }
 

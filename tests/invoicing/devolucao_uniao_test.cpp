@@ -96,6 +96,7 @@ TEST_F(UniaoDevolucao, RecusasNaoMudamNada)
     EXPECT_THROW(regras->miPedUnirPedidosClick(false), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Não foi possível unir devoluções. Operação Abortada!");
     EXPECT_EQ(Itens(10) + Itens(11) + Itens(12), antes);
+    EXPECT_EQ(Conta("select count(*) from ARQLOGEXCEPT"), 0) << "a choice cancelled is no failure";
     // a stray remark holds the key 12's item would take: the whole merge goes back
     Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('10', 'D', 4, 'OCUPADO')");
     Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('12', 'D', 1, 'DOZE')");
@@ -107,7 +108,7 @@ TEST_F(UniaoDevolucao, RecusasNaoMudamNada)
     EXPECT_EQ(Itens(10) + Itens(11) + Itens(12), antes);
     EXPECT_EQ(Conta("select count(*) from ADEC01DE"), 3);
     EXPECT_EQ(Valor("select DECODIGO || '/' || DEITSEQUENCIA from AUGC50NS where NSNUMERO = 'SN11'").toString(), "11/1");
-    errosEsperados = Conta("select count(*) from ARQLOGEXCEPT");
+    errosEsperados = 1;   // the item the stray remark stopped
     Executa("update ADEC01DE set DELOCAL = '02' where DECODIGO = 12");
     Executa("update ADEC01DEIT set DELOCAL = '02' where DECODIGO = 12");
     regras->bbPesquisarClick();

@@ -157,7 +157,6 @@ TEST_F(ImportacoesEntrada, ItemQueFalhaNaoDeixaNadaEOsAnterioresFicam)
     // the second item's observation line collides with a line the order already has
     Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('0100001001500007', 'M', 1, 'X')");
     Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('00050', 'V', 4, 'JA EXISTE')");
-    errosEsperados = Valor("select count(*) from ARQLOGEXCEPT").toInt();
     Abre();
     EXPECT_ANY_THROW(j->ImportarItemSelecaoPedidoVenda());
     dm->ConfirmaRetendo();
@@ -165,7 +164,6 @@ TEST_F(ImportacoesEntrada, ItemQueFalhaNaoDeixaNadaEOsAnterioresFicam)
     EXPECT_EQ(Valor("select list(SEQUENCIA || ':' || coalesce(VECODIGOIMPORTADO, '-')) from ACEM14IT where DOCUMENTO = 10")
                   .toString(),
               "0:00050,1:-");
-    errosEsperados = Valor("select count(*) from ARQLOGEXCEPT").toInt();
 }
 
 TEST_F(ImportacoesEntrada, ForaDoModoItemAvisa)

@@ -9,12 +9,14 @@ using Totais = BancoNotaFiscal;
 TEST_F(Totais, SemCalculoPorItemOsValoresDasLinhasFicamZero)
 {
     Empresa("NFCALCULAPORITEM = 'N'");
-    errosEsperados = 1;   // the document rules' recalculation post of the last invoice reports its own failure
     ASSERT_TRUE(Gera("00042"));
     EXPECT_EQ(Conta("select count(*) from ACEM1401 where coalesce(MEVALORFCPICMS, 0) = 0 and "
                     "coalesce(SUBSTVALORSELO, 0) = 0 and coalesce(SUBSTBASESELO, 0) = 0"),
               2);
     EXPECT_DOUBLE_EQ(Valor("select TOTAL_DOC from ACEM1401 where DOCUMENTO = 1").toDouble(), 81.00);
+    // the last invoice of the run is re-posted by the document rules: its lines still count
+    EXPECT_DOUBLE_EQ(Valor("select TOTAL_DOC from ACEM1401 where DOCUMENTO = 2").toDouble(), 7.99);
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT where MEITCFOP = ''"), 0);
 }
 
 TEST_F(Totais, FreteNaoCobradoFicaForaDoTotal)

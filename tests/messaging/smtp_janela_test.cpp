@@ -341,7 +341,7 @@ TEST_F(EditorEmailTeste, FalhaDoEnvioMostraOTextoEDevolveFalso)
     // an empty "Para:" still goes to the sender, whose answer is shown
     EXPECT_FALSE(Editor(""));
     EXPECT_EQ(tela->LastMessage(), "Nenhum destinatário informado.");
-    errosEsperados = 2;
+    errosEsperados = 1;   // the send to the closed port; an empty "Para:" is the user's to complete
 }
 
 } // namespace

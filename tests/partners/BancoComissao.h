@@ -2,6 +2,7 @@
 // The commission tool's fixture: the partners' database with sellers, rules and bands, documents, items,
 // returns and instalments written row by row, and the calculation over it.
 #include "BancoParceiros.h"
+#include "core/uChaves.h"
 #include "partners/uFornecedorComissaoCalculo.h"
 #include <QDate>
 #include <QString>
@@ -111,14 +112,15 @@ protected:
     {
         Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, DATA_EMISSAO, "
                 "DATA_VENCIMENTO, DATA_PAGAMENTO, VALOR_DOCUMENTO, VALOR_PAGO" +
-                (colunas.isEmpty() ? QString() : ", " + colunas) + ") values ('C0001', '" + doc + "', " +
+                (colunas.isEmpty() ? QString() : ", " + colunas) + ") values ('C0001', '" + chaves::TextoDocumento(doc) + "', " +
                 QString::number(seq) + ", '01', " + D(dia1) + ", " + D(dia31) + ", " +
                 (pagamento.isValid() ? D(pagamento) : QString("null")) + ", " + QString::number(valor) + ", " +
                 QString::number(pago) + (valores.isEmpty() ? QString() : ", " + valores) + ")");
     }
     double ParcelaNum(const QString& doc, int seq, const QString& coluna)
     {
-        return Valor("select " + coluna + " from ACRC5001 where NUMERO_DOCUMENTO = '" + doc + "' and SEQUENCIA = " +
+        return Valor("select " + coluna + " from ACRC5001 where NUMERO_DOCUMENTO = '" + chaves::TextoDocumento(doc) +
+                     "' and SEQUENCIA = " +
                      QString::number(seq))
             .toDouble();
     }

@@ -141,7 +141,6 @@ TEST_F(Cep, ValidacaoRecusaCepForaDaBaseMesmoComServicoWeb)
     q().FieldByName("CEP").SetAsString("17600000");
     q().Post();
     EXPECT_EQ(Conta("AUGC0301"), 1);
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 } // namespace

@@ -236,7 +236,7 @@ TEST_F(Cliente, EnderecoOuTelefoneFaltandoRecusaComAsDuasMensagens)
     const QStringList m = tela->MessageTexts();
     ASSERT_GE(m.size(), 2);
     EXPECT_EQ(m[m.size() - 2], "Endereço, cep ou telefone inválidos. Gravação abortada!");
-    EXPECT_TRUE(m.last().startsWith("Falha ao salvar cliente\n"));
+    EXPECT_EQ(m.last(), "Falha ao salvar cliente") << "the abort's own text never reaches the box";
     EXPECT_EQ(q().State(), db::DataSetState::dsInsert);
     EXPECT_EQ(Conta("AUGC0301"), 0);
 }
@@ -251,7 +251,6 @@ TEST_F(Cliente, RecusaDoCepNaoDeixaLinhaDeAcao)
     EXPECT_FALSE(Salva());
     EXPECT_EQ(Conta("CADCOM"), 0);
     EXPECT_EQ(Conta("AUGC0301"), 0);
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(Cliente, LinhaDeAcaoDoClienteNovo)
@@ -284,8 +283,11 @@ TEST_F(Cliente, NumeroRepetidoSobBSoDoisBotoesEAmbosEncerram)
     for (const char* resposta : {"Sim", "Não"}) {
         Novo();
         q().FieldByName("NOME").SetAsString("B");
-        q().FieldByName("CGC_CNPJ").SetAsString("11.222.333/0001-81");
         tela->Clear();
+        // typed, the number is asked about at once; saved, again
+        tela->AnswerQuestion("Sim", "já cadastrado");
+        q().FieldByName("CGC_CNPJ").SetAsString("11.222.333/0001-81");
+        EXPECT_EQ(tela->Pending(), 0);
         tela->AnswerQuestion(resposta, "já cadastrado");
         EXPECT_FALSE(Salva()) << resposta;
         ASSERT_FALSE(tela->History().isEmpty());
@@ -293,7 +295,6 @@ TEST_F(Cliente, NumeroRepetidoSobBSoDoisBotoesEAmbosEncerram)
         q().Cancel();
     }
     EXPECT_EQ(Conta("AUGC0301"), 1);
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(Cliente, ContratoRecusaExclusaoSemMexerEmNada)
@@ -376,7 +377,6 @@ TEST_F(ClienteNotas, ExclusaoRecusadaDevolveAsNotas)
         dm->IBTransaction1.CommitRetaining();
     EXPECT_EQ(Conta("ACEM1401"), 1);
     EXPECT_EQ(Conta("AUGC0301"), 1);
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(Cliente, TrocaCodigo)

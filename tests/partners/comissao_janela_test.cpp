@@ -636,7 +636,7 @@ TEST_F(PagamentoComissao, PorParcelaComOsVinculos)
     EXPECT_EQ(Valor("select CRCOMISSAODOCUMENTO from ACRC5001").toString(), pagas[0].numero);
     EXPECT_EQ(Valor("select REFTIPO || '|' || REFPAGNUMERO_DOCUMENTO || '|' || REFRECNUMERO_DOCUMENTO from ACEM14REF")
                   .toString(),
-              "V|" + pagas[0].numero + "|1");
+              "V|" + pagas[0].numero + "|000001") << "the instalment's own six-digit number";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The seller commission calculation on a real database: sellers, rules with bands, documents, returns and
 // instalments, amounts to the cent.
 #include "BancoComissao.h"
+#include "core/uChaves.h"
 #include "auxiliary/uDmOut.h"
 #include "partners/uFornecedorComissaoCalculo.h"
 #include <QDate>
@@ -408,7 +409,7 @@ TEST_F(Comissao, ParcelaDeFaturaRateiaPelosDocumentosDoVendedor)
         Executa(QString("insert into ACRC50FAIT (FAITCODIGO, FACODIGO, FAITCRCODIGOCLIENTE, FAITCRNUMERODOCUMENTO, "
                         "FAITCRSEQUENCIA, FAITCRLOCAL) values (%1, 7, 'C0001', '%2', 1, '01')")
                     .arg(++id)
-                    .arg(d));
+                    .arg(chaves::TextoDocumento(QString(d))));
     calc->filtros.Marca("ckRateioPagamentosFaturas", true);
     // (50 + 50) / 3000 of the 500 paid
     EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 16.67);

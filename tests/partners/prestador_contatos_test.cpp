@@ -47,7 +47,6 @@ TEST_F(Prestador, CodigoDigitado)
     EXPECT_THROW(q().FieldByName("FCOD").SetText("A7"), db::EAbort);
     EXPECT_EQ(q().FieldByName("FCOD").AsString(), "00007");
     EXPECT_TRUE(tela->LastMessage().startsWith("Código do fornecedor deve ser constituído apenas por números.\n"));
-    errosEsperados = 1;
     q().Cancel();
     Empresa("FOLETRA = 'M'");
     Novo();

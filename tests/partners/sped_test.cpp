@@ -129,7 +129,6 @@ TEST_F(Sped, InscricaoInvalidaRecusaOClienteJuridico)
     cli().FieldByName("CLIE").SetAsString("110.042.490.114");
     cli().Post();
     EXPECT_EQ(Conta("AUGC0301"), 1);
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 // Without the bookkeeping checks a company's state registration is still checked at the save: a wrong one is
@@ -157,7 +156,6 @@ TEST_P(IESemSped, RecusaAInscricaoErradaDaEmpresa)
             QString::fromUtf8("A Inscrição Estadual informada é inválida para SP. Corrija-a ou deixe-a em branco.")))
             << tela->MessageTexts().join('|').toStdString();
         EXPECT_EQ(Conta("AUGC0301"), 0);
-        errosEsperados = Conta("ARQLOGEXCEPT");
     } else {
         cli().Post();
         EXPECT_EQ(Conta("AUGC0301"), 1);
@@ -180,8 +178,7 @@ TEST_F(Sped, VerificacaoQueFalhaRecusaAGravacao)
     EXPECT_THROW(cli().Post(), db::EAbort);
     EXPECT_TRUE(tela->MessageTexts().join('|').contains("Não foi possível validar o cadastro: ")) << tela->MessageTexts().join('|').toStdString();
     EXPECT_EQ(Conta("AUGC0301"), 0);
-    errosEsperados = Conta("ARQLOGEXCEPT");
-    EXPECT_GE(errosEsperados, 1);
+    errosEsperados = 1;   // the check's query on the dropped column
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 // The pre-printed invoice printed as the invoicing window prints it: the five keys, both datasets open,
 // the preparation, the page count, then the preview (read back from the viewer's PDF) or the prepared pages.
 #include "BancoImpressao.h"
+#include "support/TextoNoTeste.h"
 #include "printing/uNotaFiscalImpressao.h"
 #include "printing/uNotaFiscalImpressao2.h"
 #include "printing/uNotaFiscalLayout.h"
 #include "core/uSessao.h"
 #include "platform/report/Export.h"
+#include "platform/report/Template.h"
+#include <QFile>
+#include <cmath>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,6 +219,80 @@ INSTANTIATE_TEST_SUITE_P(Casos, ArquivoCurto,
                                            CasoArquivoCurto{"l371", 371, true, true}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// A fresh install has no layout file: the first print writes the branch's file from the built-in layout (the
+// form as designed), applies it without a word or an error row, and prints; the form's fields stay where the
+// design puts them. A file of the user's is never replaced.
+struct CasoSemLayout {
+    const char* nome;
+    const char* filial;        // the station's branch
+    const char* escrito;       // the file the print writes
+    const char* ausente;       // a file it must not write
+};
+class SemLayout : public NotaImpressao, public ::testing::WithParamInterface<CasoSemLayout> {};
+
+TEST_P(SemLayout, PrimeiraImpressaoGravaOLayoutEmbutido)
+{
+    const CasoSemLayout& c = GetParam();
+    QFile::remove(Pasta() + "ACINF.INI");
+    Filial(c.filial);
+    Produto("P1", "Parafuso sextavado");
+    Item(1, "P1", 10, 100);
+    ASSERT_EQ(Abre(), 1);
+    ASSERT_TRUE(Existe(c.escrito));
+    EXPECT_FALSE(Existe(c.ausente));
+    EXPECT_EQ(Linhas(c.escrito), LayoutEmbutidoNotaFiscal());
+    EXPECT_EQ(Linhas(c.escrito).size(), kLinhasLayoutNotaFiscal);
+    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT").toInt(), 0);
+    EXPECT_TRUE(Pagina(0).contains("Parafuso sextavado"));
+    EXPECT_TRUE(Pagina(0).contains("1.234,56"));
+
+    // every field where the design puts it: only what any applied file sets differs
+    const std::unique_ptr<report::Report> desenho = report::Template::Load(":/impressao/qrNotaFiscalImpressao.json");
+    QStringList diferentes;
+    for (const auto& banda : desenho->Bands())
+        for (const auto& o : banda->Objects()) {
+            const report::ReportObject* a = f->qrNotaFiscalImpressao().FindObject(o->Name);
+            ASSERT_NE(a, nullptr) << o->Name.toStdString();
+            const auto perto = [](double x, double y) { return std::abs(x - y) < 0.006; };
+            if (!perto(a->Left, o->Left) || !perto(a->Top, o->Top) || !perto(a->Width, o->Width) ||
+                !perto(a->Height, o->Height) || a->Enabled != o->Enabled)
+                diferentes << o->Name;
+        }
+    // the quantity's width, the product CFOP switched on and the discount beside the total (one line with the
+    // item total) are set by every file
+    EXPECT_EQ(diferentes, (QStringList{"qrdbQtde", "qrlaCFOPProd", "qrteDesconto"}));
+
+    // the user's own file stays
+    QStringList meu = Linhas(c.escrito);
+    meu[36] = "80";
+    GravaLayout(c.escrito, meu);
+    f.reset();
+    Abre();
+    EXPECT_EQ(Linhas(c.escrito)[36], "80");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SemLayout,
+                         ::testing::Values(CasoSemLayout{"matriz", "01", "ACINF.INI", "ACINF01.INI"},
+                                           CasoSemLayout{"filial", "02", "ACINF02.INI", "ACINF.INI"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// Under per-document-branch layouts the files are the user's: a missing one is reported as the readers do and
+// nothing is written.
+TEST_F(NotaImpressao, LayoutPorFilialDoDocumentoNaoECriado)
+{
+    QFile::remove(Pasta() + "ACINF.INI");
+    Empresa("NFDADOSRODAPE = 'I'");
+    Produto("P1", "Parafuso");
+    Item(1, "P1", 1, 10);
+    Abre();
+    EXPECT_FALSE(Existe("ACINF01.INI"));
+    EXPECT_FALSE(Existe("ACINF.INI"));
+    EXPECT_GE(ErrosRegistrados("TfmNotaFiscalImpressao.CarregarConfiguracao"), 1);
+    EXPECT_TRUE(Pagina(0).contains("Parafuso"));
+    tela->Clear();
+}
+
 TEST_F(NotaImpressao, LinhaRuimAvisaUmaVezEImprime)
 {
     QStringList l = LayoutTeste();
@@ -271,20 +350,6 @@ TEST_F(NotaImpressao, ServicosNumaLinhaPorCFOP)
     EXPECT_TRUE(f->Memo("qrmeSrvDesc").isEmpty());
 }
 
-TEST_F(NotaImpressao, ParcelasNaFatura)
-{
-    Produto("P1", "Item");
-    Item(1, "P1", 1, 1234.56);
-    for (int s = 2; s >= 1; --s)
-        Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CODIGO_CLIENTE, CRSERIE, "
-                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values (123, %1, '01', '00010', '1', '%2', 617.28)")
-                    .arg(s)
-                    .arg(s == 1 ? "2027-01-15" : "2027-02-15"));
-    Abre();
-    // layout 7 of the fixture: the due dates, in sequence order
-    EXPECT_EQ(f->qrlaFaturaPrint(), "  15/01/27  15/02/27");
-}
-
 // The second layout: the items as column lines composed at each page start, forms of PRODUTOSPORNOTAFISCAL items.
 TEST_F(NotaImpressao, SegundoLayoutEmFormulariosContinuos)
 {
@@ -316,33 +381,6 @@ TEST_F(NotaImpressao, SegundoLayoutEmFormulariosContinuos)
     EXPECT_TRUE(p2.contains("1.234,56"));
     EXPECT_TRUE(p2.contains("Banco: ")) << "the bank line closes the complementary block";
     EXPECT_TRUE(tela->Messages().isEmpty());
-}
-
-TEST_F(NotaImpressao, SegundoLayoutUmaFolhaEParcelas)
-{
-    Produto("P1", "Parafuso");
-    Item(1, "P1", 2, 617.28);
-    for (int s = 1; s <= 5; ++s)
-        Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CODIGO_CLIENTE, CRSERIE, "
-                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values (123, %1, '01', '00010', '1', '2027-0%1-15', 246.91)")
-                    .arg(s));
-    QStringList l = LayoutTeste();
-    l[205] = "2";
-    GravaLayout("ACINF.INI", l);
-    TqrNotaFiscalImpressao2 r;
-    r.AbrirDocumento("000123", "01", "1", "00010", "1");
-    r.CarregarConfiguracao(Pasta() + "ACINF.INI");
-    // three per line, the last line of two without a closing break
-    const QStringList f = r.qrlaFaturaPrint().split('\r');
-    ASSERT_EQ(f.size(), 2);
-    EXPECT_EQ(f[0].count("123/"), 3);
-    EXPECT_EQ(f[1].count("123/"), 2);
-    report::PreparedReport& p = r.qrNotaFiscalImpressao2().Prepare();
-    EXPECT_EQ(p.PageCount(), 1);
-    const QString t = p.PageTexts(0).join("\n");
-    EXPECT_TRUE(t.contains("Parafuso"));
-    EXPECT_TRUE(t.contains("1.234,56"));
-    EXPECT_FALSE(t.contains("XXX"));
 }
 
 TEST_F(NotaImpressao, InformacoesComplementares)

@@ -176,7 +176,7 @@ TEST_F(GravacaoProduto, AFalhaDoBalancoInicialNaoDeixaGravarOProduto)
     dm->IBTransaction1.CommitRetaining();
     EXPECT_EQ(Conta("ACEC1101", "where CODIGO = 'P1'"), 0);
     EXPECT_EQ(Conta("ARQLOGEXCEPT", "where EXCPROCEDIMENTO = 'quProdutosBeforePost'"), 1);
-    errosEsperados = Conta("ARQLOGEXCEPT");
+    errosEsperados = 2;   // the refused item, recorded by its writer and by the product's save
 }
 
 TEST_F(GravacaoProduto, OProdutoDigitadoEGravadoComBalancoFaixasEFornecedorEAchadoPeloCarregador)

@@ -156,7 +156,6 @@ TEST_F(ListasPreco, OsItensSaemComAListaEFicamSeElaNaoSai)
     dm->IBTransaction1.CommitRetaining();
     EXPECT_EQ(Conta("ACEC11LP", "where LPCODIGO = 2"), 1);
     EXPECT_EQ(Conta("ACEC11LPIT", "where LPCODIGO = 2"), 1) << "the items stay with a list that stays";
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(ListasPreco, OPacoteIrmaoCarregaAListaPeloSimboloExportado)

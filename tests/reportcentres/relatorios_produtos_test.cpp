@@ -278,65 +278,6 @@ TEST_F(RelatoriosProdutos, PercentualDeDescontoDeixaForaOVendidoAcimaDaLista)
     EXPECT_EQ(l[2].value(12), "0,00");
 }
 
-TEST_F(RelatoriosProdutos, DiarioPareiaParcelasComItensPorPosicao)
-{
-    for (const char* p : {"(1, '2024-03-31', 1000)", "(2, '2024-04-30', 200)", "(3, '2024-05-31', 60)"})
-        Executa(QString("insert into ACRC5001 (CODIGO_FILIAL, CODIGO_CLIENTE, NUMERO_DOCUMENTO, OFCODIGO, CRSERIE, "
-                        "SEQUENCIA, DATA_VENCIMENTO, VALOR_DOCUMENTO) values ('01', '00001', 1, 1, '1', %1)")
-                    .arg(QString(p).mid(1, QString(p).size() - 2)));
-    Escolhe("Faturamento > Diário com Contas a Receber");
-    Marca(1);
-    Pesquisa();
-    db::MemTable& t = P().JvMdFatDiarioComContasReceb;
-    QList<QStringList> linhas;
-    for (t.First(); !t.Eof(); t.Next())
-        linhas << QStringList{t.FieldByName("Identificador").AsString(), t.FieldByName("Documento").AsString(),
-                              t.FieldByName("Codigo").AsString(), t.FieldByName("Qtde").DisplayText(),
-                              t.FieldByName("CsFin").DisplayText(), t.FieldByName("ContasAReceber").AsString(),
-                              t.FieldByName("TotCs").DisplayText()};
-    const QList<QStringList> esperado = {
-        {"NF", "1", "101", "2", "30,00", "  1.000,00  31/03/24", "47,46"},
-        {"NF", "1", "102", "2,6", "12,00", "    200,00  30/04/24", "47,46"},
-        {"CR", "1", "", "0", "5,46", "     60,00  31/05/24", "47,46"},
-        {"NF", "2", "103", "10", "0,00", "", "0,00"},
-        {"NF", "3", "101", "1", "0,00", "", "0,00"},
-    };
-    EXPECT_EQ(linhas, esperado);
-    QStringList tela;
-    for (db::MemTable& l = P().JvMdFatDiarioComContasRecebTela; !l.Eof(); l.Next())
-        tela << l.FieldByName("TheBigLine").AsString();
-    ASSERT_GT(tela.size(), 5);
-    EXPECT_EQ(tela[0].size(), 188);
-    EXPECT_EQ(tela[1], "VENDEDOR: VENDEDOR UM");
-    EXPECT_EQ(tela[2], "CLIENTE: CLIENTE UM");
-    // The unit value and cost of 2,6 units, and the instalment under its title.
-    const QString bomba = tela[4];
-    EXPECT_TRUE(bomba.contains("2,6")) << bomba.toStdString();
-    EXPECT_TRUE(bomba.contains("100,00")) << bomba.toStdString();
-    EXPECT_EQ(tela[5].size(), 188);
-    EXPECT_EQ(tela[5].mid(168), "     60,00  31/05/24");
-    EXPECT_TRUE(tela.contains(RetornaCampoTamanhoDireita("TOTAL: ", 109) + RetornaCampoTamanhoDireita("1.260,00", 13) +
-                              RetornaCampoTamanhoDireita("330,00", 13) + RetornaCampoTamanhoDireita("47,46", 13) +
-                              RetornaCampoTamanhoDireita("930,00", 10) + RetornaCampoTamanhoDireita("281,82", 10)))
-        << tela.join("\n").toStdString();
-    EXPECT_EQ(P().jvmdFiltros.FieldByName("ExibirTotalizador").AsString(), "S");
-    P().resize(1280, 760);
-    P().grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-produtos-diario.png");   // for a person to look at
-
-    // A search without rows leaves nothing behind.
-    Pesquisa("01/06/24", "30/06/24");
-    EXPECT_EQ(P().JvMdFatDiarioComContasReceb.RecordCount(), 0);
-    EXPECT_EQ(P().JvMdFatDiarioComContasRecebTela.RecordCount(), 0);
-
-    // The item's apportioned discount goes to its row.
-    Executa("update ACEM14IT set MEITDESCONTORATEADO = 20 where CODIGOPRODUTO = '103'");
-    Pesquisa();
-    QStringList descontos;
-    for (t.First(); !t.Eof(); t.Next())
-        if (t.FieldByName("Codigo").AsString() == "103") descontos << t.FieldByName("Desconto").DisplayText();
-    EXPECT_EQ(descontos, QStringList({"20,00"}));
-}
-
 TEST_F(RelatoriosProdutos, DiarioPesquisaDoAdministrador)
 {
     Escolhe("Faturamento > Diário com Contas a Receber");

@@ -93,7 +93,7 @@ TEST_P(NumeracaoFalhas, AvisaEAbortaSemGravar)
     Empresa(c.empresa);
     if (*c.pedido)
         Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL) values ('%1', '01')").arg(c.pedido));
-    errosEsperados = 1;
+    errosEsperados = c.avisoVendedor ? 0 : 1;   // a seller left out is the user's to type; a letter run out is recorded
     EXPECT_THROW(Vendas().ProximoNumeroVendas("01", "0", ""), db::EAbort);
     const QStringList textos = tela->MessageTexts();
     ASSERT_FALSE(textos.isEmpty());

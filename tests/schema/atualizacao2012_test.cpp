@@ -592,7 +592,7 @@ TEST_P(Passo2012, ValorQueNaoEhNumeroFicaComoEstava)
     e().CommitRetaining();
     EXPECT_EQ(Novo().VerificaTipoCampo("ACXC9301", "VALOR"), 37);
     EXPECT_EQ(Linhas("select VALOR from ACXC9301"), "12,5 reais");
-    EXPECT_GE(Inteiro("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = 'TfmAtualizacao.AlteraTipoCampo'"), 1);
+    EXPECT_EQ(Linhas("select EXCPROCEDIMENTO from ARQLOGEXCEPT"), "TfmAtualizacao.AlteraTipoCampo");
     EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'AFVC0901'"
                       " and rdb$field_name = 'OFICMSSUBSTREDTIPO'"), 1) << "the step goes on to its sentinel";
 }

@@ -111,7 +111,9 @@ TEST_P(Atualizacao, CriadorQueFalhaNaoParaARodada)
     RegistroPassos::Instancia().Definir("Atualizacao2014", [&](Esquema& e, bool) { e.Criar(bom); }, {},
                                         [](Esquema&) { return true; });     // and the 2014 sentinel
     Atualizacao01122003(e(), false);
-    EXPECT_GE(Inteiro("select count(*) from ARQLOGEXCEPT"), 1);
+    // the table of an unknown type fails its creation, and with it its key and its grant
+    EXPECT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = 'ExecutaScriptSQL'"), 3);
+    EXPECT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), 3);
     EXPECT_EQ(Inteiro("select count(*) from rdb$relations where rdb$relation_name = 'TSTBOM'"), 1);
     EXPECT_EQ(empresasAbertas, 1);
 }

@@ -407,13 +407,55 @@ TEST_P(Consistencia, GatilhoDoLoteDizOMovimento)
     copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (101, '1')");
     copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (201, 'C')");
     struct Caso { int codigo; const char* operacao; const char* serie; const char* movimento; };
+    // a code is one code padded or not: the picker's "00501", a lookup's "501"
     for (const Caso& c : {Caso{1, "501", "1", "E"}, Caso{2, "201", "AC", "E"}, Caso{3, "101", "1", "S"},
-                          Caso{4, nullptr, "1", "N"}, Caso{5, "201", "1", "N"}}) {
+                          Caso{4, nullptr, "1", "N"}, Caso{5, "201", "1", "N"}, Caso{6, "00501", "1", "E"},
+                          Caso{7, "00101", "1", "S"}, Caso{8, " 101", "1", "S"}, Caso{9, "", "1", "N"},
+                          Caso{10, "5X", "1", "N"}}) {
         copia->Exec(QString("insert into AUGC50NS (NSCODIGO, OFCODIGO, MESERIE) values (%1, %2, '%3')")
                         .arg(c.codigo).arg(c.operacao ? QString("'%1'").arg(c.operacao) : QString("null"), c.serie));
         EXPECT_EQ(Valor(QString("select NSMOVIMENTO from AUGC50NS where NSCODIGO = %1").arg(c.codigo)), c.movimento)
             << c.codigo;
     }
+}
+
+// A database whose lot trigger has the text before codes were compared by value gets the new text from the
+// fiscal step at its next connection: the step's sentinel counts the trigger, so its gate opens again.
+TEST_P(Consistencia, GatilhoDoLoteAntigoEhTrocadoNaProximaConexao)
+{
+    CriarTabelaNumeroSerie(e());
+    e().CriarCampoTabela("AUGC50NS", "NSMOVIMENTO VARCHAR(1)");
+    copia->Exec("CREATE OR ALTER TRIGGER TR_NSMOVIMENTOSALVO_V3 FOR AUGC50NS ACTIVE BEFORE INSERT OR UPDATE POSITION 5 "
+                "AS BEGIN IF (COALESCE(TRIM(NEW.OFCODIGO), '') <> '') THEN BEGIN NEW.NSMOVIMENTO = NULL; "
+                "SELECT FIRST 1 TIPO_OP FROM AFVC0901 WHERE CAST(COD_OP AS VARCHAR(11)) = TRIM(NEW.OFCODIGO) "
+                "INTO NEW.NSMOVIMENTO; IF (NEW.NSMOVIMENTO IN ('5', 'A', 'D') OR NEW.MESERIE = 'AC') THEN "
+                "NEW.NSMOVIMENTO = 'E'; ELSE IF (NEW.NSMOVIMENTO IN ('1', '2', '3', '4', '6', '7', '8', '9', 'B')) THEN "
+                "NEW.NSMOVIMENTO = 'S'; ELSE NEW.NSMOVIMENTO = 'N'; END IF (NEW.NSMOVIMENTO IS NULL) THEN "
+                "NEW.NSMOVIMENTO = 'N'; END");
+    copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (501, '5')");
+    copia->Exec("insert into AUGC50NS (NSCODIGO, OFCODIGO, MESERIE) values (1, '00501', '1')");
+    ASSERT_EQ(Valor("select NSMOVIMENTO from AUGC50NS where NSCODIGO = 1"), "N") << "the older text";
+
+    const Passo* fiscal = RegistroPassos::Instancia().Encontrar("AtualizacaoFiscal");
+    ASSERT_NE(fiscal, nullptr);
+    ASSERT_TRUE(fiscal->portao);
+    fiscal->corpo(Novo(), false);
+    EXPECT_FALSE(fiscal->portao(Novo())) << "the sentinel closes the gate";
+    EXPECT_EQ(Inteiro("select count(*) from rdb$triggers where rdb$trigger_name = 'TR_NSMOVIMENTOSALVO_V3' and "
+                      "rdb$trigger_source containing 'VERSAO_TR:3.1'"),
+              1);
+    copia->Exec("update AUGC50NS set MESERIE = '1' where NSCODIGO = 1");
+    EXPECT_EQ(Valor("select NSMOVIMENTO from AUGC50NS where NSCODIGO = 1"), "E");
+    EXPECT_EQ(Erros(), 0);
+
+    // a database that ran the step before the trigger joined its list has the earlier sentinel only
+    const QString sentinela = Valor("select first 1 trim(rdb$field_name) from rdb$relation_fields where "
+                                    "rdb$relation_name = 'EA' and rdb$field_name starting with 'UGATUALIZAFIS'");
+    ASSERT_FALSE(sentinela.isEmpty());
+    const int n = sentinela.mid(QString("UGATUALIZAFIS").size()).toInt();
+    copia->Exec("alter table EA drop " + sentinela);
+    copia->Exec(QString("alter table EA add UGATUALIZAFIS%1 varchar(1)").arg(n - 1));
+    EXPECT_TRUE(fiscal->portao(Novo()));
 }
 
 // ---- the small steps' own cases

@@ -433,10 +433,13 @@ const char* const TEXTO_AUGC50NS = R"(CREATE OR ALTER TRIGGER TR_NSMOVIMENTOSALV
 ACTIVE BEFORE INSERT OR UPDATE POSITION 5
 AS
 BEGIN
+  /* VERSAO_TR:3.1 */
   IF (COALESCE(TRIM(NEW.OFCODIGO), '') <> '') THEN
   BEGIN
     NEW.NSMOVIMENTO = NULL;
-    SELECT FIRST 1 TIPO_OP FROM AFVC0901 WHERE CAST(COD_OP AS VARCHAR(11)) = TRIM(NEW.OFCODIGO)
+    /* the operation by its integer value: "5", "00005" and " 5" are one code */
+    SELECT FIRST 1 TIPO_OP FROM AFVC0901
+      WHERE COD_OP = (CASE WHEN TRIM(NEW.OFCODIGO) SIMILAR TO '[0-9]{1,9}' THEN CAST(TRIM(NEW.OFCODIGO) AS INTEGER) END)
       INTO NEW.NSMOVIMENTO;
     IF (NEW.NSMOVIMENTO IN ('5', 'A', 'D') OR NEW.MESERIE = 'AC') THEN
       NEW.NSMOVIMENTO = 'E';
@@ -490,7 +493,9 @@ const std::vector<ColunaPasso>& ColunasConsistencia()
 void VerificarTriggerAUGC50NS(Esquema& e)
 {
     Rastro r(e, "[TfmAtualizacao.VerificarTriggerAUGC50NS]");
-    if (e.ExisteTrigger("TR_NSMOVIMENTOSALVO_V3", "AUGC50NS"))
+    // an older text of the trigger (without this mark) is replaced
+    if (e.ExisteTrigger("TR_NSMOVIMENTOSALVO_V3", "AUGC50NS") &&
+        e.ExisteTriggerVersao("TR_NSMOVIMENTOSALVO_V3", "VERSAO_TR:3.1"))
         return;
     // the lot table and its movement column come with later steps; until then there is nothing to watch
     if (!Existe(e, "AUGC50NS", "NSMOVIMENTO")) {

@@ -1,9 +1,11 @@
 // AtualizacaoFiscal: the columns the document item and return rules read on the partner, company and
 // document tables, the numbering of return orders (GEN_DECODIGO), set above the highest return number an
-// older database holds so that a new return never takes a number already used. Its list is data; the
+// older database holds so that a new return never takes a number already used, and the triggers whose text
+// changed since an older database got them. Its list is data; the
 // sentinel, written last, is a column of EA named by the length of the list, as the finance step's.
 #include "Atualizacao.h"
 #include "Quadros.h"
+#include "Consistencia.h"
 #include "platform/db/Query.h"
 #include <QString>
 #include <algorithm>
@@ -38,9 +40,19 @@ const ColunaPasso COLUNAS_FISCAL[] = {
     {"ACEM1401", "RBCIIPI DOVALOR"},
 };
 
+// Triggers whose text changed after databases got them: each creator replaces a text without its mark. Appended in
+// order; they count in the sentinel's name, so a database that ran a shorter list runs the step again.
+void (*const GATILHOS_FISCAL[])(Esquema&) = {
+    // the lot movement compares the operation by its integer value
+    &VerificarTriggerAUGC50NS,
+};
+
 constexpr const char* GERADOR_DEVOLUCAO = "GEN_DECODIGO";
 constexpr const char* TABELA_SENTINELA_FISCAL = "EA";
-QString CampoSentinelaFiscal() { return "UGATUALIZAFIS" + QString::number(std::size(COLUNAS_FISCAL)); }
+QString CampoSentinelaFiscal()
+{
+    return "UGATUALIZAFIS" + QString::number(std::size(COLUNAS_FISCAL) + std::size(GATILHOS_FISCAL));
+}
 
 qint64 Escalar(Esquema& e, const QString& sql)
 {
@@ -80,6 +92,9 @@ void AtualizacaoFiscal(Esquema& e, bool /*force*/)
     Rastro r(e, "AtualizacaoFiscal");
     CriarColunasPorTabela(e, std::begin(COLUNAS_FISCAL), std::end(COLUNAS_FISCAL));
     NumeracaoDevolucao(e);
+    e.DescartarCatalogo();
+    for (auto criar : GATILHOS_FISCAL)
+        criar(e);
     e.DescartarCatalogo();
     e.CriarCampoTabela(TABELA_SENTINELA_FISCAL, CampoSentinelaFiscal() + " VARCHAR(1)", "Colunas do fiscal aplicadas");
 }
