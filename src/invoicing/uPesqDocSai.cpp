@@ -56,14 +56,16 @@ const QStringList rotulosFilialSaida{"Filial", "Caixa"};
 const QStringList rotulosCidadeSaida{"Cidade", "Nome Vendedor", "Operador", "Comprador"};
 const QStringList rotulosProdutoSaida{"Código Produto", "Cód. No Fornecedor"};
 
+// The list's columns and their fields' display labels; the key columns are named as the print and the item
+// grid name them, the city, seller and buyer as the city filter's captions.
 const std::pair<const char*, const char*> colunasDocumentosSaida[] = {
-    {"DOCUMENTO", ""},           {"SERIE_DOC", ""},          {"DATA", ""},
+    {"DOCUMENTO", "Documento"},  {"SERIE_DOC", "Série"},     {"DATA", "Data"},
     {"HORA_SAIDA", "Hora Saída"}, {"CONDICAOPAGAMENTO", "Tabela Vencimento"}, {"DESCRICAOOPERACAO", "Operação"},
-    {"NOMECLIENTE", "Cliente"},  {"CIDADE", ""},             {"VENDEDOR_DOC", "Vendedor"},
+    {"NOMECLIENTE", "Cliente"},  {"CIDADE", "Cidade"},       {"VENDEDOR_DOC", "Vendedor"},
     {"TOTAL_DOC", "Total"},      {"OBSERVACAO_NF", "Observação"}, {"TOTAL_ICMS", "ICMS"},
     {"TOTAL_IPI", "IPI"},        {"LOCAL_DOC", "Local"},     {"ORDEM_COMPRA", "Fatura"},
     {"OPERACAOP", ""},           {"MEOBSERVACAOPAGAMENTO", "Observação Sobre Pagamento"},
-    {"NOMEVENDEDOR", ""},        {"MECOMPRADOR", ""},
+    {"NOMEVENDEDOR", "Nome Vendedor"}, {"MECOMPRADOR", "Comprador"},
 };
 const std::pair<const char*, const char*> colunasItensSaida[] = {
     {"DOCUMENTO", "Documento"},  {"SERIE", "Série"},         {"CODIGOPRODUTO", "Código"},
@@ -87,6 +89,10 @@ TfmPesquisaDocumentosSaida::TfmPesquisaDocumentosSaida(QWidget* parent)
     quAux.AddField("DevolucaoQtde", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     quAux.AddField("DevolucaoSaldo", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     quAux.OnCalcFields = [this](db::DataSet& ds) { CalculaDevolucao(ds); };
+    // declared before the first search, so that the grid finds them labelled (the column type comes from it)
+    for (const auto& [campo, rotulo] : colunasDocumentosSaida)
+        if (*rotulo)
+            quConsulta.AddField(campo, db::FieldType::ftString).DisplayLabel = QString::fromUtf8(rotulo);
     quConsulta.AfterOpen = [this](db::DataSet& ds) {
         if (dmGlobal)
             dmGlobal->SetaMascaraField(ds);

@@ -5,6 +5,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/StatusPanels.h"
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
@@ -96,6 +98,30 @@ TEST_F(PesquisaSaida, CanceladosAparecemEmVermelhoETotalDaTabela)
     EXPECT_EQ(estilo.Background, QColor(Qt::red));
     EXPECT_EQ(estilo.Foreground, QColor(Qt::white));
     EXPECT_EQ(Valor("select count(*) from ACEM1401").toInt(), 6);
+}
+
+// The list's columns under their captions, none cut: the fields carry them, whatever the grid reads.
+TEST_F(PesquisaSaida, ColunasDosDocumentosComSeusTitulosInteiros)
+{
+    Abre();
+    j->bbOkClick();
+    EXPECT_EQ(j->quConsulta.FieldByName("DOCUMENTO").DisplayLabel, "Documento");
+    EXPECT_EQ(j->quConsulta.FieldByName("SERIE_DOC").DisplayLabel, QString::fromUtf8("Série"));
+    ui::DBGrid& g = j->GradeDocumentos();
+    const QHeaderView& cabecalho = *g.horizontalHeader();
+    const int margem = cabecalho.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &cabecalho);
+    QStringList titulos;
+    for (int c = 0; c < g.model()->columnCount(); ++c) {
+        const QString t = g.model()->headerData(c, Qt::Horizontal).toString();
+        if (g.isColumnHidden(c) || t.isEmpty())
+            continue;
+        titulos << t;
+        // the header draws its margin on both sides of the text
+        EXPECT_LE(cabecalho.fontMetrics().horizontalAdvance(t) + 2 * margem, g.columnWidth(c)) << t.toStdString();
+    }
+    EXPECT_EQ(titulos.join('|'), QString::fromUtf8("Documento|Série|Data|Hora Saída|Tabela Vencimento|Operação|Cliente|"
+                                                   "Cidade|Vendedor|Total|Observação|ICMS|IPI|Local|Fatura|"
+                                                   "Observação Sobre Pagamento|Nome Vendedor|Comprador"));
 }
 
 TEST_F(PesquisaSaida, RotuloDaCidadeVoltaAoInicio)

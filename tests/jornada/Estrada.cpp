@@ -397,6 +397,14 @@ QString Jornada::RelatorioDoCentro(QWidget* centro, const QString& caminho, cons
     Filho<ui::DateEdit>(*centro, de)->SetText(hoje);
     Filho<ui::DateEdit>(*centro, ate)->SetText(hoje);
     Clica(*centro, "btPesquisar");
+    gradeDoCentro.clear();
+    if (auto* g = Filho<QTableView>(*centro, "dbgdPRDRelatorios"))
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < g->model()->columnCount(); ++c)
+                celulas << g->model()->index(r, c).data().toString();
+            gradeDoCentro << celulas;
+        }
     const QString nome = "11-" + caminho.section(" > ", -1).toLower().replace(' ', '-');
     Tela(nome, centro);
     const QStringList pdf = Visualizados(nome, [&] { Clica(*centro, "btVisualizar"); });

@@ -98,4 +98,5 @@ public:
     TfmPrincipal* principal = nullptr;
     QString clienteNome = "METALURGICA GAUCHA LTDA";
     QStringList vistoNaPesquisa;   // the cells of the exit document the return's picker found
+    QList<QStringList> gradeDoCentro;   // the cells of the product centre's grid as the last search left them
 };

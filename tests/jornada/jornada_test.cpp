@@ -84,6 +84,42 @@ bool TemLinha(const QString& relatorio, const QStringList& partes)
     return false;
 }
 
+// The item curve prints a row on two lines, each column from the grid column of its number.
+const int kCurvaPrimeiraLinha[] = {1, 2, 3, 4, 5, 7, 9, 16, 18, 17, 19, 21, 22, 23, 24};
+const int kCurvaSegundaLinha[] = {6, 8, 10, 20, 11, 13};
+
+// The grid row whose first cell is `descricao`, as the print should read it: the figures of its two lines.
+QStringList DaGrade(const QList<QStringList>& grade, const QString& descricao)
+{
+    QStringList r;
+    for (const QStringList& linha : grade)
+        if (linha.value(0).trimmed() == descricao) {
+            for (const int c : kCurvaPrimeiraLinha)
+                r << linha.value(c);
+            for (const int c : kCurvaSegundaLinha)
+                r << linha.value(c);
+            break;
+        }
+    return r;
+}
+
+// The figures the print wrote after `descricao` on its line and on the line below.
+QStringList DoImpresso(const QString& relatorio, const QString& descricao)
+{
+    const QStringList linhas = relatorio.split('\n');
+    for (int i = 0; i < linhas.size(); ++i) {
+        const qsizetype de = linhas[i].indexOf(descricao);
+        if (de < 0)
+            continue;
+        QStringList r = linhas[i].mid(de + descricao.size()).split(' ', Qt::SkipEmptyParts);
+        for (int j = i + 1; j < linhas.size(); ++j)
+            if (!linhas[j].trimmed().isEmpty())
+                return r << linhas[j].split(' ', Qt::SkipEmptyParts);
+        return r;
+    }
+    return {};
+}
+
 TEST_P(Estrada, DoClienteAosRelatorios)
 {
     const CasoJornada& c = GetParam();
@@ -234,6 +270,15 @@ TEST_P(Estrada, DoClienteAosRelatorios)
             << produto.toStdString() << "\n" << curva.toStdString();
     }
     EXPECT_TRUE(TemLinha(curva, {"TOTAL CURVAS", Dinheiro(c.totalPedido)})) << curva.toStdString();
+    // every figure of the print is the grid's
+    QStringList descricoes{"TOTAL CURVAS"};
+    for (const QStringList& linha : gradeDoCentro)
+        if (linha.value(0).contains(" - "))
+            descricoes << linha.value(0).trimmed();
+    EXPECT_EQ(descricoes.size(), 1 + int(itens.size()));
+    for (const QString& d : descricoes)
+        EXPECT_EQ(DoImpresso(curva, d).join(" ").toStdString(), DaGrade(gradeDoCentro, d).join(" ").toStdString())
+            << d.toStdString() << "\n" << curva.toStdString();
 }
 
 const ItemEstrada parafuso{"PARAFUSO SEXTAVADO M8", "UN", "12,50", "7", "1"};

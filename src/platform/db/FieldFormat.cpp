@@ -508,7 +508,9 @@ QString FormatPattern(const QString& pattern, const QVariant& value, const QStri
         }
         if (j >= pattern.size()) { out += pattern.mid(i); break; }
         const QChar kind = pattern[j].toLower();
-        const double v = value.toDouble();
+        // A text holds a number as it was shown ("1.234,56"), not in the C form toDouble reads.
+        const double v = value.typeId() == QMetaType::QString ? ParseNumber(value.toString()).value_or(0.0)
+                                                              : value.toDouble();
         QString piece;
         auto grouped = [&](int decimals) {
             const QString fixed = FixedPointText(std::abs(v), decimals);

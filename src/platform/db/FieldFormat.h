@@ -15,6 +15,7 @@ QString FormatFloat(const QString& format, double value);
 // Format patterns of the classic Format function, with Brazilian separators: "%[width][.precision]X" where X is
 // n (grouped number), m (currency: symbol + grouped number), f (fixed), g (general), d (integer), s (text);
 // "%%" is a percent sign, other text is kept. "%2.2n" 1234.5 -> "1.234,50"; "%2.2m" -> "R$ 1.234,50".
+// A text value is read as ParseNumber reads it ("1.234,5" is 1234.5).
 QString FormatPattern(const QString& pattern, const QVariant& value, const QString& currencySymbol = "R$ ");
 // Delphi-style date format: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz, "/" ":",
 // quoted literals; m after h means minutes. Month and day names in Portuguese.

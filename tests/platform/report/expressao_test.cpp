@@ -96,6 +96,10 @@ TEST(FormatosDoRelatorio, PadroesEMascaras)
         {"%1.2f", 3.14159, "3,14"},
         {"%d", 42.0, "42"},
         {"%5s|", QString("ab"), "   ab|"},
+        // a number already written as text (a memory table's column) is read the way it is written
+        {"%2.2n", QString("16,18"), "16,18"},
+        {"%2.2n", QString("1.234,5"), "1.234,50"},
+        {"%2.2m", QString("-7,25"), "-R$ 7,25"},
         {"###,###,##0.00##", 1.23456, "1,2346"},
         {"###,###,##0.00", 1234567.891, "1.234.567,89"},
         {"0.####", 2.0, "2"},
