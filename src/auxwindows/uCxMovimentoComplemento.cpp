@@ -182,5 +182,7 @@ void TfmCxMovimentoComplemento::buOKClick()
         MostraErro("Você deve informar uma conta de juros.");
     if (c.desconto > 0 && ui_->edContaDesconto->text().trimmed().isEmpty())
         MostraErro("Você deve informar uma conta de Desconto.");
+    // OK reached without leaving the paid box (Enter, a shortcut) meets its bound too
+    edValorPagoExit();
     SetModalResult(ui::mrOk);
 }

@@ -39,20 +39,6 @@ const char* const impostosOperacao = "select\r    op.icms,\r    op.perc_calc as 
                                      "    op.ofinss,\r    op.ofpis,\r    op.ofcofins,\r    op.ofissqn,\r"
                                      "    op.funrural\rfrom\r    afvc0901 op\rwhere\r    op.cod_op = :COD_OP";
 
-// Leaving a control runs the action through the guard.
-class AoSair final : public QObject {
-public:
-    AoSair(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            ui::Guard(acao_);
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-};
-
 } // namespace
 
 namespace cadprod {
@@ -63,10 +49,14 @@ db::Query* ConsultaAuxiliar(const QString& nome)
     return dynamic_cast<db::Query*>(siblings::Call("Mor3Out70", "RetornaOutQuery", a).value<QObject*>());
 }
 
+// Leaving the control (not a list dropping over it, nor another window taking the focus) runs the action.
 void AoSairDe(QWidget* controle, std::function<void()> acao)
 {
     if (controle)
-        controle->installEventFilter(new AoSair(controle, std::move(acao)));
+        ui::OnFocusChange(controle, [acao = std::move(acao)](bool entrando) {
+            if (!entrando)
+                acao();
+        });
 }
 
 void PopupGeral(ui::DBGrid* grade, QObject* dono)

@@ -71,13 +71,14 @@ void MostraAviso(const QString& texto, bool abortar)
 {
     const QString tag = "[TdmGlobal.MostraAviso]";
     Log(tag, texto);
+    const QString mostrado = ui::WithoutAbortText(texto);
     // a background worker never opens a box: its notices stay in the trace
-    if (!bDesligarMensagens && dm::NaThreadDaJanela()) {
+    if (!bDesligarMensagens && dm::NaThreadDaJanela() && !mostrado.isEmpty()) {
         DevolveFoco foco;
         if (CaixaPropria() && Caixas().Informacao)
-            Caixas().Informacao(texto);
+            Caixas().Informacao(mostrado);
         else
-            ui::interaction().Message(ui::MessageKind::Information, texto);
+            ui::interaction().Message(ui::MessageKind::Information, mostrado);
     }
     if (abortar)
         AbortaProcedimento(tag);
@@ -87,12 +88,13 @@ void MostraErro(const QString& texto)
 {
     const QString tag = "[TdmGlobal.MostraErro]";
     Log(tag, "Mensagem:" + texto);
-    if (!bDesligarMensagens && dm::NaThreadDaJanela()) {
+    const QString mostrado = ui::WithoutAbortText(texto);
+    if (!bDesligarMensagens && dm::NaThreadDaJanela() && !mostrado.isEmpty()) {
         DevolveFoco foco;
         if (GeralProprio() && !dm::ProgramaAgente() && !ExecucaoDesassistida() && Caixas().Erro)
-            Caixas().Erro(texto);
+            Caixas().Erro(mostrado);
         else
-            ui::interaction().Message(ui::MessageKind::Error, texto);
+            ui::interaction().Message(ui::MessageKind::Error, mostrado);
     }
     // an unattended run refuses what an attended one would: the abort happens with messages off too
     AbortaProcedimento(tag);
@@ -107,10 +109,11 @@ QString MostraPergunta(const QString& pergunta, const QStringList& botoes)
         resposta = botoes.value(0);
     } else {
         DevolveFoco foco;
+        const QString mostrada = ui::WithoutAbortText(pergunta);
         if (CaixaPropria() && Caixas().Pergunta)
-            resposta = Caixas().Pergunta(pergunta, botoes);
+            resposta = Caixas().Pergunta(mostrada, botoes);
         else
-            resposta = ui::interaction().Question(pergunta, botoes.mid(0, 11), QStringLiteral("Confirmação"));
+            resposta = ui::interaction().Question(mostrada, botoes.mid(0, 11), QStringLiteral("Confirmação"));
     }
     Log(tag, "Resposta:" + resposta);
     return resposta;
@@ -119,14 +122,15 @@ QString MostraPergunta(const QString& pergunta, const QStringList& botoes)
 void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool abortar, const QString& titulo)
 {
     const QString tag = "[TdmGlobal.MostraAvisoExtenso]";
+    const QString mostrado = ui::WithoutAbortText(texto);
     if (bDesligarMensagens || !dm::NaThreadDaJanela()) {
         Log(tag, " Configurado para não mostrar Mensagens");
     } else {
         DevolveFoco foco;
         if (JanelaAvisoExtenso() && ui::interaction().ShowsWindows())
-            JanelaAvisoExtenso()(rotulo, texto, titulo);
+            JanelaAvisoExtenso()(rotulo, mostrado, titulo);
         else
-            ui::interaction().Message(ui::MessageKind::Information, rotulo + "\n\n" + texto, titulo);
+            ui::interaction().Message(ui::MessageKind::Information, rotulo + "\n\n" + mostrado, titulo);
     }
     if (abortar)
         AbortaProcedimento(tag);

@@ -181,7 +181,7 @@ void TRegrasNotaFiscal::NFImprimir(bool bEscolherImpressora)
             const QString windows = os::DefaultPrinterName();
             QString sistema;
             try {
-                sistema = LayoutNotaFiscal::Ler(RetornaArquivoConfiguracaoNotaFiscal(P("CODIGO")))
+                sistema = LayoutNotaFiscal::Ler(ArquivoLayoutSaida(P("CODIGO")))
                               .Texto(kLinhaImpressoraLayout);
             } catch (const std::exception&) {
                 sistema.clear();
@@ -207,7 +207,7 @@ void TRegrasNotaFiscal::NFImprimir(bool bEscolherImpressora)
                 } fecha{*f};
                 f->AbrirDocumento(nf::D(qnota), T(qnota, "LOCAL_DOC"), T(qnota, "OPERACAO_DOC"),
                                   T(qnota, "COD_CLI"), T(qnota, "SERIE_DOC"));
-                f->CarregarConfiguracao(RetornaArquivoConfiguracaoNotaFiscal(T(qnota, "LOCAL_DOC")));
+                f->CarregarConfiguracao(ArquivoLayoutSaida(T(qnota, "LOCAL_DOC")));
                 if (visualizar)
                     f->Visualizar();
                 else

@@ -38,6 +38,10 @@ struct LinhaNotaFiscal {
 };
 
 // The accumulated values of one invoice for AtualizaTotalDocumento.
+namespace impostos {
+struct EntradaImpostoOperacao;
+}
+
 struct TotaisNotaFiscal {
     QString filial, documento, serie, cliente, operacao;
     double totalItens = 0, icms = 0, ipi = 0, produtos = 0, desconto = 0, baseICMS = 0, pesoLiquido = 0,
@@ -49,6 +53,9 @@ struct TotaisNotaFiscal {
         redespacho, tipoRedespacho, codigoEntrega, freteRedespacho;
     int acCodigo = 0, anCodigo = 0, anCodigoEntrega = 0, orctCodigo = 0;
     bool consignacao = false;
+    // What the operation's taxes left: the total (with IPI and substitution), ICMS, IPI, substitution and
+    // the contributions; the IPI base is the caller's.
+    void TomaImpostosDaOperacao(const impostos::EntradaImpostoOperacao& op);
 };
 
 class TRegrasNotaFiscal {

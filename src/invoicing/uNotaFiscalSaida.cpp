@@ -187,8 +187,14 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             op.rDescontoGeral = tot.desconto;
             op.rValorServico = tot.servicos;
             op.rTotalProdutos = tot.produtos;
-            op.v.rTotal = tot.totalItens;
+            op.rBaseSubst = tot.baseSubst;
+            op.rValorSubst = tot.valorSubst;
+            op.v = {tot.totalItens, tot.issqn, tot.cofins, tot.csll, tot.pis, tot.inss, tot.ir, tot.funrural};
             fiscal.CalculoImpostoPelaOperacao(filial, operacao, documento, serie, cliente, op);
+            // the invoice carries what the operation added (IPI and substitution in the total), so its
+            // receivables are split from the amount the customer owes
+            tot.TomaImpostosDaOperacao(op);
+            tot.baseIPI = op.rBaseIPI;
             fiscal.NFOperacaoPrincipal(operacao, tot.baseICMS, tot.icms, nullptr);
             if (bDetectarErroSQL && UsuarioMestre())
                 MostraAviso("Atualizou impostos pela operação.");
@@ -660,4 +666,21 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
         t("Terminou de inserir a nota");
         AposGeracao(pedido, bParcelas);
     });
+}
+
+void TotaisNotaFiscal::TomaImpostosDaOperacao(const impostos::EntradaImpostoOperacao& op)
+{
+    totalItens = op.v.rTotal;
+    baseICMS = op.rBaseICMS;
+    icms = op.rValorICMS;
+    ipi = op.rValorIPI;
+    baseSubst = op.rBaseSubst;
+    valorSubst = op.rValorSubst;
+    issqn = op.v.rISSQN;
+    cofins = op.v.rCOFINS;
+    csll = op.v.rCSLL;
+    pis = op.v.rPIS;
+    inss = op.v.rINSS;
+    ir = op.v.rIRRF;
+    funrural = op.v.rFunrural;
 }

@@ -612,6 +612,12 @@ void TfmPrincipal::FormClose()
         t("Ação cancelada pelo usuário");
         throw db::EAbort();
     }
+    // the windows still open close as they do on their own, each asking about what is pending; one that stays
+    // open keeps the program running
+    if (!ui::CloseShownForms()) {
+        t("Janela aberta não fechou");
+        throw db::EAbort();
+    }
     if (dmGlobal && dmGlobal->IBTransaction1.InTransaction())
         dmGlobal->IBTransaction1.CommitRetaining();
     EncerrarPrograma();

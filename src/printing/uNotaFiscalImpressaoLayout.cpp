@@ -7,7 +7,9 @@
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "shared/uGlobal.h"
+#include "platform/report/Template.h"
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using nfimp::F;
@@ -716,4 +718,115 @@ void TfmNotaFiscalImpressao::AplicaImpostos(const LayoutNotaFiscal& lay, double 
         Texto("qrlaINSS", texto(189) + " " + F(N("MEVALORINSS")));
         poe("qrlaINSS", 184);
     }
+}
+
+// ---------------------------------------------------------------- the built-in layout
+namespace {
+
+// Fields the reader places by hand rather than through its tables: (condition) left, top and width lines as
+// in the tables above, for the built-in layout.
+const nfiCampoOpcional nfikCamposAvulsos[] = {
+    {-1, 140, 141, -1, "qrdbVolumeProduto", nfiOnde::Pagina, nfiModo::Sempre},
+    {-1, 143, 144, -1, "qrdbDescCF", nfiOnde::Pagina, nfiModo::Sempre},
+    {-1, 149, 150, -1, "qrteCondicaoPgto", nfiOnde::Rodape, nfiModo::Sempre},
+    {-1, 151, 152, -1, "qrteBanco", nfiOnde::Rodape, nfiModo::Sempre},
+    {-1, 153, 154, -1, "qrteVendedor", nfiOnde::Rodape, nfiModo::Sempre},
+    {-1, 155, 156, -1, "qrtePedido", nfiOnde::Rodape, nfiModo::Sempre},
+    {146, 147, 148, 146, "qrlaValorExtenso", nfiOnde::Pagina, nfiModo::Liga},
+    {-1, 178, 179, -1, "qrlaISSQN", nfiOnde::Rodape, nfiModo::Sempre},
+    {-1, 180, 181, -1, "qrlaIR", nfiOnde::Rodape, nfiModo::Sempre},
+    {-1, 182, 183, -1, "qrlaCofins", nfiOnde::Rodape, nfiModo::Sempre},
+    {-1, 184, 185, -1, "qrlaINSS", nfiOnde::Rodape, nfiModo::Sempre},
+    {190, 190, 191, -1, "qrteIdentificacaoRecebedor", nfiOnde::Rodape, nfiModo::Liga},
+    {-1, 207, 206, -1, "qrmeRedespacho", nfiOnde::Pagina, nfiModo::Sempre},
+    {-1, 209, 208, -1, "qrlaCFOPProd", nfiOnde::Pagina, nfiModo::Sempre},
+    {-1, 212, 211, -1, "qrmeMsgFixa", nfiOnde::Pagina, nfiModo::Sempre},
+    {-1, 219, 218, -1, "qrdbCodCli", nfiOnde::Rodape, nfiModo::Sempre},
+    {250, 250, 251, -1, "qrlaDescontoGeral", nfiOnde::Rodape, nfiModo::Liga},
+    {-1, 274, 275, -1, "qrteEmpCidade", nfiOnde::Pagina, nfiModo::Sempre},
+    {-1, 276, 277, -1, "qrteEmpEstado", nfiOnde::Pagina, nfiModo::Sempre},
+    {282, 282, 283, -1, "qrlaSrvCFOP", nfiOnde::Rodape, nfiModo::Liga},
+    {291, 291, 292, -1, "qrteISSQNBase", nfiOnde::Rodape, nfiModo::Liga},
+    {340, 340, 341, -1, "qrlaCampo3NF", nfiOnde::Rodape, nfiModo::Liga},
+    {359, 359, 360, 361, "qrlaDtEmisDia", nfiOnde::Pagina, nfiModo::Liga},
+    {362, 362, 363, 364, "qrlaDtEmisMes", nfiOnde::Pagina, nfiModo::Liga},
+    {365, 365, 366, 367, "qrlaDtEmisAno", nfiOnde::Pagina, nfiModo::Liga},
+    {368, 368, 369, -1, "qrmeSrvCodListaServico", nfiOnde::Rodape, nfiModo::Liga},
+};
+
+// Lines whose reader takes a value other than the neutral one of their kind to leave the form as designed.
+const std::pair<int, const char*> nfikLinhasEmbutidas[] = {
+    {130, "Não"}, {131, "Não"}, {132, "Não"}, {133, "Não"}, {157, "Arial"}, {158, "9"}, {159, "Não"}, {234, "Sim"}, {235, "True"}, {239, "Sim"}, {286, "True"},
+};
+
+QString TextoMm(double v)
+{
+    QString t = QString::number(v, 'f', 2);
+    while (t.endsWith('0'))
+        t.chop(1);
+    if (t.endsWith('.'))
+        t.chop(1);
+    return t.replace('.', ',');
+}
+
+} // namespace
+
+QStringList LayoutEmbutidoNotaFiscal()
+{
+    TraceScope t("LayoutEmbutidoNotaFiscal");
+    const std::unique_ptr<report::Report> r = report::Template::Load(":/impressao/qrNotaFiscalImpressao.json");
+    // every line at the value its reader passes over: no position, no option, flags off
+    QStringList l;
+    for (const LinhaLayout& d : LinhasLayoutNotaFiscal())
+        l << (d.tipo == TipoLinha::Verdade                               ? QStringLiteral("False")
+              : d.tipo == TipoLinha::mm || d.tipo == TipoLinha::Flag10 ||
+                      d.tipo == TipoLinha::Inteiro                       ? QStringLiteral("0")
+                                                                         : QString());
+    for (const auto& [linha, valor] : nfikLinhasEmbutidas)
+        l[linha] = QString::fromUtf8(valor);
+    const report::Band& topo = *r->FindBand("qrbnTopo");
+    const report::Band& base = *r->FindBand("qrbnBase");
+    l[36] = TextoMm(topo.Height);
+    l[37] = TextoMm(r->Page.PageSize().height() - base.Height - topo.Height);
+    const double desloc = r->Page.PageSize().height() - base.Height;
+    auto el = [&](const char* nome) -> const report::ReportObject& {
+        const report::ReportObject* o = r->FindObject(QString::fromLatin1(nome));
+        if (!o)
+            throw std::runtime_error(std::string("Elemento ") + nome + " não encontrado.");
+        return *o;
+    };
+    auto topoDe = [&](nfiOnde onde, double v) { return onde == nfiOnde::Rodape ? v + desloc : v; };
+    for (const nfiPosicaoFixa& p : nfikPosicoesFixas) {
+        l[p.linha] = TextoMm(el(p.elemento).Left);
+        l[p.linha + 1] = TextoMm(topoDe(p.onde, el(p.elemento).Top));
+    }
+    for (const nfiEsquerdaItem& e : nfikEsquerdasItem)
+        l[e.linha] = TextoMm(el(e.elementos[0]).Left);
+    auto campos = [&](const auto& tabela) {
+        for (const nfiCampoOpcional& c : tabela) {
+            const report::ReportObject& o = el(c.elemento);
+            if (!o.Enabled && c.modo != nfiModo::Sempre)
+                continue;   // a field the form has off is written off: no position, no condition
+            if (c.esquerda >= 0)
+                l[c.esquerda] = TextoMm(o.Left);
+            if (c.topo >= 0)
+                l[c.topo] = TextoMm(topoDe(c.onde, o.Top));
+            if (c.largura >= 0)
+                l[c.largura] = TextoMm(o.Width);
+            // the condition line switches the field on when above zero
+            if (c.condicao >= 0 && o.Enabled && !(NumeroLayout(l[c.condicao]) > 0))
+                l[c.condicao] = QStringLiteral("1");
+        }
+    };
+    campos(nfikCamposOpcionais);
+    campos(nfikCamposOpcionais2);
+    campos(nfikCamposOpcionais3);
+    campos(nfikCamposOpcionais4);
+    campos(nfikCamposOpcionais5);
+    campos(nfikCamposOpcionais6);
+    campos(nfikCamposOpcionais7);
+    campos(nfikCamposOpcionais8);
+    campos(nfikCamposOpcionais9);
+    campos(nfikCamposAvulsos);
+    return l;
 }

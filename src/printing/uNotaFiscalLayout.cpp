@@ -1,5 +1,6 @@
 #include "printing/uNotaFiscalLayout.h"
 #include "core/uDataMod.h"
+#include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Station.h"
@@ -946,6 +947,22 @@ QString PastaLayoutNotaFiscal()
     return pasta;
 }
 
+QString ArquivoLayoutSaida(const QString& filial)
+{
+    const QString arquivo = RetornaArquivoConfiguracaoNotaFiscal(filial);
+    if (QFile::exists(arquivo) || (dmGlobal && dmGlobal->ParamEmpresa("NFDADOSRODAPE") == "I" && !filial.trimmed().isEmpty()))
+        return arquivo;
+    TraceScope t("ArquivoLayoutSaida");
+    t(arquivo);
+    try {
+        GravarLayoutNotaFiscal(arquivo, LayoutEmbutidoNotaFiscal());
+    } catch (const std::exception& e) {
+        // a folder the station cannot write: the readers then report the missing file
+        TratarExcecaoBanco("ArquivoLayoutSaida", e, arquivo);
+    }
+    return arquivo;
+}
+
 QString ArquivoLayoutImpressao(const QString& serie, const QString& direcao, const QString& filial)
 {
     TraceScope t("ArquivoLayoutImpressao");
@@ -954,14 +971,16 @@ QString ArquivoLayoutImpressao(const QString& serie, const QString& direcao, con
     QString arquivo;
     if (s == "RC") {
         arquivo = os::FindFileNoCase(pasta, "ACINFR.INI");
-        CopiaSeAusente(RetornaArquivoConfiguracaoNotaFiscal(filial), arquivo);
+        if (!QFile::exists(arquivo))
+            CopiaSeAusente(ArquivoLayoutSaida(filial), arquivo);
     } else if (const QString serie3 = os::FindFileNoCase(pasta, "ACINF3.INI"); s == "3" && QFile::exists(serie3)) {
         arquivo = serie3;
     } else if (direcao.trimmed() != "E") {
-        arquivo = RetornaArquivoConfiguracaoNotaFiscal(filial);
+        arquivo = ArquivoLayoutSaida(filial);
     } else {
         arquivo = os::FindFileNoCase(pasta, "ACINFE.INI");
-        CopiaSeAusente(RetornaArquivoConfiguracaoNotaFiscal(filial), arquivo);
+        if (!QFile::exists(arquivo))
+            CopiaSeAusente(ArquivoLayoutSaida(filial), arquivo);
     }
     t(arquivo);
     return arquivo;

@@ -66,6 +66,13 @@ double NumeroLayout(const QString& texto, int linha = -1);
 bool VerdadeLayout(const QString& texto, int linha = -1);
 int InteiroLayout(const QString& texto, int linha = -1);
 
+// The built-in layout: the 371 lines that leave the first invoice report as it is designed (positions of its
+// template, optional fields as the template has them, options and messages empty).
+QStringList LayoutEmbutidoNotaFiscal();
+// The branch's output-document file (RetornaArquivoConfiguracaoNotaFiscal), written from the built-in layout the
+// first time it is missing; under NFDADOSRODAPE "I" with a branch given the file is the user's to make.
+QString ArquivoLayoutSaida(const QString& filial);
+
 // The file a print of the first invoice report reads, by the document's series, direction and branch:
 // receipts "ACINFR.INI", series 3 "ACINF3.INI" when present, entries "ACINFE.INI", else the branch's output
 // file; a missing receipt or entry file is first copied from the branch's output file.

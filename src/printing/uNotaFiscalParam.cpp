@@ -62,7 +62,7 @@ constexpr int kQuantidadeTipos = int(sizeof(kTipos) / sizeof(kTipos[0]));
 QString ArquivoDoTipo(int tipo)
 {
     if (!*kTipos[tipo].arquivo)
-        return RetornaArquivoConfiguracaoNotaFiscal(dmGlobal ? dmGlobal->FilialAtual() : QString());
+        return ArquivoLayoutSaida(dmGlobal ? dmGlobal->FilialAtual() : QString());
     return os::FindFileNoCase(PastaLayoutNotaFiscal(), kTipos[tipo].arquivo);
 }
 

@@ -81,9 +81,12 @@ private:
     std::unique_ptr<TfmPergunta> caixa_;
 };
 
-void MostraNotificacao(const QString& rotina, const QString& mensagem, bool erro)
+void MostraNotificacao(const QString& rotina, const QString& texto, bool erro)
 {
     TraceScope t("[" + rotina + "]");
+    const QString mensagem = ui::WithoutAbortText(texto);
+    if (mensagem.isEmpty())
+        return;
     try {
         if (!NaTela()) {
             ui::interaction().Message(erro ? ui::MessageKind::Error : ui::MessageKind::Information, mensagem,

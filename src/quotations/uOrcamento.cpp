@@ -788,7 +788,18 @@ void TfmOrcamento::MostraColecao(const QString& codigo, const QString& descricao
 }
 
 // ---------------------------------------------------------------- the verbs
-bool TfmOrcamento::Editando() const { return EmEdicao(Cabecalho()) || EmEdicao(orcjanela::Itens()); }
+// Something typed is pending: the header or an item being edited or inserted with a field changed (the empty
+// quotation the window appends, untouched, asks nothing).
+bool TfmOrcamento::Editando() const
+{
+    auto pendente = [](db::DataSet& ds) {
+        if (!EmEdicao(ds))
+            return false;
+        ds.UpdateRecord();   // a value still in its control counts
+        return ds.Modified();
+    };
+    return pendente(Cabecalho()) || pendente(orcjanela::Itens());
+}
 
 void TfmOrcamento::PerguntaSalvar()
 {
@@ -859,7 +870,9 @@ void TfmOrcamento::bbnovoClick()
             bbCancelarClick();
         O().CarregaOrcamento({});
         Cabecalho().Append();
-        Cabecalho().FieldByName("IMPRESSO_NF").SetAsString({});
+        // the new record's state is empty already: writing it again would count as a change
+        if (db::Field& situacao = Cabecalho().FieldByName("IMPRESSO_NF"); !situacao.AsString().isEmpty())
+            situacao.SetAsString({});
         ui_->dbedCodCLi->setFocus();
     } catch (const std::exception& e) {
         t(" EXCEPTION --> " + QString::fromUtf8(e.what()));

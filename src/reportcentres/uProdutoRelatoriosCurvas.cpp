@@ -296,7 +296,8 @@ InstrucoesCurvaItem InstrucoesCurvaABCPorItem(const TFiltrosProdutoRelatorio& f)
         "  inner join acem14it ite on " + kJuncaoItens + "\n"
         "  inner join acec1101 prod on prod.codigo = ite.codigoproduto\n"
         "  inner join afvc0901 op on op.cod_op = ite.cod_op\n"
-        "  inner join afvc0901 opit on opit.COD_OP = " + chaves::SQLOperacao("ite.meitcfop") + "\n"
+        // a line with no operation of its own goes under the document's
+        "  inner join afvc0901 opit on opit.COD_OP = coalesce(" + chaves::SQLOperacao("ite.meitcfop") + ", ite.cod_op)\n"
         "  left join acec1201 grup on grup.codigo = prod.grupo\n"
         "  left join augc0501 ve on ve.fcod = ite.vendedor\n"
         "  left join afvc1201 cls on cls.codigo = coalesce(prod.classificacao_fiscal, '0')\n"

@@ -594,9 +594,17 @@ void TfmVendas::dsvendaDataChange()
 }
 
 // ---------------------------------------------------------------- the verbs
+// Something typed is pending: the header or an item being edited or inserted with a field changed (the empty
+// order the window appends, untouched, asks nothing).
 bool TfmVendas::Editando() const
 {
-    return vendas::EmEdicao(Venda()) || (Item().Active() && vendas::EmEdicao(Item()));
+    auto pendente = [](db::DataSet& ds) {
+        if (!vendas::EmEdicao(ds))
+            return false;
+        ds.UpdateRecord();   // a value still in its control counts
+        return ds.Modified();
+    };
+    return pendente(Venda()) || (Item().Active() && pendente(Item()));
 }
 
 void TfmVendas::PerguntaSalvar()
@@ -619,7 +627,9 @@ void TfmVendas::bbnovoClick2()
             PerguntaSalvar();
         Carrega({});
         Venda().Append();
-        Venda().FieldByName("IMPRESSO_NF").SetAsString({});
+        // the new record's state is empty already: writing it again would count as a change
+        if (db::Field& situacao = Venda().FieldByName("IMPRESSO_NF"); !situacao.AsString().isEmpty())
+            situacao.SetAsString({});
         ui_->dbedCliente->setFocus();
     } catch (const std::exception& e) {
         t(QString("Falha ignorada: ") + e.what());

@@ -640,13 +640,8 @@ bool TfmBanco::eventFilter(QObject* o, QEvent* e)
             if (t.size() == 1 && t[0].isPrint() && !AceitaCaractere(bcoBancos(), bcoPaginaDe(*ui_, edit), coluna, t[0]))
                 return true;
         } else if (e->type() == QEvent::FocusOut) {
-            auto* db = dynamic_cast<ui::DBEdit*>(edit);
-            ui::Guard([this, db, edit] {
-                // the edit's text goes into its field first, then the bank's width applies to it
-                if (db->Link().Modified())
-                    db->Link().UpdateRecord();
-                CampoSaiu(edit);
-            });
+            // the edit's text is in its field already (the controls write it before any exit handler runs)
+            ui::Guard([this, edit] { CampoSaiu(edit); });
         }
     }
     return ui::Form::eventFilter(o, e);

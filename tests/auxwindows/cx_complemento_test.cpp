@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include "support/EscolhaNaPesquisa.h"
 
@@ -60,6 +61,39 @@ TEST_F(CxComplemento, SemJurosNemDescontoDevolveOValorDaConta)
     EXPECT_DOUBLE_EQ(r.desconto, 0);
     EXPECT_EQ(r.contaJuros, "");
     EXPECT_EQ(r.contaDesconto, "");
+}
+
+// Freed while "Valor Pago Conta" holds the focus (the entry routine frees it on every way out): the box's exit
+// handler, which reads the other boxes as they are freed, never runs on what is left of the dialog.
+TEST_F(CxComplemento, LiberadaComOFocoNoValorPagoNaoRodaASaida)
+{
+    auto* f = new TfmCxMovimentoComplemento;
+    f->ValorConta = 100;
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->ValorPago().setFocus();
+    f->ValorPago().selectAll();
+    QTest::keyClicks(&f->ValorPago(), "200");   // above the bound: the exit handler would warn
+    ASSERT_TRUE(f->ValorPago().hasFocus());
+    tela->Clear();
+    delete f;
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
+}
+
+// OK with the paid box above the bound and never left (Enter, a shortcut): the bound holds as on leaving it.
+TEST_F(CxComplemento, OkSemSairDoPagoAcimaDaContaAvisaEFica)
+{
+    const Resultado r = Abre([](TfmCxMovimentoComplemento& f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.ValorPago().setFocus();
+        f.ValorPago().selectAll();
+        QTest::keyClicks(&f.ValorPago(), "200");
+    });
+    EXPECT_FALSE(r.ok) << "the dialog stays open";
+    EXPECT_EQ(tela->LastMessage(),
+              "Valor de pagamento da conta não pode ser maior que o valor da própria conta + Juros - Descontos!");
 }
 
 TEST_F(CxComplemento, DescontoBaixaOPagoEQuitaAContaInteira)

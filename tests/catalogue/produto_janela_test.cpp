@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,6 +102,40 @@ TEST_F(JanelaProduto, MenuAbreDigitaSalvaPesquisaEAchaDeNovo)
     EscolheProduto("00000000001");
     Tecla(Qt::Key_F9);
     EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "00000000001");
+}
+
+// The stock on hand and the register's dates are the database's: their edits stay read-only while a product
+// is typed or changed, so a quantity typed there is never shown as if it were kept.
+TEST_F(JanelaProduto, EstoqueEDatasSaoSoDeLeitura)
+{
+    Principal().Menu.Executar("miPrincProdutosCadProduto");
+    ASSERT_NE(fmProduto, nullptr);
+    const auto somenteLeitura = [&] {
+        std::vector<bool> r;
+        for (const char* nome : {"dbedEstoque", "dbedDataModificacao", "dbedDataInclusao"}) {
+            auto* e = Controle<QLineEdit>(nome);
+            r.push_back(e && e->isReadOnly());
+        }
+        return r;
+    };
+    const std::vector<bool> todos(3, true);
+    Clica("bbNovo");
+    EXPECT_EQ(Q().State(), db::DataSetState::dsInsert);
+    EXPECT_EQ(somenteLeitura(), todos);
+    auto* estoque = Controle<ui::DBNumberEdit>("dbedEstoque");
+    estoque->setFocus();
+    QTest::keyClicks(estoque, "100");
+    EXPECT_DOUBLE_EQ(Q().FieldByName("ESTOQUE").AsFloat(), 0);
+    Q().FieldByName("DESCRICAO").SetText("PARAFUSO");
+    Q().FieldByName("UNIDADE_MEDIDA").SetText("PC");
+    tela->AnswerQuestion("Não", "informações do Grupo");
+    Q().FieldByName("GRUPO").SetText("001");
+    Clica("sbProxReg");
+    Clica("bbSalvar");
+    ASSERT_EQ(Q().State(), db::DataSetState::dsBrowse) << tela->MessageTexts().join("\n").toStdString();
+    Q().Edit();
+    EXPECT_EQ(somenteLeitura(), todos);
+    Q().Cancel();
 }
 
 // ---------------------------------------------------------------- parameters

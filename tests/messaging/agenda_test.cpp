@@ -284,7 +284,7 @@ TEST_F(Agenda, MenuDeCamposDoAvisoPorEmail)
     const QStringList m = tela->MessageTexts();
     ASSERT_GE(m.size(), 2);
     EXPECT_EQ(m[m.size() - 2], "Você deve ter um campo chamado \"EMAIL\" no SQL, ele irá ser o destinatário do disparo de e-mail's");
-    EXPECT_TRUE(m.last().startsWith("Falha ao procurar campos disponíveis no SQL.\r"));
+    EXPECT_EQ(m.last(), "Falha ao procurar campos disponíveis no SQL.") << "the abort's own text never reaches the box";
 
     Ds().FieldByName("MASQLSELECAO").SetAsString("update envio_teste set situacao = 'X'");
     Janela().MontaMenuCampos(menu, corpo);

@@ -236,7 +236,7 @@ TEST_F(Cliente, EnderecoOuTelefoneFaltandoRecusaComAsDuasMensagens)
     const QStringList m = tela->MessageTexts();
     ASSERT_GE(m.size(), 2);
     EXPECT_EQ(m[m.size() - 2], "Endereço, cep ou telefone inválidos. Gravação abortada!");
-    EXPECT_TRUE(m.last().startsWith("Falha ao salvar cliente\n"));
+    EXPECT_EQ(m.last(), "Falha ao salvar cliente") << "the abort's own text never reaches the box";
     EXPECT_EQ(q().State(), db::DataSetState::dsInsert);
     EXPECT_EQ(Conta("AUGC0301"), 0);
 }

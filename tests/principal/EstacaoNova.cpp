@@ -3,6 +3,10 @@
 #include "core/uSessao.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "support/TestDatabase.h"
+#include <QApplication>
 #include <QCoreApplication>
 
 bool EstacaoNova::Abre(int dialeto)
@@ -21,6 +25,16 @@ bool EstacaoNova::Abre(int dialeto)
     return true;
 }
 
+void EstacaoNova::FechaJanelas()
+{
+    if (tela)
+        tela->CancelUnscripted = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<ui::Form*>(w); f && f->isVisible())
+            ui::Guard([f] { f->Close(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void EstacaoNova::Fecha()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -30,6 +44,15 @@ void EstacaoNova::Fecha()
     RegistrarLogin({});
     SetFuncaoEncerramento(nullptr);
     tela.reset();
+}
+
+void EstacaoNova::Executa(const QString& sql) const { test::ExecOn(arquivo, sql); }
+
+void EstacaoNova::Empresa(const QString& atribuicoes) const
+{
+    Executa("update EA set " + atribuicoes + " where CODIGO = '01'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
 }
 
 bool TextoDeFalha(const QString& texto)

@@ -14,6 +14,12 @@ struct EstacaoNova {
     bool Abre(int dialeto);
     // The windows the test left open, the main window and the session, in reverse order.
     void Fecha();
+    // The windows shown closed as a user closes them (what they ask on closing is cancelled), those freed on
+    // closing freed.
+    void FechaJanelas();
+    // A statement on the copy; columns of the company row "01" ("UGCONTROLEORCAMENTO = 'S'"), the company reread.
+    void Executa(const QString& sql) const;
+    void Empresa(const QString& atribuicoes) const;
 
     QTemporaryDir pasta;
     QString arquivo;

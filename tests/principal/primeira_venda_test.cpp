@@ -10,6 +10,7 @@
 #include "partners/dmParceiros.h"
 #include "partners/uClienteCadastro.h"
 #include "partners/uPesquisaCliente.h"
+#include "platform/ui/Edits.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "principal/uPrincipal.h"

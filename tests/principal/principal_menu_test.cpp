@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QEvent>
 #include <QList>
 #include <QString>
@@ -168,6 +169,15 @@ TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel
     RegistrarJanelaModulo("TfmProdutoAnalise", JanelaModulo{});
     EXPECT_TRUE(Executar("miPrincProdutosAnaliseMovimento"));
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Análise de Movimentação");   // the one placeholder, reused
+    // "Fechar" closes it, as Esc does
+    QPushButton* fechar = nullptr;
+    for (QPushButton* b : fmJanelaIndisponivel->findChildren<QPushButton*>())
+        if (b->text() == "&Fechar")
+            fechar = b;
+    ASSERT_NE(fechar, nullptr);
+    fechar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fmJanelaIndisponivel == nullptr || !fmJanelaIndisponivel->isVisible());
 
     RegistrarJanelaModulo("TfmProdutoAnalise", fmTeste1);
     JanelaTeste<1>::criadas = 0;

@@ -245,6 +245,22 @@ TEST_F(Editor, FalhaAoSalvarECancelar)
     EXPECT_FALSE(fmNotaFiscalParam->isVisible()) << "the window still closes";
 }
 
+// On a fresh install the editor shows the built-in layout the print uses, rather than empty boxes that would be
+// saved as a layout nothing can print with.
+TEST_F(Editor, SemArquivoMostraOLayoutEmbutido)
+{
+    QFile::remove(Pasta() + "ACINF.INI");
+    Abre();
+    const QStringList embutido = LayoutEmbutidoNotaFiscal();
+    EXPECT_EQ(Texto("edNumLeft"), embutido[10]);
+    EXPECT_EQ(Texto("edDadosAltura"), embutido[36]);
+    EXPECT_EQ(Texto("edDadosAltura"), "90");
+    EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT").toInt(), 0);
+    tela->AnswerQuestion("Não", "nota fiscal de entrada");
+    Clica("bbOK");
+    EXPECT_EQ(Linhas("ACINF.INI"), embutido);
+}
+
 TEST_F(Editor, FilialSemArquivoProprio)
 {
     Empresa("NFDADOSRODAPE = 'I'");

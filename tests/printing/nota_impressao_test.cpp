@@ -1,11 +1,16 @@
 // The pre-printed invoice printed as the invoicing window prints it: the five keys, both datasets open,
 // the preparation, the page count, then the preview (read back from the viewer's PDF) or the prepared pages.
 #include "BancoImpressao.h"
+#include "support/TextoNoTeste.h"
 #include "printing/uNotaFiscalImpressao.h"
 #include "printing/uNotaFiscalImpressao2.h"
 #include "printing/uNotaFiscalLayout.h"
 #include "core/uSessao.h"
 #include "platform/report/Export.h"
+#include "platform/report/Template.h"
+#include <QFile>
+#include <cmath>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,6 +218,80 @@ INSTANTIATE_TEST_SUITE_P(Casos, ArquivoCurto,
                                            CasoArquivoCurto{"l370", 370, true, true},
                                            CasoArquivoCurto{"l371", 371, true, true}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// A fresh install has no layout file: the first print writes the branch's file from the built-in layout (the
+// form as designed), applies it without a word or an error row, and prints; the form's fields stay where the
+// design puts them. A file of the user's is never replaced.
+struct CasoSemLayout {
+    const char* nome;
+    const char* filial;        // the station's branch
+    const char* escrito;       // the file the print writes
+    const char* ausente;       // a file it must not write
+};
+class SemLayout : public NotaImpressao, public ::testing::WithParamInterface<CasoSemLayout> {};
+
+TEST_P(SemLayout, PrimeiraImpressaoGravaOLayoutEmbutido)
+{
+    const CasoSemLayout& c = GetParam();
+    QFile::remove(Pasta() + "ACINF.INI");
+    Filial(c.filial);
+    Produto("P1", "Parafuso sextavado");
+    Item(1, "P1", 10, 100);
+    ASSERT_EQ(Abre(), 1);
+    ASSERT_TRUE(Existe(c.escrito));
+    EXPECT_FALSE(Existe(c.ausente));
+    EXPECT_EQ(Linhas(c.escrito), LayoutEmbutidoNotaFiscal());
+    EXPECT_EQ(Linhas(c.escrito).size(), kLinhasLayoutNotaFiscal);
+    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT").toInt(), 0);
+    EXPECT_TRUE(Pagina(0).contains("Parafuso sextavado"));
+    EXPECT_TRUE(Pagina(0).contains("1.234,56"));
+
+    // every field where the design puts it: only what any applied file sets differs
+    const std::unique_ptr<report::Report> desenho = report::Template::Load(":/impressao/qrNotaFiscalImpressao.json");
+    QStringList diferentes;
+    for (const auto& banda : desenho->Bands())
+        for (const auto& o : banda->Objects()) {
+            const report::ReportObject* a = f->qrNotaFiscalImpressao().FindObject(o->Name);
+            ASSERT_NE(a, nullptr) << o->Name.toStdString();
+            const auto perto = [](double x, double y) { return std::abs(x - y) < 0.006; };
+            if (!perto(a->Left, o->Left) || !perto(a->Top, o->Top) || !perto(a->Width, o->Width) ||
+                !perto(a->Height, o->Height) || a->Enabled != o->Enabled)
+                diferentes << o->Name;
+        }
+    // the quantity's width, the product CFOP switched on and the discount beside the total (one line with the
+    // item total) are set by every file
+    EXPECT_EQ(diferentes, (QStringList{"qrdbQtde", "qrlaCFOPProd", "qrteDesconto"}));
+
+    // the user's own file stays
+    QStringList meu = Linhas(c.escrito);
+    meu[36] = "80";
+    GravaLayout(c.escrito, meu);
+    f.reset();
+    Abre();
+    EXPECT_EQ(Linhas(c.escrito)[36], "80");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SemLayout,
+                         ::testing::Values(CasoSemLayout{"matriz", "01", "ACINF.INI", "ACINF01.INI"},
+                                           CasoSemLayout{"filial", "02", "ACINF02.INI", "ACINF.INI"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// Under per-document-branch layouts the files are the user's: a missing one is reported as the readers do and
+// nothing is written.
+TEST_F(NotaImpressao, LayoutPorFilialDoDocumentoNaoECriado)
+{
+    QFile::remove(Pasta() + "ACINF.INI");
+    Empresa("NFDADOSRODAPE = 'I'");
+    Produto("P1", "Parafuso");
+    Item(1, "P1", 1, 10);
+    Abre();
+    EXPECT_FALSE(Existe("ACINF01.INI"));
+    EXPECT_FALSE(Existe("ACINF.INI"));
+    EXPECT_GE(ErrosRegistrados("TfmNotaFiscalImpressao.CarregarConfiguracao"), 1);
+    EXPECT_TRUE(Pagina(0).contains("Parafuso"));
+    tela->Clear();
+}
 
 TEST_F(NotaImpressao, LinhaRuimAvisaUmaVezEImprime)
 {

@@ -26,6 +26,8 @@ public:
             reservas << p + (v ? "+" : "-");
             if (falharReserva)
                 throw std::runtime_error("sem estoque");
+            if (abortarReserva)   // the reserve showed its own message and ended quietly
+                throw db::EAbort();
         };
     }
     void TearDown() override
@@ -58,6 +60,7 @@ public:
     }
     QStringList reservas;
     bool falharReserva = false;
+    bool abortarReserva = false;
 };
 
 // ---------------------------------------------------------------- payment table
@@ -296,6 +299,17 @@ TEST_F(Fila, ReservaQueFalhaDeixaPedidoELotesAbertos)
     EXPECT_EQ(Situacao("00042"), "");
     EXPECT_EQ(Valor("select NSMOVIMENTO from AUGC50NS").toString(), "N");
     errosEsperados = 1;
+}
+
+TEST_F(Fila, ReservaAbortadaAvisaSemOTextoDoAbort)
+{
+    Pedido("00042", 10);
+    abortarReserva = true;
+    EXPECT_THROW(Vendas().EnviaPedidoFilaAbreNota("00042"), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível Atualizar Reserva de Estoque."));
+    for (const QString& m : tela->MessageTexts())
+        EXPECT_FALSE(m.contains("Operation aborted")) << m.toStdString();
+    EXPECT_EQ(Situacao("00042"), "");
 }
 
 TEST_F(Fila, OrcamentoEPendenciaRecusadosDepoisDasPerguntas)

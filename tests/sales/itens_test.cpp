@@ -675,7 +675,7 @@ TEST_F(Itens, PrecoAbaixoDaBase)
     ASSERT_EQ(tela->MessageTexts().size(), 2);
     EXPECT_EQ(tela->MessageTexts()[0],
               "Nos Dados da Empresa está configurado para não permitir alteração de valor para menos!");
-    EXPECT_TRUE(tela->MessageTexts()[1].startsWith("Valor Unitário Inválido.\r"));
+    EXPECT_EQ(tela->MessageTexts()[1], "Valor Unitário Inválido.") << "the abort's own text never reaches the box";
     EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 10.46);
     Campo("VALOR").SetText("11,00");
     EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 11);

@@ -6,6 +6,7 @@
 #include "core/uJanelasModulo.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageHook.h"
@@ -144,6 +145,40 @@ TEST_F(JanelaVendas, MenuAbreDigitaGravaPesquisaENavega)
     EXPECT_EQ(Numero(), "00003");
     f.sbAntClick();
     EXPECT_EQ(Numero(), "00002");
+}
+
+// The kind chosen in the window's combo is the kind saved, whatever the company opens new orders as; the
+// seller choice likewise.
+TEST_F(JanelaVendas, TipoEscolhidoNaJanelaEOGravado)
+{
+    TfmVendas& f = Abre();
+    auto* tipo = f.findChild<ui::DBComboBox*>("dbcbTipo");
+    auto* vendido = f.findChild<ui::DBComboBox*>("dbcbVendedorEmpresa");
+    ASSERT_TRUE(tipo && vendido);
+    EXPECT_EQ(tipo->currentText(), "Pedido de Venda");
+    tipo->setCurrentIndex(1);
+    emit tipo->activated(1);
+    vendido->setCurrentIndex(1);
+    emit vendido->activated(1);
+    EXPECT_EQ(V().FieldByName("AUX2").AsString(), "1");
+    V().FieldByName("CODIGO_CLIENTE").SetText("00001");
+    V().FieldByName("OPERACAO").SetText("1");
+    V().FieldByName("TABELA_VENCIMENTO").SetText("01");
+    I().Append();
+    I().FieldByName("CODIGO").SetText("p1");
+    I().FieldByName("QUANTIDADE").SetText("2");
+    ui::SendKey(f.findChild<QLineEdit*>("dbedObservacoes"), Qt::Key_F8);
+    const QString numero = Numero();
+    ASSERT_FALSE(numero.isEmpty());
+    EXPECT_EQ(Valor("select AUX2 || VENDEDOR_EMPRESA from AVEC8501 where NUMERO_PEDIDO = '" + numero + "'").toString(),
+              "1V");
+    EXPECT_EQ(tipo->currentText(), QString::fromUtf8("Orçamento"));
+
+    // and back to an order
+    tipo->setCurrentIndex(0);
+    emit tipo->activated(0);
+    ui::SendKey(f.findChild<QLineEdit*>("dbedObservacoes"), Qt::Key_F8);
+    EXPECT_EQ(Valor("select AUX2 from AVEC8501 where NUMERO_PEDIDO = '" + Numero() + "'").toString(), "0");
 }
 
 TEST_F(JanelaVendas, SalvarSemClienteNaoFazNada)

@@ -1260,6 +1260,12 @@ void DataSet::Refresh()
     d->Fire(AfterRefresh);
 }
 
+void DataSet::UpdateRecord()
+{
+    if (d->Editing())
+        d->Notify(DataEvent::UpdateRecord);
+}
+
 void DataSet::CheckBrowseMode()
 {
     d->CheckActive();

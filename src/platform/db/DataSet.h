@@ -129,6 +129,9 @@ public:
     void Append();                                   // the same, at the end (a query fetches every row first)
     void Edit();                                     // BeforeEdit, InternalEdit (OnEditError), AfterEdit; empty: Insert
     void Post();                                     // UpdateRecord, BeforePost, Required check and write, AfterPost
+    // While editing: the controls write the values typed into them into the fields now (Modified then says
+    // whether anything was typed); raises what a field raises.
+    void UpdateRecord();
     void Cancel();                                   // BeforeCancel, AfterCancel: an inserted row goes, an edited one is restored
     // BeforeDelete, BeforeScroll, InternalDelete (OnDeleteError), AfterDelete, AfterScroll; the next row becomes
     // current (past the last, the new last with Eof set). While inserting it cancels instead.

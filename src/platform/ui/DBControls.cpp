@@ -1,4 +1,5 @@
 #include "DBControls.h"
+#include "Events.h"
 #include "Guard.h"
 #include "platform/db/FieldFormat.h"
 #include <QButtonGroup>
@@ -123,6 +124,7 @@ bool ClearOnDelete(FieldLink& link, QKeyEvent* event)
 
 DBEdit::DBEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : MaskEdit(parent)
 {
+    InstallControlEvents();
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] { WriteField(); };
     link_.OnStateChange = [this] { QLineEdit::setReadOnly(!link_.CanModify()); };
@@ -205,14 +207,11 @@ void DBEdit::focusInEvent(QFocusEvent* event)
         ShowField();
 }
 
+// The application's filter wrote the typed value before any handler of the exit ran (InstallControlEvents).
 void DBEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!LeavesControl(event))
-        return;
-    if (link_.Modified())
-        Guard([&] { link_.UpdateRecord(); });
-    else if (link_.Active())
+    if (LeavesControl(event) && !link_.Modified() && link_.Active())
         ShowField();
 }
 
@@ -238,9 +237,10 @@ DBDateEdit::DBDateEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* 
 
 DBNumberEdit::DBNumberEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : NumberEdit(parent)
 {
+    InstallControlEvents();
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] { WriteField(); };
-    link_.OnStateChange = [this] { setReadOnly(!link_.CanModify()); };
+    link_.OnStateChange = [this] { QLineEdit::setReadOnly(!link_.CanModify()); };
     link_.Bind(dataSet, fieldName);
 }
 
@@ -248,6 +248,12 @@ DBNumberEdit::~DBNumberEdit()
 {
     link_.OnDataChange = nullptr;
     link_.OnStateChange = nullptr;
+}
+
+void DBNumberEdit::setReadOnly(bool readOnly)
+{
+    link_.ReadOnly = readOnly;
+    QLineEdit::setReadOnly(!link_.CanModify());
 }
 
 void DBNumberEdit::ShowField()
@@ -265,7 +271,7 @@ void DBNumberEdit::ShowField()
         setText(db::FormatFloat(field->DisplayFormat, field->AsFloat()));
     else
         setText(ShownText(field->AsFloat()));
-    setReadOnly(!link_.CanModify());
+    QLineEdit::setReadOnly(!link_.CanModify());
 }
 
 void DBNumberEdit::WriteField()
@@ -303,11 +309,7 @@ void DBNumberEdit::focusInEvent(QFocusEvent* event)
 void DBNumberEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!LeavesControl(event))
-        return;
-    if (link_.Modified())
-        Guard([&] { link_.UpdateRecord(); });
-    else
+    if (LeavesControl(event) && !link_.Modified())
         ShowField();
 }
 
@@ -325,12 +327,13 @@ void DBNumberEdit::keyPressEvent(QKeyEvent* event)
 
 DBMemo::DBMemo(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : QPlainTextEdit(parent)
 {
+    InstallControlEvents();
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] {
         if (db::Field* field = link_.Field())
             field->SetText(toPlainText());
     };
-    link_.OnStateChange = [this] { setReadOnly(!link_.CanModify()); };
+    link_.OnStateChange = [this] { QPlainTextEdit::setReadOnly(!link_.CanModify()); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!showing_)
             StartEdit(link_);
@@ -344,20 +347,19 @@ DBMemo::~DBMemo()
     link_.OnStateChange = nullptr;
 }
 
+void DBMemo::setReadOnly(bool readOnly)
+{
+    link_.ReadOnly = readOnly;
+    QPlainTextEdit::setReadOnly(!link_.CanModify());
+}
+
 void DBMemo::ShowField()
 {
     showing_ = true;
     db::Field* field = link_.Field();
     setPlainText(field ? field->Text() : QString());
-    setReadOnly(!link_.CanModify());
+    QPlainTextEdit::setReadOnly(!link_.CanModify());
     showing_ = false;
-}
-
-void DBMemo::focusOutEvent(QFocusEvent* event)
-{
-    QPlainTextEdit::focusOutEvent(event);
-    if (LeavesControl(event) && link_.Modified())
-        Guard([&] { link_.UpdateRecord(); });
 }
 
 void DBMemo::keyPressEvent(QKeyEvent* event)
@@ -380,13 +382,14 @@ DBCheckBox::DBCheckBox(db::DataSet* dataSet, const QString& fieldName, const QSt
         db::Field* field = link_.Field();
         if (!field)
             return;
+        const bool checked = writing_.value_or(isChecked());
         if (field->DataType == db::FieldType::ftBoolean)
-            field->SetAsBoolean(isChecked());
+            field->SetAsBoolean(checked);
         else
-            field->SetText((isChecked() ? ValueChecked : ValueUnchecked).section(QLatin1Char(';'), 0, 0));
+            field->SetText((checked ? ValueChecked : ValueUnchecked).section(QLatin1Char(';'), 0, 0));
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
-    connect(this, &QCheckBox::clicked, this, [this] { UserToggled(); });
+    InstallControlEvents();
     link_.Bind(dataSet, fieldName);
 }
 
@@ -398,6 +401,8 @@ DBCheckBox::~DBCheckBox()
 
 void DBCheckBox::ShowField()
 {
+    if (writing_)
+        return;   // the click turns the box once the field holds the new state
     const QSignalBlocker quiet(this);
     db::Field* field = link_.Field();
     bool checked = false;
@@ -413,9 +418,20 @@ void DBCheckBox::ShowField()
     setChecked(checked);
 }
 
-void DBCheckBox::UserToggled()
+// A click (or Space): the dataset goes into edit and the field takes the new state first, so that stateChanged,
+// toggled and clicked find it there; a check box whose field cannot take it does not change.
+void DBCheckBox::nextCheckState()
 {
-    WriteChoice(link_);
+    if (!StartEdit(link_))
+        return;
+    writing_ = !isChecked();
+    const bool written = Guard([&] { link_.UpdateRecord(); });
+    writing_.reset();
+    if (!written) {
+        link_.Reset();
+        return;
+    }
+    QCheckBox::nextCheckState();
 }
 
 // ---- DBRadioGroup
@@ -432,6 +448,7 @@ DBRadioGroup::DBRadioGroup(db::DataSet* dataSet, const QString& fieldName, const
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { UserClicked(id); });
+    InstallControlEvents();
     link_.Bind(dataSet, fieldName);
 }
 
@@ -487,11 +504,19 @@ DBComboBox::DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* 
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] {
         const int i = currentIndex();
-        if (db::Field* field = link_.Field())
-            i >= 0 ? field->SetText(Values().value(i)) : field->Clear();
+        db::Field* field = link_.Field();
+        if (!field)
+            return;
+        if (i < 0)
+            field->Clear();
+        else if (SpeaksItemTexts(*field))
+            field->SetText(itemText(i));   // its text handler reads back the texts it shows, not the codes
+        else
+            field->SetText(Values().value(i));
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
+    InstallControlEvents();
     link_.Bind(dataSet, fieldName);
 }
 
@@ -509,6 +534,13 @@ void DBComboBox::SetItems(const QStringList& items, const QStringList& values)
     values_ = values;
     showing_ = false;
     ShowField();
+}
+
+bool DBComboBox::SpeaksItemTexts(const db::Field& field) const
+{
+    if (values_.isEmpty() || !field.OnGetText || !field.OnSetText)
+        return false;
+    return field.IsNull() || !values_.contains(field.Text());
 }
 
 QStringList DBComboBox::Values() const
@@ -561,6 +593,7 @@ DBLookupComboBox::DBLookupComboBox(db::DataSet* dataSet, const QString& fieldNam
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
+    InstallControlEvents();
     listLink_.owner = this;
     if (listSource_)
         listSource_->AddObserver(&listLink_);

@@ -1,7 +1,8 @@
 #pragma once
 // Controls bound to a field of a dataset. Typing puts the dataset in edit; the value goes into the field
-// through its SetText (OnSetText) when the control is left or the dataset posts; the control shows the
-// field's DisplayText (OnGetText), or its Text while it has the focus.
+// through its SetText (OnSetText) when the control is left (before any exit handler of the window runs, see
+// InstallControlEvents), on Enter, or when the dataset posts; the control shows the field's DisplayText
+// (OnGetText), or its Text while it has the focus.
 #include "Edits.h"
 #include "FieldLink.h"
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QWidget>
+#include <optional>
 
 class QButtonGroup;
 
@@ -31,6 +33,7 @@ public:
     FieldLink& Link() { return link_; }
     db::Field* Field() const { return link_.Field(); }
     void SetReadOnly(bool readOnly);
+    void setReadOnly(bool readOnly) { SetReadOnly(readOnly); }   // the form's "readOnly" holds over the dataset's state
     // A mask of the control's own, used when the field has none ("" = the field's).
     QString DefaultMask;
 
@@ -68,6 +71,8 @@ public:
     ~DBNumberEdit() override;
     FieldLink& Link() { return link_; }
     db::Field* Field() const { return link_.Field(); }
+    // Read-only whatever the dataset's state (the form's "readOnly" property comes here).
+    void setReadOnly(bool readOnly);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -87,9 +92,10 @@ public:
     ~DBMemo() override;
     FieldLink& Link() { return link_; }
     QString Text() const { return toPlainText(); }
+    // Read-only whatever the dataset's state (the form's "readOnly" property comes here).
+    void setReadOnly(bool readOnly);
 
 protected:
-    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void ShowField();
     FieldLink link_;
@@ -110,8 +116,9 @@ public:
 
 protected:
     void ShowField();
-    void UserToggled();
+    void nextCheckState() override;
     FieldLink link_;
+    std::optional<bool> writing_;   // the state being written by a click
 };
 
 // Radio group of a field: Items are the captions, Values what is stored (the captions when empty).
@@ -134,7 +141,9 @@ protected:
     QStringList items_, values_;
 };
 
-// Combo of a field with fixed items (a drop-down list); Values are stored when given, else the item text.
+// Combo of a field with fixed items (a drop-down list); Values are stored when given, else the item text. A
+// field whose text handlers show its codes as the item texts (its edit text is not one of the Values) is
+// given the chosen item's text, as typing it would, so its text rule runs on what the user chose.
 class DBComboBox : public QComboBox {
 public:
     DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
@@ -148,6 +157,7 @@ protected:
     void ShowField();
     void UserSelected(int index);
     void keyPressEvent(QKeyEvent* event) override;
+    bool SpeaksItemTexts(const db::Field& field) const;
     FieldLink link_;
     QStringList values_;
     bool showing_ = false;

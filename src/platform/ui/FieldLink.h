@@ -5,6 +5,8 @@
 #include <functional>
 #include <QString>
 
+class QWidget;
+
 namespace ui {
 
 class FieldLink : public db::DataSetObserver {
@@ -46,5 +48,9 @@ private:
     bool modified_ = false;
     bool quiet_ = false;               // while the link itself puts the dataset in edit
 };
+
+// The link of a data-aware control of this library (edit, number edit, memo, check box, radio group, combo,
+// lookup, image, text); nullptr for any other widget.
+FieldLink* LinkOf(QWidget* widget);
 
 } // namespace ui

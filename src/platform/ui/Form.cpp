@@ -5,6 +5,7 @@
 #include "DBGrid.h"
 #include "DBNavigator.h"
 #include "DBTreeView.h"
+#include "Events.h"
 #include "Guard.h"
 #include "platform/db/DataSet.h"
 #include "StatusPanels.h"
@@ -32,6 +33,7 @@
 #include <QShowEvent>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <QList>
 
 namespace ui {
@@ -122,9 +124,6 @@ void SetKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler)
     QObject::connect(window, &QObject::destroyed, [window] { KeyPreviewFilter::Others().erase(window); });
 }
 
-namespace {
-
-// A control of one of the field-bound kinds: its link, or nullptr.
 FieldLink* LinkOf(QWidget* w)
 {
     if (auto* c = dynamic_cast<DBEdit*>(w))
@@ -147,8 +146,6 @@ FieldLink* LinkOf(QWidget* w)
         return &c->Link();
     return nullptr;
 }
-
-} // namespace
 
 void Form::BindFields(const QList<db::DataSet*>& dataSets)
 {
@@ -206,6 +203,106 @@ void ShowFirstVisibleTab(QTabWidget& tabs)
         }
 }
 
+namespace {
+// The windows active lately, the last first (a box that closed or a window hidden is skipped).
+QList<QPointer<QWidget>>& RecentlyActive()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void TrackActiveWindows()
+{
+    static bool tracking = false;
+    if (tracking || !qApp)
+        return;
+    tracking = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] {
+        QWidget* active = QApplication::activeWindow();
+        if (!active)
+            return;
+        auto& recent = RecentlyActive();
+        recent.removeIf([active](const QPointer<QWidget>& w) { return !w || w == active; });
+        recent.prepend(active);
+        while (recent.size() > 16)
+            recent.removeLast();
+    });
+}
+
+bool Shown(const QWidget* w)
+{
+    return w && w->isVisible() && w->isWindow() && !w->windowFlags().testFlag(Qt::Popup) &&
+           !w->windowFlags().testFlag(Qt::ToolTip);
+}
+
+bool StaysOnTop(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+} // namespace
+
+QWidget* ActiveWindow()
+{
+    TrackActiveWindows();
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    for (const QPointer<QWidget>& w : RecentlyActive())
+        if (Shown(w))
+            return w;
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!Shown(w))
+            continue;
+        if (StaysOnTop(w))
+            return w;
+        shown = shown ? shown : w;
+    }
+    return shown;
+}
+
+bool OpenAbove(QWidget& box, QWidget* over)
+{
+    TrackActiveWindows();
+    if (over == &box)
+        over = nullptr;
+    // the classic library lowered the windows that stay on top while a box ran; here the box stays on top
+    // itself while one is shown, or the program looks frozen behind that window
+    bool lifted = false;
+    if (!StaysOnTop(&box))
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &box && Shown(w) && StaysOnTop(w)) {
+                box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+                lifted = true;
+                break;
+            }
+    // a box with no parent is still the transient of the window under it, which keeps it above that window
+    // (after the flags: changing them makes the native window again)
+    if (over && !box.parentWidget()) {
+        box.winId();
+        if (QWindow* handle = box.windowHandle())
+            handle->setTransientParent(over->window()->windowHandle());
+    }
+    return lifted;
+}
+
+bool CloseShownForms()
+{
+    QList<QPointer<Form>> shown;
+    for (const QPointer<QWidget>& w : RecentlyActive())
+        if (auto* f = dynamic_cast<Form*>(w.data()); f && f->isVisible())
+            shown << f;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<Form*>(w); f && f->isVisible() && !shown.contains(f))
+            shown << f;
+    for (const QPointer<Form>& f : shown) {
+        if (!f || !f->isVisible())
+            continue;
+        f->Close();
+        if (f && f->isVisible())
+            return false;
+    }
+    return true;
+}
+
 Form* OwnerForm(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget())
@@ -216,6 +313,8 @@ Form* OwnerForm(QWidget* widget)
 
 Form::Form(const QString& name, QWidget* parent) : QDialog(parent)
 {
+    TrackActiveWindows();
+    InstallControlEvents();
     setObjectName(name);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
@@ -230,6 +329,13 @@ Form::Form(const QString& name, QWidget* parent) : QDialog(parent)
 
 Form::~Form()
 {
+    // Its controls go after this: none of their handlers may run on what is left of the window (a focus-out
+    // reading a box already freed). The guarded ones see it detached; the form's own filters and connections go.
+    SetHandlersDetached(this, true);
+    for (QObject* o : findChildren<QObject*>()) {
+        o->removeEventFilter(this);
+        QObject::disconnect(o, nullptr, this, nullptr);
+    }
     for (auto& clear : onDestroyed_)
         clear();
 }
@@ -244,8 +350,13 @@ QPushButton* Form::AddButton(const QString& caption, int modalResult)
     auto* button = new QPushButton(caption, this);
     button->setAutoDefault(false);
     buttons_->addWidget(button);
+    // a shown window closes by it too ("Fechar" of a notice shown with Show), with that result
     if (modalResult != mrNone)
-        connect(button, &QPushButton::clicked, this, [this, modalResult] { SetModalResult(modalResult); });
+        connect(button, &QPushButton::clicked, this, [this, modalResult] {
+            SetModalResult(modalResult);
+            if (!modal_)
+                Close();
+        });
     return button;
 }
 
@@ -308,23 +419,16 @@ int Form::ShowModal()
 {
     if (isVisible() && !modal_)
         throw std::logic_error("Cannot make a visible window modal");
-    previous_ = QApplication::activeWindow();
-    // A modal window opens in front of a window that stays on top (the classic library lowered those while a
-    // modal form ran): it stays on top itself while it runs, or the program looks frozen behind that window.
-    bool emFrente = false;
-    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != this && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-                setWindowFlag(Qt::WindowStaysOnTopHint, true);
-                emFrente = true;
-                break;
-            }
+    previous_ = ActiveWindow();
+    const bool emFrente = OpenAbove(*this, previous_);
     modal_ = true;
     modalResult_ = mrNone;
     exec();
     modal_ = false;
     if (emFrente)
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    else if (!parentWidget() && windowHandle())
+        windowHandle()->setTransientParent(nullptr);   // a form kept and shown later is a window of its own
     // done() stored the result; a form freed on close goes only once this returns (deleteLater).
     return modalResult_ == mrNone ? int(mrCancel) : modalResult_;
 }
@@ -362,6 +466,9 @@ bool Form::RunClose(int result)
     modalResult_ = result == mrNone ? int(mrCancel) : result;
     if (SaveLayoutOnClose)
         Guard([&] { SaveLayout(); });
+    // a window that goes once closed runs no handler of its controls from here on (hiding moves the focus)
+    if (action == CloseAction::caFree)
+        SetHandlersDetached(this, true);
     closing_ = true;
     QDialog::done(modalResult_);
     closing_ = false;
@@ -409,6 +516,7 @@ void Form::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    SetHandlersDetached(this, false);
     if (!shownOnce_) {
         shownOnce_ = true;
         if (AutoPlace)

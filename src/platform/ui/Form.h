@@ -77,6 +77,7 @@ public:
     QVBoxLayout* ClientLayout() const { return client_; }   // where controls go (top to bottom)
     QHBoxLayout* ButtonLayout() const { return buttons_; }  // the row of buttons at the bottom, right-aligned
     void Add(QWidget* widget, int stretch = 0);             // appends to the client area
+    // A button of the bottom row; one with a modal result closes the form with it, modal or not.
     QPushButton* AddButton(const QString& caption, int modalResult = mrNone);
     // Enter presses this button (and only this one: a dialog's automatic default button is off).
     QPushButton* DefaultButton = nullptr;
@@ -160,6 +161,19 @@ T& ShowForm(T*& global, Args&&... args)
 
 // The form that owns a widget, or nullptr.
 Form* OwnerForm(QWidget* widget);
+
+// The window a box or a modal window opens over: the active modal window, else the active window, else the one
+// that was active last and is still shown (a window manager activates a window a moment after it shows, and
+// none is active while the box before has just closed), else a shown window that stays on top.
+QWidget* ActiveWindow();
+// Makes a box or modal window (a top-level widget not shown yet) open above `over`, whether that one stays on
+// top or not: transient for it, and on top itself while a window that stays on top is shown. True when it
+// turned the box's stay-on-top on (the caller turns it off once the box is closed, for a box kept).
+bool OpenAbove(QWidget& box, QWidget* over);
+
+// Closes every form shown, the last activated first, as each closes on its own (its FormCloseQuery and FormClose:
+// the question about pending changes included); false, with the rest left open, when one stays open.
+bool CloseShownForms();
 
 // Makes the first page the tab set shows (hidden pages skipped) the current one.
 void ShowFirstVisibleTab(QTabWidget& tabs);

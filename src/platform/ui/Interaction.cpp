@@ -1,7 +1,10 @@
 #include "Interaction.h"
 #include "Edits.h"
+#include "Form.h"
 #include "Guard.h"
 #include "QtInteraction.h"
+#include "platform/db/Errors.h"
+#include <QRegularExpression>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QApplication>
@@ -43,11 +46,13 @@ namespace {
 Interaction* installed = nullptr;
 Interaction* defaultService = nullptr;
 
-QWidget* Owner()
+QWidget* Owner() { return ActiveWindow(); }
+
+// Every box opens above the window it belongs to, even one that stays on top.
+int Run(QDialog& dialog)
 {
-    if (QWidget* w = QApplication::activeModalWidget())
-        return w;
-    return QApplication::activeWindow();
+    OpenAbove(dialog, dialog.parentWidget());
+    return dialog.exec();
 }
 
 QString DefaultTitle(MessageKind kind)
@@ -86,7 +91,7 @@ std::optional<QString> AskText(const QString& title, const QString& label, const
     dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Cancelar"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (Run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
 }
@@ -106,11 +111,26 @@ public:
         form->addRow(box);
         QObject::connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
         QObject::connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        return exec() == QDialog::Accepted;
+        return ::ui::Run(*this) == QDialog::Accepted;
     }
     QFormLayout* form;
 };
 } // namespace
+
+QString WithoutAbortText(const QString& text)
+{
+    static const QString abort = QString::fromLatin1(db::EAbort().what());
+    if (!text.contains(abort, Qt::CaseInsensitive))
+        return text;
+    QString t = text;
+    t.remove(abort, Qt::CaseInsensitive);
+    // what introduced it goes with it: the line break, a colon or a dash before it
+    static const QRegularExpression sobra(QStringLiteral("[\\s:\\-]+$"));
+    static const QRegularExpression linhas(QStringLiteral("(\\r?\\n[ \\t]*){3,}"));
+    t.replace(linhas, QStringLiteral("\n\n"));
+    t.remove(sobra);
+    return t.trimmed();
+}
 
 Interaction& interaction()
 {
@@ -130,8 +150,11 @@ void SetDefaultInteraction(Interaction* service)
     defaultService = service;
 }
 
-void QtInteraction::Message(MessageKind kind, const QString& text, const QString& title)
+void QtInteraction::Message(MessageKind kind, const QString& message, const QString& title)
 {
+    const QString text = WithoutAbortText(message);
+    if (text.isEmpty())
+        return;
     QMessageBox box(Owner());
     box.setIcon(kind == MessageKind::Information ? QMessageBox::Information
                 : kind == MessageKind::Warning   ? QMessageBox::Warning
@@ -139,7 +162,7 @@ void QtInteraction::Message(MessageKind kind, const QString& text, const QString
     box.setWindowTitle(title.isEmpty() ? DefaultTitle(kind) : title);
     box.setText(text);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    Run(box);
 }
 
 QString QtInteraction::Question(const QString& text, const QStringList& buttons, const QString& title)
@@ -147,13 +170,13 @@ QString QtInteraction::Question(const QString& text, const QStringList& buttons,
     QMessageBox box(Owner());
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Confirmação") : title);
-    box.setText(text);
+    box.setText(WithoutAbortText(text));
     QList<QAbstractButton*> added;
     for (const QString& caption : buttons)
         added << box.addButton(caption, QMessageBox::ActionRole);
     if (!added.isEmpty())
         box.setDefaultButton(static_cast<QPushButton*>(added.first()));
-    box.exec();
+    Run(box);
     const int i = int(added.indexOf(box.clickedButton()));
     return i >= 0 ? buttons[i] : QString();
 }
@@ -180,17 +203,18 @@ std::optional<double> QtInteraction::PromptNumber(const QString& title, const QS
     dialog.setDoubleValue(initial);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Cancelar"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (Run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.doubleValue();
 }
 
 std::optional<QColor> QtInteraction::PromptColor(const QString& title, const QColor& initial)
 {
-    const QColor c = QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::black), Owner(), title);
-    if (!c.isValid())
+    QColorDialog dialog(initial.isValid() ? initial : QColor(Qt::black), Owner());
+    dialog.setWindowTitle(title);
+    if (Run(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return c;
+    return dialog.selectedColor();
 }
 
 std::optional<QDate> QtInteraction::PromptDate(const QString& title, const QString& label, const QDate& initial)
@@ -205,7 +229,7 @@ std::optional<QDate> QtInteraction::PromptDate(const QString& title, const QStri
     layout->addRow(box);
     QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
+    if (Run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return edit->date();
 }
@@ -230,7 +254,7 @@ std::optional<std::pair<QDate, QDate>> QtInteraction::PromptPeriod(const QString
             dialog.accept();
     });
     QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
+    if (Run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return std::make_pair(edFrom->date(), edTo->date());
 }
@@ -356,14 +380,27 @@ QString QtFileFilter(const QString& classic)
     return filtros.join(";;");
 }
 
+namespace {
+// The file dialog as Qt's own functions run it (a folder or a file name in `folder`), opened above its window.
+QString AskFileName(const QString& title, const QString& folder, const QString& filter, bool save)
+{
+    QFileDialog dialog(Owner(), title, folder, filter);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (Run(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+} // namespace
+
 QString QtInteraction::OpenFileName(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(Owner(), title, folder, filter);
+    return AskFileName(title, folder, filter, false);
 }
 
 QString QtInteraction::SaveFileName(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(Owner(), title, folder, filter);
+    return AskFileName(title, folder, filter, true);
 }
 
 bool QtInteraction::SelectPrinter(PrintOptions& options)
@@ -381,7 +418,7 @@ bool QtInteraction::SelectPrinter(PrintOptions& options)
     printer.setColorMode(options.Grey ? QPrinter::GrayScale : QPrinter::Color);
     QPrintDialog dialog(&printer, Owner());
     dialog.setWindowTitle("Configurar Impressora");
-    if (dialog.exec() != QDialog::Accepted)
+    if (Run(dialog) != QDialog::Accepted)
         return false;
     options.Printer = printer.printerName();
     options.Copies = printer.copyCount();

@@ -76,6 +76,10 @@ public:
 
 // The service in use (the default one unless a test or the module installed another).
 Interaction& interaction();
+// A box's text without the silent abort's own text ("Operation aborted", which a caller may have appended as
+// the cause of an action that a message already ended), nor the separator left before it; "" when nothing else
+// is left, and no box is shown then. Every service's message and question go through it.
+QString WithoutAbortText(const QString& text);
 // A file dialog filter of the classic form ("Name (*.a;*.b)|*.a;*.b|Other|*.c") in Qt's form
 // ("Name (*.a *.b);;Other (*.c)"); a text without "|" is returned as it is.
 QString QtFileFilter(const QString& classic);

@@ -192,13 +192,17 @@ ScriptedInteraction::Reply ScriptedInteraction::Take(PromptKind kind, const QStr
     return reply;
 }
 
-void ScriptedInteraction::Message(MessageKind kind, const QString& text, const QString& title)
+// What the boxes on the screen would show (WithoutAbortText), so that a test sees what a user reads.
+void ScriptedInteraction::Message(MessageKind kind, const QString& message, const QString& title)
 {
-    history_ << Shown{PromptKind::Message, kind, text, title, {}, {}, {}};
+    const QString text = WithoutAbortText(message);
+    if (!text.isEmpty())
+        history_ << Shown{PromptKind::Message, kind, text, title, {}, {}, {}};
 }
 
-QString ScriptedInteraction::Question(const QString& text, const QStringList& buttons, const QString& title)
+QString ScriptedInteraction::Question(const QString& question, const QStringList& buttons, const QString& title)
 {
+    const QString text = WithoutAbortText(question);
     history_ << Shown{PromptKind::Question, MessageKind::Information, text, title, buttons, {}, {}};
     if (script_.empty() && CancelUnscripted && !buttons.isEmpty()) {
         const QString caption = buttons.contains("Não")        ? QString("Não")

@@ -1,4 +1,5 @@
 #include "Timer.h"
+#include "Events.h"
 #include "Guard.h"
 #include <QPointer>
 #include <QObject>
@@ -8,7 +9,11 @@ namespace ui {
 
 Timer::Timer(QObject* parent, int interval, bool enabled) : QObject(parent), interval_(interval), enabled_(enabled)
 {
-    connect(&timer_, &QTimer::timeout, this, [this] { Fire(); });
+    // a tick of a window that is closing for good finds its handler detached
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!HandlersDetached(this->parent()))
+            Fire();
+    });
     Restart();
 }
 

@@ -14,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDate>
@@ -348,6 +349,86 @@ TEST_F(Controls, ComboFindsTheStoredCodeOfAFieldShownAsText)
     EXPECT_EQ(cbAtivo.currentText(), "Sim");
     clientes.Next();
     EXPECT_EQ(cbAtivo.currentText(), "Não");
+}
+
+// A field that shows its codes as texts and whose text rule reads those texts back (an order's kind) gets the
+// chosen item's text from a combo of stored codes; a field that speaks its codes keeps getting the code.
+TEST_F(Controls, ComboWritesTheCodeThroughTheFieldsTextRule)
+{
+    db::Field& tipo = clientes.FieldByName("TIPO");
+    QStringList recebidos;
+    tipo.OnGetText = [](db::Field& f, QString& text, bool) {
+        text = f.AsString() == "J" ? "Jurídica" : f.AsString() == "F" ? "Física" : QString();
+    };
+    tipo.OnSetText = [&](db::Field& f, const QString& text) {
+        recebidos << text;
+        if (text == "Física" || text == "Jurídica")
+            f.SetAsString(text.left(1) == "F" ? "F" : "J");
+    };
+    ui::DBComboBox cbTipo(&clientes, "TIPO");
+    cbTipo.SetItems({"Física", "Jurídica"}, {"F", "J"});
+    for (const auto& [indice, codigo] : {std::pair{1, "J"}, {0, "F"}, {1, "J"}}) {
+        cbTipo.setCurrentIndex(indice);
+        emit cbTipo.activated(indice);
+        EXPECT_EQ(tipo.AsString(), codigo);
+    }
+    clientes.Post();
+    EXPECT_EQ(tipo.AsString(), "J");
+    EXPECT_EQ(recebidos, (QStringList{"Jurídica", "Física", "Jurídica"}));
+
+    // edit text of the code itself: the code goes to the rule
+    db::Field& ativo = clientes.FieldByName("ATIVO");
+    QStringList codigos;
+    ativo.OnGetText = [](db::Field& f, QString& text, bool display) {
+        text = display ? (f.AsString() == "S" ? "Sim" : "Não") : f.AsString();
+    };
+    ativo.OnSetText = [&](db::Field& f, const QString& text) {
+        codigos << text;
+        f.SetAsString(text.toUpper());
+    };
+    ui::DBComboBox cbAtivo(&clientes, "ATIVO");
+    cbAtivo.SetItems({"Sim", "Não"}, {"S", "N"});
+    cbAtivo.setCurrentIndex(1);
+    emit cbAtivo.activated(1);
+    EXPECT_EQ(ativo.AsString(), "N");
+    EXPECT_EQ(codigos, QStringList{"N"});
+    clientes.Cancel();
+}
+
+// "readOnly" set on a bound edit (as a form does) keeps it read-only when the dataset goes into edit or
+// insert, and typing changes nothing; clearing it gives the edit back.
+TEST_F(Controls, ReadOnlyOfTheFormHoldsInEditAndInsert)
+{
+    ui::DBEdit edNome(&clientes, "NOME");
+    ui::DBUpperEdit edFone(&clientes, "FONE");
+    ui::DBDateEdit edNascimento(&clientes, "NASCIMENTO");
+    ui::DBNumberEdit edLimite(&clientes, "LIMITE");
+    ui::DBMemo mmObs(&clientes, "OBS");
+    edNome.setReadOnly(true);
+    edFone.setReadOnly(true);
+    edNascimento.setReadOnly(true);
+    edLimite.setReadOnly(true);
+    mmObs.setReadOnly(true);
+    const auto somenteLeitura = [&] {
+        return std::vector<bool>{edNome.isReadOnly(), edFone.isReadOnly(), edNascimento.isReadOnly(),
+                                 edLimite.isReadOnly(), mmObs.isReadOnly()};
+    };
+    const std::vector<bool> todos(5, true);
+    EXPECT_EQ(somenteLeitura(), todos);
+    clientes.Edit();
+    EXPECT_EQ(somenteLeitura(), todos);
+    QTest::keyClicks(&edLimite, "100");
+    Leave(&edLimite);
+    EXPECT_TRUE(clientes.FieldByName("LIMITE").IsNull());
+    clientes.Cancel();
+    clientes.Append();
+    EXPECT_EQ(somenteLeitura(), todos);
+    clientes.Cancel();
+
+    edLimite.setReadOnly(false);
+    clientes.Edit();
+    EXPECT_FALSE(edLimite.isReadOnly());
+    clientes.Cancel();
 }
 
 TEST_F(Controls, TextCaptionShowsTheDisplayTextAndFollowsTheRow)

@@ -43,6 +43,30 @@ TEST(ScriptedInteraction, RecordsMessagesAndAnswersInOrder)
     EXPECT_EQ(ask.History()[6].answer.toString(), "***");   // a typed secret is not kept
 }
 
+// The silent abort's own text, appended by a caller as the cause of an action a message already ended, never
+// reaches a box; a box with nothing else to say is not shown.
+TEST(ScriptedInteraction, OTextoDoAbortNuncaChegaAUmaCaixa)
+{
+    const struct {
+        const char* mostrado;
+        const char* visto;   // "" = no box
+    } casos[] = {
+        {"Falha ao salvar cliente\nOperation aborted", "Falha ao salvar cliente"},
+        {"Não foi possível Atualizar Reserva de Estoque. \nOperation aborted",
+         "Não foi possível Atualizar Reserva de Estoque."},
+        {"Falha ao Pesquisar Cliente: Operation aborted", "Falha ao Pesquisar Cliente"},
+        {"Operation aborted", ""},
+        {"Registro gravado.", "Registro gravado."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mostrado);
+        ui::ScriptedInteraction ask;
+        ui::interaction().Message(ui::MessageKind::Information, QString::fromUtf8(c.mostrado));
+        EXPECT_EQ(ask.MessageTexts(), *c.visto ? QStringList{QString::fromUtf8(c.visto)} : QStringList{});
+        EXPECT_EQ(ui::WithoutAbortText(QString::fromUtf8(c.mostrado)), QString::fromUtf8(c.visto));
+    }
+}
+
 TEST(ScriptedInteraction, CancelGivesNothing)
 {
     ui::ScriptedInteraction ask;
