@@ -19,6 +19,7 @@
 #include "platform/ui/DBTreeView.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WorkWindow.h"
 #include "products/dmProdutos.h"
 #include "search/uGradeLayout.h"
 #include "search/uPopupPesquisa.h"
@@ -375,12 +376,8 @@ void TfmProduto::FormShow()
 bool TfmProduto::event(QEvent* e)
 {
     // a modal prompt of the window's own handlers neither deactivates nor activates it again
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
-        return ui::Form::event(e);
-    if (e->type() == QEvent::WindowActivate && !d->ativo && dmProdutos())
-        ui::Guard([this] { FormActivate(); });
-    else if (e->type() == QEvent::WindowDeactivate && d->ativo && dmProdutos() && !d->fechando)
-        ui::Guard([this] { FormDeactivate(); });
+    ui::FollowActivation(*this, e, [this] { if (!d->ativo && dmProdutos()) FormActivate(); },
+                         [this] { if (d->ativo && dmProdutos() && !d->fechando) FormDeactivate(); });
     return ui::Form::event(e);
 }
 

@@ -1,6 +1,7 @@
 // The entry invoices of a queued return (one unit from its claim to the lot lines), the return's items in the
 // item view, and the merge of selected returns in one transaction.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "invoicing/uNotaFiscalImpostosLinha.h"
 #include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
@@ -162,11 +163,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
             int sequencia = 0;
             auto fechaNota = [&] {
                 // i1.
-                impostos::EntradaImpostoOperacao op;
-                op.rBaseICMS = tot.baseICMS;
-                op.rValorICMS = tot.icms;
-                op.rBaseIPI = tot.baseIPI;
-                op.rValorIPI = tot.ipi;
+                impostos::EntradaImpostoOperacao op = OperacaoDosTotais(tot);
                 op.rValorFrete = frete;
                 op.rTotalProdutos = totalProdutos;
                 op.rBaseSubst = tot.baseSubst;
@@ -174,11 +171,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 op.v.rTotal = totalProdutos;
                 fiscal.CalculoImpostoPelaOperacao(filial, operacao, documento, serie, cliente, op);
                 // i2.
-                tot.filial = filial;
-                tot.documento = documento;
-                tot.serie = serie;
-                tot.cliente = cliente;
-                tot.operacao = operacao;
+                NomeiaTotais(tot, filial, documento, serie, cliente, operacao);
                 tot.TomaImpostosDaOperacao(op);
                 tot.produtos = totalProdutos;
                 tot.desconto = 0;
@@ -208,25 +201,15 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 // a.
                 if (contador >= limite) {
                     const QDate saida = entrega.isValid() && entrega > QDate(2000, 1, 1) ? entrega : QDate::currentDate();
-                    DocumentoNovo d;
-                    d.data = emissao;
-                    d.serie = serie;
-                    d.filial = filial;
-                    d.entradaSaida = "E";
-                    d.horaSaida = QTime::currentTime().toString("HH:mm");
-                    d.pedido = devolucao;
-                    d.cliente = cliente;
+                    DocumentoNovo d = NovoDocumento(emissao, serie, filial, "E", devolucao, cliente, operacao, frete,
+                                                    referencia, saida);
                     d.tabelaVencimento = T(dev, "TVCODIGO");
-                    d.operacao = operacao;
                     d.tipoFrete = tipoFrete;
-                    d.frete = frete;
                     d.transportadora = T(dev, "TRCODIGO");
                     d.observacao = T(dev, "DEOBSERVACAO");
                     d.totalDocumento = N(dev, "DEVALORTOTAL");
                     d.mensagem = T(dev, "CODIGOMSG");
                     d.vendedor = T(dev, "VECODIGO");
-                    d.documentoReferente = referencia;
-                    d.dataSaida = saida;
                     d.credito = "N";
                     documento = fiscal.InseriDocumentoAcem1401(d);
                     if (documento.isEmpty())
@@ -263,56 +246,17 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 tot.descontoPedido += descontoLinha;
                 // d1.
                 const QString cfopItem = T(it, "OFCODIGO").trimmed();
-                impostos::EntradaPercentuais ep;
-                ep.rIPIItem = N(it, "DEITIPI");
-                ep.rICMSPedido = N(it, "DEITICMS");
-                ep.rICMSCabecalho = N(dev, "ICMSOPERACAO");
-                ep.rItRedICMSItem = N(quProdutoAux, "ICMS_PARA_REDUCAO");
-                ep.rItRedICMSCabecalho = N(dev, "PERC_CALC");
-                ep.sCodigoProduto = produto;
-                ep.sAssumeICMS = T(dev, "ASSUMEICMS");
-                ep.sTipoTributacao = T(quProdutoAux, "TIPO_SUB_TRIB");
-                ep.sProdutoImune = T(quProdutoAux, "PRIMUNE");
-                ep.sCodOpIt = cfopItem;
-                ep.sCodOpDoc = operacao;
-                ep.sCalculaPorItem = P("NFCALCULAPORITEM");
-                ep.sServico = "N";
-                ep.sSerie = serie;
-                const impostos::SaidaPercentuais sp = fiscal.NFCarregaPercentualIPIeICMS(ep);
+                const ImpostosDaLinha li{dev, quProdutoAux, produto, operacao, cfopItem, serie, cliente, filial,
+                                         N(it, "DEITIPI"), N(it, "DEITICMS"), totalLinha, quantidade, false, emissao};
+                const impostos::SaidaPercentuais sp = fiscal.NFCarregaPercentualIPIeICMS(li.Percentuais());
                 // d2.
-                impostos::EntradaIPI ei;
-                ei.rPercentualIPI = sp.rPercentualIPI;
-                ei.rValorTotal = totalLinha;
-                ei.rTotalIPI = tot.ipi;
-                ei.rTotalBCIIPI = tot.baseIPI;
-                ei.rValorLiquidoItem = totalLinha;
-                ei.sCodOpIt = cfopItem;
-                ei.sCodigoProduto = produto;
-                ei.rQuantidade = quantidade;
-                const impostos::SaidaIPI si = fiscal.NFCarregaBaseValorIPI(ei);
+                const impostos::SaidaIPI si = fiscal.NFCarregaBaseValorIPI(li.IPI(sp, tot));
                 tot.ipi = si.rTotalIPI;
                 tot.baseIPI = si.rTotalBCIIPI;
                 // d3.
-                impostos::EntradaICMS ec;
-                ec.rPercentualICMS = sp.rPercentualICMS;
-                ec.rValorTotal = totalLinha;
-                ec.rItRedICMS = sp.rItRedICMS;
-                ec.rTotalICMS = tot.icms;
-                ec.rTotalBCIICMS = tot.baseICMS;
-                ec.sSomarBaseIPI = T(dev, "BASE_CALC_IPI");
-                ec.rItValorIPI = si.rItValorIPI;
-                ec.rPercentualSubstICMS = sp.rPercentualSubstICMS;
-                ec.rItSubst = sp.rItSubst;
-                ec.sCodOpDoc = operacao;
-                ec.sCodOpIt = cfopItem;
-                ec.rQuantidade = quantidade;
-                ec.sCodigoProduto = produto;
-                ec.sEstado = T(dev, "UFCLIENTE");
-                ec.sCodigoParceiro = cliente;
-                ec.sFilial = filial;
+                impostos::EntradaICMS ec = li.ICMS(sp, si, tot);
                 ec.sChaveReferente = T(it, "DEITCHAVEREFERENTE").trimmed().isEmpty() ? chaveDevolvida
                                                                                       : T(it, "DEITCHAVEREFERENTE");
-                ec.dDataDocumento = emissao;
                 const impostos::SaidaICMS sc = fiscal.NFCarregaBaseValorICMS(ec);
                 tot.icms = sc.rTotalICMS;
                 tot.baseICMS = sc.rTotalBCIICMS;
@@ -325,38 +269,20 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                     l.copiados.insert("MEITFEVALORSUBST", sc.rItValorSubst);
                     l.copiados.insert("MEITFESUBST", sp.rItSubst);
                 } else {
-                    l.baseSubst = sc.rItBaseSubst;
-                    l.valorSubst = sc.rItValorSubst;
+                    AplicaSubstituicao(sc, tot, l);
                     l.subst = sp.rItSubst;
                     l.icmsSubst = sp.rPercentualSubstICMS;
-                    tot.baseSubst += sc.rItBaseSubst;
-                    tot.valorSubst += sc.rItValorSubst;
                 }
                 // d5.
-                PesoItem peso;
-                peso.rPesoBrutoProduto = N(quProdutoAux, "PESO_BRUTO");
-                peso.rPesoLiquidoProduto = N(quProdutoAux, "PESO_MERCADORIA");
-                peso.rQuantidade = quantidade;
-                peso.rQuantidadeImpressa = N(it, "DEITQUANTIDADEIMPRESSA");
-                peso.rTotalPesoBruto = tot.pesoBruto;
-                peso.rTotalPesoLiquido = tot.pesoLiquido;
+                PesoItem peso = li.Peso(N(it, "DEITQUANTIDADEIMPRESSA"), tot);
                 NFCarregaPesoLiquidoBruto(peso);
-                tot.pesoBruto = peso.rTotalPesoBruto;
-                tot.pesoLiquido = peso.rTotalPesoLiquido;
+                AplicaPeso(peso, tot, l);
                 // e.
                 l.filial = T(it, "DELOCAL");
                 l.movimento = "Entrada";
-                l.documento = documento;
-                l.cliente = cliente;
-                l.serie = serie;
-                l.operacao = operacao;
-                l.sequencia = sequencia;
-                l.data = emissao;
-                l.chave = chave;
-                l.produto = produto;
+                li.Posiciona(l, documento, sequencia, emissao, chave);
                 l.unidade = T(quProdutoAux, "UNIDADE_MEDIDA");
                 l.local = T(it, "LECODIGO");
-                l.cfop = cfopItem;
                 l.numeroSerie = T(it, "DEITNUMEROSERIE");
                 l.aux1 = T(it, "DEITREFERENCIADOCUMENTO");
                 l.vendedor = T(dev, "VECODIGO");
@@ -374,8 +300,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 l.valorIPI = si.rItValorIPI;
                 l.baseICMS = sc.rItBaseICMS;
                 l.valorICMS = sc.rItValorICMS;
-                l.pesoBruto = peso.rItemPesoBruto;
-                l.pesoLiquido = peso.rItemPesoLiquido;
                 l.valorBruto = bruto;
                 l.valorDesconto = descontoLinha;
                 l.sequenciaPedido = int(N(it, "DEITSEQUENCIA"));

@@ -2,6 +2,7 @@
 #include "invoicing/uNotaFiscalRegras.h"
 #include "invoicing/uVendasRomaneio.h"
 #include "platform/siblings/Siblings.h"
+#include "invoicing/uNotaFiscalImpostosLinha.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -177,11 +178,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
         bool travada = false;
         t("Iniciou inserção dos itens...");
         auto fechaNota = [&] {
-            impostos::EntradaImpostoOperacao op;
-            op.rBaseICMS = tot.baseICMS;
-            op.rValorICMS = tot.icms;
-            op.rBaseIPI = tot.baseIPI;
-            op.rValorIPI = tot.ipi;
+            impostos::EntradaImpostoOperacao op = OperacaoDosTotais(tot);
             op.rValorFrete = tot.frete;
             op.rValorOutros = tot.despesas;
             op.rDescontoGeral = tot.desconto;
@@ -202,11 +199,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 tot.pesoLiquido = N(quPedido, "VEPESOLIQUIDO");
                 tot.pesoBruto = N(quPedido, "VEPESOBRUTO");
             }
-            tot.filial = filial;
-            tot.documento = documento;
-            tot.serie = serie;
-            tot.cliente = cliente;
-            tot.operacao = operacao;
+            NomeiaTotais(tot, filial, documento, serie, cliente, operacao);
             tot.observacaoPagamento = T(quPedido, "VEOBSERVACAOPAGAMENTO");
             tot.vendedorAux = T(quPedido, "FOVENDEDORAUX");
             tot.comprador = T(quPedido, "VECOMPRADOR");
@@ -242,18 +235,10 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                     TravaNumeracao(serie, filial);
                     travada = true;
                 }
-                DocumentoNovo d;
-                d.data = emissao;
-                d.serie = serie;
-                d.filial = filial;
-                d.entradaSaida = "S";
-                d.horaSaida = QTime::currentTime().toString("HH:mm");
-                d.pedido = pedido;
-                d.cliente = cliente;
+                DocumentoNovo d = NovoDocumento(emissao, serie, filial, "S", pedido, cliente, operacao, frete, referencia,
+                                                saida);
                 d.tabelaVencimento = T(quPedido, "TABELA_VENCIMENTO");
-                d.operacao = operacao;
                 d.tipoFrete = T(quPedido, "FRETE");
-                d.frete = frete;
                 d.transportadora = T(quPedido, "CODIG_TRANSPORTADORA");
                 d.especie = especie;
                 d.observacao = T(quPedido, "ENTREGUE");
@@ -261,8 +246,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 d.placa = T(quPedido, "PLACA");
                 d.vendedor = T(quPedido, "CODIGO_VENDEDOR");
                 d.despesas = despesas;
-                d.documentoReferente = referencia;
-                d.dataSaida = saida;
                 d.operador = T(quPedido, "OPERADOR");
                 d.credito = T(quPedido, "VECREDITO");
                 d.banco = T(quPedido, "BCCODIGO");
@@ -388,23 +371,12 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 if (cfopOperacao != "O")
                     tot.servicos += totalLinha;
             }
-            impostos::EntradaPercentuais ep;
-            ep.rIPIItem = N(it, "IPI");
-            ep.rICMSPedido = N(it, "ICMS");
-            ep.rICMSCabecalho = N(quPedido, "ICMSOPERACAO");
-            ep.rItRedICMSItem = N(quProdutoAux, "ICMS_PARA_REDUCAO");
-            ep.rItRedICMSCabecalho = N(quPedido, "PERC_CALC");
-            ep.sCodigoProduto = produto;
-            ep.sAssumeICMS = T(quPedido, "ASSUMEICMS");
-            ep.sTipoTributacao = T(quProdutoAux, "TIPO_SUB_TRIB");
-            ep.sProdutoImune = T(quProdutoAux, "PRIMUNE");
+            ImpostosDaLinha li{quPedido, quProdutoAux, produto, operacao, cfop, serie, cliente, filial,
+                               N(it, "IPI"), N(it, "ICMS"), 0, quantidadeLinha, ehServico, ultimaData};
+            impostos::EntradaPercentuais ep = li.Percentuais();
             ep.sClienteInscricaoGP = T(quPedido, "CLINSCRICAOGP");
             ep.sInscricaoEstadual = T(quPedido, "CLIE");
             ep.sCodOpIt = P("NFCALCULAPORITEM") == "S" ? cfop : QString();
-            ep.sCodOpDoc = operacao;
-            ep.sCalculaPorItem = P("NFCALCULAPORITEM");
-            ep.sServico = ehServico ? "S" : "N";
-            ep.sSerie = serie;
             const impostos::SaidaPercentuais sp = fiscal.NFCarregaPercentualIPIeICMS(ep);
             l.icms = sp.rPercentualICMS;
             l.ipi = sp.rPercentualIPI;
@@ -429,19 +401,12 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             if (!ehServico) {
                 if (cfopOperacao != "O")
                     tot.produtos += totalLinha;
-                impostos::EntradaIPI ei;
-                ei.rPercentualIPI = sp.rPercentualIPI;
-                ei.rValorTotal = valorRateio;
-                ei.rTotalIPI = tot.ipi;
-                ei.rTotalBCIIPI = tot.baseIPI;
+                li.valor = valorRateio;
+                impostos::EntradaIPI ei = li.IPI(sp, tot);
                 ei.rValorFrete = frete;
                 ei.rValorDesconto = N(quPedido, "DESCONTO_GERAL");
                 ei.rValorOutros = despesas;
                 ei.rTotalDocumento = somaPedido;
-                ei.rValorLiquidoItem = valorRateio;
-                ei.sCodOpIt = cfop;
-                ei.sCodigoProduto = produto;
-                ei.rQuantidade = quantidadeLinha;
                 ei.rItValorFreteRateado = freteRateado;
                 ei.rItValorDescontoRateado = descontoRateado;
                 const impostos::SaidaIPI si = fiscal.NFCarregaBaseValorIPI(ei);
@@ -449,48 +414,22 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 tot.baseIPI = si.rTotalBCIIPI;
                 l.baseIPI = si.rItBaseIPI;
                 l.valorIPI = si.rItValorIPI;
-                impostos::EntradaICMS ec;
-                ec.rPercentualICMS = sp.rPercentualICMS;
-                ec.rValorTotal = valorRateio;
-                ec.rItRedICMS = sp.rItRedICMS;
-                ec.rTotalICMS = tot.icms;
-                ec.rTotalBCIICMS = tot.baseICMS;
-                ec.sSomarBaseIPI = T(quPedido, "BASE_CALC_IPI");
-                ec.rItValorIPI = si.rItValorIPI;
-                ec.rPercentualSubstICMS = sp.rPercentualSubstICMS;
-                ec.rItSubst = sp.rItSubst;
-                ec.sCodOpDoc = operacao;
-                ec.sCodOpIt = cfop;
+                impostos::EntradaICMS ec = li.ICMS(sp, si, tot);
                 ec.rValorFrete = frete;
                 ec.rValorOutros = despesas;
                 ec.rValorDescontoGeral = N(quPedido, "DESCONTO_GERAL");
-                ec.rQuantidade = quantidadeLinha;
-                ec.sCodigoProduto = produto;
-                ec.sEstado = T(quPedido, "UFCLIENTE");
                 ec.bConsumidorFinal = T(quPedido, "VECONSUMIDORFINAL") == "S";
-                ec.sCodigoParceiro = cliente;
-                ec.sFilial = filial;
                 ec.rItValorDescontoRateado = descontoRateado;
                 ec.rItValorFreteRateado = freteRateado;
-                ec.dDataDocumento = ultimaData;
                 const impostos::SaidaICMS sc = fiscal.NFCarregaBaseValorICMS(ec);
                 tot.icms = sc.rTotalICMS;
                 tot.baseICMS = sc.rTotalBCIICMS;
                 l.baseICMS = sc.rItBaseICMS;
                 l.valorICMS = sc.rItValorICMS;
-                l.baseSubst = sc.rItBaseSubst;
-                l.valorSubst = sc.rItValorSubst;
-                tot.baseSubst += sc.rItBaseSubst;
-                tot.valorSubst += sc.rItValorSubst;
+                AplicaSubstituicao(sc, tot, l);
                 if (bDetectarErroSQL && UsuarioMestre())
                     MostraAviso("Calculou Impostos: " + produto);
-                PesoItem peso;
-                peso.rPesoBrutoProduto = N(quProdutoAux, "PESO_BRUTO");
-                peso.rPesoLiquidoProduto = N(quProdutoAux, "PESO_MERCADORIA");
-                peso.rQuantidade = quantidadeLinha;
-                peso.rQuantidadeImpressa = N(it, "VEQUANTIDADEIMPRESSA");
-                peso.rTotalPesoBruto = tot.pesoBruto;
-                peso.rTotalPesoLiquido = tot.pesoLiquido;
+                PesoItem peso = li.Peso(N(it, "VEQUANTIDADEIMPRESSA"), tot);
                 // the packages of the line are found by the order line the packing list wrote
                 peso.sSequencia = QString::number(int(N(it, "COD")));
                 peso.sSerie = serie;
@@ -500,10 +439,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 peso.sObservacao = obs;
                 peso.sOpcaoManual = T(it, "VEITOPCAOMANUAL");
                 NFCarregaPesoLiquidoBruto(peso);
-                tot.pesoBruto = peso.rTotalPesoBruto;
-                tot.pesoLiquido = peso.rTotalPesoLiquido;
-                l.pesoBruto = peso.rItemPesoBruto;
-                l.pesoLiquido = peso.rItemPesoLiquido;
+                AplicaPeso(peso, tot, l);
                 NFCarregaVolumeItem(N(quProdutoAux, "NO_VOLUMES"), quantidadeLinha, T(quProdutoAux, "MULTIPLICA_OU_DIVIDE"),
                                     tot.volumes, N(it, "VEQUANTIDADEIMPRESSA"), obs, cfopOperacao,
                                     T(it, "VEITOPCAOMANUAL"));
@@ -546,18 +482,10 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             // the line
             l.filial = filial;
             l.movimento = movimento;
-            l.documento = documento;
-            l.cliente = cliente;
-            l.serie = serie;
-            l.operacao = operacao;
-            l.sequencia = sequencia;
-            l.data = QDate::currentDate();
-            l.chave = chave;
-            l.produto = produto;
+            li.Posiciona(l, documento, sequencia, QDate::currentDate(), chave);
             l.unidade = unidade;
             l.observacao = observacao;
             l.local = T(it, "LECODIGO");
-            l.cfop = cfop;
             l.numeroSerie = T(it, "VEITNUMEROSERIE");
             // a contract's serial numbers leave through the sibling package once the run is committed
             const int contratoSerie = int(N(quPedido, "AOCODIGO"));

@@ -63,21 +63,10 @@ const std::pair<const char*, const char*> colunasItensEntrada[] = {
 } // namespace
 
 TfmPesquisaDocumentosEntrada::TfmPesquisaDocumentosEntrada(QWidget* parent)
-    : ui::Form("fmPesquisaDocumentosEntrada", parent),
-      trConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, "trConsultaDocumentosEntrada"),
-      quConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quConsulta"),
-      quAux(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quAux"),
-      quContagem(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quLaco"),
+    : TfmPesquisaDocumentos("fmPesquisaDocumentosEntrada", "trConsultaDocumentosEntrada", "quLaco", parent),
       ui_(std::make_unique<Ui::TfmPesquisaDocumentosEntrada>())
 {
     ui_->setupUi(this);
-    SetCaption("Pesquisa Documentos de Entrada");
-    KeyPreview = true;
-    DefaultButton = ui_->bbOk;
-    trConsulta.Params = {"read_committed", "rec_version", "nowait", "read"};
-    if (dmGlobal)
-        for (db::Query* q : {&quConsulta, &quAux, &quContagem})
-            dmGlobal->LigarTrace(*q);
     quConsulta.AfterOpen = [](db::DataSet& ds) {
         if (dmGlobal) {
             dmGlobal->SetaMascaraFieldSemDisplay(ds);
@@ -100,18 +89,10 @@ TfmPesquisaDocumentosEntrada::TfmPesquisaDocumentosEntrada(QWidget* parent)
         if (db::Field* f = ds.FindField("DATA_SAIDA"))
             f->DisplayLabel = "Data  Emissão";
     };
-    quConsulta.AfterScroll = [this](db::DataSet&) { CarregaOnLine(); };
+    Monta(ControlesDe(*ui_), "Pesquisa Documentos de Entrada", colunasDocumentos, colunasItensEntrada,
+          {{ui_->laDocumento, &rotulosDocumento}, {ui_->laSerie, &rotulosSerie}, {ui_->laProduto, &rotulosProduto}});
     ui::DBGrid& g = *ui_->dbgdConsulta;
-    g.ReadOnly = true;
-    g.SetRowSelect(true);
-    for (const auto& [campo, titulo] : colunasDocumentos)
-        g.AddColumn(campo, QString::fromUtf8(titulo));
     ui::DBGrid& it = *ui_->dbgdItens;
-    it.ReadOnly = true;
-    it.SetRowSelect(true);
-    for (const auto& [campo, titulo] : colunasItensEntrada)
-        it.AddColumn(campo, QString::fromUtf8(titulo));
-    BindFields({&quConsulta, &quAux});
     // cancelled white on red; imported into an order black on yellow, which wins
     g.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
         if (!TextoCampo(quConsulta, "VECODIGOIMPORTADO").trimmed().isEmpty()) {
@@ -126,50 +107,15 @@ TfmPesquisaDocumentosEntrada::TfmPesquisaDocumentosEntrada(QWidget* parent)
         if (!TextoCampo(quAux, "VECODIGOIMPORTADO").trimmed().isEmpty())
             estilo.Background = Qt::yellow;
     };
-    for (ui::DBGrid* grade : {&g, &it}) {
-        grade->OnTitleClick = [grade](ui::GridColumn& c) {
-            for (int i = 0; i < grade->ColumnCount(); ++i)
-                if (&grade->Columns(i) == &c)
-                    dbgdGeralTitleClick(*grade, i);
-        };
-        // the popup's items follow the state as the menu opens
-        grade->installEventFilter(this);
-    }
     g.OnDblClick = [this] { miSelecionarDocumentoClick(); };
     it.OnDblClick = [this] {
         if (bGarantia)
             Confirma();
     };
-    ui::OnClick(ui_->bbOk, this, [this] { bbOkClick(); });
-    ui::OnClick(ui_->laDocumento, this, [this] { CiclaRotulo(ui_->laDocumento, rotulosDocumento); });
-    ui::OnClick(ui_->laSerie, this, [this] { CiclaRotulo(ui_->laSerie, rotulosSerie); });
-    ui::OnClick(ui_->laProduto, this, [this] { CiclaRotulo(ui_->laProduto, rotulosProduto); });
-    ui::OnClick(ui_->ckPesquisarPorItem, this, [this] { PesquisarPorItemClick(); });
-    ui::OnClick(ui_->sbOperacao, this, [this] {
-        QString codigo, descricao, naoUsado;
-        if (SelecionaPesquisaGeral(tpOperacao, codigo, descricao, naoUsado, "cod_op", "desc_op_nf"))
-            ui_->edOperacao->setText(descricao);
-    });
     ui::OnClick(ui_->sbCliente, this, [this] {
         QString codigo, tipo;
         if (SelecionaFornecedor(codigo, tipo, ParametroEmpresa("UGRECUPERAPESQ") != "N") && dmGlobal)
             ui_->edCliente->setText(dmGlobal->CarregaDado("fnome", "AUGC0501", "where fcod = " + StrToSQL(codigo)));
-    });
-    ui::OnClick(ui_->sbProduto, this, [this] {
-        QString codigo, descricao;
-        double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
-        if (SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false))
-            ui_->edProduto->setText(codigo);
-    });
-    ui::Connect(ui_->edProduto, &QLineEdit::editingFinished, this, [this] {
-        const QString digitado = ui_->edProduto->text().trimmed();
-        if (digitado.isEmpty() || !dmGlobal)
-            return;
-        QString produto;
-        double quantidade = 0;
-        const QString codigo = RetornaCodigoProduto(digitado, {}, produto, quantidade);
-        if (!codigo.isEmpty() && codigo != digitado)
-            ui_->edProduto->setText(codigo);
     });
     const std::pair<QAction*, void (TfmPesquisaDocumentosEntrada::*)()> comandos[] = {
         {ui_->miSelecionarDocumento, &TfmPesquisaDocumentosEntrada::miSelecionarDocumentoClick},
@@ -189,40 +135,16 @@ TfmPesquisaDocumentosEntrada::TfmPesquisaDocumentosEntrada(QWidget* parent)
     };
     for (const auto& [acao, metodo] : comandos)
         ui::Connect(acao, &QAction::triggered, this, [this, m = metodo](bool) { (this->*m)(); });
-    ui_->stbStatus->AddPanel(250);
-    ui_->stbStatus->AddPanel(250, "Registros Encontrados:");
     ui_->stbStatus->AddPanel(250, "Amarelo: Importado P.V.");
-    MostraGrade(false);
 }
 
-TfmPesquisaDocumentosEntrada::~TfmPesquisaDocumentosEntrada()
-{
-    quConsulta.Close();
-    quAux.Close();
-    if (trConsulta.InTransaction())
-        trConsulta.Commit();
-}
-
-ui::DBGrid& TfmPesquisaDocumentosEntrada::GradeDocumentos() { return *ui_->dbgdConsulta; }
-ui::DBGrid& TfmPesquisaDocumentosEntrada::GradeItens() { return *ui_->dbgdItens; }
-ui::StatusPanels& TfmPesquisaDocumentosEntrada::Status() { return *ui_->stbStatus; }
-bool TfmPesquisaDocumentosEntrada::ItensVisiveis() const { return !ui_->dbgdItens->isHidden(); }
-bool TfmPesquisaDocumentosEntrada::ModoItem() const { return ui_->ckPesquisarPorItem->isChecked(); }
-
-void TfmPesquisaDocumentosEntrada::MostraGrade(bool itens)
-{
-    ui_->dbgdConsulta->setVisible(!itens);
-    ui_->dbgdItens->setVisible(itens);
-}
+TfmPesquisaDocumentosEntrada::~TfmPesquisaDocumentosEntrada() = default;
 
 void TfmPesquisaDocumentosEntrada::FormShow()
 {
     if (!dmGlobal)
         return;
-    gancho_ = std::make_unique<ui::HookModeScope>(ui::HookMode::Search);
-    if (ParametroEmpresa("PRSALVARDESCCOM") == "S")
-        if (ui::GridColumn* c = ui_->dbgdItens->FindColumn("DESCRICAO"))
-            c->FieldName = "PRDESCRICAOCOMERCIAL";
+    IniciaMostra();
     dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo);
     SalvarConfiguracaoDBGrid(*ui_->dbgdConsulta, true);
     SalvarConfiguracaoDBGrid(*ui_->dbgdItens, true);
@@ -230,10 +152,7 @@ void TfmPesquisaDocumentosEntrada::FormShow()
         return;
     ui_->ckPesquisarPorItem->setChecked(false);
     PesquisarPorItemClick();
-    const QDate hoje = QDate::currentDate();
-    const QDate inicio(hoje.year(), hoje.month(), 1);
-    ui_->edDataInicial->setText(inicio.toString("dd/MM/yy"));
-    ui_->edDataFinal->setText(inicio.addMonths(1).toString("dd/MM/yy"));
+    PeriodoDoMes(false);
     if (ParametroEmpresa("UGRECUPERAPESQ") == "N")
         TdmGlobal::LimpaEdit(this, true);
     if (ParametroEmpresa("UGFILTRAFILIAL") != "N")
@@ -320,32 +239,15 @@ QString TfmPesquisaDocumentosEntrada::Pesquisar(db::Query& query, bool itens, co
     c.produto = produto;
     c.numeroSerie = numeroSerie;
     c.ocultarCancelados = ocultarCancelados;
-    QString retorno;
-    try {
+    return Pesquisa("TfmPesquisaDocumentosEntrada.Pesquisar", "Falha ao realizar pesquisa.\n", query, [&] {
         const SQLDocumentos s = MontaSQLDocumentos(c);
         ui::BusyCursor ampulheta;
         AbreLista(query, s.sql, s.tabela, s.alias);
         t(GetSQLtextComParametros(query));
         if (itens)
             sqlItens_ = s.sql;
-        quContagem.Close();
-        quContagem.SetSQLText(s.contagem);
-        try {
-            quContagem.Open();
-            retorno = "Registros Encontrados: " + quContagem.FieldByName("TotReg").AsString();
-        } catch (...) {
-            quContagem.Close();
-            throw;
-        }
-        quContagem.Close();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("TfmPesquisaDocumentosEntrada.Pesquisar", e, GetSQLtextComParametros(query));
-        MostraAviso("Falha ao realizar pesquisa.\n" + TratarExcecao(e));
-        return {};
-    }
-    return retorno;
+        return Contagem(s.contagem);
+    });
 }
 
 void TfmPesquisaDocumentosEntrada::bbOkClick()
@@ -370,14 +272,6 @@ void TfmPesquisaDocumentosEntrada::bbOkClick()
         ui_->stbStatus->Panels(0).SetText("Total de Registros: " + QString::number(TotalRegistros("ACEM1401")));
 }
 
-void TfmPesquisaDocumentosEntrada::Confirma()
-{
-    if (IsModal())
-        SetModalResult(ui::mrOk);
-    else
-        Close();
-}
-
 void TfmPesquisaDocumentosEntrada::miSelecionarDocumentoClick()
 {
     if (ItensVisiveis() && ui_->dbgdConsulta->isHidden() && quAux.Active() && !quAux.IsEmpty())
@@ -388,15 +282,7 @@ void TfmPesquisaDocumentosEntrada::miSelecionarDocumentoClick()
 void TfmPesquisaDocumentosEntrada::CarregaDocumentoPeloItemCorrente()
 {
     TraceScope t("[TfmPesquisaDocumentosEntrada.CarregaDocumentoPeloItemCorrente]");
-    quConsulta.Close();
-    quConsulta.SetSQLText(SelecaoDocumentos(true) +
-                          " and Doc.DOCUMENTO = :DOC and Doc.SERIE_DOC = :SER and Doc.COD_CLI = :CLI and "
-                          "Doc.OPERACAO_DOC = :OP and Doc.LOCAL_DOC = :LOCAL");
-    quConsulta.ParamByName("DOC").SetAsInteger(quAux.FieldByName("DOCUMENTO").AsInteger());
-    quConsulta.ParamByName("SER").SetAsString(quAux.FieldByName("SERIE").AsString());
-    quConsulta.ParamByName("CLI").SetAsString(quAux.FieldByName("COD_CLI").AsString());
-    quConsulta.ParamByName("OP").SetAsString(quAux.FieldByName("COD_OP").AsString());
-    quConsulta.ParamByName("LOCAL").SetAsString(quAux.FieldByName("MELOCAL").AsString());
+    DocumentoDoItem(true, false);
     quConsulta.Open();
 }
 
@@ -412,15 +298,7 @@ void TfmPesquisaDocumentosEntrada::miVisualizarItensClick()
                     " and It.COD_CLI = :cli and It.DOCUMENTO = :doc and It.SERIE = :ser and It.COD_OP = :op and "
                     "It.MELOCAL = :meLocal and (upper(It.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or "
                     "It.OBSERVACAO_PRODUTO is null) order by It.SEQUENCIA";
-        quAux.SetSQLText(sqlItens_);
-        const QString criador = ParametroEmpresa("UGCREATORPESQUISA");
-        if (criador == "S" || criador == "D")
-            dmGlobal->AdicionaFieldDraveCreatorAlias(quAux, "ACEM14IT", "It");
-        quAux.ParamByName("cli").SetAsString(quConsulta.FieldByName("COD_CLI").AsString());
-        quAux.ParamByName("doc").SetAsInteger(quConsulta.FieldByName("DOCUMENTO").AsInteger());
-        quAux.ParamByName("ser").SetAsString(quConsulta.FieldByName("SERIE_DOC").AsString());
-        quAux.ParamByName("op").SetAsString(quConsulta.FieldByName("OPERACAO_DOC").AsString());
-        quAux.ParamByName("meLocal").SetAsString(quConsulta.FieldByName("LOCAL_DOC").AsString());
+        ItensDoDocumento(sqlItens_, true);
         quAux.Open();
         if (db::Field* f = quAux.FindField("HORAMOVIMENTO"))
             f->DisplayFormat = "hh:mm";
@@ -435,11 +313,7 @@ void TfmPesquisaDocumentosEntrada::miVisualizarItensClick()
     }
 }
 
-void TfmPesquisaDocumentosEntrada::miVisualizarDocumentosClick()
-{
-    MostraGrade(false);
-    quAux.Close();
-}
+void TfmPesquisaDocumentosEntrada::miVisualizarDocumentosClick() { MostraSoDocumentos(); }
 
 // The item list again on its statement, after a command that changed its rows.
 void TfmPesquisaDocumentosEntrada::ReabreItens()
@@ -469,55 +343,8 @@ void TfmPesquisaDocumentosEntrada::AtualizaMenu()
     ui_->miGerarCredito->setText(cancelar ? "Cancelar Crédito" : "Gerar Crédito");
 }
 
-void TfmPesquisaDocumentosEntrada::Exporta(bool excel) { ExportaGrade(ui_->dbgdConsulta, ui_->dbgdItens, excel); }
-void TfmPesquisaDocumentosEntrada::miExportarTextoClick() { Exporta(false); }
-void TfmPesquisaDocumentosEntrada::miExportarExcelClick() { Exporta(true); }
 void TfmPesquisaDocumentosEntrada::miImprimirDocumentoItensClick() { Imprime(true); }
 void TfmPesquisaDocumentosEntrada::miImprimirDocumentosClick() { Imprime(false); }
-
-void TfmPesquisaDocumentosEntrada::CarregaOnLine()
-{
-    if (!bOnLine || !quConsulta.Active() || quConsulta.IsEmpty())
-        return;
-    const QString chave = quConsulta.FieldByName("DOCUMENTO").AsString() + "|" +
-                          quConsulta.FieldByName("SERIE_DOC").AsString() + "|" + quConsulta.FieldByName("COD_CLI").AsString();
-    if (chave == documentoOnLine_)
-        return;
-    documentoOnLine_ = chave;
-    if (TdmFiscal* f = dmFiscal())
-        f->CarregarDocumento(NumeroDocumento(quConsulta.FieldByName("DOCUMENTO").AsString()),
-                             quConsulta.FieldByName("COD_CLI").AsString(), quConsulta.FieldByName("SERIE_DOC").AsString(),
-                             quConsulta.FieldByName("OPERACAO_DOC").AsString(), quConsulta.FieldByName("LOCAL_DOC").AsString());
-    if (dmParceiros) {
-        dmParceiros->AbrequFornecedor({});
-        CarregaOperacaoTransacao({}, {}, {});
-        if (TdmVendas* v = dmVendas())
-            v->CarregaTabelaVencimento({});
-        if (!dmParceiros->quTransportador.Active())
-            dmParceiros->quTransportador.Open();
-        dmParceiros->CarregaVendedores();
-    }
-}
-
-bool TfmPesquisaDocumentosEntrada::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::ContextMenu)
-        ui::Guard([this] { AtualizaMenu(); });
-    return ui::Form::eventFilter(objeto, evento);
-}
-
-bool TfmPesquisaDocumentosEntrada::FormKeyDown(QKeyEvent* e)
-{
-    return TeclaPesquisa(*this, e, [this] { miSelecionarDocumentoClick(); });
-}
-
-void TfmPesquisaDocumentosEntrada::FormClose(ui::CloseAction& action)
-{
-    SalvaConfiguracaoPesquisa(*this, ui_->dbgdConsulta, ui_->dbgdItens);
-    gancho_.reset();
-    if (bOnLine)
-        action = ui::CloseAction::caFree;
-}
 
 // ---------------------------------------------------------------- pickers
 namespace {
@@ -609,18 +436,7 @@ bool SelecionaDocumentoEntradaOC()
 void SelecionaEntradaOnLine()
 {
     TraceScope t("[SelecionaEntradaOnLine]");
-    if (fmPesquisaDocumentosEntrada && fmPesquisaDocumentosEntrada->bOnLine) {
-        fmPesquisaDocumentosEntrada->Show();
-        fmPesquisaDocumentosEntrada->raise();
-        return;
-    }
-    auto* janela = new TfmPesquisaDocumentosEntrada();
-    janela->BindGlobal(&fmPesquisaDocumentosEntrada);
-    fmPesquisaDocumentosEntrada = janela;
-    janela->bOnLine = true;
-    janela->SetStayOnTop(true);
-    janela->DefaultCloseAction = ui::CloseAction::caFree;
-    janela->Show();
+    AbreOnLine(fmPesquisaDocumentosEntrada);
 }
 
 bool EntradaImportarItemCodigo(const QString& produto, const QString& quantidade, const QString&, const QString&,

@@ -2,9 +2,7 @@
 // The entry document search ("Pesquisa Documentos de Entrada"): entry documents by header or item filters, their
 // items, prints and exports, the pickers, and the commands that copy entry items into a sales order, the open
 // document, a purchase order or a caller's dataset, or hand a return item to the credit and return rules.
-#include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
-#include "platform/ui/Form.h"
+#include "invoicing/uPesqDoc.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -13,16 +11,15 @@
 #include <QWidget>
 
 namespace Ui { class TfmPesquisaDocumentosEntrada; }
-namespace ui { class DBGrid; class HookModeScope; class StatusPanels; }
 namespace db { class DataSet; }
 namespace pesqdoc { struct CriterioDocumentos; }
 
-class TfmPesquisaDocumentosEntrada final : public ui::Form {
+class TfmPesquisaDocumentosEntrada final : public TfmPesquisaDocumentos {
 public:
     explicit TfmPesquisaDocumentosEntrada(QWidget* parent = nullptr);
     ~TfmPesquisaDocumentosEntrada() override;
 
-    void bbOkClick();
+    void bbOkClick() override;
     // The query, its base (item or document) statement, the filter texts and the hide-cancelled flag; answers
     // the text of status panel 1 ("" after a failure).
     QString Pesquisar(db::Query& query, bool itens, const QString& documento, const QString& serie,
@@ -30,7 +27,7 @@ public:
                       const QString& produto, const QString& numeroSerie, bool ocultarCancelados);
     pesqdoc::CriterioDocumentos Criterio(bool itens) const;
     void CarregaDocumentoPeloItemCorrente();
-    void PesquisarPorItemClick();
+    void PesquisarPorItemClick() override;
     void PreparaGarantia(const QString& produto);   // the show handling of SelecionaDocumentoEntradaGarantiaItem
 
     // ---- the popup commands of both grids
@@ -39,10 +36,8 @@ public:
     void miVisualizarDocumentosClick();
     void miImprimirDocumentoItensClick();
     void miImprimirDocumentosClick();
-    void miExportarTextoClick();
-    void miExportarExcelClick();
     void Imprime(bool itens);
-    void AtualizaMenu();
+    void AtualizaMenu() override;
     // the import, credit and return commands
     void ImportarItemSelecaoPedidoVenda();
     void ImportarItemDevolucaoCorrente();
@@ -53,42 +48,20 @@ public:
     void miGerarCreditoClick();
     void miGerarDevolucaoClick();
 
-    bool ItensVisiveis() const;
-    bool ModoItem() const;
-    ui::DBGrid& GradeDocumentos();
-    ui::DBGrid& GradeItens();
-    ui::StatusPanels& Status();
     Ui::TfmPesquisaDocumentosEntrada& Tela() { return *ui_; }
-private:
-    db::Transaction trConsulta;   // first: it outlives the lists that read on it
-
-public:
-    db::Query quConsulta, quAux;
 
     // ---- the state the pickers set
-    bool bOnLine = false;
     bool bGarantia = false;
     QString sNumeroPedido;
-    QStringList camposImportacao;          // product, quantity, document, series, branch, sequence
-    db::DataSet* dsImportacao = nullptr;
 
 protected:
     void FormShow() override;
-    bool FormKeyDown(QKeyEvent* event) override;
-    void FormClose(ui::CloseAction& action) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void ConfirmaPelaTecla() override { miSelecionarDocumentoClick(); }
 
 private:
-    void MostraGrade(bool itens);
-    void CarregaOnLine();
-    void Exporta(bool excel);
-    void Confirma();
     void ReabreItens();
     void AnexaItem(db::DataSet& d);
-    db::Query quContagem;
     QString sqlItens_;
-    std::unique_ptr<ui::HookModeScope> gancho_;
-    QString documentoOnLine_;
     std::unique_ptr<Ui::TfmPesquisaDocumentosEntrada> ui_;
 };
 extern TfmPesquisaDocumentosEntrada* fmPesquisaDocumentosEntrada;

@@ -14,16 +14,6 @@ using report::ObjectKind;
 
 namespace {
 
-report::ReportObject& CampoEnt(report::Band& b, const QString& nome, double x, double y, double w, const QString& ds,
-                               const QString& campo, const QString& mascara = {})
-{
-    report::ReportObject& o = b.AddDataText(nome, x, y, w, ds, campo);
-    o.Mask = mascara;
-    if (!mascara.isEmpty())
-        o.Alignment = report::HAlign::Right;
-    return o;
-}
-
 const char* const dinheiro = "###,###,##0.00";
 
 } // namespace
@@ -33,39 +23,24 @@ TqrPesquisaDocumentosEntradaImpressao::TqrPesquisaDocumentosEntradaImpressao()
       quConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, dmGlobal ? &dmGlobal->IBTransaction1 : nullptr, "quConsulta"),
       quItens(dmGlobal ? &dmGlobal->Database1 : nullptr, dmGlobal ? &dmGlobal->IBTransaction1 : nullptr, "quItens")
 {
-    if (dmGlobal) {
-        dmGlobal->LigarTrace(quConsulta);
-        dmGlobal->LigarTrace(quItens);
-    }
-    BandaTituloPesquisa(*this, "Impressão de Documentos de Entrada");
-    SetDataSet("quConsulta", &quConsulta);
-    SetDataSet("quItens", &quItens);
+    IniciaImpressao(*this, quConsulta, quItens, "Impressão de Documentos de Entrada");
     quConsulta.AddField("Litragem", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     quConsulta.AddField("ValorOutros", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     quConsulta.OnCalcFields = [this](db::DataSet& ds) { CalculaDocumento(ds); };
-    quItens.SetSQLText("select It.CODIGOPRODUTO, Prod.DESCRICAO, Prod.PRDESCRICAOCOMERCIAL, It.QUNATIDADEPRODUTO, "
-                       "It.UNIDADE_MEDIDA, It.VALOR_UNITARIOPRODUTO, It.DESCONTOPRODUTO, It.VALOR_TOTAL_UNIT, Prod.PRCMV, "
-                       "Prod.PCO_CUSTO from ACEM14IT It left join ACEC1101 Prod on Prod.CODIGO = It.CODIGOPRODUTO where "
-                       "It.COD_CLI = :cod_cli and It.DOCUMENTO = :documento and It.SERIE = :serie_doc and "
-                       "It.COD_OP = :operacao_doc and (upper(It.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or "
-                       "It.OBSERVACAO_PRODUTO is null) order by It.SEQUENCIA");
+    quItens.SetSQLText(SQLItensImpressao("It.CODIGOPRODUTO, Prod.DESCRICAO, Prod.PRDESCRICAOCOMERCIAL, "
+                                         "It.QUNATIDADEPRODUTO, It.UNIDADE_MEDIDA, It.VALOR_UNITARIOPRODUTO, "
+                                         "It.DESCONTOPRODUTO, It.VALOR_TOTAL_UNIT, Prod.PRCMV, Prod.PCO_CUSTO"));
 
     report::Band& g = AddBand(BandKind::GroupHeader, "qrgrDocumento", 17);
     g.GroupKey = "quConsulta.CHAVE";
-    g.AddLabel("qrlaDocumento", 0, 1, "Documento", 18).Font.Bold = true;
-    CampoEnt(g, "qrdbDocumento", 19, 1, 16, "quConsulta", "DOCUMENTO").Mask = "000000";
-    g.AddLabel("qrlaData", 37, 1, "Data", 9).Font.Bold = true;
-    CampoEnt(g, "qrdbData", 47, 1, 18, "quConsulta", "DATA");
+    CabecalhoDocumentoData(g);
     g.AddLabel("qrlaFornecedor", 67, 1, "Fornecedor", 18).Font.Bold = true;
-    CampoEnt(g, "qrdbFornecedor", 86, 1, 70, "quConsulta", "NOMEFORNECEDOR");
+    CampoImpresso(g, "qrdbFornecedor", 86, 1, 70, "quConsulta", "NOMEFORNECEDOR");
     report::ReportObject& situacao = g.AddLabel("qrlaSituacao", 160, 1, {}, 35);
     situacao.FrameSides = 0xF;
     situacao.Alignment = report::HAlign::Center;
-    g.AddLabel("qrlaOperacao", 0, 6, "Operação", 18).Font.Bold = true;
-    report::ReportObject& operacao = CampoEnt(g, "qrdbOperacao", 19, 6, 60, "quConsulta", "DESCRICAOOPERACAO");
-    g.AddLabel("qrlaTabVenc", 85, 6, "Tab.Venc.", 18).Font.Bold = true;
-    CampoEnt(g, "qrdbTabVenc", 104, 6, 50, "quConsulta", "CONDICAOPAGAMENTO");
-    CampoEnt(g, "qrdbCFOP", 160, 6, 30, "quConsulta", "CFOP");
+    report::ReportObject& operacao = CabecalhoOperacao(g, 50);
+    CampoImpresso(g, "qrdbCFOP", 160, 6, 30, "quConsulta", "CFOP");
     const struct { const char* nome; const char* texto; double x, w; } titulos[] = {
         {"qrlaCodigo", "Código", 0, 25},  {"qrlaDescricao", "Descrição Produto", 26, 62}, {"qrlaQtde", "Qtde", 89, 18},
         {"qrlaUn", "Un.", 108, 9},        {"qrlaValor", "Valor", 118, 20}, {"qrlaDesconto", "Desconto", 139, 16},
@@ -90,20 +65,17 @@ TqrPesquisaDocumentosEntradaImpressao::TqrPesquisaDocumentosEntradaImpressao()
     report::Band& it = AddBand(BandKind::SubDetail, "qrbnItens", 5);
     it.DataSet = &quItens;
     it.Master = &d;
-    CampoEnt(it, "qrdbCodigo", 0, 0, 25, "quItens", "CODIGOPRODUTO");
-    report::ReportObject& desc = CampoEnt(it, "qrdbDescricao", 26, 0, 62, "quItens", "DESCRICAO");
-    CampoEnt(it, "qrdbQtde", 89, 0, 18, "quItens", "QUNATIDADEPRODUTO", "0.###");
-    CampoEnt(it, "qrdbUn", 108, 0, 9, "quItens", "UNIDADE_MEDIDA");
-    CampoEnt(it, "qrdbValor", 118, 0, 20, "quItens", "VALOR_UNITARIOPRODUTO", dinheiro);
-    CampoEnt(it, "qrdbDesconto", 139, 0, 16, "quItens", "DESCONTOPRODUTO", dinheiro);
-    CampoEnt(it, "qrdbTotal", 156, 0, 20, "quItens", "VALOR_TOTAL_UNIT", dinheiro);
-    report::ReportObject& custo = CampoEnt(it, "qrdbCusto", 177, 0, 18, "quItens", "PCO_CUSTO", dinheiro);
+    CampoImpresso(it, "qrdbCodigo", 0, 0, 25, "quItens", "CODIGOPRODUTO");
+    report::ReportObject& desc = CampoImpresso(it, "qrdbDescricao", 26, 0, 62, "quItens", "DESCRICAO");
+    CampoImpresso(it, "qrdbQtde", 89, 0, 18, "quItens", "QUNATIDADEPRODUTO", "0.###");
+    CampoImpresso(it, "qrdbUn", 108, 0, 9, "quItens", "UNIDADE_MEDIDA");
+    CampoImpresso(it, "qrdbValor", 118, 0, 20, "quItens", "VALOR_UNITARIOPRODUTO", dinheiro);
+    CampoImpresso(it, "qrdbDesconto", 139, 0, 16, "quItens", "DESCONTOPRODUTO", dinheiro);
+    CampoImpresso(it, "qrdbTotal", 156, 0, 20, "quItens", "VALOR_TOTAL_UNIT", dinheiro);
+    report::ReportObject& custo = CampoImpresso(it, "qrdbCusto", 177, 0, 18, "quItens", "PCO_CUSTO", dinheiro);
     it.OnMasterRow = [this](report::Band&) {
         quItens.Close();
-        quItens.ParamByName("cod_cli").SetAsString(quConsulta.FieldByName("COD_CLI").AsString());
-        quItens.ParamByName("documento").SetAsInteger(quConsulta.FieldByName("DOCUMENTO").AsInteger());
-        quItens.ParamByName("serie_doc").SetAsString(quConsulta.FieldByName("SERIE_DOC").AsString());
-        quItens.ParamByName("operacao_doc").SetAsString(quConsulta.FieldByName("OPERACAO_DOC").AsString());
+        ParametrosItensImpressao(quItens, quConsulta, quConsulta.FieldByName("DOCUMENTO").AsInteger());
         quItens.Open();
     };
     it.BeforePrint = [this](report::Band&, bool& imprime) {

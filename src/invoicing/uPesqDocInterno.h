@@ -129,7 +129,7 @@ void PercorreSelecionados(ui::DBGrid& grade, db::DataSet& ds, Fn fn)
 
 } // namespace pesqdoc
 
-namespace report { class Band; class Report; }
+namespace report { class Band; class Report; class ReportObject; }
 
 namespace pesqdoc {
 // The title band both prints share: company, tax number, system, title, program, date and time.
@@ -138,10 +138,24 @@ void BandaTituloPesquisa(report::Report& r, const QString& titulo);
 void RodapePaginaPesquisa(report::Report& r);
 // Money and quantities as the prints write them ("1.234,56").
 QString ValorImpresso(double v);
+// Both prints' start: the lists traced and named for the layout, the title band.
+void IniciaImpressao(report::Report& r, db::Query& consulta, db::Query& itens, const QString& titulo);
+// The item list of a printed document: `colunas` of the item (It) and product (Prod), in sequence order, on
+// :cod_cli, :documento, :serie_doc and :operacao_doc; the closed collection's lines left out.
+QString SQLItensImpressao(const QString& colunas);
+// Those parameters from the document row, with `documento` as its number.
+void ParametrosItensImpressao(db::Query& itens, const db::DataSet& doc, int documento);
+// A data field of a band; with a mask, right-aligned.
+report::ReportObject& CampoImpresso(report::Band& b, const QString& nome, double x, double y, double w,
+                                    const QString& ds, const QString& campo, const QString& mascara = {});
+// The group header's "Documento" and "Data", and its "Operação" and "Tab.Venc." line (the operation's field
+// returned).
+void CabecalhoDocumentoData(report::Band& g);
+report::ReportObject& CabecalhoOperacao(report::Band& g, double larguraTabela);
 } // namespace pesqdoc
 
+#include "invoicing/uPesqDoc.h"
 #include "platform/ui/Form.h"
-#include <QKeyEvent>
 #include <functional>
 #include <memory>
 
@@ -173,31 +187,32 @@ bool ExecutaPesquisa(Janela*& global, const std::function<void(Janela&)>& prepar
 
 inline bool Aberta(const db::DataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 
-// The keys both searches answer alike: F3 searches and confirms the first row, F5 switches the period's edits,
-// F11 and F12 move to the list and the document number.
-template <class Janela>
-bool TeclaPesquisa(Janela& j, const QKeyEvent* e, const std::function<void()>& confirma)
+// The controls of a search's form that the frame works on (uPesqDoc.h).
+template <class Tela>
+TelaPesquisaDocumentos ControlesDe(Tela& t)
 {
-    auto& t = j.Tela();
-    switch (e->key()) {
-    case Qt::Key_F3:
-        j.bbOkClick();
-        if (j.quConsulta.Active())
-            j.quConsulta.First();
-        confirma();
-        return true;
-    case Qt::Key_F5:
-        AlternaPeriodo(t.edDataInicial, t.edDataFinal, t.dtpDataInicial, t.dtpDataFinal);
-        return true;
-    case Qt::Key_F11:
-        t.dbgdConsulta->setFocus();
-        return true;
-    case Qt::Key_F12:
-        t.edDocumento->setFocus();
-        return true;
-    default:
-        return false;
+    return {t.bbOk,       t.dbgdConsulta, t.dbgdItens,   t.stbStatus,     t.ckPesquisarPorItem,
+            t.sbOperacao, t.sbProduto,    t.edOperacao,  t.edProduto,     t.edDocumento,
+            t.edDataInicial, t.edDataFinal, t.dtpDataInicial, t.dtpDataFinal};
+}
+
+// The online window (an entry of the sibling packages): the one open shown again, else a new one that stays on
+// top and is freed when closed.
+template <class Janela>
+void AbreOnLine(Janela*& global)
+{
+    if (global && global->bOnLine) {
+        global->Show();
+        global->raise();
+        return;
     }
+    auto* janela = new Janela();
+    janela->BindGlobal(&global);
+    global = janela;
+    janela->bOnLine = true;
+    janela->SetStayOnTop(true);
+    janela->DefaultCloseAction = ui::CloseAction::caFree;
+    janela->Show();
 }
 
 // On close: the layouts of the grids shown and, unless UGRECUPERAPESQ is "N", the window's.

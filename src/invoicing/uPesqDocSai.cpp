@@ -78,21 +78,11 @@ const std::pair<const char*, const char*> colunasItensSaida[] = {
 
 // ---------------------------------------------------------------- the window
 TfmPesquisaDocumentosSaida::TfmPesquisaDocumentosSaida(QWidget* parent)
-    : ui::Form("fmPesquisaDocumentosSaida", parent),
-      trConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, "trConsultaDocumentosSaida"),
-      quConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quConsulta"),
-      quAux(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quAux"),
-      quContagem(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quLacoAux"),
+    : TfmPesquisaDocumentos("fmPesquisaDocumentosSaida", "trConsultaDocumentosSaida", "quLacoAux", parent),
       ui_(std::make_unique<Ui::TfmPesquisaDocumentosSaida>())
 {
     ui_->setupUi(this);
-    SetCaption("Pesquisa Documentos de Saída");
-    KeyPreview = true;
-    DefaultButton = ui_->bbOk;
-    trConsulta.Params = {"read_committed", "rec_version", "nowait", "read"};
-    if (dmGlobal)
-        for (db::Query* q : {&quConsulta, &quAux, &quContagem})
-            dmGlobal->LigarTrace(*q);
+    clientesOnLine_ = true;
     quAux.AddField("Devolucao", db::FieldType::ftString, 6, db::FieldKind::fkCalculated);
     quAux.AddField("DevolucaoQtde", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     quAux.AddField("DevolucaoSaldo", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
@@ -103,18 +93,13 @@ TfmPesquisaDocumentosSaida::TfmPesquisaDocumentosSaida(QWidget* parent)
         MascaraDinheiro(ds);
     };
     quAux.AfterOpen = quConsulta.AfterOpen;
-    quConsulta.AfterScroll = [this](db::DataSet&) { CarregaOnLine(); };
+    Monta(ControlesDe(*ui_), "Pesquisa Documentos de Saída", colunasDocumentosSaida, colunasItensSaida,
+          {{ui_->laDocumento, &rotulosDocumentoSaida}, {ui_->laSerie, &rotulosSerieSaida},
+           {ui_->laFilial, &rotulosFilialSaida}, {ui_->laCidade, &rotulosCidadeSaida},
+           {ui_->laProduto, &rotulosProdutoSaida}});
     ui::DBGrid& g = *ui_->dbgdConsulta;
-    g.ReadOnly = true;
-    g.SetRowSelect(true);
-    for (const auto& [campo, titulo] : colunasDocumentosSaida)
-        g.AddColumn(campo, QString::fromUtf8(titulo)).Visible = QString(campo) != "OPERACAOP";
-    ui::DBGrid& it = *ui_->dbgdItens;
-    it.ReadOnly = true;
-    it.SetRowSelect(true);
-    for (const auto& [campo, titulo] : colunasItensSaida)
-        it.AddColumn(campo, QString::fromUtf8(titulo));
-    BindFields({&quConsulta, &quAux});
+    if (ui::GridColumn* c = g.FindColumn("OPERACAOP"))
+        c->Visible = false;
     // a cancelled document white on red
     g.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
         if (TextoCampo(quConsulta, "OPERACAOP").trimmed().toUpper() == "CA") {
@@ -122,52 +107,15 @@ TfmPesquisaDocumentosSaida::TfmPesquisaDocumentosSaida(QWidget* parent)
             estilo.Foreground = Qt::white;
         }
     };
-    for (ui::DBGrid* grade : {&g, &it}) {
-        grade->OnTitleClick = [grade](ui::GridColumn& c) {
-            for (int i = 0; i < grade->ColumnCount(); ++i)
-                if (&grade->Columns(i) == &c)
-                    dbgdGeralTitleClick(*grade, i);
-        };
+    for (ui::DBGrid* grade : {&g, ui_->dbgdItens})
         grade->OnDblClick = [this] { miSelecionarDocumentoClick(); };
-        // the popup's items follow the state as the menu opens
-        grade->installEventFilter(this);
-    }
-    ui::OnClick(ui_->bbOk, this, [this] { bbOkClick(); });
     ui::OnClick(ui_->laDocumento, this, [this] {
-        CiclaRotulo(ui_->laDocumento, rotulosDocumentoSaida);
         ui_->edDocumento->setMaxLength(ui_->laDocumento->text() == "Documento" ? 6 : 32767);
-    });
-    ui::OnClick(ui_->laSerie, this, [this] { CiclaRotulo(ui_->laSerie, rotulosSerieSaida); });
-    ui::OnClick(ui_->laFilial, this, [this] { CiclaRotulo(ui_->laFilial, rotulosFilialSaida); });
-    ui::OnClick(ui_->laCidade, this, [this] { CiclaRotulo(ui_->laCidade, rotulosCidadeSaida); });
-    ui::OnClick(ui_->laProduto, this, [this] { CiclaRotulo(ui_->laProduto, rotulosProdutoSaida); });
-    ui::OnClick(ui_->ckPesquisarPorItem, this, [this] { PesquisarPorItemClick(); });
-    ui::OnClick(ui_->sbOperacao, this, [this] {
-        QString codigo, descricao, naoUsado;
-        if (SelecionaPesquisaGeral(tpOperacao, codigo, descricao, naoUsado, "cod_op", "desc_op_nf"))
-            ui_->edOperacao->setText(descricao);
     });
     ui::OnClick(ui_->sbCliente, this, [this] {
         QString nome, codigo, tipo;
         if (SelecionaCliente(nome, codigo, tipo, false))
             ui_->edCliente->setText(nome);
-    });
-    ui::OnClick(ui_->sbProduto, this, [this] {
-        QString codigo, descricao;
-        double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
-        if (SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false))
-            ui_->edProduto->setText(codigo);
-    });
-    // a bar code, alternative or supplier's code typed becomes the product's code
-    ui::Connect(ui_->edProduto, &QLineEdit::editingFinished, this, [this] {
-        const QString digitado = ui_->edProduto->text().trimmed();
-        if (digitado.isEmpty() || !dmGlobal)
-            return;
-        QString produto;
-        double quantidade = 0;
-        const QString codigo = RetornaCodigoProduto(digitado, {}, produto, quantidade);
-        if (!codigo.isEmpty() && codigo != digitado)
-            ui_->edProduto->setText(codigo);
     });
     const std::pair<QAction*, void (TfmPesquisaDocumentosSaida::*)()> comandos[] = {
         {ui_->miSelecionarDocumento, &TfmPesquisaDocumentosSaida::miSelecionarDocumentoClick},
@@ -186,30 +134,9 @@ TfmPesquisaDocumentosSaida::TfmPesquisaDocumentosSaida(QWidget* parent)
     };
     for (const auto& [acao, metodo] : comandos)
         ui::Connect(acao, &QAction::triggered, this, [this, m = metodo](bool) { (this->*m)(); });
-    ui_->stbStatus->AddPanel(250);
-    ui_->stbStatus->AddPanel(250, "Registros Encontrados:");
-    MostraGrade(false);
 }
 
-TfmPesquisaDocumentosSaida::~TfmPesquisaDocumentosSaida()
-{
-    quConsulta.Close();
-    quAux.Close();
-    if (trConsulta.InTransaction())
-        trConsulta.Commit();
-}
-
-ui::DBGrid& TfmPesquisaDocumentosSaida::GradeDocumentos() { return *ui_->dbgdConsulta; }
-ui::DBGrid& TfmPesquisaDocumentosSaida::GradeItens() { return *ui_->dbgdItens; }
-ui::StatusPanels& TfmPesquisaDocumentosSaida::Status() { return *ui_->stbStatus; }
-bool TfmPesquisaDocumentosSaida::ItensVisiveis() const { return !ui_->dbgdItens->isHidden(); }
-bool TfmPesquisaDocumentosSaida::ModoItem() const { return ui_->ckPesquisarPorItem->isChecked(); }
-
-void TfmPesquisaDocumentosSaida::MostraGrade(bool itens)
-{
-    ui_->dbgdConsulta->setVisible(!itens);
-    ui_->dbgdItens->setVisible(itens);
-}
+TfmPesquisaDocumentosSaida::~TfmPesquisaDocumentosSaida() = default;
 
 void TfmPesquisaDocumentosSaida::resizeEvent(QResizeEvent* event)
 {
@@ -227,18 +154,10 @@ void TfmPesquisaDocumentosSaida::FormShow()
 {
     if (!dmGlobal)
         return;
-    gancho_ = std::make_unique<ui::HookModeScope>(ui::HookMode::Search);
-    if (ParametroEmpresa("PRSALVARDESCCOM") == "S")
-        if (ui::GridColumn* c = ui_->dbgdItens->FindColumn("DESCRICAO"))
-            c->FieldName = "PRDESCRICAOCOMERCIAL";
+    IniciaMostra();
     SalvarConfiguracaoDBGrid(*ui_->dbgdConsulta, true);
     SalvarConfiguracaoDBGrid(*ui_->dbgdItens, true);
-    const QDate hoje = QDate::currentDate();
-    const QDate inicio(hoje.year(), hoje.month(), 1);
-    ui_->edDataInicial->setText(inicio.toString("dd/MM/yy"));
-    ui_->edDataFinal->setText(inicio.addMonths(1).toString("dd/MM/yy"));
-    ui_->dtpDataInicial->setDate(inicio);
-    ui_->dtpDataFinal->setDate(inicio.addMonths(1));
+    PeriodoDoMes(true);
     dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo);
     if (ModoItem()) {
         ui_->ckPesquisarPorItem->setChecked(false);
@@ -334,8 +253,7 @@ QString TfmPesquisaDocumentosSaida::Pesquisar(const QString& documento, const QS
     c.cfop = cfop;
     c.numeroSerie = numeroSerie;
     c.pedido = pedido;
-    QString retorno;
-    try {
+    return Pesquisa("TfmPesquisaDocumentosSaida.Pesquisar", "Falha ao realizar pesquisa\n", query, [&] {
         const SQLDocumentos s = MontaSQLDocumentos(c);
         query.Close();
         query.SetSQLText(s.sql);
@@ -343,27 +261,11 @@ QString TfmPesquisaDocumentosSaida::Pesquisar(const QString& documento, const QS
             MostraAvisoExtenso("SQL Saída", GetSQLtextComParametros(query), false, "Confirmação");
         AbreLista(query, s.sql, s.tabela, s.alias);
         // the count runs the list's own from-part and conditions
-        quContagem.Close();
-        quContagem.SetSQLText(s.contagem);
         ultimaContagem_ = s.contagem;
         if (bDetectarErroSQL)
             MostraAvisoExtenso("SQL total de registros de Saída", s.contagem, false, "Confirmação");
-        try {
-            quContagem.Open();
-            retorno = "Registros Encontrados: " + quContagem.FieldByName("TotReg").AsString();
-        } catch (...) {
-            quContagem.Close();
-            throw;
-        }
-        quContagem.Close();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("TfmPesquisaDocumentosSaida.Pesquisar", e, GetSQLtextComParametros(query));
-        MostraAviso("Falha ao realizar pesquisa\n" + TratarExcecao(e));
-        return {};
-    }
-    return retorno;
+        return Contagem(s.contagem);
+    });
 }
 
 QString TfmPesquisaDocumentosSaida::PesquisarImpressao(db::Query& query)
@@ -422,14 +324,6 @@ void TfmPesquisaDocumentosSaida::CalculaDevolucao(db::DataSet& ds)
 }
 
 // ---------------------------------------------------------------- commands
-void TfmPesquisaDocumentosSaida::Confirma()
-{
-    if (IsModal())
-        SetModalResult(ui::mrOk);
-    else
-        Close();
-}
-
 void TfmPesquisaDocumentosSaida::miSelecionarDocumentoClick()
 {
     if (ItensVisiveis() && !ModoItem() && quAux.Active() && !quAux.IsEmpty())
@@ -440,19 +334,7 @@ void TfmPesquisaDocumentosSaida::miSelecionarDocumentoClick()
 void TfmPesquisaDocumentosSaida::CarregaDocumentoPeloItemCorrente()
 {
     TraceScope t("[TfmPesquisaDocumentosSaida.CarregaDocumentoPeloItemCorrente]");
-    const QString sql = SelecaoDocumentos(false) +
-                        " and Doc.DOCUMENTO = :DOC and Doc.SERIE_DOC = :SER and Doc.COD_CLI = :CLI and "
-                        "Doc.OPERACAO_DOC = :OP and Doc.LOCAL_DOC = :LOCAL";
-    quConsulta.Close();
-    quConsulta.SetSQLText(sql);
-    const QString criador = ParametroEmpresa("UGCREATORPESQUISA");
-    if (criador == "S" || criador == "D")
-        dmGlobal->AdicionaFieldDraveCreatorAlias(quConsulta, "ACEM1401", "Doc");
-    quConsulta.ParamByName("DOC").SetAsInteger(quAux.FieldByName("DOCUMENTO").AsInteger());
-    quConsulta.ParamByName("SER").SetAsString(quAux.FieldByName("SERIE").AsString());
-    quConsulta.ParamByName("CLI").SetAsString(quAux.FieldByName("COD_CLI").AsString());
-    quConsulta.ParamByName("OP").SetAsString(quAux.FieldByName("COD_OP").AsString());
-    quConsulta.ParamByName("LOCAL").SetAsString(quAux.FieldByName("MELOCAL").AsString());
+    DocumentoDoItem(false, true);
     if (bDetectarErroSQL)
         MostraAvisoExtenso("Carrega Documento pelo item corrente", GetSQLtextComParametros(quConsulta), false,
                            "Confirmação");
@@ -469,18 +351,11 @@ void TfmPesquisaDocumentosSaida::miMostrarItensClick()
     try {
         MostraGrade(true);
         quAux.Close();
-        QString sql = SelecaoItens(false, false) +
-                      " and It.COD_CLI = :cli and It.DOCUMENTO = :doc and It.SERIE = :ser and It.COD_OP = :op "
-                      "and (upper(It.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or It.OBSERVACAO_PRODUTO is null) "
-                      "order by It.SEQUENCIA";
-        quAux.SetSQLText(sql);
-        const QString criador = ParametroEmpresa("UGCREATORPESQUISA");
-        if (criador == "S" || criador == "D")
-            dmGlobal->AdicionaFieldDraveCreatorAlias(quAux, "ACEM14IT", "It");
-        quAux.ParamByName("cli").SetAsString(quConsulta.FieldByName("COD_CLI").AsString());
-        quAux.ParamByName("doc").SetAsInteger(quConsulta.FieldByName("DOCUMENTO").AsInteger());
-        quAux.ParamByName("ser").SetAsString(quConsulta.FieldByName("SERIE_DOC").AsString());
-        quAux.ParamByName("op").SetAsString(quConsulta.FieldByName("OPERACAO_DOC").AsString());
+        ItensDoDocumento(SelecaoItens(false, false) +
+                             " and It.COD_CLI = :cli and It.DOCUMENTO = :doc and It.SERIE = :ser and It.COD_OP = :op "
+                             "and (upper(It.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or It.OBSERVACAO_PRODUTO is null) "
+                             "order by It.SEQUENCIA",
+                         false);
         if (bDetectarErroSQL)
             MostraAvisoExtenso("Visualização de Itens", GetSQLtextComParametros(quAux), false, "Confirmação");
         quAux.Open();
@@ -491,11 +366,7 @@ void TfmPesquisaDocumentosSaida::miMostrarItensClick()
     }
 }
 
-void TfmPesquisaDocumentosSaida::miMostrarDocumentosClick()
-{
-    MostraGrade(false);
-    quAux.Close();
-}
+void TfmPesquisaDocumentosSaida::miMostrarDocumentosClick() { MostraSoDocumentos(); }
 
 void TfmPesquisaDocumentosSaida::AtualizaMenu()
 {
@@ -504,11 +375,6 @@ void TfmPesquisaDocumentosSaida::AtualizaMenu()
     ui_->miImportarDocumento->setVisible(saldo);
     ui_->miImportarTodosDocumentos->setVisible(saldo);
 }
-
-void TfmPesquisaDocumentosSaida::Exporta(bool excel) { ExportaGrade(ui_->dbgdConsulta, ui_->dbgdItens, excel); }
-
-void TfmPesquisaDocumentosSaida::miExportarTextoClick() { Exporta(false); }
-void TfmPesquisaDocumentosSaida::miExportarExcelClick() { Exporta(true); }
 
 void TfmPesquisaDocumentosSaida::miImportarDocumentoClick()
 {
@@ -747,54 +613,6 @@ void TfmPesquisaDocumentosSaida::MontaSQLItemSelecionado(QString& condicaoDocume
                    QString::number(quAux.FieldByName("SEQUENCIA").AsInteger()) + ")";
 }
 
-// ---------------------------------------------------------------- online mode, keys and closing
-void TfmPesquisaDocumentosSaida::CarregaOnLine()
-{
-    if (!bOnLine || !quConsulta.Active() || quConsulta.IsEmpty())
-        return;
-    const QString chave = quConsulta.FieldByName("DOCUMENTO").AsString() + "|" +
-                          quConsulta.FieldByName("SERIE_DOC").AsString() + "|" + quConsulta.FieldByName("COD_CLI").AsString();
-    if (chave == documentoOnLine_)
-        return;
-    documentoOnLine_ = chave;
-    if (TdmFiscal* f = dmFiscal())
-        f->CarregarDocumento(NumeroDocumento(quConsulta.FieldByName("DOCUMENTO").AsString()),
-                             quConsulta.FieldByName("COD_CLI").AsString(), quConsulta.FieldByName("SERIE_DOC").AsString(),
-                             quConsulta.FieldByName("OPERACAO_DOC").AsString(), quConsulta.FieldByName("LOCAL_DOC").AsString());
-    if (dmParceiros) {
-        TdmParceiros& p = *dmParceiros;
-        p.AbrequFornecedor({});
-        CarregaOperacaoTransacao({}, {}, {});
-        if (TdmVendas* v = dmVendas())
-            v->CarregaTabelaVencimento({});
-        if (!p.quTransportador.Active())
-            p.quTransportador.Open();
-        p.CarregaVendedores();
-        if (!p.quClienteConsulta.Active())
-            p.AbrequClienteConsulta();
-    }
-}
-
-bool TfmPesquisaDocumentosSaida::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::ContextMenu)
-        ui::Guard([this] { AtualizaMenu(); });
-    return ui::Form::eventFilter(objeto, evento);
-}
-
-bool TfmPesquisaDocumentosSaida::FormKeyDown(QKeyEvent* e)
-{
-    return TeclaPesquisa(*this, e, [this] { Confirma(); });
-}
-
-void TfmPesquisaDocumentosSaida::FormClose(ui::CloseAction& action)
-{
-    SalvaConfiguracaoPesquisa(*this, ui_->dbgdConsulta, ui_->dbgdItens);
-    gancho_.reset();
-    if (bOnLine)
-        action = ui::CloseAction::caFree;
-}
-
 // ---------------------------------------------------------------- pickers
 namespace {
 
@@ -909,18 +727,7 @@ bool SelecionaDocumentoSaidaMultiplaOS(QString& Documento, QString& Serie, QStri
 void SelecionaSaidaOnLine()
 {
     TraceScope t("[SelecionaSaidaOnLine]");
-    if (fmPesquisaDocumentosSaida && fmPesquisaDocumentosSaida->bOnLine) {
-        fmPesquisaDocumentosSaida->Show();
-        fmPesquisaDocumentosSaida->raise();
-        return;
-    }
-    auto* janela = new TfmPesquisaDocumentosSaida();
-    janela->BindGlobal(&fmPesquisaDocumentosSaida);
-    fmPesquisaDocumentosSaida = janela;
-    janela->bOnLine = true;
-    janela->SetStayOnTop(true);
-    janela->DefaultCloseAction = ui::CloseAction::caFree;
-    janela->Show();
+    AbreOnLine(fmPesquisaDocumentosSaida);
 }
 
 bool SaidaImportarItemCodigo(const QString& produto, const QString& quantidade, const QString& documento,

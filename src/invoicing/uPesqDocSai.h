@@ -2,9 +2,7 @@
 // The exit document search ("Pesquisa Documentos de Saída"): exit documents by header or item filters, their
 // items, prints and exports, and the pickers through which other windows choose an exit document or import
 // its items.
-#include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
-#include "platform/ui/Form.h"
+#include "invoicing/uPesqDoc.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -14,17 +12,16 @@
 #include <QWidget>
 
 namespace Ui { class TfmPesquisaDocumentosSaida; }
-namespace ui { class DBGrid; class HookModeScope; class StatusPanels; }
 namespace db { class DataSet; }
 namespace pesqdoc { struct CriterioDocumentos; }
 
-class TfmPesquisaDocumentosSaida final : public ui::Form {
+class TfmPesquisaDocumentosSaida final : public TfmPesquisaDocumentos {
 public:
     explicit TfmPesquisaDocumentosSaida(QWidget* parent = nullptr);
     ~TfmPesquisaDocumentosSaida() override;
 
     // The search of the OK button: the item list in item mode, else the document list.
-    void bbOkClick();
+    void bbOkClick() override;
     // The eight filter texts, the hide-cancelled flag, the query, the base (item or document) statement and the
     // CFOP, serial-number and order texts; answers the text of status panel 1 ("" after a failure).
     QString Pesquisar(const QString& documento, const QString& serie, const QString& cliente, const QString& operacao,
@@ -40,7 +37,7 @@ public:
                                       QString& serie, QDateTime& data);
     void MontaSQLItemSelecionado(QString& condicaoDocumento, QString& condicaoItem);
     void CarregaDocumentoPeloItemCorrente();
-    void PesquisarPorItemClick();
+    void PesquisarPorItemClick() override;
 
     // ---- the popup commands of both grids
     void miSelecionarDocumentoClick();
@@ -48,54 +45,30 @@ public:
     void miMostrarDocumentosClick();
     void miImprimirDocumentoItensClick();
     void miImprimirDocumentosClick();
-    void miExportarTextoClick();
-    void miExportarExcelClick();
     void miImportarDocumentoClick();
     void miImportarTodosDocumentosClick();
     void miImportarItemClick();
     void miImportarSelecionadosPVClick();
     void miImportarSelecionadosOSClick();
     void miMostrarNumeroSerieClick();
-    void AtualizaMenu();   // as the popup opens
+    void AtualizaMenu() override;
 
-    bool ItensVisiveis() const;
-    bool ModoItem() const;
-    ui::DBGrid& GradeDocumentos();
-    ui::DBGrid& GradeItens();
-    ui::StatusPanels& Status();
     Ui::TfmPesquisaDocumentosSaida& Tela() { return *ui_; }
     // The count statement of the last search.
     QString UltimaContagem() const { return ultimaContagem_; }
-private:
-    db::Transaction trConsulta;   // first: it outlives the lists that read on it
-
-public:
-    db::Query quConsulta, quAux;
 
     // ---- the state the pickers set
-    bool bOnLine = false;
-    QStringList camposImportacao;           // product, quantity, document, series, branch, sequence
-    db::DataSet* dsImportacao = nullptr;
     QString sNomeCliente;
     db::DataSet* quDestino = nullptr;
     int iOS = 0, iOSItem = 0;
 
 protected:
     void FormShow() override;
-    bool FormKeyDown(QKeyEvent* event) override;
-    void FormClose(ui::CloseAction& action) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void MostraGrade(bool itens);
     void CalculaDevolucao(db::DataSet& ds);
-    void CarregaOnLine();
-    void Exporta(bool excel);
-    void Confirma();
-    db::Query quContagem;
-    std::unique_ptr<ui::HookModeScope> gancho_;
-    QString documentoOnLine_, ultimaContagem_;
+    QString ultimaContagem_;
     std::unique_ptr<Ui::TfmPesquisaDocumentosSaida> ui_;
 };
 extern TfmPesquisaDocumentosSaida* fmPesquisaDocumentosSaida;

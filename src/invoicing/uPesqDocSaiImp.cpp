@@ -47,6 +47,61 @@ void BandaTituloPesquisa(report::Report& r, const QString& titulo)
     ti.Add(ObjectKind::SystemData, "qrsdHora", d + 26, 16, terco - 28, 5).System = report::SystemKind::Time;
 }
 
+void IniciaImpressao(report::Report& r, db::Query& consulta, db::Query& itens, const QString& titulo)
+{
+    if (dmGlobal) {
+        dmGlobal->LigarTrace(consulta);
+        dmGlobal->LigarTrace(itens);
+    }
+    BandaTituloPesquisa(r, titulo);
+    r.SetDataSet("quConsulta", &consulta);
+    r.SetDataSet("quItens", &itens);
+}
+
+QString SQLItensImpressao(const QString& colunas)
+{
+    return "select " + colunas +
+           " from ACEM14IT It left join ACEC1101 Prod on Prod.CODIGO = It.CODIGOPRODUTO where "
+           "It.COD_CLI = :cod_cli and It.DOCUMENTO = :documento and It.SERIE = :serie_doc and "
+           "It.COD_OP = :operacao_doc and (upper(It.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or "
+           "It.OBSERVACAO_PRODUTO is null) order by It.SEQUENCIA";
+}
+
+void ParametrosItensImpressao(db::Query& itens, const db::DataSet& doc, int documento)
+{
+    itens.ParamByName("cod_cli").SetAsString(doc.FieldByName("COD_CLI").AsString());
+    itens.ParamByName("documento").SetAsInteger(documento);
+    itens.ParamByName("serie_doc").SetAsString(doc.FieldByName("SERIE_DOC").AsString());
+    itens.ParamByName("operacao_doc").SetAsString(doc.FieldByName("OPERACAO_DOC").AsString());
+}
+
+report::ReportObject& CampoImpresso(report::Band& b, const QString& nome, double x, double y, double w,
+                                    const QString& ds, const QString& campo, const QString& mascara)
+{
+    report::ReportObject& o = b.AddDataText(nome, x, y, w, ds, campo);
+    o.Mask = mascara;
+    if (!mascara.isEmpty())
+        o.Alignment = report::HAlign::Right;
+    return o;
+}
+
+void CabecalhoDocumentoData(report::Band& g)
+{
+    g.AddLabel("qrlaDocumento", 0, 1, "Documento", 18).Font.Bold = true;
+    CampoImpresso(g, "qrdbDocumento", 19, 1, 16, "quConsulta", "DOCUMENTO").Mask = "000000";
+    g.AddLabel("qrlaData", 37, 1, "Data", 9).Font.Bold = true;
+    CampoImpresso(g, "qrdbData", 47, 1, 18, "quConsulta", "DATA");
+}
+
+report::ReportObject& CabecalhoOperacao(report::Band& g, double larguraTabela)
+{
+    g.AddLabel("qrlaOperacao", 0, 6, "Operação", 18).Font.Bold = true;
+    report::ReportObject& operacao = CampoImpresso(g, "qrdbOperacao", 19, 6, 60, "quConsulta", "DESCRICAOOPERACAO");
+    g.AddLabel("qrlaTabVenc", 85, 6, "Tab.Venc.", 18).Font.Bold = true;
+    CampoImpresso(g, "qrdbTabVenc", 104, 6, larguraTabela, "quConsulta", "CONDICAOPAGAMENTO");
+    return operacao;
+}
+
 void RodapePaginaPesquisa(report::Report& r)
 {
     report::Band& p = r.AddBand(BandKind::PageFooter, "qrbnRodape", 6);
@@ -56,55 +111,26 @@ void RodapePaginaPesquisa(report::Report& r)
 
 } // namespace pesqdoc
 
-namespace {
-
-report::ReportObject& Campo(report::Band& b, const QString& nome, double x, double y, double w, const QString& ds,
-                            const QString& campo, const QString& mascara = {})
-{
-    report::ReportObject& o = b.AddDataText(nome, x, y, w, ds, campo);
-    o.Mask = mascara;
-    if (!mascara.isEmpty())
-        o.Alignment = report::HAlign::Right;
-    return o;
-}
-
-} // namespace
-
 TqrPesquisaDocumentosSaidaImpressao::TqrPesquisaDocumentosSaidaImpressao()
     : report::Report("qrPesquisaDocumentosSaidaImpressao"),
       quConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, dmGlobal ? &dmGlobal->IBTransaction1 : nullptr, "quConsulta"),
       quItens(dmGlobal ? &dmGlobal->Database1 : nullptr, dmGlobal ? &dmGlobal->IBTransaction1 : nullptr, "quItens")
 {
-    if (dmGlobal) {
-        dmGlobal->LigarTrace(quConsulta);
-        dmGlobal->LigarTrace(quItens);
-    }
-    BandaTituloPesquisa(*this, "Impressão de Documentos de Saída");
+    IniciaImpressao(*this, quConsulta, quItens, "Impressão de Documentos de Saída");
     // the exit form leaves the page footer off the last page
     Page.LastPageFooter = false;
-    SetDataSet("quConsulta", &quConsulta);
-    SetDataSet("quItens", &quItens);
-    quItens.SetSQLText("select It.SEQUENCIA, It.CODIGOPRODUTO, Prod.DESCRICAO, Prod.PRDESCRICAOCOMERCIAL, "
-                       "It.QUNATIDADEPRODUTO, It.VALOR_UNITARIOPRODUTO, It.DESCONTOPRODUTO, It.VALOR_TOTAL_UNIT "
-                       "from ACEM14IT It left join ACEC1101 Prod on Prod.CODIGO = It.CODIGOPRODUTO where "
-                       "It.COD_CLI = :cod_cli and It.DOCUMENTO = :documento and It.SERIE = :serie_doc and "
-                       "It.COD_OP = :operacao_doc and (upper(It.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or "
-                       "It.OBSERVACAO_PRODUTO is null) order by It.SEQUENCIA");
+    quItens.SetSQLText(SQLItensImpressao("It.SEQUENCIA, It.CODIGOPRODUTO, Prod.DESCRICAO, Prod.PRDESCRICAOCOMERCIAL, "
+                                         "It.QUNATIDADEPRODUTO, It.VALOR_UNITARIOPRODUTO, It.DESCONTOPRODUTO, "
+                                         "It.VALOR_TOTAL_UNIT"));
 
     report::Band& g = AddBand(BandKind::GroupHeader, "qrgrDocumento", 16);
     g.GroupKey = "quConsulta.DOCUMENTO + quConsulta.SERIE_DOC";
-    g.AddLabel("qrlaDocumento", 0, 1, "Documento", 18).Font.Bold = true;
-    Campo(g, "qrdbDocumento", 19, 1, 16, "quConsulta", "DOCUMENTO").Mask = "000000";
-    g.AddLabel("qrlaData", 37, 1, "Data", 9).Font.Bold = true;
-    Campo(g, "qrdbData", 47, 1, 18, "quConsulta", "DATA");
+    CabecalhoDocumentoData(g);
     g.AddLabel("qrlaCliente", 67, 1, "Cliente", 13).Font.Bold = true;
-    Campo(g, "qrdbCliente", 81, 1, 60, "quConsulta", "NOMECLIENTE");
+    CampoImpresso(g, "qrdbCliente", 81, 1, 60, "quConsulta", "NOMECLIENTE");
     g.AddLabel("qrlaSerie", 145, 1, "Série", 10).Font.Bold = true;
-    Campo(g, "qrdbSerie", 156, 1, 10, "quConsulta", "SERIE_DOC");
-    g.AddLabel("qrlaOperacao", 0, 6, "Operação", 18).Font.Bold = true;
-    Campo(g, "qrdbOperacao", 19, 6, 60, "quConsulta", "DESCRICAOOPERACAO");
-    g.AddLabel("qrlaTabVenc", 85, 6, "Tab.Venc.", 18).Font.Bold = true;
-    Campo(g, "qrdbTabVenc", 104, 6, 60, "quConsulta", "CONDICAOPAGAMENTO");
+    CampoImpresso(g, "qrdbSerie", 156, 1, 10, "quConsulta", "SERIE_DOC");
+    CabecalhoOperacao(g, 60);
     const struct { const char* nome; const char* texto; double x, w; } titulos[] = {
         {"qrlaSeq", "Seq", 0, 10},        {"qrlaCodigo", "Código", 11, 25},  {"qrlaDescricao", "Descrição Produto", 37, 70},
         {"qrlaQtde", "Qtde", 108, 20},    {"qrlaValor", "Valor", 129, 20},   {"qrlaDesconto", "Desconto", 150, 18},
@@ -125,13 +151,13 @@ TqrPesquisaDocumentosSaidaImpressao::TqrPesquisaDocumentosSaidaImpressao()
     qrbnItens = &it;
     it.DataSet = &quItens;
     it.Master = &d;
-    Campo(it, "qrdbSeq", 0, 0, 10, "quItens", "SEQUENCIA");
-    Campo(it, "qrdbCodigo", 11, 0, 25, "quItens", "CODIGOPRODUTO");
-    report::ReportObject& desc = Campo(it, "qrdbDescricao", 37, 0, 70, "quItens", "DESCRICAO");
-    Campo(it, "qrdbQtde", 108, 0, 20, "quItens", "QUNATIDADEPRODUTO", "###,###,##0.00###");
-    Campo(it, "qrdbValor", 129, 0, 20, "quItens", "VALOR_UNITARIOPRODUTO", "###,###,##0.00");
-    Campo(it, "qrdbDesconto", 150, 0, 18, "quItens", "DESCONTOPRODUTO", "0.00");
-    Campo(it, "qrdbTotal", 169, 0, 26, "quItens", "VALOR_TOTAL_UNIT", "###,###,##0.00");
+    CampoImpresso(it, "qrdbSeq", 0, 0, 10, "quItens", "SEQUENCIA");
+    CampoImpresso(it, "qrdbCodigo", 11, 0, 25, "quItens", "CODIGOPRODUTO");
+    report::ReportObject& desc = CampoImpresso(it, "qrdbDescricao", 37, 0, 70, "quItens", "DESCRICAO");
+    CampoImpresso(it, "qrdbQtde", 108, 0, 20, "quItens", "QUNATIDADEPRODUTO", "###,###,##0.00###");
+    CampoImpresso(it, "qrdbValor", 129, 0, 20, "quItens", "VALOR_UNITARIOPRODUTO", "###,###,##0.00");
+    CampoImpresso(it, "qrdbDesconto", 150, 0, 18, "quItens", "DESCONTOPRODUTO", "0.00");
+    CampoImpresso(it, "qrdbTotal", 169, 0, 26, "quItens", "VALOR_TOTAL_UNIT", "###,###,##0.00");
     // the items of the document the group header printed
     it.OnMasterRow = [this](report::Band&) {
         quItens.Close();
@@ -142,10 +168,7 @@ TqrPesquisaDocumentosSaidaImpressao::TqrPesquisaDocumentosSaidaImpressao()
                               quConsulta.FieldByName("OPERACAO_DOC").AsString();
         const bool repetido = chave == ultimoDocumento_;
         ultimoDocumento_ = chave;
-        quItens.ParamByName("cod_cli").SetAsString(quConsulta.FieldByName("COD_CLI").AsString());
-        quItens.ParamByName("documento").SetAsInteger(repetido ? -1 : quConsulta.FieldByName("DOCUMENTO").AsInteger());
-        quItens.ParamByName("serie_doc").SetAsString(quConsulta.FieldByName("SERIE_DOC").AsString());
-        quItens.ParamByName("operacao_doc").SetAsString(quConsulta.FieldByName("OPERACAO_DOC").AsString());
+        ParametrosItensImpressao(quItens, quConsulta, repetido ? -1 : quConsulta.FieldByName("DOCUMENTO").AsInteger());
         quItens.Open();
         quItens.First();
     };

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 namespace parceiros {
 
 // Short names of the field types the field tables use.
@@ -80,9 +82,9 @@ void LigarRegrasCidades(TdmParceiros& p);
 // ---- shared by the register windows
 // A company parameter, trimmed ("" before the data module exists).
 QString ParamJanela(const QString& campo);
+// The window keeps the accelerator letters of its buttons and tabs to itself: they press nothing.
+void EngoleAtalhos(QWidget& janela);
 // A change typed into a control that is not bound puts the browsing dataset in edit.
 void EditaSeNavegando(db::Query& q);
-// A list that cannot be opened is reported and the activation goes on with the next one.
-void AbreListaAvisando(const std::function<void()>& abre);
 
 } // namespace parceiros

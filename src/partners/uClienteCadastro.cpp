@@ -12,6 +12,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uJanelaAtalhos.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Process.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/WebView.h"
+#include "platform/ui/WorkWindow.h"
 #include "partners/uServicosParceiros.h"
 #include "search/uControleTarefas.h"
 #include "search/uFormDinamica.h"
@@ -73,21 +75,35 @@ QString parceiros::ParamJanela(const QString& campo)
     return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString();
 }
 
+namespace {
+
+// The accelerator letters of a window's buttons and tabs press nothing.
+class EngoleAtalho final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Shortcut)
+            return true;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+void parceiros::EngoleAtalhos(QWidget& janela)
+{
+    auto* engole = new EngoleAtalho(&janela);
+    for (QAbstractButton* b : janela.findChildren<QAbstractButton*>())
+        b->installEventFilter(engole);
+    for (QTabBar* t : janela.findChildren<QTabBar*>())
+        t->installEventFilter(engole);
+}
+
 void parceiros::EditaSeNavegando(db::Query& q)
 {
     if (q.Active() && q.State() == db::DataSetState::dsBrowse)
         q.Edit();
-}
-
-void parceiros::AbreListaAvisando(const std::function<void()>& abre)
-{
-    try {
-        abre();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraAviso("Ocorreu um problema ao abrir os dados.\n" + TratarExcecao(e));
-    }
 }
 
 namespace {
@@ -262,31 +278,14 @@ db::Query& ClienteAtual() { return dmParceiros->quCliente; }
 
 void EmEdicao() { parceiros::EditaSeNavegando(ClienteAtual()); }
 
-void AbreLista(const std::function<void()>& abre) { parceiros::AbreListaAvisando(abre); }
+void AbreLista(const std::function<void()>& abre) { AbreListaAvisando(abre); }
 void AbreLista(db::Query& q, int linhas = 3)
 {
     AbreLista([&q, linhas] { dmGlobal->AbreQueryMoveBy({}, q, linhas); });
 }
 
-void ExecutaMenu(const char* item)
-{
-    if (JanelaPrincipal())
-        ExecutarItemPrincipal(item);
-    else
-        Log("[TfmClienteCadastro]", QString("menu ausente: ") + item);
-}
+void ExecutaMenu(const char* item) { ExecutaItemMenu("[TfmClienteCadastro]", item); }
 
-// The window keeps the accelerator letters of its buttons and tabs to itself: they press nothing.
-class EngoleAtalho final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Shortcut)
-            return true;
-        return QObject::eventFilter(o, e);
-    }
-};
 
 } // namespace
 
@@ -585,11 +584,7 @@ void TfmClienteCadastro::LigaBotoes()
         }
     });
     ui_->wbSerasa->Silent = tipo_ == JanelaCliente::Fisica;
-    auto* engole = new EngoleAtalho(this);
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        b->installEventFilter(engole);
-    for (QTabBar* t : findChildren<QTabBar*>())
-        t->installEventFilter(engole);
+    parceiros::EngoleAtalhos(*this);
 }
 
 void TfmClienteCadastro::PrimeiraAba()
@@ -621,12 +616,8 @@ void TfmClienteCadastro::FormShow()
 bool TfmClienteCadastro::event(QEvent* e)
 {
     // a modal window of its own above it moves the focus back and forth: the lists stay as they are
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
-        return ui::Form::event(e);
-    if (e->type() == QEvent::WindowActivate && !d->ativo && dmParceiros)
-        ui::Guard([this] { FormActivate(); });
-    else if (e->type() == QEvent::WindowDeactivate && d->ativo && dmParceiros && !d->fechando)
-        ui::Guard([this] { FormDeactivate(); });
+    ui::FollowActivation(*this, e, [this] { if (!d->ativo && dmParceiros) FormActivate(); },
+                         [this] { if (d->ativo && dmParceiros && !d->fechando) FormDeactivate(); });
     return ui::Form::event(e);
 }
 

@@ -3,6 +3,7 @@
 // simplified one ("fmClienteSimplificado"). One form, one class; what differs among the three is the kind
 // below and the per-window table of the form's controls.
 #include "platform/ui/Form.h"
+#include "partners/uJanelaDoTipo.h"
 #include <QString>
 #include <memory>
 #include <QEvent>
@@ -84,18 +85,15 @@ private:
     std::unique_ptr<Ui::TfmClienteCadastro> ui_;
 };
 
-class TfmClienteFisica final : public TfmClienteCadastro {
-public:
-    explicit TfmClienteFisica(QWidget* parent = nullptr) : TfmClienteCadastro(JanelaCliente::Fisica, parent) {}
+class TfmClienteFisica final : public parceiros::JanelaDoTipo<TfmClienteCadastro, JanelaCliente::Fisica> {
+    using JanelaDoTipo::JanelaDoTipo;
 };
-class TfmClienteJuridica final : public TfmClienteCadastro {
-public:
-    explicit TfmClienteJuridica(QWidget* parent = nullptr) : TfmClienteCadastro(JanelaCliente::Juridica, parent) {}
+class TfmClienteJuridica final : public parceiros::JanelaDoTipo<TfmClienteCadastro, JanelaCliente::Juridica> {
+    using JanelaDoTipo::JanelaDoTipo;
 };
-class TfmClienteSimplificado final : public TfmClienteCadastro {
-public:
-    explicit TfmClienteSimplificado(QWidget* parent = nullptr)
-        : TfmClienteCadastro(JanelaCliente::Simplificado, parent) {}
+class TfmClienteSimplificado final
+    : public parceiros::JanelaDoTipo<TfmClienteCadastro, JanelaCliente::Simplificado> {
+    using JanelaDoTipo::JanelaDoTipo;
 };
 extern TfmClienteFisica* fmClienteFisica;
 extern TfmClienteJuridica* fmClienteJuridica;

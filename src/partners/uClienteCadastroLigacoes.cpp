@@ -11,6 +11,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uJanelaAtalhos.h"
 #include "platform/db/Errors.h"
 #include "platform/net/Http.h"
 #include "platform/siblings/Siblings.h"
@@ -59,13 +60,7 @@ QString CodigoAtual()
     return q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO_CLIENTE").AsString().trimmed() : QString();
 }
 
-void Menu(const char* item)
-{
-    if (JanelaPrincipal())
-        ExecutarItemPrincipal(item);
-    else
-        Log("[TfmClienteCadastro]", QString("menu ausente: ") + item);
-}
+void Menu(const char* item) { ExecutaItemMenu("[TfmClienteCadastro]", item); }
 
 // A field's change rule kept aside while values are copied in, and put back on every path.
 class SemRegraDeMudanca {

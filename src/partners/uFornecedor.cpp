@@ -12,6 +12,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uJanelaAtalhos.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBControls.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/WorkWindow.h"
 #include "partners/uServicosParceiros.h"
 #include "reports/uRelatorio.h"
 #include "search/uControleTarefas.h"
@@ -158,25 +160,8 @@ QString CodigoPrestador()
 
 void EditaPrestador() { parceiros::EditaSeNavegando(Prestador()); }
 
-void ExecutaMenuForn(const char* item)
-{
-    if (JanelaPrincipal())
-        ExecutarItemPrincipal(item);
-    else
-        Log("[TfmFornecedor]", QString("menu ausente: ") + item);
-}
+void ExecutaMenuForn(const char* item) { ExecutaItemMenu("[TfmFornecedor]", item); }
 
-// The window keeps the accelerator letters of its buttons and tabs to itself.
-class EngoleAtalhoForn final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Shortcut)
-            return true;
-        return QObject::eventFilter(o, e);
-    }
-};
 
 // The columns of a grid whose ellipsis button opens a picker or the note editor (after every reload).
 void BotoesReticencias(ui::DBGrid& grade, std::initializer_list<const char*> campos)
@@ -277,7 +262,7 @@ TfmFornecedorCadastro::TfmFornecedorCadastro(JanelaFornecedor tipo, QWidget* par
     } else {
         linhas.AddColumn("LBDESCRICAO");
     }
-    parceiros::AbreListaAvisando([this] {
+    AbreListaAvisando([this] {
         if (!d->quVendSuper.Active())
             d->quVendSuper.Open();
     });
@@ -285,7 +270,7 @@ TfmFornecedorCadastro::TfmFornecedorCadastro(JanelaFornecedor tipo, QWidget* par
     ui_->pcFornecedor->setTabVisible(ui_->pcFornecedor->indexOf(ui_->tsVendedorGrupo), porGrupo);
     if (porGrupo) {
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdVendedorGrupo, true, "dbgdVendedorGrupo");
-        parceiros::AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
+        AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
     }
     PrimeiraAba();
 }
@@ -507,11 +492,7 @@ void TfmFornecedorCadastro::LigaBotoes()
                 }
             SalvarConfiguracaoDBGridComNome(*grade, false, layout);
         };
-    auto* engole = new EngoleAtalhoForn(this);
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        b->installEventFilter(engole);
-    for (QTabBar* t : findChildren<QTabBar*>())
-        t->installEventFilter(engole);
+    parceiros::EngoleAtalhos(*this);
 }
 
 bool TfmFornecedorCadastro::Editando() const
@@ -533,12 +514,8 @@ void TfmFornecedorCadastro::FormShow()
 
 bool TfmFornecedorCadastro::event(QEvent* e)
 {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
-        return ui::Form::event(e);
-    if (e->type() == QEvent::WindowActivate && !d->ativo && dmParceiros)
-        ui::Guard([this] { FormActivate(); });
-    else if (e->type() == QEvent::WindowDeactivate && d->ativo && dmParceiros && !d->fechando)
-        ui::Guard([this] { FormDeactivate(); });
+    ui::FollowActivation(*this, e, [this] { if (!d->ativo && dmParceiros) FormActivate(); },
+                         [this] { if (d->ativo && dmParceiros && !d->fechando) FormDeactivate(); });
     return ui::Form::event(e);
 }
 
@@ -550,19 +527,19 @@ void TfmFornecedorCadastro::FormActivate()
     TraceScope t("[TfmFornecedor.FormActivate]");
     TdmParceiros& p = *dmParceiros;
     PrimeiraAba();
-    parceiros::AbreListaAvisando([&p] { p.quStatusFornec.Close(); p.quStatusFornec.Open(); });
+    AbreListaAvisando([&p] { p.quStatusFornec.Close(); p.quStatusFornec.Open(); });
     if (!p.quPrestador.Active())
         p.CarregaPrestador("00000");
-    parceiros::AbreListaAvisando([&p] { p.CarregaCidade({}, "C"); });
-    parceiros::AbreListaAvisando([&p] { p.quTransportador.Close(); p.quTransportador.Open(); });
+    AbreListaAvisando([&p] { p.CarregaCidade({}, "C"); });
+    AbreListaAvisando([&p] { p.quTransportador.Close(); p.quTransportador.Open(); });
     if (ServicosParceiros().CarregaTabelaVencimento)
-        parceiros::AbreListaAvisando([] { ServicosParceiros().CarregaTabelaVencimento({}); });
-    parceiros::AbreListaAvisando([&p] { p.quComissaoPesq.Close(); p.quComissaoPesq.Open(); });
+        AbreListaAvisando([] { ServicosParceiros().CarregaTabelaVencimento({}); });
+    AbreListaAvisando([&p] { p.quComissaoPesq.Close(); p.quComissaoPesq.Open(); });
     // the entry operations of the fiscal part, shown by MODOPROCURAOPERACAO
     const QString colunasOperacao = RetornaSituacaoEquivalente(ParamForn("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO");
     ui_->dblcOperacao->setProperty("listField", colunasOperacao);
     if (db::DataSet* entradas = dmGlobal->DataSetPorNome("quOperacaoEntrada")) {
-        parceiros::AbreListaAvisando([entradas] {
+        AbreListaAvisando([entradas] {
             entradas->Close();
             entradas->Open();
         });
@@ -573,7 +550,7 @@ void TfmFornecedorCadastro::FormActivate()
     pcFornecedorChange();
     dsPrestadorDataChange();
     if (ParamForn("PVCONTACOMISSAO") == "Q")
-        parceiros::AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
+        AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
 }
 
 void TfmFornecedorCadastro::FormDeactivate()
@@ -642,7 +619,7 @@ void TfmFornecedorCadastro::pcFornecedorChange()
     const QString codigo = Prestador().IsEmpty() ? QString() : Prestador().FieldByName("FCOD").AsString();
     QWidget* aba = ui_->pcFornecedor->currentWidget();
     if (aba == ui_->tsCompra) {
-        parceiros::AbreListaAvisando([&p] {
+        AbreListaAvisando([&p] {
             if (!p.quRepresentante.Active())
                 p.quRepresentante.Open();
         });
@@ -659,7 +636,7 @@ void TfmFornecedorCadastro::pcFornecedorChange()
         BotoesReticencias(*ui_->dbgdFornecedorContatoPessoal, {"FOCODIGO", "RACODIGO"});
     } else if (aba == ui_->tsVendedorGrupo) {
         // the rows follow the partner after a navigation
-        parceiros::AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
+        AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
     } else if (aba == ui_->tsLinha) {
         p.CarregaLinhaFornecedor(codigo, false);
     } else if (aba == ui_->tsDescendentes) {

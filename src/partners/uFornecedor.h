@@ -3,6 +3,7 @@
 // ("fmFornecedorSimplificado"), both "Controle de Fornecedores / Agentes". One form, one class; what the
 // simplified window lacks is the per-window table of the form's controls.
 #include "platform/ui/Form.h"
+#include "partners/uJanelaDoTipo.h"
 #include <QEvent>
 #include <QKeyEvent>
 #include <QString>
@@ -71,14 +72,12 @@ private:
     std::unique_ptr<Ui::TfmFornecedor> ui_;
 };
 
-class TfmFornecedor final : public TfmFornecedorCadastro {
-public:
-    explicit TfmFornecedor(QWidget* parent = nullptr) : TfmFornecedorCadastro(JanelaFornecedor::Completa, parent) {}
+class TfmFornecedor final : public parceiros::JanelaDoTipo<TfmFornecedorCadastro, JanelaFornecedor::Completa> {
+    using JanelaDoTipo::JanelaDoTipo;
 };
-class TfmFornecedorSimplificado final : public TfmFornecedorCadastro {
-public:
-    explicit TfmFornecedorSimplificado(QWidget* parent = nullptr)
-        : TfmFornecedorCadastro(JanelaFornecedor::Simplificada, parent) {}
+class TfmFornecedorSimplificado final
+    : public parceiros::JanelaDoTipo<TfmFornecedorCadastro, JanelaFornecedor::Simplificada> {
+    using JanelaDoTipo::JanelaDoTipo;
 };
 extern TfmFornecedor* fmFornecedor;
 extern TfmFornecedorSimplificado* fmFornecedorSimplificado;

@@ -21,7 +21,9 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/WorkWindow.h"
 #include "core/uDataModProdutos.h"
+#include "core/uJanelaAtalhos.h"
 #include "products/dmCustos.h"
 #include "sales/dmVendas.h"
 #include "sales/uVendas.h"
@@ -208,17 +210,7 @@ const ControlesPorOpcao controlesPorOpcao[] = {
     {"UGESPECIFICOEMPRESA", {"17"}, false, {"laAmbientes", "dblcAmbientes"}},
 };
 
-// A list that cannot be opened is reported and the activation goes on.
-void AbreLista(const std::function<void()>& abre)
-{
-    try {
-        abre();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraAviso("Ocorreu um problema ao abrir os dados.\n" + TratarExcecao(e));
-    }
-}
+void AbreLista(const std::function<void()>& abre) { AbreListaAvisando(abre); }
 
 void FechaLista(db::Query& q)
 {
@@ -285,19 +277,9 @@ TfmOrcamento::TfmOrcamento(QWidget* parent)
 {
     (void)orcamentoRegistrado;
     ui_->setupUi(this);
-    SetCaption(QString::fromUtf8("Orçamento"));
-    SetStayOnTop(true);
-    KeyPreview = true;
-    DefaultCloseAction = ui::CloseAction::caFree;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    if (!dmOrcamento())
-        return;
-    try {
-        FormCreate();
-    } catch (...) {
-        DesligaDados();
-        throw;
-    }
+    ui::StartWorkWindow(*this, QString::fromUtf8("Orçamento"));
+    if (dmOrcamento())
+        ui::CreateOrUndo([this] { FormCreate(); }, [this] { DesligaDados(); });
 }
 
 TfmOrcamento::~TfmOrcamento() { DesligaDados(); }
@@ -523,12 +505,8 @@ void TfmOrcamento::FormShow()
 
 bool TfmOrcamento::event(QEvent* e)
 {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
-        return ui::Form::event(e);
-    if (e->type() == QEvent::WindowActivate && !d->ativo && dmOrcamento())
-        ui::Guard([this] { FormActivate(); });
-    else if (e->type() == QEvent::WindowDeactivate && d->ativo && dmOrcamento() && !d->fechando)
-        ui::Guard([this] { FormDeactivate(); });
+    ui::FollowActivation(*this, e, [this] { if (!d->ativo && dmOrcamento()) FormActivate(); },
+                         [this] { if (d->ativo && dmOrcamento() && !d->fechando) FormDeactivate(); });
     return ui::Form::event(e);
 }
 

@@ -21,6 +21,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uJanelaAtalhos.h"
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/WorkWindow.h"
 #include "products/uPesquisaProdutos.h"
 #include "platform/siblings/Siblings.h"
 #include "search/uGradeLayout.h"
@@ -161,25 +163,9 @@ void EmEdicaoVenda()
         Venda().Edit();
 }
 
-void ExecutaMenu(const char* item)
-{
-    if (JanelaPrincipal())
-        ExecutarItemPrincipal(item);
-    else
-        Log("[TfmVendas]", QString("menu ausente: ") + item);
-}
+void ExecutaMenu(const char* item) { ExecutaItemMenu("[TfmVendas]", item); }
 
-// A list that cannot be opened is reported and the activation goes on.
-void AbreLista(const std::function<void()>& abre)
-{
-    try {
-        abre();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraAviso("Ocorreu um problema ao abrir os dados.\n" + TratarExcecao(e));
-    }
-}
+void AbreLista(const std::function<void()>& abre) { AbreListaAvisando(abre); }
 
 // The records that name an order by its number: a new number would orphan them. Each "?" is the number
 // (or the simulation's document number).
@@ -241,20 +227,10 @@ TfmVendas::TfmVendas(QWidget* parent)
 {
     (void)vendasRegistrada;
     ui_->setupUi(this);
-    SetCaption(QString::fromUtf8("Pedido de Vendas & Orçamento"));
-    SetStayOnTop(true);
-    KeyPreview = true;
-    DefaultCloseAction = ui::CloseAction::caFree;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    if (!dmVendas())
-        return;
+    ui::StartWorkWindow(*this, QString::fromUtf8("Pedido de Vendas & Orçamento"));
     // a window that cannot start leaves nothing of it on the order's datasets
-    try {
-        FormCreate();
-    } catch (...) {
-        DesligaDados();
-        throw;
-    }
+    if (dmVendas())
+        ui::CreateOrUndo([this] { FormCreate(); }, [this] { DesligaDados(); });
 }
 
 TfmVendas::~TfmVendas() { DesligaDados(); }
@@ -446,12 +422,8 @@ void TfmVendas::FormShow() { FormActivate(); }
 
 bool TfmVendas::event(QEvent* e)
 {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
-        return ui::Form::event(e);
-    if (e->type() == QEvent::WindowActivate && !d->ativo && dmVendas())
-        ui::Guard([this] { FormActivate(); });
-    else if (e->type() == QEvent::WindowDeactivate && d->ativo && dmVendas() && !d->fechando)
-        ui::Guard([this] { FormDeactivate(); });
+    ui::FollowActivation(*this, e, [this] { if (!d->ativo && dmVendas()) FormActivate(); },
+                         [this] { if (d->ativo && dmVendas() && !d->fechando) FormDeactivate(); });
     return ui::Form::event(e);
 }
 

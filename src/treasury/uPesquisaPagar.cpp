@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 
 QString sUltPesqDataInicial, sUltPesqDataFinal;
 TfmPesquisaPagar* fmPesquisaPagar = nullptr;
@@ -45,12 +44,7 @@ template <class Picker> bool ComPesquisaPagar(bool multipla, Picker&& colhe)
     fmPesquisaPagar = new TfmPesquisaPagar();
     std::unique_ptr<TfmPesquisaPagar> janela(fmPesquisaPagar);
     TfmPesquisaPagar& f = *janela;
-    f.SetMultipla(multipla);
-    const QString max = dmGlobal ? dmGlobal->ParamEmpresa("UGMAXIMIZAJANELA") : QString();
-    if (max == "S" || max == "O")
-        f.setWindowState(f.windowState() | Qt::WindowMaximized);
-    if (dmFinanceiro())
-        f.CarregaCampos(dmFinanceiro()->quPagar);
+    f.PreparaSelecao(multipla, dmFinanceiro() ? &dmFinanceiro()->quPagar : nullptr);
     const QDate hoje = QDate::currentDate();
     auto* inicio = f.findChild<ui::DateEdit*>("mdDataInicio");
     auto* fim = f.findChild<ui::DateEdit*>("mdDataFinal");
@@ -126,17 +120,9 @@ QString TfmPesquisaPagar::Pesquisar(const QString& documento, const QString& for
                                     const QString& vencimentoFinal, const QString& valorLivre,
                                     const QString& emissaoInicial, const QString& emissaoFinal)
 {
-    FiltroTitulo f = Filtro();
-    f.documento = documento;
-    f.nome = fornecedor;
-    f.banco = banco;
-    f.observacao = observacao;
-    f.situacao = situacao;
-    f.vencimentoInicial = vencimentoInicial;
-    f.vencimentoFinal = vencimentoFinal;
+    FiltroTitulo f = FiltroComTextos(documento, fornecedor, banco, situacao, observacao, vencimentoInicial,
+                                     vencimentoFinal, emissaoInicial, emissaoFinal);
     f.valorLivre = valorLivre;
-    f.emissaoInicial = emissaoInicial;
-    f.emissaoFinal = emissaoFinal;
     return Pesquisar(f);
 }
 
@@ -161,18 +147,12 @@ bool SelecionaMultiplasContasPagar(QStringList& documentos, QStringList& fornece
                                    QStringList& filiais, QStringList& locais)
 {
     return ComPesquisaPagar(true, [&](TfmPesquisaPagar& f) {
-        db::Query& q = f.quConsulta;
-        QSet<db::Bookmark> marcados;
-        for (db::Bookmark b : f.Grade().SelectedRows())
-            marcados.insert(b);
-        for (q.First(); !q.Eof(); q.Next()) {
-            if (!marcados.contains(q.GetBookmark()))
-                continue;
+        f.PercorreSelecionadas([&](const db::Query& q) {
             documentos << q.FieldByName("NUMERO_DOCUMENTO").AsString();
             fornecedores << q.FieldByName("CODIGO_FORNECEDOR").AsString();
             sequencias << q.FieldByName("SEQUENCIA_DOCUMENTO").AsString();
             filiais << q.FieldByName("PGLOCAL").AsString();
             locais << q.FieldByName("LOCAL").AsString();
-        }
+        });
     });
 }

@@ -11,7 +11,6 @@
 #include "ui_uPesquisaTitulo.h"
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 
 TfmPesquisaReceber* fmPesquisaReceber = nullptr;
 
@@ -58,12 +57,7 @@ template <class Picker> bool ComPesquisaReceber(bool multipla, Picker&& colhe)
     fmPesquisaReceber = new TfmPesquisaReceber();
     std::unique_ptr<TfmPesquisaReceber> janela(fmPesquisaReceber);
     TfmPesquisaReceber& f = *janela;
-    f.SetMultipla(multipla);
-    const QString max = dmGlobal ? dmGlobal->ParamEmpresa("UGMAXIMIZAJANELA") : QString();
-    if (max == "S" || max == "O")
-        f.setWindowState(f.windowState() | Qt::WindowMaximized);
-    if (dmFinanceiro())
-        f.CarregaCampos(dmFinanceiro()->quReceber);
+    f.PreparaSelecao(multipla, dmFinanceiro() ? &dmFinanceiro()->quReceber : nullptr);
     return MostraPesquisaTitulo(f, fmPesquisaReceber, colhe);
 }
 
@@ -159,17 +153,9 @@ QString TfmPesquisaReceber::Pesquisar(const QString& documento, const QString& c
                                       const QString& vencimentoInicial, const QString& vencimentoFinal,
                                       const QString& emissaoInicial, const QString& emissaoFinal)
 {
-    FiltroTitulo f = Filtro();
-    f.documento = documento;
-    f.nome = cliente;
-    f.banco = banco;
+    FiltroTitulo f = FiltroComTextos(documento, cliente, banco, situacao, observacao, vencimentoInicial,
+                                     vencimentoFinal, emissaoInicial, emissaoFinal);
     f.vendedor = vendedor;
-    f.situacao = situacao;
-    f.observacao = observacao;
-    f.vencimentoInicial = vencimentoInicial;
-    f.vencimentoFinal = vencimentoFinal;
-    f.emissaoInicial = emissaoInicial;
-    f.emissaoFinal = emissaoFinal;
     return Pesquisar(f);
 }
 
@@ -219,17 +205,11 @@ bool SelecionaMultiplasContasRec(QStringList& documentos, QStringList& clientes,
                                  QStringList& filiais)
 {
     return ComPesquisaReceber(true, [&](TfmPesquisaReceber& f) {
-        db::Query& q = f.quConsulta;
-        QSet<db::Bookmark> marcados;
-        for (db::Bookmark b : f.Grade().SelectedRows())
-            marcados.insert(b);
-        for (q.First(); !q.Eof(); q.Next()) {
-            if (!marcados.contains(q.GetBookmark()))
-                continue;
+        f.PercorreSelecionadas([&](const db::Query& q) {
             documentos << q.FieldByName("NUMERO_DOCUMENTO").AsString();
             clientes << q.FieldByName("CODIGO_CLIENTE").AsString();
             sequencias << QString::number(q.FieldByName("SEQUENCIA").AsInteger());
             filiais << q.FieldByName("CODIGO_FILIAL").AsString();
-        }
+        });
     });
 }

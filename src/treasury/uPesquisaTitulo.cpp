@@ -285,6 +285,26 @@ void TfmPesquisaTitulo::SetMultipla(bool multipla)
     ui_->dbgdPesquisa->SetMultiSelect(multipla);
 }
 
+void TfmPesquisaTitulo::PreparaSelecao(bool multipla, db::DataSet* dados)
+{
+    SetMultipla(multipla);
+    const QString max = dmGlobal ? dmGlobal->ParamEmpresa("UGMAXIMIZAJANELA") : QString();
+    if (max == "S" || max == "O")
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (dados)
+        CarregaCampos(*dados);
+}
+
+void TfmPesquisaTitulo::PercorreSelecionadas(const std::function<void(const db::Query&)>& fn)
+{
+    QSet<db::Bookmark> marcados;
+    for (db::Bookmark b : Grade().SelectedRows())
+        marcados.insert(b);
+    for (quConsulta.First(); !quConsulta.Eof(); quConsulta.Next())
+        if (marcados.contains(quConsulta.GetBookmark()))
+            fn(quConsulta);
+}
+
 void TfmPesquisaTitulo::CarregaCampos(db::DataSet& dados)
 {
     camposLivres_.clear();
@@ -334,6 +354,24 @@ FiltroTitulo TfmPesquisaTitulo::Filtro() const
         f.tipoCampoLivre = tiposLivres_[campo];
     }
     f.valorLivre = ui_->edAlternativo->text();
+    return f;
+}
+
+FiltroTitulo TfmPesquisaTitulo::FiltroComTextos(const QString& documento, const QString& nome, const QString& banco,
+                                                const QString& situacao, const QString& observacao,
+                                                const QString& vencimentoInicial, const QString& vencimentoFinal,
+                                                const QString& emissaoInicial, const QString& emissaoFinal) const
+{
+    FiltroTitulo f = Filtro();
+    f.documento = documento;
+    f.nome = nome;
+    f.banco = banco;
+    f.situacao = situacao;
+    f.observacao = observacao;
+    f.vencimentoInicial = vencimentoInicial;
+    f.vencimentoFinal = vencimentoFinal;
+    f.emissaoInicial = emissaoInicial;
+    f.emissaoFinal = emissaoFinal;
     return f;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace Ui { class TfmPesquisaTitulo; }
@@ -52,6 +53,11 @@ public:
     // The free-field list: the fields of the dataset that are columns of the searched table.
     void CarregaCampos(db::DataSet& dados);
     void SetMultipla(bool multipla);
+    // A picker's window before it shows: single or multiple selection, maximised under UGMAXIMIZAJANELA "S" or
+    // "O", the free-field list of the data module's dataset of the searched table (when the module is there).
+    void PreparaSelecao(bool multipla, db::DataSet* dados);
+    // Runs `fn` on each row selected in the grid, in the list's order.
+    void PercorreSelecionadas(const std::function<void(const db::Query&)>& fn);
     void edAlternativoDblClick();
     void sbPesqTipoDocClick();
     bool Multipla() const { return multipla_; }
@@ -72,6 +78,11 @@ protected:
     virtual QString AliasCriador() const = 0;
     virtual TTipoPesquisa TipoDocumentos() const = 0;
     virtual QString TabelaTotal() const = 0;                // the table the first panel counts
+    // The window's filters with the texts of the classic search call in their place.
+    FiltroTitulo FiltroComTextos(const QString& documento, const QString& nome, const QString& banco,
+                                 const QString& situacao, const QString& observacao, const QString& vencimentoInicial,
+                                 const QString& vencimentoFinal, const QString& emissaoInicial,
+                                 const QString& emissaoFinal) const;
 
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;

@@ -1,12 +1,4 @@
 #include "BancoOut.h"
-#include "core/uExcecao.h"
-#include "core/uSessao.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include "support/TestDatabase.h"
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
 
 namespace {
 
@@ -28,72 +20,15 @@ const QStringList linhasOut{
 
 void BancoOut::SetUp()
 {
-    ASSERT_TRUE(pasta.isValid());
-    caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhasOut));
-    tela = std::make_unique<ui::ScriptedInteraction>();
-    tela->OnFailure = [](const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
-    gravador = std::make_unique<siblings::Recorder>();
-    dm = test::AbreSessaoSysdba(pasta.path(), caminhoBanco);
-    ASSERT_TRUE(dm->Database1.Connected());
+    ASSERT_NO_FATAL_FAILURE(AbreBanco(linhasOut));
     ASSERT_NE(dmOut, nullptr);
 }
 
-void BancoOut::TearDown()
-{
-    if (dm && dm->Database1.Connected()) {
-        EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados)
-            << Valor("select list(EXCPROCEDIMENTO || ': ' || substring(EXCEXCECAO from 1 for 300), ' / ') "
-                     "from ARQLOGEXCEPT")
-                   .toString()
-                   .toStdString();
-    }
-    dm.reset();
-    RegistrarLogin({});
-    SetFuncaoEncerramento(nullptr);
-    gravador.reset();
-    tela.reset();
-    bGravaLog = bDesligarMensagens = false;
-    test::FechaConexoes();
-}
-
-void BancoOut::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql); }
-QVariant BancoOut::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
-
-int BancoOut::Conta(const QString& tabela, const QString& condicao)
-{
-    return Valor("select count(*) from " + tabela + " " + condicao).toInt();
-}
-
-QStringList BancoOut::Coluna(const QString& sql)
-{
-    const QString lista = Valor("select list(x, '|') from (" + sql + ") as t(x)").toString();
-    return lista.isEmpty() ? QStringList() : lista.split('|');
-}
-
-void BancoOut::Empresa(const QString& atribuicao)
-{
-    dm->quEmpresa.Close();
-    Executa("update EA set " + atribuicao + " where CODIGO = '01'");
-    dm->quEmpresa.Open();
-}
+void BancoOut::TearDown() { FechaBanco(); }
 
 int BancoOut::NumeroSerie(const QString& colunas, const QString& valores)
 {
     const int codigo = Valor("select gen_id(GEN_NSCODIGO, 1) from RDB$DATABASE").toInt();
     Executa("insert into AUGC50NS (NSCODIGO, " + colunas + ") values (" + QString::number(codigo) + ", " + valores + ")");
     return codigo;
-}
-
-void BancoOut::NaJanelaModal(std::function<void(QWidget*)> ve)
-{
-    QTimer::singleShot(0, [ve] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            ADD_FAILURE() << "no modal window";
-            return;
-        }
-        ve(w);
-        w->close();
-    });
 }

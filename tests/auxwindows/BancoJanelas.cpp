@@ -1,9 +1,4 @@
 #include "BancoJanelas.h"
-#include "core/uExcecao.h"
-#include "core/uSessao.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include "support/TestDatabase.h"
 #include "platform/report/Export.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include <QApplication>
@@ -24,69 +19,17 @@ const QStringList linhasJanelas{
 
 void BancoJanelas::SetUp()
 {
-    ASSERT_TRUE(pasta.isValid());
-    caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhasJanelas));
-    tela = std::make_unique<ui::ScriptedInteraction>();
-    tela->OnFailure = [](const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
-    gravador = std::make_unique<siblings::Recorder>();
-    dm = test::AbreSessaoSysdba(pasta.path(), caminhoBanco);
-    ASSERT_TRUE(dm->Database1.Connected());
+    ASSERT_NO_FATAL_FAILURE(AbreBanco(linhasJanelas));
     ASSERT_NE(dmOut, nullptr);
 }
 
 void BancoJanelas::TearDown()
 {
-    if (dm && dm->Database1.Connected()) {
-        EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados)
-            << Valor("select list(EXCPROCEDIMENTO || ': ' || substring(EXCEXCECAO from 1 for 300), ' / ') "
-                     "from ARQLOGEXCEPT")
-                   .toString()
-                   .toStdString();
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->close();
-    dm.reset();
-    RegistrarLogin({});
-    SetFuncaoEncerramento(nullptr);
-    gravador.reset();
-    tela.reset();
-    bGravaLog = bDesligarMensagens = false;
-    test::FechaConexoes();
-}
-
-void BancoJanelas::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql); }
-QVariant BancoJanelas::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
-
-int BancoJanelas::Conta(const QString& tabela, const QString& condicao)
-{
-    return Valor("select count(*) from " + tabela + " " + condicao).toInt();
-}
-
-QStringList BancoJanelas::Coluna(const QString& sql)
-{
-    const QString lista = Valor("select list(x, '|') from (" + sql + ") as t(x)").toString();
-    return lista.isEmpty() ? QStringList() : lista.split('|');
-}
-
-void BancoJanelas::Empresa(const QString& atribuicao)
-{
-    dm->quEmpresa.Close();
-    Executa("update EA set " + atribuicao + " where CODIGO = '01'");
-    dm->quEmpresa.Open();
-}
-
-void BancoJanelas::NaJanelaModal(std::function<void(QWidget*)> ve)
-{
-    QTimer::singleShot(0, [ve] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            ADD_FAILURE() << "no modal window";
-            return;
-        }
-        ve(w);
-        w->close();
+    // the windows a test left open go before the session they read
+    FechaBanco([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
     });
 }
 

@@ -2,8 +2,6 @@
 #include "core/uJanelasModulo.h"
 #include "products/uPesquisaProdutos.h"
 #include "shared/uGlobal.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,37 +35,15 @@ const QStringList linhasCatalogo{
 
 void BancoCatalogo::SetUp()
 {
-    ASSERT_TRUE(pasta.isValid());
-    caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhasCatalogo));
-    tela = std::make_unique<ui::ScriptedInteraction>();
-    tela->OnFailure = [](const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
-    gravador = std::make_unique<siblings::Recorder>();
-    dm = test::AbreSessaoSysdba(pasta.path(), caminhoBanco);
-    ASSERT_TRUE(dm->Database1.Connected());
+    ASSERT_NO_FATAL_FAILURE(AbreBanco(linhasCatalogo));
     ASSERT_NE(dmProdutos(), nullptr);
 }
 
 void BancoCatalogo::TearDown()
 {
     delete fmProduto;
-    if (dm && dm->Database1.Connected()) {
-        EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados)
-            << Valor("select list(EXCPROCEDIMENTO || ': ' || substring(EXCEXCECAO from 1 for 300), ' / ') "
-                     "from ARQLOGEXCEPT")
-                   .toString()
-                   .toStdString();
-    }
-    dm.reset();
-    RegistrarLogin({});
-    SetFuncaoEncerramento(nullptr);
-    gravador.reset();
-    tela.reset();
-    bGravaLog = bDesligarMensagens = false;
-    test::FechaConexoes();
+    FechaBanco();
 }
-
-void BancoCatalogo::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql); }
 
 BancoCatalogo::OutraEstacao::OutraEstacao(const QString& arquivo, const QString& sql)
 {
@@ -84,25 +60,6 @@ BancoCatalogo::OutraEstacao::~OutraEstacao()
     transacao->Rollback();
     transacao.reset();
     banco.Close();
-}
-QVariant BancoCatalogo::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
-
-int BancoCatalogo::Conta(const QString& tabela, const QString& condicao)
-{
-    return Valor("select count(*) from " + tabela + " " + condicao).toInt();
-}
-
-QStringList BancoCatalogo::Coluna(const QString& sql)
-{
-    const QString lista = Valor("select list(x, '|') from (" + sql + ") as t(x)").toString();
-    return lista.isEmpty() ? QStringList() : lista.split('|');
-}
-
-void BancoCatalogo::Empresa(const QString& atribuicao)
-{
-    dm->quEmpresa.Close();
-    Executa("update EA set " + atribuicao + " where CODIGO = '01'");
-    dm->quEmpresa.Open();
 }
 
 void BancoCatalogo::Produto(const QString& codigo, const QString& descricao, const QString& colunas,

@@ -1,15 +1,13 @@
 #pragma once
-// The product register's test database: a new database as scripts/newdb makes it, with the rows every case
-// starts from (company row, groups, a collection, units, partners of three kinds, an entry operation and a
-// currency), copied for each test into the test's own program folder. The data module connects to the copy
-// as the program does, with the scripted interaction and a recorder of the sibling packages; windows run
-// offscreen.
+// The product register's test database (test::BancoModulo) with the rows every case starts from (company row,
+// groups, a collection, units, partners of three kinds, an entry operation and a currency); windows run offscreen.
 #include "catalogue/uProduto.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "products/dmProdutos.h"
+#include "support/BancoModulo.h"
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,18 +22,12 @@ class QWidget;
 
 #include "support/TextoNoTeste.h"
 
-class BancoCatalogo : public ::testing::Test {
+class BancoCatalogo : public test::BancoModulo {
 protected:
     void SetUp() override;
     void TearDown() override;
 
 public:
-    void Executa(const QString& sql);            // on a connection of its own, committed
-    QVariant Valor(const QString& sql);          // committed rows only
-    int Conta(const QString& tabela, const QString& condicao = {});
-    QStringList Coluna(const QString& sql);      // the first column of every row, in order
-    // Company parameters on the row "01" ("PRAPLICACAO = 'C'"), the company record reopened.
-    void Empresa(const QString& atribuicao);
     // A stored product: code, description and further columns with their SQL values.
     void Produto(const QString& codigo, const QString& descricao, const QString& colunas = {},
                  const QString& valores = {});
@@ -74,13 +66,7 @@ public:
         db::Database banco;
         std::unique_ptr<db::Transaction> transacao;
     };
-    // While the modal window of the list editor is open: `ve` runs, then the window closes.
+    // Once the modal window of the list editor shows (it may open after the call returns): `ve` runs, then the
+    // window is cancelled.
     static void NaJanelaModal(std::function<void(QWidget*)> ve);
-
-    int errosEsperados = 0;
-    QTemporaryDir pasta;
-    QString caminhoBanco;
-    std::unique_ptr<ui::ScriptedInteraction> tela;
-    std::unique_ptr<siblings::Recorder> gravador;
-    std::unique_ptr<TdmGlobal> dm;
 };

@@ -1,9 +1,4 @@
 #include "BancoOrcamento.h"
-#include "core/uExcecao.h"
-#include "core/uSessao.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include "support/TestDatabase.h"
 
 namespace {
 
@@ -24,56 +19,11 @@ const QStringList linhasOrcamento{
 
 void BancoOrcamento::SetUp()
 {
-    ASSERT_TRUE(pasta.isValid());
-    caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhasOrcamento));
-    tela = std::make_unique<ui::ScriptedInteraction>();
-    tela->OnFailure = [](const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
-    dm = test::AbreSessaoSysdba(pasta.path(), caminhoBanco);
-    ASSERT_TRUE(dm->Database1.Connected());
+    ASSERT_NO_FATAL_FAILURE(AbreBanco(linhasOrcamento, true));
     ASSERT_NE(dmOrcamento(), nullptr);
 }
 
-void BancoOrcamento::TearDown()
-{
-    if (HasFailure() && tela)
-        for (const ui::Shown& s : tela->History())
-            ADD_FAILURE() << "shown: " << s.title.toStdString() << " | " << s.text.toStdString();
-    if (dm && dm->Database1.Connected()) {
-        EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados)
-            << Valor("select list(EXCPROCEDIMENTO || ': ' || substring(EXCEXCECAO from 1 for 300), ' / ') "
-                     "from ARQLOGEXCEPT")
-                   .toString()
-                   .toStdString();
-    }
-    dm.reset();
-    RegistrarLogin({});
-    SetFuncaoEncerramento(nullptr);
-    tela.reset();
-    bGravaLog = bDesligarMensagens = false;
-    test::FechaConexoes();
-}
-
-void BancoOrcamento::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql); }
-QVariant BancoOrcamento::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
-
-int BancoOrcamento::Conta(const QString& tabela, const QString& condicao)
-{
-    return Valor("select count(*) from " + tabela + " " + condicao).toInt();
-}
-
-QStringList BancoOrcamento::Coluna(const QString& sql)
-{
-    const QString lista = Valor("select list(x, '|') from (" + sql + ") as t(x)").toString();
-    return lista.isEmpty() ? QStringList() : lista.split('|');
-}
-
-void BancoOrcamento::Empresa(const QString& atribuicao)
-{
-    dm->quEmpresa.Close();
-    Executa("update EA set " + atribuicao + " where CODIGO = '01'");
-    dm->quEmpresa.Open();
-}
+void BancoOrcamento::TearDown() { FechaBanco(); }
 
 void BancoOrcamento::Revisao(const QString& numero, int revisao, const QString& atribuicoes)
 {

@@ -478,6 +478,34 @@ TEST_P(Consistencia, CodigoContabilViraNumeroSoQuandoTodosSao)
     EXPECT_FALSE(TemColuna("ALFM2001", "TMPCODIGOCONTABIL"));
 }
 
+// An older database may hold the operation's account as text; the base's upgrade brings it to the number the fiscal
+// book copies, only when every account is one.
+TEST_P(Consistencia, ContaContabilDaOperacaoViraNumeroSoQuandoTodasSao)
+{
+    copia->Exec("alter table AFVC0901 drop CTA_CONTABIL");
+    copia->Exec("alter table AFVC0901 add CTA_CONTABIL varchar(20)");
+    copia->Exec("insert into AFVC0901 (COD_OP, CTA_CONTABIL) values ('00001', '4711')");
+    copia->Exec("insert into AFVC0901 (COD_OP, CTA_CONTABIL) values ('00002', '1.1.01')");
+    copia->Exec("insert into AFVC0901 (COD_OP) values ('00003')");
+    const auto tipo = [&] {
+        return Inteiro("select f.rdb$field_type from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
+                       "rf.rdb$field_source where rf.rdb$relation_name = 'AFVC0901' and rf.rdb$field_name = 'CTA_CONTABIL'");
+    };
+    const Passo* base = RegistroPassos::Instancia().Encontrar("AtualizacaoBase");
+    ASSERT_NE(base, nullptr);
+    base->corpo(Novo(), true);
+    EXPECT_EQ(Linhas("select CTA_CONTABIL from AFVC0901 order by COD_OP"), "4711, 1.1.01, -");
+    EXPECT_EQ(tipo(), 37);
+    ASSERT_FALSE(avisos.isEmpty());
+    EXPECT_TRUE(avisos.last().contains("AFVC0901.CTA_CONTABIL")) << avisos.last().toStdString();
+
+    copia->Exec("update AFVC0901 set CTA_CONTABIL = ' ' where COD_OP = '00002'");
+    base->corpo(Novo(), true);
+    EXPECT_EQ(Linhas("select CTA_CONTABIL from AFVC0901 order by COD_OP"), "4711, -, -");
+    EXPECT_EQ(tipo(), 8);
+    EXPECT_FALSE(TemColuna("AFVC0901", "TMPCTACONTABIL"));
+}
+
 TEST_P(Consistencia, TipoDeCobrancaComValorFica)
 {
     copia->Exec("alter table ACVC06TF add TFTIPOCOBRANCA smallint");    // the column of the older layout

@@ -316,37 +316,84 @@ void RecusaEstrutura(const QString& sql)
                                 + sql.left(200)).toStdString());
 }
 
-bool CopiaModeloNovo(const QString& destino, const QStringList& comandos)
+namespace {
+
+// A statement that writes the day it runs on (CURRENT_DATE, 'NOW', 'TODAY', ...): a template made on another day
+// would give that day's date to a test run today.
+bool DataDoDia(const QString& sql)
+{
+    static const QRegularExpression dia(
+        R"(\b(current_date|current_timestamp|current_time|localtimestamp|localtime)\b|'\s*(now|today|tomorrow|yesterday)\s*')",
+        QRegularExpression::CaseInsensitiveOption);
+    return dia.match(sql).hasMatch();
+}
+
+// The statements a template may hold: those before the first that dates its rows by the day it runs.
+QStringList ParteFixa(const QStringList& comandos)
+{
+    QStringList fixa;
+    for (const QString& sql : comandos) {
+        if (DataDoDia(sql))
+            break;
+        fixa << sql;
+    }
+    return fixa;
+}
+
+void ExecutaEm(const QString& arquivo, const QStringList& comandos)
+{
+    db::Database banco;
+    banco.DatabaseName = arquivo;
+    banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+    banco.Open();
+    for (const QString& sql : comandos)
+        banco.ExecuteImmediate(sql);
+    banco.Close();
+}
+
+} // namespace
+
+QString ModeloDasLinhas(const QStringList& comandos)
 {
     for (const QString& sql : comandos)
         RecusaEstrutura(sql);
-    if (comandos.isEmpty())
-        return CopiaBanco(ModeloNovoBanco(3).arquivo, destino);
+    const QStringList fixa = ParteFixa(comandos);
+    if (fixa.isEmpty())
+        return ModeloNovoBanco(3).arquivo;
     // One template per build for each distinct list of statements: fixtures that ask for the same rows (every test
     // of a fixture, every CTest entry of a binary) copy it instead of redoing it.
     QCryptographicHash h(QCryptographicHash::Sha256);
-    for (const QString& sql : comandos)
+    for (const QString& sql : fixa)
         h.addData("S:" + sql.toUtf8() + '\n');
     bool certo = true;
     const QString modelo = ModeloDoBuild("copia-" + QString::fromLatin1(h.result().toHex().left(16)), 3,
                                          [&](const QString& arquivo) {
                                              if (!(certo = CopiaBanco(ModeloNovoBanco(3).arquivo, arquivo)))
                                                  return false;
-                                             db::Database banco;
-                                             banco.DatabaseName = arquivo;
-                                             banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey",
-                                                                        "lc_ctype=ISO8859_1"};
-                                             banco.Open();
-                                             for (const QString& sql : comandos)
-                                                 banco.ExecuteImmediate(sql);
-                                             banco.Close();
+                                             ExecutaEm(arquivo, fixa);
                                              return true;
                                          });
-    return certo && CopiaBanco(modelo, destino);
+    return certo ? modelo : QString();
+}
+
+bool CopiaModeloNovo(const QString& destino, const QStringList& comandos)
+{
+    const QString modelo = ModeloDasLinhas(comandos);
+    const QStringList doDia = comandos.mid(ParteFixa(comandos).size());
+    if (modelo.isEmpty() || !CopiaBanco(modelo, destino))
+        return false;
+    // the rows dated by the day go into each copy as it is made, never into the template
+    if (!doDia.isEmpty())
+        ExecutaEm(destino, doDia);
+    return true;
 }
 
 QString ModeloComLinhas(const QStringList& comandos)
 {
+    for (const QString& sql : comandos)
+        if (DataDoDia(sql))
+            throw std::logic_error(("a process's template holds no row dated by the day it was made; such rows go "
+                                    "into the test's own set-up: " + sql.left(200)).toStdString());
     static QTemporaryDir pasta;
     static QHash<QString, QString> modelos;
     const QString chave = comandos.join('\n');

@@ -34,10 +34,16 @@ QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool
 // the database scripts/newdb makes and its structure is the schema's alone: a statement that creates, alters or
 // drops an object raises std::logic_error, unless every object it names is a table of the test's own named
 // ..._TESTE (one standing for a user's own table that a statement the user writes reads). The result is made once
-// per build for each distinct list of statements, and copied. False when the copy failed.
+// per build for each distinct list of statements, and copied; the statements from the first one that dates its
+// rows by the day it runs on (CURRENT_DATE, CURRENT_TIMESTAMP, 'NOW', 'TODAY', ...) run on each copy instead, so a
+// template made on another day gives no date of its making. False when the copy failed.
 bool CopiaModeloNovo(const QString& destino, const QStringList& comandos = {});
+// The build's template CopiaModeloNovo copies for this list of statements (the new database itself when the first
+// one dates its rows by the day); "" when it could not be made.
+QString ModeloDasLinhas(const QStringList& comandos);
 // The process's own copy of CopiaModeloNovo for this list of statements, made on first use and kept for the
-// fixtures that copy it again; "" when it could not be made (a failed copy is made again next time).
+// fixtures that copy it again; "" when it could not be made (a failed copy is made again next time). A statement
+// that dates its rows by the day raises std::logic_error: such rows go into each test's own set-up.
 QString ModeloComLinhas(const QStringList& comandos);
 
 // Raises std::logic_error when the statement would change the structure of the database (CopiaModeloNovo's rule).

@@ -26,8 +26,6 @@
 
 namespace {
 
-const QDate hojeBandeira = QDate::currentDate();
-
 class CartoesBandeira : public BancoTesouraria {
 protected:
     void SetUp() override
@@ -228,7 +226,7 @@ struct CasoBaixa {
     const char* nome;
     const char* opcao;
     QDate data;                 // for "3"
-    QDate esperado1, esperado2; // settlement dates of sequences 1 and 2
+    QDate esperado1, esperado2; // settlement dates of sequences 1 and 2; none: the day the test runs
 };
 
 class BaixaBandeiraOpcoes : public CartoesBandeira, public ::testing::WithParamInterface<CasoBaixa> {};
@@ -236,6 +234,7 @@ class BaixaBandeiraOpcoes : public CartoesBandeira, public ::testing::WithParamI
 TEST_P(BaixaBandeiraOpcoes, DataCadaParcelaSeuCartaoESuasPrevisoes)
 {
     const CasoBaixa& c = GetParam();
+    const QDate hoje = QDate::currentDate();
     TfmBandeiraControle& f = Janela();
     Clica(f, "bbPesquisar");
     tela->AnswerQuestion("Sim", "Efetuar Baixa").AnswerQuestion(c.opcao, "Opção de Baixa");
@@ -245,7 +244,8 @@ TEST_P(BaixaBandeiraOpcoes, DataCadaParcelaSeuCartaoESuasPrevisoes)
     Clica(f, "bbBaixar");
     EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
     for (int s : {1, 2}) {
-        const QDate esperado = s == 1 ? c.esperado1 : c.esperado2;
+        const QDate dado = s == 1 ? c.esperado1 : c.esperado2;
+        const QDate esperado = dado.isValid() ? dado : hoje;
         const QString chave = QString("NUMERO_DOCUMENTO = '000500' and SEQUENCIA = %1").arg(s);
         EXPECT_EQ(Texto("select SITUACAO_DOCUMENTO from ACRC5001 where " + chave), "*") << s;
         EXPECT_DOUBLE_EQ(Valor("select VALOR_PAGO from ACRC5001 where " + chave).toDouble(), 100.0) << s;
@@ -267,7 +267,7 @@ TEST_P(BaixaBandeiraOpcoes, DataCadaParcelaSeuCartaoESuasPrevisoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Opcoes, BaixaBandeiraOpcoes,
-                         ::testing::Values(CasoBaixa{"data_atual", "2", {}, hojeBandeira, hojeBandeira},
+                         ::testing::Values(CasoBaixa{"data_atual", "2", {}, {}, {}},
                                            CasoBaixa{"vencimento", "1", {}, {2025, 2, 3}, {2025, 3, 3}},
                                            CasoBaixa{"data_informada", "3", {2025, 2, 10}, {2025, 2, 10}, {2025, 2, 10}}),
                          [](const auto& i) { return std::string(i.param.nome); });

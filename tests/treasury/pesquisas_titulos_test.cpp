@@ -21,14 +21,17 @@
 
 namespace {
 
-const QDate hojeTitulos = QDate::currentDate();
-QString Dia(int dias) { return hojeTitulos.addDays(dias).toString("yyyy-MM-dd"); }
 QString Curta(const QDate& d) { return d.toString("dd/MM/yy"); }
 
 class Titulos : public BancoTesouraria {
 protected:
+    // the day the test runs: its rows and the windows' periods are dated from it
+    QDate hoje;
+    QString Dia(int dias) const { return hoje.addDays(dias).toString("yyyy-MM-dd"); }
+
     void SetUp() override
     {
+        hoje = QDate::currentDate();
         BancoTesouraria::SetUp();
         Executa("update EA set UGRECUPERAPESQ = 'N', UGFILTRAFILIAL = 'N', CBLOTEDIARIO = 'N', UGCREATORPESQUISA = 'N', "
                 "UGCONTAREGISTROPESQ = 'N', UGMAXIMIZAJANELA = 'N', CROPCAO = '0', UGESPECIFICOEMPRESA = 0, "
@@ -107,9 +110,9 @@ TEST_F(Titulos, PesquisaContasAReceber)
         {"cliente", [](auto& x) { x.nome = "ana"; x.onde = 0; }, {"000100", "123400"}},
         {"aberta", [](auto& x) { x.situacao = "    - Aberta"; }, {"000100", "001234"}},
         {"paga", [](auto& x) { x.situacao = "*  -  Paga"; }, {"123400"}},
-        {"datas", [](auto& x) {
-             x.vencimentoInicial = Curta(hojeTitulos.addDays(-15));
-             x.vencimentoFinal = Curta(hojeTitulos.addDays(15));
+        {"datas", [this](auto& x) {
+             x.vencimentoInicial = Curta(hoje.addDays(-15));
+             x.vencimentoFinal = Curta(hoje.addDays(15));
              x.emissaoInicial = "06/01/25";
              x.emissaoFinal = "31/01/25";
          }, {"001234"}},
@@ -171,8 +174,8 @@ TEST_F(Titulos, StatusDaPesquisaEIntervaloInicial)
     ui::StatusPanels* st = f.findChild<ui::StatusPanels*>("stbPesquisa");
     EXPECT_EQ(st->Panels(1).Text(), "Registros Encontrados: 3");
     EXPECT_EQ(st->Panels(0).Text(), "Total de Registros: 3");
-    EXPECT_EQ(f.findChild<ui::DateEdit*>("mdDataInicio")->Date(), hojeTitulos.addMonths(-12));
-    EXPECT_EQ(f.findChild<ui::DateEdit*>("mdDataFinal")->Date(), hojeTitulos.addMonths(12));
+    EXPECT_EQ(f.findChild<ui::DateEdit*>("mdDataInicio")->Date(), hoje.addMonths(-12));
+    EXPECT_EQ(f.findChild<ui::DateEdit*>("mdDataFinal")->Date(), hoje.addMonths(12));
 }
 
 // Runs acao on the picker's window once it shows.
@@ -294,8 +297,8 @@ TEST_F(Pagar, PickersLembramOIntervalo)
     });
     QString doc, forn, seq, fil;
     ASSERT_TRUE(SelecionaPagar(doc, forn, seq, fil));
-    EXPECT_EQ(inicio, Curta(hojeTitulos.addMonths(-2)));
-    EXPECT_EQ(fim, Curta(hojeTitulos.addMonths(2)));
+    EXPECT_EQ(inicio, Curta(hoje.addMonths(-2)));
+    EXPECT_EQ(fim, Curta(hoje.addMonths(2)));
     EXPECT_EQ((QStringList{doc, forn, seq, fil}), (QStringList{"0001234", "00010", "1", "01"}));
 
     QStringList docs, forns, seqs, fils, locais;

@@ -2,6 +2,7 @@
 #include "schema/Esquema.h"
 #include "schema/upgrade/Atualizacao.h"
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 #include <QCryptographicHash>
@@ -70,7 +71,47 @@ std::vector<ColunaBase> Colunas() { return Todos().colunas; }
 std::vector<Suprimento> Suprimentos() { return Todos().suprimentos; }
 std::vector<const ProcedureDef*> Procedimentos() { return Todos().procedimentos; }
 std::vector<QString> Geradores() { return Todos().geradores; }
-QStringList ConflitosRegistro() { return Todos().conflitos; }
+namespace {
+
+// The kind of value a column holds, whatever its width: a number read as text (or text read as a number) is the
+// fault two declarations of different kinds make.
+QString Especie(QString tipo)
+{
+    tipo = tipo.simplified().toUpper().remove('{').remove('}');
+    static const std::pair<const char*, const char*> especies[] = {
+        {"SMALLINT", "inteiro"}, {"INTEGER", "inteiro"}, {"BIGINT", "inteiro"}, {"NUMERIC", "decimal"},
+        {"DECIMAL", "decimal"}, {"DOUBLE", "decimal"}, {"FLOAT", "decimal"}, {"DOVALOR", "decimal"},
+        {"VARCHAR", "texto"}, {"CHAR", "texto"}, {"DOCODIGOPRODUTO", "texto"}, {"DOCEP", "texto"},
+        {"DOTELEFONE", "texto"}, {"DATE", "data"}, {"TIMESTAMP", "data"}, {"TIME", "data"}, {"BLOB", "blob"}};
+    for (const auto& [prefixo, especie] : especies)
+        if (tipo.startsWith(prefixo))
+            return especie;
+    return tipo.section(' ', 0, 0);
+}
+
+} // namespace
+
+QStringList ConflitosRegistro()
+{
+    QStringList r = Todos().conflitos;
+    // a column declared by two rows (or by a row and its table's layout) with values of two kinds: which one a
+    // database gets would depend on the order the files register in
+    std::map<QString, QString> especies;
+    for (const ColunaBase& c : Todos().colunas) {
+        const QString definicao = QString::fromUtf8(c.definicao).simplified();
+        const QString coluna = definicao.section(' ', 0, 0).toUpper();
+        const QString chave = QString(c.tabela).toUpper() + "." + coluna;
+        const QString especie = Especie(definicao.section(' ', 1));
+        QString doLayout;
+        if (const TableDef* t = Tabela(c.tabela))
+            if (const ColumnDef* col = t->Column(coluna.toUtf8().constData()))
+                doLayout = Especie(QString::fromUtf8(col->type));
+        const auto [it, novo] = especies.emplace(chave, especie);
+        if (((!novo && it->second != especie) || (!doLayout.isEmpty() && doLayout != especie)) && !r.contains(chave))
+            r << chave;
+    }
+    return r;
+}
 
 const TableDef* Tabela(const QString& nome)
 {

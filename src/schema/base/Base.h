@@ -42,7 +42,8 @@ std::vector<Suprimento> Suprimentos();
 std::vector<const ProcedureDef*> Procedimentos();
 std::vector<QString> Geradores();
 const TableDef* Tabela(const QString& nome);
-// Tables registered twice with layouts of the same kind (both the base's or both a creator's): none expected.
+// Tables registered twice with layouts of the same kind (both the base's or both a creator's), and columns
+// ("TABLE.COLUMN") declared for values of two kinds (a number and a text, say): none expected.
 QStringList ConflitosRegistro();
 
 // Creates what is missing: domains, tables, their extra columns, the generators, procedures and roles of the

@@ -33,7 +33,6 @@ const Registro registroMensageria{{}, {}, {
     // documents and operations of the first accounting system's files
     {"ACEM1401", "BCI DOVALOR"},
     {"ACEM1401", "RBCIIPI DOVALOR"},
-    {"AFVC0901", "CTA_CONTABIL VARCHAR(20)"},
     {"AFVC0901", "COD_TRIB VARCHAR(2)"},
     // the company's address for the second system's files, of the parameter catalogue's types
     {"EA", "ENDERECO VARCHAR(40)"},

@@ -129,4 +129,32 @@ bool TornarObrigatorio(Esquema& e, const QString& tabela, const QString& campo, 
     return Script(e, "ALTER TABLE " + tabela + " ALTER " + campo + " SET NOT NULL");
 }
 
+void TextoParaInteiro(Esquema& e, const QString& tabela, const QString& campo, const QString& temporaria,
+                      const QString& rotina, const QString& aviso)
+{
+    if (!Existe(e, tabela, campo) || e.VerificaTipoCampo(tabela, campo) == 8)
+        return;
+    const QString t = tabela, c = campo, w = temporaria;
+    const int invalidos = Numero(e, QString("select count(*) from %1 where trim(coalesce(%2, '')) <> '' "
+                                            "and trim(%2) not similar to '[-]?[0-9]+'").arg(t, c));
+    const int longos = Numero(e, QString("select count(*) from %1 where char_length(trim(%2)) > 9").arg(t, c));
+    if (invalidos != 0 || longos != 0) {
+        e.TratarExcecaoBanco(rotina, nullptr, aviso);
+        e.MostraAviso(aviso);
+        return;
+    }
+    if (!Existe(e, t, w)) {
+        e.CriarCampoTabela(t, w + " VARCHAR(20)");
+        if (!Script(e, QString("UPDATE %1 SET %2 = %3").arg(t, w, c))
+            || Numero(e, QString("select count(*) from %1 where %2 is not null and %3 is null").arg(t, c, w)) != 0)
+            return;
+    }
+    if (!Script(e, QString("ALTER TABLE %1 DROP %2").arg(t, c)))
+        return;
+    e.CriarCampoTabela(t, c + " INTEGER");
+    if (Script(e, QString("UPDATE %1 SET %2 = CAST(TRIM(%3) AS INTEGER) WHERE TRIM(COALESCE(%3, '')) <> ''").arg(t, c, w))
+        && Numero(e, QString("select count(*) from %1 where trim(coalesce(%2, '')) <> '' and %3 is null").arg(t, w, c)) == 0)
+        Script(e, QString("ALTER TABLE %1 DROP %2").arg(t, w));
+}
+
 } // namespace schema::passos

@@ -26,5 +26,11 @@ QString ChavePrimaria(Esquema& e, const QString& tabela);
 void AplicarColunas(Esquema& e, const std::vector<ColunaPasso>& colunas);
 // ALTER ... SET NOT NULL, after checking that no row holds a null; false (and the report) otherwise.
 bool TornarObrigatorio(Esquema& e, const QString& tabela, const QString& campo, const QString& rotina);
+// A text column becomes INTEGER only when every value it holds is a whole number of up to nine digits: its values
+// go through a work column `temporaria` (kept until every value is back), and a blank value becomes null.
+// Otherwise nothing changes and `aviso` is reported under `rotina` and shown. Nothing when the column is missing or
+// already an integer.
+void TextoParaInteiro(Esquema& e, const QString& tabela, const QString& campo, const QString& temporaria,
+                      const QString& rotina, const QString& aviso);
 
 } // namespace schema::passos

@@ -3,6 +3,7 @@
 // number and its secret columns as wide as their protected form. The generator GEN_ESQUEMABASE keeps the digest
 // of the base the database was last brought to, so an up-to-date connection reads one value; a program whose
 // base grows brings every older database to it at its first connection.
+#include "Apoio.h"
 #include "Atualizacao.h"
 #include "Passos2017e2018.h"
 #include "Tamanhos.h"
@@ -38,6 +39,20 @@ QString AssinaturaGravada(Esquema& e)
     }
 }
 
+// Base columns that an older database may hold as text where the module reads a number: converted when every
+// value is one, else kept and said.
+struct ColunaInteira {
+    const char* tabela;
+    const char* campo;
+    const char* temporaria;
+    const char* aviso;
+};
+const ColunaInteira colunasInteiras[] = {
+    {"AFVC0901", "CTA_CONTABIL", "tmpCtaContabil",
+     "A conta contábil das operações (AFVC0901.CTA_CONTABIL) tem valores que não são números inteiros; nada foi "
+     "alterado."},
+};
+
 } // namespace
 
 void AtualizacaoBase(Esquema& e, bool force)
@@ -47,6 +62,9 @@ void AtualizacaoBase(Esquema& e, bool force)
     if (!force && AssinaturaGravada(e) == assinatura)
         return;
     base::CompletarBase(e);
+    for (const ColunaInteira& c : colunasInteiras)
+        passos::TextoParaInteiro(e, c.tabela, c.campo, c.temporaria, "TfmAtualizacao.AtualizacaoBase",
+                                 QString::fromUtf8(c.aviso));
     IgualarTamanhoNumeroPedido(e);
     passos1718::AlargarSegredos(e);
     e.DescartarCatalogo();

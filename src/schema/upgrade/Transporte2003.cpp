@@ -258,32 +258,9 @@ void Atualizacao04092003(Esquema& e, bool)
 void Atualizacao08092003(Esquema& e, bool)
 {
     Rastro r(e, "[TfmAtualizacao.Atualizacao08092003]");
-    if (!Existe(e, "ALFM2001", "CODIGO_CONTABIL") || e.VerificaTipoCampo("ALFM2001", "CODIGO_CONTABIL") == 8)
-        return;
-    const int invalidos = Numero(e, "select count(*) from ALFM2001 where trim(coalesce(CODIGO_CONTABIL, '')) <> '' "
-                                    "and trim(CODIGO_CONTABIL) not similar to '[-]?[0-9]+'");
-    const int longos = Numero(e, "select count(*) from ALFM2001 where char_length(trim(CODIGO_CONTABIL)) > 9");
-    if (invalidos != 0 || longos != 0) {
-        const QString texto = "O código contábil do livro fiscal (ALFM2001.CODIGO_CONTABIL) tem valores que não são "
-                              "números inteiros; nada foi alterado.";
-        e.TratarExcecaoBanco("TfmAtualizacao.Atualizacao08092003", nullptr, texto);
-        e.MostraAviso(texto);
-        return;
-    }
-    if (!Existe(e, "ALFM2001", "TMPCODIGOCONTABIL")) {
-        e.CriarCampoTabela("ALFM2001", "tmpCodigoContabil VARCHAR(20)");
-        if (!Script(e, "UPDATE ALFM2001 SET tmpCodigoContabil = codigo_contabil")
-            || Numero(e, "select count(*) from ALFM2001 where codigo_contabil is not null and tmpCodigoContabil is null") != 0)
-            return;
-    }
-    if (!Script(e, "ALTER TABLE ALFM2001 DROP codigo_contabil"))
-        return;
-    e.CriarCampoTabela("ALFM2001", "codigo_contabil INTEGER");
-    if (Script(e, "UPDATE ALFM2001 SET codigo_contabil = CAST(TRIM(tmpCodigoContabil) AS INTEGER) "
-                  "WHERE TRIM(COALESCE(tmpCodigoContabil, '')) <> ''")
-        && Numero(e, "select count(*) from ALFM2001 where trim(coalesce(tmpCodigoContabil, '')) <> '' "
-                     "and codigo_contabil is null") == 0)
-        Script(e, "ALTER TABLE ALFM2001 DROP tmpCodigoContabil");
+    TextoParaInteiro(e, "ALFM2001", "CODIGO_CONTABIL", "tmpCodigoContabil", "TfmAtualizacao.Atualizacao08092003",
+                     "O código contábil do livro fiscal (ALFM2001.CODIGO_CONTABIL) tem valores que não são "
+                     "números inteiros; nada foi alterado.");
 }
 
 void Atualizacao09092003(Esquema& e, bool)
