@@ -434,10 +434,10 @@ void TfmPesquisaCompras::BitBtn1Click()
     db::Query& q = item ? dmGlobal->quAux : quConsulta;
     try {
         const FiltroCompras f = Filtro();
-        // a typed date that is no date fails the search, as the server would
+        // a typed date that is no date fails the search before its query
         for (ui::DateEdit* d : {ui_->edDataDe, ui_->edDataAte})
-            if (d->isVisible() && !d->IsBlank() && !d->Date().isValid())
-                throw db::EDatabaseError("Data inválida: " + d->text());
+            if (d->isVisible() && !d->IsBlank())
+                DataDigitadaValida(d->text());
         quConsulta.Close();
         dmGlobal->quAux.Close();
         MontaPesquisaCompras(q, f);

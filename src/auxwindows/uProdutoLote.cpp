@@ -175,8 +175,16 @@ QString SQLSaldoLote(const FiltroLote& f, std::vector<std::pair<QString, QVarian
         const bool texto = campo->DataType == db::FieldType::ftString || campo->DataType == db::FieldType::ftFixedChar ||
                            campo->DataType == db::FieldType::ftMemo;
         const QString nome = campo->FieldName;
+        const db::FieldType tipo = campo->DataType;
         colunas.Close();
-        condicao("pr." + nome + (texto ? " containing :PALTERNATIVO" : " = :PALTERNATIVO"), f.valor.trimmed());
+        // a typed value that is no value of the column's kind is said before the query
+        QVariant valor = f.valor.trimmed();
+        if (tipo == db::FieldType::ftDate || tipo == db::FieldType::ftDateTime)
+            valor = DataDigitadaValida(f.valor);
+        else if (!texto && tipo != db::FieldType::ftBoolean && tipo != db::FieldType::ftTime &&
+                 tipo != db::FieldType::ftBlob)
+            valor = *NumeroDigitadoValido(f.valor);
+        condicao("pr." + nome + (texto ? " containing :PALTERNATIVO" : " = :PALTERNATIVO"), valor);
     }
     if (f.apenasDisponivel)
         where += "\n  and ns.NSSTATUS = 'D'";

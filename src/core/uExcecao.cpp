@@ -290,10 +290,31 @@ bool ConflitoDeTrava(const std::exception& e)
     return TemCodigo(e, codigos, std::size(codigos));
 }
 
+QDate DataDigitadaValida(const QString& texto)
+{
+    if (!texto.contains(QRegularExpression("[0-9]")))   // a date edit's empty mask, "  /  /  ", is no date typed
+        return {};
+    const QDate d = TextoParaData(texto);
+    if (!d.isValid())
+        throw EValorDigitado(QString("Data inválida: %1. Informe a data no formato dd/mm/aa.").arg(texto.trimmed()));
+    return d;
+}
+
+std::optional<double> NumeroDigitadoValido(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<double> n = TextoParaNumero(texto);
+    if (!n)
+        throw EValorDigitado(
+            QString("Valor numérico inválido: %1. Informe apenas algarismos e a vírgula.").arg(texto.trimmed()));
+    return n;
+}
+
 QString TraduzirExcecao(const std::exception& e)
 {
     const QString mensagem = db::ExceptionMessage(e);
-    if (OperacaoAbortada(e))
+    if (OperacaoAbortada(e) || dynamic_cast<const EValorDigitado*>(&e))
         return mensagem;
     QString texto;
     if (const auto* ib = dynamic_cast<const db::EIBError*>(&e))
@@ -382,6 +403,8 @@ void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QS
         }
         Log(tag, " EXCEPTION--> " + texto + (classe.isEmpty() ? QString() : "\nClasse da exceção:" + classe));
 
+        if (dynamic_cast<const EValorDigitado*>(e))
+            return;   // the user's to correct: no failure of the program
         const QString minusculo = texto.toLower();
         const bool silencioso = (e && OperacaoAbortada(*e)) || minusculo.contains("operation aborted") ||
                                 minusculo.contains("operação anulada");

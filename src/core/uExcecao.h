@@ -1,12 +1,26 @@
 #pragma once
 // Exception translation, the error report (trace block and ARQLOGEXCEPT row) and the way out of the program.
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 namespace db { class Query; class Transaction; }
+
+// A value the user typed that is no value of its kind ("31/02/24" for a date, "ABC" for a number), found before
+// any query runs: the user's to correct, so its Portuguese text is shown as it is and no error row is written.
+class EValorDigitado : public std::runtime_error {
+public:
+    explicit EValorDigitado(const QString& texto) : std::runtime_error(texto.toStdString()) {}
+};
+// The checks a search or filter runs on its typed values before its query: a blank text (for a date, one without
+// digits) is no value (an invalid date, nullopt); any other text that is no date or number raises EValorDigitado naming it.
+QDate DataDigitadaValida(const QString& texto);                     // "dd/mm/yy" or "dd/mm/yyyy"
+std::optional<double> NumeroDigitadoValido(const QString& texto);   // "1.234,56" or "1234.56"
 
 // True for the silent abort (db::EAbort, or a message holding "operation aborted").
 bool OperacaoAbortada(const std::exception& e);
@@ -20,7 +34,8 @@ QString TratarExcecao(const std::exception& e);
 // The one place of the side effects: the "Operação Inválida." notice for forbidden structure changes and,
 // for a lost connection or an internal failure of the database, the "ATENÇÃO!" notice and EncerrarPrograma.
 void EfeitosExcecaoServidor(const std::exception& e);
-// Trace block and one ARQLOGEXCEPT row (TdmGlobal::GravaLogExcecao); nothing for the silent abort.
+// Trace block and one ARQLOGEXCEPT row (TdmGlobal::GravaLogExcecao); nothing for the silent abort, the trace
+// alone for a typed value (EValorDigitado).
 // Never raises and shows nothing of its own; the side effects of the error run after the row is written.
 void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& textoExtra = {}) noexcept;
 inline void TratarExcecaoBanco(const QString& rotina, const std::exception& e, const QString& textoExtra = {}) noexcept

@@ -110,9 +110,9 @@ QString CondicaoTexto(const CriterioPesquisaOrcamento& c, const QString& campo, 
 {
     const QString t = c.texto;
     if (c.campo == 2 || c.campo == 3) {
-        const QDate data = TextoParaData(t.trimmed());
+        const QDate data = DataDigitadaValida(t);
         if (!data.isValid())
-            throw std::runtime_error(QString("'%1' is not a valid date").arg(t).toStdString());
+            throw EValorDigitado("Informe a data no formato dd/mm/aa.");
         valores["TEXTO"] = data;
         return " and " + campo + " = :TEXTO";
     }

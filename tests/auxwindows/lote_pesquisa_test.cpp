@@ -119,9 +119,14 @@ TEST_F(LotePesquisa, TextosComAspasSaoValoresEUmNumeroInvalidoEAvisado)
     ASSERT_GE(estoque, 0) << j.Campos().itemText(0).toStdString();
     j.Campos().setCurrentIndex(estoque);
     j.Alternativo().setText("ABC");
-    errosEsperados = 1;
     j.NSPesquisar();
-    EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao realizar pesquisa\n")) << tela->LastMessage().toStdString();
+    EXPECT_EQ(tela->LastMessage(),
+              "Falha ao realizar pesquisa\nValor numérico inválido: ABC. Informe apenas algarismos e a vírgula.");
+    for (const auto& [valor, linhas] : {std::pair{"0", 1}, std::pair{"1,5", 0}}) {
+        j.Alternativo().setText(valor);
+        j.NSPesquisar();
+        EXPECT_EQ(j.quLote.RecordCount(), linhas) << valor;
+    }
 }
 
 TEST_F(LotePesquisa, OsMovimentosDoLoteTrazemOParceiro)

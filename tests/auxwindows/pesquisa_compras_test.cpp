@@ -196,7 +196,6 @@ TEST_F(PesquisaCompras, TextoDigitadoVinculadoEDataImpossivel)
 
 TEST_F(PesquisaCompras, DataImpossivelFalhaAPesquisaELimpaOTexto)
 {
-    errosEsperados = 1;   // the failure is recorded
     auto& f = Abre();
     FiltroCompras filtro;
     filtro.campo = "Data da Emissão";
@@ -206,7 +205,7 @@ TEST_F(PesquisaCompras, DataImpossivelFalhaAPesquisaELimpaOTexto)
     ASSERT_NE(de, nullptr);
     de->setText("31/02/24");
     ui::Guard([&f] { f.BitBtn1Click(); });
-    EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao realizar pesquisa\r")) << tela->LastMessage().toStdString();
+    EXPECT_EQ(tela->LastMessage(), "Falha ao realizar pesquisa\rData inválida: 31/02/24. Informe a data no formato dd/mm/aa.");
     EXPECT_TRUE(f.Texto().text().isEmpty());
 }
 

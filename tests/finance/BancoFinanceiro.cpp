@@ -75,6 +75,28 @@ void BancoFinanceiro::Executa(const QString& sql) { test::ExecOn(caminhoBanco, s
 
 QVariant BancoFinanceiro::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
 
+fixtures::NotaGerada BancoFinanceiro::VendaFaturada(fixtures::PedidoVenda pedido, const QStringList& cadastros)
+{
+    Executa("update AUGC0301 set PESSOA_FISICAOUJURIDICA = 'J', CLIE = '123456789', CGC_CNPJ = '12.345.678/0001-95', "
+            "ESTADO = 'SP', CIDADE = 'SAO PAULO', TIPO_CLIENTE = '1' where CODIGO_CLIENTE = '00001'");
+    for (const QString& s : fixtures::CadastrosVenda())
+        if (!s.contains("AUGC0301"))
+            Executa(s);
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, "
+            "TVQUITARPARCELA) values ('02', '30/60', 'I', 2, '30', '30', 'A')");
+    Executa("update EA set CRDESDOBRASEMCENTAVO = 'P'");
+    for (const QString& s : cadastros)
+        Executa(s);
+    fixtures::SessaoDoModulo estacao(pasta.path(), caminhoBanco);
+    if (pedido.tabela == "01")
+        pedido.tabela = "02";
+    const QList<fixtures::NotaGerada> notas = fixtures::VendaFaturada(pedido);
+    if (notas.size() != 1)
+        throw std::runtime_error("the run wrote " + std::to_string(notas.size()) + " invoices");
+    documento = QString("%1").arg(notas[0].documento, 6, 10, QChar('0'));
+    return notas[0];
+}
+
 void BancoFinanceiro::Empresa(const QString& atribuicao)
 {
     dm->quEmpresa.Close();

@@ -7,6 +7,7 @@
 #include "core/uDataMod.h"
 #include "finance/dmFinanceiro.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "support/DocumentosDoModulo.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,11 +38,16 @@ public:
     // A movement row written as the table holds it.
     void Movimento(const QString& conta, int controle, const QString& partida, const QString& data,
                    double entrada, double saida, const QString& filial = "01", const QString& atribuicao = {});
+    // For Documentos: a sale invoiced by the module's run on a station's whole session, the sales registers
+    // (fixtures::CadastrosVenda) beside this fixture's customer, the payment term "02" 30/60 and a split that asks
+    // nothing; `cadastros` run before the session opens. Answers the invoice, its number in six digits in `documento`.
+    fixtures::NotaGerada VendaFaturada(fixtures::PedidoVenda pedido, const QStringList& cadastros = {});
     // The main transaction committed, so that another connection sees what the module wrote.
     void Confirma();
     TdmFinanceiro& F() { return *dmFinanceiro(); }
     QString Pasta() const { return pasta.path() + "/"; }
 
+    QString documento;   // the invoice VendaFaturada answered
     QTemporaryDir pasta;
     QString caminhoBanco;
     std::unique_ptr<ui::ScriptedInteraction> tela;

@@ -97,38 +97,35 @@ TEST_F(Limites, LiberacaoAcimaDoLimiteSemDesfazerOChamador)
 
 class DevolucaoSaida : public BancoFinanceiro {
 protected:
-    void SetUp() override
+    // A sale of 500,00 invoiced by the run, its receivables split in two instalments of 250,00.
+    void Documentos() override
     {
-        BancoFinanceiro::SetUp();
-        if (HasFatalFailure())
-            return;
-        Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC) "
-                "values (500, '1', '01', '00001', 510)");
-        Titulo("00001", "000500", 1, "01", "VALOR_DOCUMENTO = 250, SITUACAO_DOCUMENTO = ' ', CRSERIE = '1', "
-                                           "DATA_VENCIMENTO = '2024-02-09', OBSERVACAO = 'nota'");
-        Titulo("00001", "000500", 2, "01", "VALOR_DOCUMENTO = 250, SITUACAO_DOCUMENTO = ' ', CRSERIE = '1', "
-                                           "DATA_VENCIMENTO = '2024-03-09'");
+        fixtures::PedidoVenda p;
+        p.itens = {{"P1", 50, 10.00}};
+        nota = VendaFaturada(p);
     }
+    fixtures::NotaGerada nota;
     QString Titulos()
     {
         return Valor("select list(t, ' | ') from (select cast(SEQUENCIA as integer) || ':' || "
                      "cast(coalesce(VALOR_DEVOLUCAO, 0) as numeric(15,2)) || '/' || SITUACAO_DOCUMENTO t "
-                     "from ACRC5001 where NUMERO_DOCUMENTO = '000500' order by SEQUENCIA)")
+                     "from ACRC5001 where NUMERO_DOCUMENTO = '" + documento + "' order by SEQUENCIA)")
             .toString();
     }
 };
 
 TEST_F(DevolucaoSaida, ValorDistribuidoPelosTitulos)
 {
-    tela->AnswerQuestion("Sim", "A nota de saída \"000500\"");
-    EXPECT_DOUBLE_EQ(F().DevolucaoNotaFiscalContasReceber("000500", "1", "01", 300, "defeito"), 0);
+    Executa("update ACRC5001 set OBSERVACAO = 'nota' where SEQUENCIA = 1");   // a note the clerk typed on the title
+    tela->AnswerQuestion("Sim", "A nota de saída \"" + documento + "\"");
+    EXPECT_DOUBLE_EQ(F().DevolucaoNotaFiscalContasReceber(documento, nota.serie, "01", 300, "defeito"), 0);
     Confirma();
     EXPECT_EQ(Titulos(), "1:250.00/* | 2:50.00/ ");
     EXPECT_EQ(tela->LastMessage(),
               QString::fromUtf8("Operação efetuada com sucesso!\rValor Já Pago: 0,00\rValor Devolvido: 300,00"));
-    EXPECT_EQ(Valor("select OBS10 from ACRC5001 where NUMERO_DOCUMENTO = '000500' and SEQUENCIA = 1").toString(),
+    EXPECT_EQ(Valor("select OBS10 from ACRC5001 where NUMERO_DOCUMENTO = '" + documento + "' and SEQUENCIA = 1").toString(),
               QString::fromUtf8("Devolução:defeito; nota"));
-    EXPECT_EQ(Valor("select cast(DATA_PAGAMENTO as date) from ACRC5001 where NUMERO_DOCUMENTO = '000500' and "
+    EXPECT_EQ(Valor("select cast(DATA_PAGAMENTO as date) from ACRC5001 where NUMERO_DOCUMENTO = '" + documento + "' and "
                     "SEQUENCIA = 1")
                   .toDate(),
               QDate::currentDate());
@@ -137,11 +134,11 @@ TEST_F(DevolucaoSaida, ValorDistribuidoPelosTitulos)
 TEST_F(DevolucaoSaida, SobraOQueOsTitulosNaoAbsorvemENaoMudaNada)
 {
     tela->AnswerQuestion("Não");
-    EXPECT_DOUBLE_EQ(F().DevolucaoNotaFiscalContasReceber("000500", "1", "01", 300, {}), 300);
+    EXPECT_DOUBLE_EQ(F().DevolucaoNotaFiscalContasReceber(documento, nota.serie, "01", 300, {}), 300);
     Confirma();
     EXPECT_EQ(Titulos(), "1:0.00/  | 2:0.00/ ");
     tela->AnswerQuestion("Sim");
-    EXPECT_DOUBLE_EQ(F().DevolucaoNotaFiscalContasReceber("000500", "1", "01", 600, {}), 100);
+    EXPECT_DOUBLE_EQ(F().DevolucaoNotaFiscalContasReceber(documento, nota.serie, "01", 600, {}), 100);
     Confirma();
     EXPECT_EQ(Titulos(), "1:250.00/* | 2:250.00/*");
 }
@@ -151,7 +148,7 @@ TEST_F(DevolucaoSaida, TituloPagoEmParteAbsorveSoOSaldo)
     Executa("update ACRC5001 set VALOR_DOCUMENTO = 100, VALOR_PAGO = 60 where SEQUENCIA = 1");
     Executa("delete from ACRC5001 where SEQUENCIA = 2");
     tela->AnswerQuestion("Sim");
-    EXPECT_DOUBLE_EQ(F().DevolucaoNotaFiscalContasReceber("000500", "1", "01", 80, {}), 40);
+    EXPECT_DOUBLE_EQ(F().DevolucaoNotaFiscalContasReceber(documento, nota.serie, "01", 80, {}), 40);
     Confirma();
     EXPECT_EQ(Titulos(), "1:40.00/*");
 }

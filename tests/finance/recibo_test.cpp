@@ -89,7 +89,7 @@ TEST_F(Recibo, DoCreditoMarcaOTituloDoCredito)
     EXPECT_EQ(Valor("select RBCODIGO from ACRC5001").toInt(), 1);
 }
 
-TEST_F(Recibo, ItensDoContratoEDoPedido)
+TEST_F(Recibo, ItensDoContrato)
 {
     Executa("insert into AUGC40RB (RBCODIGO, RBVALOR) values (1, 0)");
     Executa("insert into AATC05ACIT (ACITCODIGO, CLCODIGO, ACCODIGO, PRCODIGO, ACITQUANTIDADE, ACITVALOR) values (1, "
@@ -99,14 +99,26 @@ TEST_F(Recibo, ItensDoContratoEDoPedido)
     F().ReciboImportarItensContrato(1, 9);
     Confirma();
     EXPECT_DOUBLE_EQ(Campo("RBVALOR").toDouble(), 250.00);
+}
 
+// The sales order the receipt imports, written by the order rules and invoiced by the run: 1.000,00 of items,
+// freight 50,00, discount 20,00 and the IPI of 3% its rules work out.
+class ReciboDoPedido : public Recibo {
+protected:
+    void Documentos() override
+    {
+        fixtures::PedidoVenda p;
+        p.frete = 50;
+        p.desconto = 20;
+        p.itens = {{"P1", 4, 150.00}, {"P2", 2, 200.00}};
+        VendaFaturada(p, {"update ACEC1101 set AIQ_IPI = 3"});
+    }
+};
+
+TEST_F(ReciboDoPedido, ItensDoPedidoComFreteDescontoEIPI)
+{
     Executa("insert into AUGC40RB (RBCODIGO, RBVALOR) values (2, 0)");
-    Executa("insert into AVEC8501 (NUMERO_PEDIDO, AUX1, DESCONTO_GERAL, VALOR_IPI) values ('777', 50, 20, 30)");
-    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, "
-            "VEITENTREGADOCUMENTO) values ('777', 1, 'P1', 4, 150, 600, '0')");
-    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, "
-            "VEITENTREGADOCUMENTO) values ('777', 2, 'P2', 2, 200, 400, '0')");
-    F().ReciboImportarItensPedidoVenda(2, "777", "0");
+    F().ReciboImportarItensPedidoVenda(2, Valor("select NUMERO_PEDIDO from AVEC8501").toString(), documento);
     Confirma();
     EXPECT_DOUBLE_EQ(Campo("RBVALOR", 2).toDouble(), 1000.00);
     EXPECT_EQ(Valor("select list(PRCODIGO) from (select PRCODIGO from AUGC40RBIT where RBCODIGO = 2 and RBITSEQUENCIA > "

@@ -279,6 +279,8 @@ TEST_F(CartaCorrecao, ImportarDocumentoComecaUmaCartaComODocumentoESuaChave)
     dm->quEmpresa.Close();
     dm->quEmpresa.Open();
     Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (10, '2', 'VENDA')");
+    // one number in two electronic series, each with its access key: the key comes back from the authority, which
+    // no run here reaches
     Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, MENFEIDNOTA) values "
             "(123, 'E1', '01', '00001', 10, '2024-03-05', '26240312345678000190550010000001231000001230')");
     Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, MENFEIDNOTA) values "

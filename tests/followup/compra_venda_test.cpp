@@ -23,7 +23,9 @@
 
 namespace {
 
-// Items: customer 00001, branch 01, series "1" unless said; value = VALOR_TOTAL_UNIT + MEITVALORSUBST.
+// Items: customer 00001, branch 01, series "1" unless said; value = VALOR_TOTAL_UNIT + MEITVALORSUBST. Written by
+// hand: the worked table sets each line apart by a mark the report weighs (two months, operation kinds 1, D, 5 and
+// 9, series "AC" and "CN", a cancelled line), which no run of the module writes together.
 QString Item(int doc, int seq, int op, const char* serie, const char* prod, const char* data, double valor,
              const QString& extra = {}, const QString& valores = {})
 {

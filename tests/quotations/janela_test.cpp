@@ -378,13 +378,18 @@ TEST_F(JanelaOrcamento, DataInvalidaNaPesquisaAvisaSemAbrir)
         p.DefineCriterio(c);
         p.bbOKClick();
         EXPECT_FALSE(p.Consulta().Active());
-        EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao realizar pesquisa")) << tela->LastMessage().toStdString();
+        EXPECT_EQ(tela->LastMessage(), "Falha ao realizar pesquisa\nInforme a data no formato dd/mm/aa.");
+        c.texto = "31/02/26";
+        p.DefineCriterio(c);
+        p.bbOKClick();
+        EXPECT_FALSE(p.Consulta().Active());
+        EXPECT_EQ(tela->LastMessage(),
+                  "Falha ao realizar pesquisa\nData inválida: 31/02/26. Informe a data no formato dd/mm/aa.");
         p.SetModalResult(ui::mrCancel);
     });
     QString n;
     int r = 0;
     SelecionaOrcamento(n, r);
-    errosEsperados = 1;   // reported through the database error log
 }
 
 // ---------------------------------------------------------------- prints

@@ -1083,7 +1083,8 @@ TEST_F(Reuniao, ReunirTresTitulosEmUm)
 
 TEST_F(Receber, ReunirMilTitulos)
 {
-    // a selection far past the size one statement could carry as text
+    // a selection far past the size one statement could carry as text; a thousand titles written in one block, as a
+    // thousand runs of the invoicing would take the suite's whole budget
     Executa("update EA set UGUTILIZAINTEGRA = 'S' where CODIGO = '01'");
     Reabre();
     Executa("delete from ACXC94XP");
