@@ -20,7 +20,9 @@ QString Codigo(int p) { return QString("P%1").arg(p, 5, 10, QChar('0')); }
 void Prepara(const QString& nome)
 {
     dm.reset();
-    const QString pasta = pastaBench + "/" + nome;
+    // each repetition calls this again: a folder of its own, as the copy never overwrites a file
+    static int vez = 0;
+    const QString pasta = pastaBench + "/" + nome + QString::number(++vez);
     QDir().mkpath(pasta);
     const QString arquivo = CopiaModeloNovoParaBench(pasta);
     {

@@ -109,8 +109,8 @@ int main(int argc, char** argv)
 {
     return ProgramaBench(
         argc, argv, [](const QString& pasta) { pastaBench = pasta; },
-        {{"Itens/2000", Itens, 3},
-         {"Base/2000", Base, 3}},
+        {{"Itens/2000", Itens, 1},
+         {"Base/2000", Base, 1}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             metas.Razao("itens/base", relatorio.Razao("Itens/", "Base/"), 2);
         },

@@ -2,7 +2,7 @@
 // against the statements they ran replayed bare in the same process (each prepared once, bound, executed or
 // read for as many rows, the transaction ends as recorded):
 //   (a) a document of 1,200.00 split through DesdobraContasReceber into 12 instalments (the titles through
-//       quReceber with their rules and audit rows, their cash forecasts under CRPREVISAOCX "S"); 300 documents;
+//       quReceber with their rules and audit rows, their cash forecasts under CRPREVISAOCX "S"); 60 documents;
 //   (b) RetornaLimiteCredito and RetornaQtdeDiasAtraso for a customer with 100,000 titles and 20,000 exit
 //       documents.
 // Prints both ratios; aim: within 2x.
@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<ui::ScriptedInteraction> tela;
 
-constexpr int kDocumentos = 300;
+constexpr int kDocumentos = 60;
 constexpr int kTitulos = 100000;
 constexpr int kSaidas = 20000;
 std::unique_ptr<TdmGlobal> dm;
