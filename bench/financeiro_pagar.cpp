@@ -1,4 +1,4 @@
-// The month-range generation of 80 fixed accounts over 12 months (960 payables through quPagar with their
+// The month-range generation of 200 fixed accounts over 12 months (2,400 payables through quPagar with their
 // rules, audit rows and forecast copies, each payable its own unit), against the statements each payable needs
 // run bare in the same process: the sequence read, the duplicate count, the insert with its ledger triggers,
 // the audit insert, the forecast insert-select and the commit-retain. What a run wrote goes before the next one,
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kFornecedores = 20;
-constexpr int kContasPorFornecedor = 4;
+constexpr int kContasPorFornecedor = 10;
 constexpr int kMeses = 12;
 std::unique_ptr<TdmGlobal> dm;
 
