@@ -1,4 +1,4 @@
-// The card settlement on a date ("Bai&xar", option 2) over 300 card rows, against the same statements run
+// The card settlement on a date ("Bai&xar", option 2) over 1,000 card rows, against the same statements run
 // bare (per row: the instalment update with its triggers, the card-row and forecast updates, the two audit
 // inserts, the commit). The rows are re-opened between runs, outside the timing, and the record versions the
 // run left collected, so every run meets the same database. Prints the ratio; aim: within 2x.
@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kLinhas = 300;
+constexpr int kLinhas = 1000;
 std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
