@@ -4,18 +4,8 @@
 // position read (the recompute's statement), plus the branch-wide position reads of the located rows. Each
 // side writes on a database of its own. Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "auxwindows/uProdutoContagemBal.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -169,18 +159,12 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    pastaBench = pasta.path();
-    benchmark::RegisterBenchmark("Balanco/2000", Balanco)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("Base/2000", Base)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("balanco/base", relatorio.Razao("Balanco/", "Base/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { pastaBench = pasta; },
+        {{"Balanco/2000", Balanco, 2},
+         {"Base/2000", Base, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("balanco/base", relatorio.Razao("Balanco/", "Base/"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -3,25 +3,18 @@
 // the same reply parsing and, per band, the same existence checks, inserts and parameterised updates, committed
 // as the refresh commits. Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "auxiliary/uDmOut.h"
 #include "auxwindows/uCalcPrecoPrazo.h"
 #include "auxwindows/uWSCorreios.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "platform/net/Http.h"
 #include "platform/os/Settings.h"
 #include "shared/uMensagens.h"
 #include "shared/uProgresso.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
+
+std::unique_ptr<QProcess> servidor;   // the local postal server
 
 constexpr int kIntervalos = 20;
 std::unique_ptr<TdmGlobal> dm;
@@ -122,30 +115,29 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    QProcess servidor;
-    servidor.setProgram("/usr/bin/python3");
-    servidor.setArguments({qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/servidores/http_precoprazo.py",
-                           pasta.filePath("pedidos.txt")});
-    servidor.start();
-    if (!servidor.waitForStarted(10000))
-        qFatal("no local postal server");
-    while (!servidor.canReadLine() && servidor.waitForReadyRead(10000)) {
-    }
-    endereco = QString("http://127.0.0.1:%1/calculador/CalcPrecoPrazo.asmx").arg(servidor.readLine().trimmed().toInt());
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Atualizacao/620", Atualizacao)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-    benchmark::RegisterBenchmark("Base/620", Base)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("atualizacao/base", relatorio.Razao("Atualizacao/", "Base/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    servidor.kill();
-    servidor.waitForFinished(5000);
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            servidor = std::make_unique<QProcess>();
+            servidor->setProgram("/usr/bin/python3");
+            servidor->setArguments({qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/servidores/http_precoprazo.py",
+                                   pasta + "/pedidos.txt"});
+            servidor->start();
+            if (!servidor->waitForStarted(10000))
+                qFatal("no local postal server");
+            while (!servidor->canReadLine() && servidor->waitForReadyRead(10000)) {
+            }
+            endereco = QString("http://127.0.0.1:%1/calculador/CalcPrecoPrazo.asmx").arg(servidor->readLine().trimmed().toInt());
+            Prepara(pasta);
+        },
+        {{"Atualizacao/620", Atualizacao, 1},
+         {"Base/620", Base, 1}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("atualizacao/base", relatorio.Razao("Atualizacao/", "Base/"), 2);
+        },
+        [] {
+            dm.reset();
+            servidor->kill();
+            servidor->waitForFinished(5000);
+            servidor.reset();
+        });
 }

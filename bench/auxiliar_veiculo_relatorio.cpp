@@ -4,21 +4,11 @@
 // links, check items) run bare, and the rows printed to PDF by a report of the same bands built straight with the
 // engine. Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "auxiliary/uDataOut.h"
 #include "auxiliary/uDmOut.h"
 #include "auxwindows/uVeiculoRelatorioImp.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -129,19 +119,15 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    pastaBench = pasta.path();
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Completo/10000", Completo)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
-    benchmark::RegisterBenchmark("Base/10000", Base)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("completo/base", relatorio.Razao("Completo/", "Base/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            pastaBench = pasta;
+            Prepara(pasta);
+        },
+        {{"Completo/10000", Completo, 2},
+         {"Base/10000", Base, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("completo/base", relatorio.Razao("Completo/", "Base/"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -1,19 +1,11 @@
 // The card settlement on a date ("Bai&xar", option 2) over 1,000 card rows, against the same statements run
 // bare (per row: the instalment update with its triggers, the card-row and forecast updates, the two audit
-// inserts, the commit). The rows are re-opened between runs, outside the timing. Prints the ratio; aim: within 2x.
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include "treasury/uBandeiraBaixa.h"
+// inserts, the commit). The rows are re-opened between runs, outside the timing, and the record versions the
+// run left collected, so every run meets the same database. Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include <QApplication>
+#include "treasury/uBandeiraBaixa.h"
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -21,39 +13,33 @@ namespace {
 constexpr int kLinhas = 1000;
 std::unique_ptr<TdmGlobal> dm;
 
-bool Prepara(const QString& pasta)
+void Prepara(const QString& pasta)
 {
-    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
-    {
-        db::Database banco;
-        AbreBench(banco, arquivo);
-        ExecutaBench(banco, "update EA set AV_BANDEIRA = 'S', CXPELAORIGEM = 'N' where CODIGO = '01'");
-        ExecutaBench(banco, "insert into ACRC50BA (BACODIGO, BANOME) values (1, 'VISA')");
-        ExecutaBench(banco, "insert into AUGC72ID (IDCODIGO, IDTEXTO, SIGLA, IDTIPOPAG, IDDIAS, TAXA, TARIFA, "
-                            "CXCONTACREDITO, CXCONTA, BACODIGO) values (10, 'Cartao Visa', 'VS', 2, 0, 3, 0.5, '000110', "
-                            "'000420', 1)");
-        ExecutaBench(banco, "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANA LIMA')");
-        db::Transaction tr(&banco);
-        db::Query q(&banco, &tr);
-        q.SetSQLText("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, "
+    const QString arquivo = BancoBench(pasta, [](db::Database& banco, db::Transaction& tr) {
+        ExecutaTodos(banco, tr,
+                     {"update EA set AV_BANDEIRA = 'S', CXPELAORIGEM = 'N' where CODIGO = '01'",
+                      "insert into ACRC50BA (BACODIGO, BANOME) values (1, 'VISA')",
+                      "insert into AUGC72ID (IDCODIGO, IDTEXTO, SIGLA, IDTIPOPAG, IDDIAS, TAXA, TARIFA, CXCONTACREDITO, "
+                      "CXCONTA, BACODIGO) values (10, 'Cartao Visa', 'VS', 2, 0, 3, 0.5, '000110', '000420', 1)",
+                      "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANA LIMA')"});
+        InsereLinhas(banco, tr,
+                     "insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, "
                      "SITUACAO_DOCUMENTO, TIPO_DOCUMENTO, VALOR_DOCUMENTO, VALOR_PAGO, DATA_EMISSAO, DATA_VENCIMENTO, "
-                     "IDCODIGO) values (:D, '00001', 1, '01', ' ', 'CC', 100, 0, '2025-01-02', :V, 10)");
-        for (int i = 0; i < kLinhas; ++i) {
-            q.ParamByName("D").SetAsString(QString("%1").arg(i, 6, 10, QChar('0')));
-            q.ParamByName("V").SetAsDate(QDate(2025, 2, 3).addDays(7 * (i % 50)));
-            q.ExecSQL();
-        }
-        tr.Commit();
-        banco.Close();
-    }
-    dm = test::AbreSessaoSysdba(pasta, arquivo);
-    return dm != nullptr;
+                     "IDCODIGO) values (:D, '00001', 1, '01', ' ', 'CC', 100, 0, '2025-01-02', :V, 10)",
+                     kLinhas, [](int i, db::Query& q) {
+                         q.ParamByName("D").SetAsString(QString("%1").arg(i, 6, 10, QChar('0')));
+                         q.ParamByName("V").SetAsDate(QDate(2025, 2, 3).addDays(7 * (i % 50)));
+                     });
+    });
+    dm = SessaoBench(pasta, arquivo);
 }
 
+// Every row open again, and the versions the settlement left collected (outside the timing).
 void Reabre()
 {
     dm->ExecutaSQL("update ACRC5001 set SITUACAO_DOCUMENTO = ' ', VALOR_PAGO = 0, DATA_PAGAMENTO = null");
     dm->IBTransaction1.CommitRetaining();
+    RecolheVersoes(*dm, {"ACRC5001", "ACRC50CRBA", "ACXC94XP"});
 }
 
 void Baixa(benchmark::State& state)
@@ -126,22 +112,6 @@ void BaixaBase(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    if (!Prepara(pasta.path())) {
-        std::fprintf(stderr, "base de teste indisponivel\n");
-        return 1;
-    }
-    bDesligarMensagens = true;
-    benchmark::RegisterBenchmark("Baixa/bandeira", Baixa)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BaixaBase/bandeira", BaixaBase)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas tempos;
-    benchmark::RunSpecifiedBenchmarks(&tempos);
-    Metas metas;
-    metas.Razao("baixa/base", tempos.Razao("Baixa/", "BaixaBase/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ComparaComBase(argc, argv, Prepara, {"Baixa/bandeira", Baixa}, {"BaixaBase/bandeira", BaixaBase}, 1,
+                          "baixa/base", 2, [] { dm.reset(); });
 }

@@ -4,20 +4,8 @@
 // classifications, against the bare delete and inserts, one look-up per record, the description updates and
 // the classification inserts with their highest-code and duplicate reads. Prints both ratios; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -185,22 +173,16 @@ void BaseNcm(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Carga/CEST", CargaCest)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Base/CEST", BaseCest)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Carga/NCM", CargaNcm)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Base/NCM", BaseNcm)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas tempos;
-    benchmark::RunSpecifiedBenchmarks(&tempos);
-    Metas metas;
-    for (const char* tipo : {"CEST", "NCM"})
-        metas.Razao(std::string("carga_") + tipo + "/base", tempos.Razao(std::string("Carga/") + tipo, std::string("Base/") + tipo),
-                    2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Carga/CEST", CargaCest},
+         {"Base/CEST", BaseCest},
+         {"Carga/NCM", CargaNcm},
+         {"Base/NCM", BaseNcm}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            for (const char* tipo : {"CEST", "NCM"})
+                metas.Razao(std::string("carga_") + tipo + "/base", relatorio.Razao(std::string("Carga/") + tipo, std::string("Base/") + tipo),
+                            2);
+        },
+        [] { dm.reset(); });
 }

@@ -2,18 +2,8 @@
 // to the end with the calculated fields (each reads the product's latest other count row), against the item
 // statement and the 2,000 per-row look-ups run bare in the same process. Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "auxiliary/uDmOut.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -117,18 +107,12 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    pastaBench = pasta.path();
-    benchmark::RegisterBenchmark("Itens/2000", Itens)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Base/2000", Base)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("itens/base", relatorio.Razao("Itens/", "Base/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { pastaBench = pasta; },
+        {{"Itens/2000", Itens, 3},
+         {"Base/2000", Base, 3}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("itens/base", relatorio.Razao("Itens/", "Base/"), 2);
+        },
+        [] { dm.reset(); });
 }

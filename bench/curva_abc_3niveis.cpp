@@ -3,20 +3,10 @@
 // customers, the products of each customer bound, summary) run bare on a read-only query, fetched to the end,
 // with the same rows appended to a bare memory table. Aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "platform/db/Field.h"
-#include "platform/db/db.h"
 #include "reportcentres/uProdutoRelatorios.h"
 #include "reportcentres/uProdutoRelatoriosCurvasABC.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDate>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -125,20 +115,19 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    pasta = dir.path();
-    Prepara();
-    benchmark::RegisterBenchmark("Curva3Niveis/centro", Centro)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("BaseCurva3Niveis/consulta", Base)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("curva3niveis/consulta", relatorio.Razao("Curva3Niveis", "BaseCurva3Niveis"), 2);
-    benchmark::Shutdown();
-    delete centro;
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& dir) {
+            pasta = dir;
+            Prepara();
+        },
+        {{"Curva3Niveis/centro", Centro, 2},
+         {"BaseCurva3Niveis/consulta", Base, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("curva3niveis/consulta", relatorio.Razao("Curva3Niveis", "BaseCurva3Niveis"), 2);
+        },
+        [] {
+            delete centro;
+            dm.reset();
+        });
 }

@@ -3,20 +3,10 @@
 // a read-only query, fetched to the end, with the same rows and class rows appended to a bare memory table of
 // the same fields. Aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "platform/db/Field.h"
-#include "platform/db/db.h"
 #include "reportcentres/uProdutoRelatorios.h"
 #include "reportcentres/uProdutoRelatoriosCurvas.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDate>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -112,20 +102,19 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    pasta = dir.path();
-    Prepara();
-    benchmark::RegisterBenchmark("CurvaPorItem/centro", Centro)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("BaseCurva/consulta", Base)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("curva/consulta", relatorio.Razao("CurvaPorItem", "BaseCurva"), 2);
-    benchmark::Shutdown();
-    delete centro;
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& dir) {
+            pasta = dir;
+            Prepara();
+        },
+        {{"CurvaPorItem/centro", Centro, 3},
+         {"BaseCurva/consulta", Base, 3}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("curva/consulta", relatorio.Razao("CurvaPorItem", "BaseCurva"), 2);
+        },
+        [] {
+            delete centro;
+            dm.reset();
+        });
 }

@@ -2,21 +2,9 @@
 // table, against the same statements of the step table run bare on a plain query in the same process (each
 // prepared, bound and executed once per run). Aim: within 2x the baseline.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "products/uCalculoCusto.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -83,25 +71,20 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    bDesligarMensagens = true;
-    // the statements one run executes, recorded once
-    Calculo().AoExecutarPasso = [](const QString& sql, const QVariantMap& v) { passos.emplace_back(sql, v); };
-    TotaisCalculoCusto t;
-    Calculo().CalcularProdutoTabelaTempoaria(t);
-    Calculo().AoExecutarPasso = nullptr;
-    benchmark::RegisterBenchmark("Base/passos_sem_regras", Base)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Calcular/2000_linhas", Calcular)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    const double base = relatorio.Tempo("Base/passos_sem_regras");
-    std::printf("Razão Calcular / passos sem regras : %.2f (meta: até 2)\n",
-                base > 0 ? relatorio.Tempo("Calcular/2000_linhas") / base : 0);
-    benchmark::Shutdown();
-    dm.reset();
-    return 0;
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            Prepara(pasta);
+            bDesligarMensagens = true;
+            // the statements one run executes, recorded once
+            Calculo().AoExecutarPasso = [](const QString& sql, const QVariantMap& v) { passos.emplace_back(sql, v); };
+            TotaisCalculoCusto t;
+            Calculo().CalcularProdutoTabelaTempoaria(t);
+            Calculo().AoExecutarPasso = nullptr;
+        },
+        {{"Base/passos_sem_regras", Base},
+         {"Calcular/2000_linhas", Calcular}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("calcular/passos", relatorio.Razao("Calcular/", "Base/"), 2);
+        },
+        [] { dm.reset(); });
 }

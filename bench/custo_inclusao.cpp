@@ -2,19 +2,8 @@
 // Faixa") against the same per-product lookups and inserts run bare on plain queries in the same process.
 // Aim: within 2x the baseline.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "products/uCalculoCusto.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -122,20 +111,15 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    bDesligarMensagens = true;
-    benchmark::RegisterBenchmark("Base/consultas_e_insercoes", Base)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("Todos/10000_produtos", Todos)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    const double base = relatorio.Tempo("Base/consultas_e_insercoes");
-    std::printf("Razão Todos / consultas e inserções sem regras : %.2f (meta: até 2)\n",
-                base > 0 ? relatorio.Tempo("Todos/10000_produtos") / base : 0);
-    benchmark::Shutdown();
-    dm.reset();
-    return 0;
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            Prepara(pasta);
+            bDesligarMensagens = true;
+        },
+        {{"Base/consultas_e_insercoes", Base, 1},
+         {"Todos/10000_produtos", Todos, 1}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("todos/consultas_e_insercoes", relatorio.Razao("Todos/", "Base/"), 2);
+        },
+        [] { dm.reset(); });
 }

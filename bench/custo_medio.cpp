@@ -3,24 +3,16 @@
 // one general count, five locations). Baseline: the bare query that sums the product's entries and exits after the
 // count, in the same process. Aim: within 3x the bare query; the ratio is printed.
 #include "ApoioBench.h"
-#include "core/uDataMod.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "products/dmCustos.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include "RazaoDeTempos.h"
-#include <QApplication>
 #include <QDate>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
 #include <QTime>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
+
+std::unique_ptr<ui::ScriptedInteraction> tela;
 
 constexpr int kMovimentos = 100000;
 std::unique_ptr<TdmGlobal> dm;
@@ -130,23 +122,20 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    ui::ScriptedInteraction tela;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("CustoMedio/considerado_100000_movimentos", CustoConsiderado)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("Posicao/passada_100000_movimentos", PosicaoPassada)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Historico/ultimos_2", UltimosCustos)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Base/soma_movimentos_apos_contagem", Base)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("custo_medio/base", relatorio.Razao("CustoMedio", "Base"), 3);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            tela = std::make_unique<ui::ScriptedInteraction>();
+            Prepara(pasta);
+        },
+        {{"CustoMedio/considerado_100000_movimentos", CustoConsiderado, 3},
+         {"Posicao/passada_100000_movimentos", PosicaoPassada},
+         {"Historico/ultimos_2", UltimosCustos},
+         {"Base/soma_movimentos_apos_contagem", Base}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("custo_medio/base", relatorio.Razao("CustoMedio", "Base"), 3);
+        },
+        [] {
+            dm.reset();
+            tela.reset();
+        });
 }

@@ -1,21 +1,15 @@
 // Query against the raw Firebird OO API on the same embedded database, in the same run:
 // fetching 100,000 rows of three columns, and inserting 100,000 rows through one prepared statement.
-#include "RazaoDeTempos.h"
+#include "ApoioBench.h"
 #include "support/TestDatabase.h"
 #include <QCoreApplication>
-#include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <ibase.h>
-#include <algorithm>
-#include <cstring>
 #include <malloc.h>
 #include <map>
 #include <cmath>
 #include <cstdio>
-#include <string>
-#include <vector>
 #include <QByteArray>
-#include <QString>
 #include <QStringLiteral>
 
 namespace {
@@ -176,20 +170,8 @@ int main(int argc, char** argv)
                           "insert into B3 values (:i, 'Produto número ' || :i, :i * 0.01); i = i + 1; end end")
                       .arg(kRows));
 
-    // Five repetitions, the raw and the Query runs taking turns in random order (the load of a shared machine
-    // drifts; runs far apart in time would compare different loads), unless the command line says otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    static char repetitions[] = "--benchmark_repetitions=5";
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    auto given = [&](const char* flag) {
-        return std::any_of(args.begin(), args.end(), [flag](const char* a) { return std::strstr(a, flag); });
-    };
-    if (!given("benchmark_repetitions"))
-        args.insert(args.begin() + 1, repetitions);
-    if (!given("benchmark_enable_random_interleaving"))
-        args.insert(args.begin() + 1, interleaving);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
+    LinhaComandoBench linha(argc, argv);
+    benchmark::Initialize(&linha.argc(), linha.argv());
     const int iterations = 5;
     benchmark::RegisterBenchmark("FetchRaw", FetchRaw)->Unit(benchmark::kMillisecond)->Iterations(iterations);
     benchmark::RegisterBenchmark("FetchQuery", FetchQuery)->Unit(benchmark::kMillisecond)->Iterations(iterations);

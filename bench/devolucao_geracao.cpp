@@ -5,21 +5,9 @@
 // return, against the same select, the 500 already-returned sums and the 500 inserts bare. Aim: within 2x; both
 // ratios are printed.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include "invoicing/uDevolucaoRegras.h"
 #include "invoicing/uNotaFiscalRegras.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -293,21 +281,15 @@ void ImportacaoDireta(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Geracao/500_itens", Geracao)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("GeracaoDireta/500_itens", GeracaoDireta)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("Importacao/500_itens", Importacao)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("ImportacaoDireta/500_itens", ImportacaoDireta)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas razao;
-    benchmark::RunSpecifiedBenchmarks(&razao);
-    Metas metas;
-    metas.Razao("geracao/direto", razao.Razao("Geracao/", "GeracaoDireta/"), 2);
-    metas.Razao("importacao/direto", razao.Razao("Importacao/", "ImportacaoDireta/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Geracao/500_itens", Geracao, 2},
+         {"GeracaoDireta/500_itens", GeracaoDireta, 2},
+         {"Importacao/500_itens", Importacao, 2},
+         {"ImportacaoDireta/500_itens", ImportacaoDireta, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("geracao/direto", relatorio.Razao("Geracao/", "GeracaoDireta/"), 2);
+            metas.Razao("importacao/direto", relatorio.Razao("Importacao/", "ImportacaoDireta/"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -4,24 +4,17 @@
 // item, the tax look-ups, each item's update with the triggers it fires, the totals, the header's update and
 // the commits); aim: within 2x. The old baseline, the same 500 ACEM14IT rows inserted bare (old aim 12x),
 // leaves out that work and is printed beside it.
+#include "ApoioBench.h"
 #include "ApoioBenchFiscal.h"
-#include "RazaoDeTempos.h"
 #include "Reproducao.h"
-#include "core/uDataMod.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace {
+
+std::unique_ptr<ui::ScriptedInteraction> tela;
 
 constexpr int kItens = 500;
 int documento = 100;
@@ -110,25 +103,25 @@ void Motor(benchmark::State& state) { motor->Mede(state); }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    ui::ScriptedInteraction tela;
-    Preparar(pasta.path());
-    PreparaDocumento(++documento);
-    motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(GravaCabecalho));
-    benchmark::RegisterBenchmark("Insercao500", Insercao)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RegisterBenchmark("GravacaoCabecalho500", GravacaoCabecalho)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RegisterBenchmark("Motor500", Motor)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    motor->Imprime("gravacao do cabecalho");
-    Metas metas;
-    metas.Razao("gravacao_cabecalho/motor", relatorio.Razao("GravacaoCabecalho500", "Motor500"), 2);
-    metas.Antiga("gravacao_cabecalho/insercao", relatorio.Razao("GravacaoCabecalho500", "Insercao500"), 12);
-    motor.reset();
-    dmGlobal = nullptr;
-    delete dm;
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            tela = std::make_unique<ui::ScriptedInteraction>();
+            Preparar(pasta);
+            PreparaDocumento(++documento);
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(GravaCabecalho));
+        },
+        {{"Insercao500", Insercao, 5},
+         {"GravacaoCabecalho500", GravacaoCabecalho, 5},
+         {"Motor500", Motor, 5}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            motor->Imprime("gravacao do cabecalho");
+            metas.Razao("gravacao_cabecalho/motor", relatorio.Razao("GravacaoCabecalho500", "Motor500"), 2);
+            metas.Antiga("gravacao_cabecalho/insercao", relatorio.Razao("GravacaoCabecalho500", "Insercao500"), 12);
+        },
+        [] {
+            motor.reset();
+            dmGlobal = nullptr;
+            delete dm;
+            tela.reset();
+        });
 }

@@ -5,21 +5,11 @@
 // opened bare through the data layer in the same process, the same 100 rows and the count fetched.
 // Aim: within 2x for both.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "invoicing/uPesqDocSai.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -151,22 +141,18 @@ void Bare(benchmark::State& state, bool itens)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Base/documentos", Bare, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pesquisar/documentos", Pesquisar, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Base/itens", Bare, true)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pesquisar/itens", Pesquisar, true)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("documentos/sentencas", relatorio.Razao("Pesquisar/documentos", "Base/documentos"), 2);
-    metas.Razao("itens/sentencas", relatorio.Razao("Pesquisar/itens", "Base/itens"), 2);
-    benchmark::Shutdown();
-    janela.reset();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Base/documentos", [](benchmark::State& s) { Bare(s, false); }},
+         {"Pesquisar/documentos", [](benchmark::State& s) { Pesquisar(s, false); }},
+         {"Base/itens", [](benchmark::State& s) { Bare(s, true); }},
+         {"Pesquisar/itens", [](benchmark::State& s) { Pesquisar(s, true); }}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("documentos/sentencas", relatorio.Razao("Pesquisar/documentos", "Base/documentos"), 2);
+            metas.Razao("itens/sentencas", relatorio.Razao("Pesquisar/itens", "Base/itens"), 2);
+        },
+        [] {
+            janela.reset();
+            dm.reset();
+        });
 }

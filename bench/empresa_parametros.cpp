@@ -1,12 +1,8 @@
 // The display text of every option field of the company record, 100,000 reads, against reading the stored
 // text itself, in the same run. Prints the ratio; aim: within 3x the baseline.
-#include "RazaoDeTempos.h"
+#include "ApoioBench.h"
 #include "admin/uEmpresaParametros.h"
-#include <QString>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <vector>
-#include <string>
 
 namespace {
 
@@ -56,16 +52,10 @@ void TextoGuardado(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(TextoExibido)->Unit(benchmark::kMillisecond);
-BENCHMARK(TextoGuardado)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("texto_exibido/texto_guardado", relatorio.Razao("TextoExibido", "TextoGuardado"), 3);
-    benchmark::Shutdown();
-    return metas.Final();
+    return ProgramaBench(argc, argv, {}, {{"TextoExibido", TextoExibido}, {"TextoGuardado", TextoGuardado}},
+                         [](const TemposDasRodadas& relatorio, Metas& metas) {
+                             metas.Razao("texto_exibido/texto_guardado", relatorio.Razao("TextoExibido", "TextoGuardado"), 3);
+                         });
 }

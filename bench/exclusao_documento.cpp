@@ -3,21 +3,13 @@
 // the observation and item deletions per item, the book, record, cash, reference and header deletions and
 // the integration rows in one transaction, then the stock position of the 100 products. Aim: within 2x; the
 // ratio is printed.
+#include "ApoioBench.h"
 #include "ApoioBenchFiscal.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "schema/catalogue/produtos.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -131,19 +123,16 @@ void ExclusaoDireta(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    ui::ScriptedInteraction tela;
-    Preparar(pasta.path());
-    benchmark::RegisterBenchmark("ExclusaoDireta500", ExclusaoDireta)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("ExclusaoPelasRegras500", ExclusaoPelasRegras)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("exclusao_regras/direta", relatorio.Razao("ExclusaoPelasRegras500", "ExclusaoDireta500"), 2);
-    dmGlobal = nullptr;
-    delete dm;
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            ui::ScriptedInteraction tela;
+            Preparar(pasta);
+        },
+        {{"ExclusaoDireta500", ExclusaoDireta, 3},
+         {"ExclusaoPelasRegras500", ExclusaoPelasRegras, 3}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("exclusao_regras/direta", relatorio.Razao("ExclusaoPelasRegras500", "ExclusaoDireta500"), 2);
+            dmGlobal = nullptr;
+            delete dm;
+        });
 }

@@ -3,24 +3,12 @@
 // statements run bare in the same process on the same connection, every row fetched and its column values
 // joined by commas into one list per file, saved once in Windows-1252 with CR LF. Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "messaging/Uexportaarquivos.h"
-#include "platform/db/db.h"
 #include "platform/ui/Edits.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QString>
-#include "RazaoDeTempos.h"
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -144,20 +132,18 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    std::printf("%d statements caught\n", int(sqls.size()));
-    benchmark::RegisterBenchmark("Janela/gerar_arquivos", Janela)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Base/cinco_selects", Base)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("gerar_arquivos/base", relatorio.Razao("Janela/", "Base/"), 2);
-    benchmark::Shutdown();
-    delete janela;
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            Prepara(pasta);
+            std::printf("%d statements caught\n", int(sqls.size()));
+        },
+        {{"Janela/gerar_arquivos", Janela, 3},
+         {"Base/cinco_selects", Base, 3}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("gerar_arquivos/base", relatorio.Razao("Janela/", "Base/"), 2);
+        },
+        [] {
+            delete janela;
+            dm.reset();
+        });
 }

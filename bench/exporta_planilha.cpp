@@ -1,23 +1,17 @@
 // GeraExcelFile over 20,000 rows of ten fields against writing the same cells with report::XlsxBook directly,
 // in the same run (each part of a thousand records its own file, as the routine writes). Prints the ratio;
 // aim: within 1.5x the direct writer.
+#include "ApoioBench.h"
 #include "platform/db/MemTable.h"
 #include "platform/report/XlsxBook.h"
 #include "search/uPlanilhaExporta.h"
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QString>
-#include "RazaoDeTempos.h"
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int kLinhas = 20000, kCampos = 10;
 db::MemTable* dados = nullptr;
-QTemporaryDir* pasta = nullptr;
+QString pasta;
 
 void Prepara()
 {
@@ -40,13 +34,13 @@ void Prepara()
 void Rotina(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(GeraExcelFile(dados, pasta->filePath("rotina.xls")));
+        benchmark::DoNotOptimize(GeraExcelFile(dados, pasta + "/rotina.xls"));
 }
 
 void Direto(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto livro = std::make_unique<report::XlsxBook>(pasta->filePath("direto.xlsx"));
+        auto livro = std::make_unique<report::XlsxBook>(pasta + "/direto.xlsx");
         int linha = 0, parte = 0;
         for (int c = 0; c < kCampos; ++c)
             livro->WriteText(0, c, dados->Fields(c).Caption(), {true, {}, 0xFF0000});
@@ -57,7 +51,7 @@ void Direto(benchmark::State& state)
             dados->Next();
             if (dados->RecNo() % 1000 == 0) {
                 livro->Close();
-                livro = std::make_unique<report::XlsxBook>(pasta->filePath(QString("direto_%1.xlsx").arg(++parte)));
+                livro = std::make_unique<report::XlsxBook>(pasta + QString("/direto_%1.xlsx").arg(++parte));
                 linha = 0;
             }
         }
@@ -69,18 +63,15 @@ void Direto(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir p;
-    pasta = &p;
-    Prepara();
-    benchmark::RegisterBenchmark("Rotina/GeraExcelFile", Rotina)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Direto/XlsxBook", Direto)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("GeraExcelFile/XlsxBook", relatorio.Razao("Rotina", "Direto"), 1.5);
-    benchmark::Shutdown();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& dir) {
+            pasta = dir;
+            Prepara();
+        },
+        {{"Rotina/GeraExcelFile", Rotina},
+         {"Direto/XlsxBook", Direto}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("GeraExcelFile/XlsxBook", relatorio.Razao("Rotina", "Direto"), 1.5);
+        });
 }

@@ -3,22 +3,19 @@
 // aim: 100,000 transactions in at most 15 times the time of 10,000 (10 would be exactly linear). Beside it, the
 // reader against a plain scan that only decodes the file and counts its tags (no aim: it shows the cost of the
 // checks and of the memory table).
-#include "RazaoDeTempos.h"
+#include "ApoioBench.h"
 #include "shared/uOFXReader.h"
-#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
-QTemporaryDir* pasta = nullptr;
+QString pasta;
 
 QString Extrato(int lancamentos)
 {
-    const QString nome = pasta->filePath(QString("extrato%1.ofx").arg(lancamentos));
+    const QString nome = pasta + QString("/extrato%1.ofx").arg(lancamentos);
     if (QFile::exists(nome))
         return nome;
     QString t = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\nCHARSET:1252\r\n"
@@ -42,21 +39,21 @@ QString Extrato(int lancamentos)
     return nome;
 }
 
-void Leitura(benchmark::State& s)
+void Leitura(benchmark::State& s, int lancamentos)
 {
-    const QString arquivo = Extrato(int(s.range(0)));
+    const QString arquivo = Extrato(lancamentos);
     for (auto _ : s) {
         TOFXReader r(arquivo);
-        if (!r.Process() || r.Count() != s.range(0)) {
+        if (!r.Process() || r.Count() != lancamentos) {
             s.SkipWithError(r.ErrorText.toStdString().c_str());
             return;
         }
     }
 }
 
-void Varredura(benchmark::State& s)
+void Varredura(benchmark::State& s, int lancamentos)
 {
-    const QString arquivo = Extrato(int(s.range(0)));
+    const QString arquivo = Extrato(lancamentos);
     for (auto _ : s) {
         QFile f(arquivo);
         f.open(QIODevice::ReadOnly);
@@ -69,17 +66,13 @@ void Varredura(benchmark::State& s)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir temporaria;
-    pasta = &temporaria;
-    benchmark::RegisterBenchmark("Leitura", Leitura)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Varredura", Varredura)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas tempos;
-    benchmark::RunSpecifiedBenchmarks(&tempos);
-    Metas metas;
-    metas.Razao("leitura 100000/10000", tempos.Razao("Leitura/100000", "Leitura/10000"), 15);
-    metas.SemMeta("leitura/varredura", tempos.Razao("Leitura/100000", "Varredura/100000"));
-    benchmark::Shutdown();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& p) { pasta = p; },
+        {{"Leitura/10000_lancamentos", [](benchmark::State& s) { Leitura(s, 10000); }, 3},
+         {"Leitura/100000_lancamentos", [](benchmark::State& s) { Leitura(s, 100000); }, 3},
+         {"Varredura/100000_lancamentos", [](benchmark::State& s) { Varredura(s, 100000); }, 3}},
+        [](const TemposDasRodadas& tempos, Metas& metas) {
+            metas.Razao("leitura 100000/10000", tempos.Razao("Leitura/100000_", "Leitura/10000_"), 15);
+            metas.SemMeta("leitura/varredura", tempos.Razao("Leitura/100000_", "Varredura/100000_"));
+        });
 }

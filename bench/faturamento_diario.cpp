@@ -3,20 +3,10 @@
 // statement and the 5,000 receivables statements run bare on a read-only query, fetched, with the same item rows
 // and listing lines appended to bare memory tables. Aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "platform/db/Field.h"
-#include "platform/db/db.h"
 #include "reportcentres/uProdutoRelatorios.h"
 #include "reportcentres/uProdutoRelatoriosFaturamento.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDate>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -144,20 +134,19 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    pasta = dir.path();
-    Prepara();
-    benchmark::RegisterBenchmark("FaturamentoDiario/centro", Centro)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("BaseFaturamentoDiario/consultas", Base)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("diario/consultas", relatorio.Razao("FaturamentoDiario", "BaseFaturamentoDiario"), 2);
-    benchmark::Shutdown();
-    delete centro;
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& dir) {
+            pasta = dir;
+            Prepara();
+        },
+        {{"FaturamentoDiario/centro", Centro, 2},
+         {"BaseFaturamentoDiario/consultas", Base, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("diario/consultas", relatorio.Razao("FaturamentoDiario", "BaseFaturamentoDiario"), 2);
+        },
+        [] {
+            delete centro;
+            dm.reset();
+        });
 }

@@ -6,23 +6,12 @@
 //       unit of work and the commit-retain (BENCH_SENTENCAS=1 prints the statements the routine runs);
 //   (b) the balance of an account over 200,000 movements of 20 accounts, against its two bare selects.
 // Prints both ratios; aim: within 2x.
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "finance/dmFinanceiro.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
+#include "finance/dmFinanceiro.h"
 #include "Reproducao.h"
-#include <QApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -187,28 +176,22 @@ void SaldoBase(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    if (!Prepara(pasta.path())) {
-        std::fprintf(stderr, "base de teste indisponivel\n");
-        return 1;
-    }
-    if (qEnvironmentVariableIsSet("BENCH_SENTENCAS")) {
-        Reproducao r(dm->Database1, Reproducao::Grava([] { LancaPar(); }));
-        r.Imprime("par");
-    }
-    benchmark::RegisterBenchmark("Par/lancamento_completo", Par)->Iterations(kPares)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ParBase/lancamento_completo", ParBase)->Iterations(kPares)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Saldo/saldo_periodo", Saldo)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SaldoBase/saldo_periodo", SaldoBase)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas tempos;
-    benchmark::RunSpecifiedBenchmarks(&tempos);
-    Metas metas;
-    metas.Razao("par/base", tempos.Razao("Par/", "ParBase/"), 2);
-    metas.Razao("saldo/base", tempos.Razao("Saldo/", "SaldoBase/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            if (!Prepara(pasta))
+                qFatal("base de teste indisponivel");
+            if (qEnvironmentVariableIsSet("BENCH_SENTENCAS")) {
+                Reproducao r(dm->Database1, Reproducao::Grava([] { LancaPar(); }));
+                r.Imprime("par");
+            }
+        },
+        {{"Par/lancamento_completo", Par, kPares, benchmark::kMicrosecond},
+         {"ParBase/lancamento_completo", ParBase, kPares, benchmark::kMicrosecond},
+         {"Saldo/saldo_periodo", Saldo},
+         {"SaldoBase/saldo_periodo", SaldoBase}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("par/base", relatorio.Razao("Par/", "ParBase/"), 2);
+            metas.Razao("saldo/base", relatorio.Razao("Saldo/", "SaldoBase/"), 2);
+        },
+        [] { dm.reset(); });
 }

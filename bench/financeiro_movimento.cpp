@@ -1,35 +1,28 @@
 // Receipts typed into the cash movement dataset and saved with every rule (the account checks, the numbering,
 // the counter-row, the audit row, the write-off of the title by a stand-in of the cash package that records the
-// payment, the settlement finding no difference), 2,000 of 100.00 against 2,000 receivable titles of 100.00,
-// against the statements those rules need run bare in the same process: the two account counts, the balance
+// payment, the settlement finding no difference), 2,000 of 100.00 a repetition, each on a receivable title of
+// 100.00 of its own, against the statements those rules need run bare in the same process: the two account counts, the balance
 // lookup, the numbering read, the row insert, the counter-row insert, the link update, the audit insert, the
 // stand-in's payment, the title read and one commit per movement. Prints the ratio; aim: within 2x.
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "finance/dmFinanceiro.h"
-#include "platform/db/db.h"
-#include "platform/siblings/Siblings.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
+#include "finance/dmFinanceiro.h"
+#include "platform/siblings/Siblings.h"
 #include "Reproducao.h"
-#include <QApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 constexpr int kRecebimentos = 2000;
+// titles for both runs of every repetition: a receipt whose title is gone would write off nothing, and its
+// side would be measured on less work than the other
+constexpr int kTitulos = 2 * kRecebimentos * kRepeticoesBench;
 std::unique_ptr<TdmGlobal> dm;
 const QDateTime dia(QDate(2024, 3, 5), QTime(0, 0));
 
-QString Documento(int i) { return QString("%1").arg(i, 6, 10, QChar('0')); }
+// past the last title (more repetitions than the program's) the numbers start again on titles already paid
+QString Documento(int i) { return QString("%1").arg((i - 1) % kTitulos + 1, 6, 10, QChar('0')); }
 
 bool Prepara(const QString& pasta)
 {
@@ -49,7 +42,7 @@ bool Prepara(const QString& pasta)
         q.SetSQLText("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
                      "VALOR_PAGO, SITUACAO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO) "
                      "values ('00001', :D, 1, '01', 100, 0, ' ', '2024-02-05', '2024-03-05')");
-        for (int i = 1; i <= 2 * kRecebimentos; ++i) {
+        for (int i = 1; i <= kTitulos; ++i) {
             q.ParamByName("D").SetAsString(Documento(i));
             q.ExecSQL();
         }
@@ -177,29 +170,21 @@ void RecebimentoBase(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    if (!Prepara(pasta.path())) {
-        std::fprintf(stderr, "base de teste indisponivel\n");
-        return 1;
-    }
-    bDesligarMensagens = true;
-    Prepara();
-    if (qEnvironmentVariableIsSet("BENCH_SENTENCAS")) {
-        Reproducao r(dm->Database1, Reproducao::Grava([] { UmRecebimento(); }));
-        r.Imprime("recebimento");
-    }
-    benchmark::RegisterBenchmark("Recebimento/quCXMov", Recebimento)->Iterations(kRecebimentos)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("RecebimentoBase/quCXMov", RecebimentoBase)
-        ->Iterations(kRecebimentos)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas tempos;
-    benchmark::RunSpecifiedBenchmarks(&tempos);
-    Metas metas;
-    metas.Razao("recebimento/base", tempos.Razao("Recebimento/", "RecebimentoBase/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            if (!Prepara(pasta))
+                qFatal("base de teste indisponivel");
+            bDesligarMensagens = true;
+            Prepara();
+            if (qEnvironmentVariableIsSet("BENCH_SENTENCAS")) {
+                Reproducao r(dm->Database1, Reproducao::Grava([] { UmRecebimento(); }));
+                r.Imprime("recebimento");
+            }
+        },
+        {{"Recebimento/quCXMov", Recebimento, kRecebimentos, benchmark::kMicrosecond},
+         {"RecebimentoBase/quCXMov", RecebimentoBase, kRecebimentos, benchmark::kMicrosecond}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("recebimento/base", relatorio.Razao("Recebimento/", "RecebimentoBase/"), 2);
+        },
+        [] { dm.reset(); });
 }

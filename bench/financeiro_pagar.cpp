@@ -1,22 +1,14 @@
 // The month-range generation of 200 fixed accounts over 12 months (2,400 payables through quPagar with their
 // rules, audit rows and forecast copies, each payable its own unit), against the statements each payable needs
 // run bare in the same process: the sequence read, the duplicate count, the insert with its ledger triggers,
-// the audit insert, the forecast insert-select and the commit-retain. Prints the ratio; aim: within 2x.
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "finance/dmFinanceiro.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
+// the audit insert, the forecast insert-select and the commit-retain. What a run wrote goes before the next one,
+// outside the timing, so every run meets the same tables. Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include <QApplication>
+#include "finance/dmFinanceiro.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -29,41 +21,42 @@ std::unique_ptr<TdmGlobal> dm;
 QString Fornecedor(int f) { return QString("%1").arg(100 + f, 5, 10, QChar('0')); }
 int Dia(int conta) { return 1 + conta % 28; }
 
-bool Prepara(const QString& pasta)
+void Prepara(const QString& pasta)
 {
-    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
-    {
-        db::Database banco;
-        AbreBench(banco, arquivo);
-        ExecutaBench(banco, "update EA set CPOPCAO = 'N', CRPREVISAOCX = 'S', CPSERIE = 'N', CBLOTEDIARIO = 'N', "
-                            "UGVERVALORDESDOBRE = 'N', CXPREVISAOCONTACAD = 'N' where CODIGO = '01'");
-        ExecutaBench(banco, "insert into ACXC9001 (CONTA, DESCRICAO) values ('000300', 'Despesas')");
-        db::Transaction tr(&banco);
-        db::Query q(&banco, &tr);
-        for (int f = 0; f < kFornecedores; ++f) {
-            q.SetSQLText("insert into AUGC0501 (FCOD, FTIPO, FNOME) values (:F, 'F', 'Fornecedor')");
-            q.ParamByName("F").SetAsString(Fornecedor(f));
-            q.ExecSQL();
-            for (int c = 1; c <= kContasPorFornecedor; ++c) {
-                q.SetSQLText("insert into ACPC9601 (CODIGO_FORNECEDOR, SEQUENCIA, PFID, DIA_VENCIMENTO, VALOR, XCCODIGO, "
-                             "PFLOCAL, CONTA_CONTABIL) values (:F, :S, 'P', :D, 150, '000300', '01', 'P')");
-                q.ParamByName("F").SetAsString(Fornecedor(f));
-                q.ParamByName("S").SetAsInteger(c);
-                q.ParamByName("D").SetAsInteger(Dia(f * kContasPorFornecedor + c));
-                q.ExecSQL();
-                q.SetSQLText("insert into ACXC94XP (XPID, XPCODIGO, XPEMITENTE, CPSEQUENCIA, XCCODIGO, XPVALOR) values "
-                             "('X', gen_id(GEN_XPCODIGO, 1), :F, :S, '000300', 150)");
-                q.ParamByName("F").SetAsString(Fornecedor(f));
-                q.ParamByName("S").SetAsString(QString::number(c));
-                q.ExecSQL();
-            }
-        }
-        tr.Commit();
-        banco.Close();
-    }
-    dm = test::AbreSessaoSysdba(pasta, arquivo);
-    bDesligarMensagens = true;   // the provision question takes its first answer, "Aberta"
-    return dm != nullptr && dmFinanceiro() != nullptr;
+    const QString arquivo = BancoBench(pasta, [](db::Database& banco, db::Transaction& tr) {
+        ExecutaTodos(banco, tr,
+                     {"update EA set CPOPCAO = 'N', CRPREVISAOCX = 'S', CPSERIE = 'N', CBLOTEDIARIO = 'N', "
+                      "UGVERVALORDESDOBRE = 'N', CXPREVISAOCONTACAD = 'N' where CODIGO = '01'",
+                      "insert into ACXC9001 (CONTA, DESCRICAO) values ('000300', 'Despesas')"});
+        InsereLinhas(banco, tr, "insert into AUGC0501 (FCOD, FTIPO, FNOME) values (:F, 'F', 'Fornecedor')", kFornecedores,
+                     [](int f, db::Query& q) { q.ParamByName("F").SetAsString(Fornecedor(f)); });
+        const int contas = kFornecedores * kContasPorFornecedor;
+        InsereLinhas(banco, tr,
+                     "insert into ACPC9601 (CODIGO_FORNECEDOR, SEQUENCIA, PFID, DIA_VENCIMENTO, VALOR, XCCODIGO, "
+                     "PFLOCAL, CONTA_CONTABIL) values (:F, :S, 'P', :D, 150, '000300', '01', 'P')",
+                     contas, [](int i, db::Query& q) {
+                         const int f = i / kContasPorFornecedor, c = i % kContasPorFornecedor + 1;
+                         q.ParamByName("F").SetAsString(Fornecedor(f));
+                         q.ParamByName("S").SetAsInteger(c);
+                         q.ParamByName("D").SetAsInteger(Dia(f * kContasPorFornecedor + c));
+                     });
+        InsereLinhas(banco, tr,
+                     "insert into ACXC94XP (XPID, XPCODIGO, XPEMITENTE, CPSEQUENCIA, XCCODIGO, XPVALOR) values "
+                     "('X', gen_id(GEN_XPCODIGO, 1), :F, :S, '000300', 150)",
+                     contas, [](int i, db::Query& q) {
+                         q.ParamByName("F").SetAsString(Fornecedor(i / kContasPorFornecedor));
+                         q.ParamByName("S").SetAsString(QString::number(i % kContasPorFornecedor + 1));
+                     });
+    });
+    dm = SessaoBench(pasta, arquivo);   // the provision question takes its first answer, "Aberta"
+}
+
+// The payables, forecast copies and audit rows a run wrote go, and their versions with them (outside the timing).
+void Desfaz()
+{
+    for (const char* sql : {"delete from ACPC6001", "delete from ACXC94XP where XPID = 'P'", "delete from ARQLOG"})
+        dm->ExecutaSQL(sql);
+    RecolheVersoes(*dm, {"ACPC6001", "ACXC94XP", "ARQLOG"});
 }
 
 void Geracao(benchmark::State& state)
@@ -73,6 +66,9 @@ void Geracao(benchmark::State& state)
         f.quFixo.Close();
         f.quFixo.Open();
         f.GerarContaAutomatica("12/24", "P", "M", "01/24");
+        state.PauseTiming();
+        Desfaz();
+        state.ResumeTiming();
     }
 }
 
@@ -135,6 +131,9 @@ void GeracaoBase(benchmark::State& state)
                     previsao.ExecSQL();
                     tr.CommitRetaining();
                 }
+        state.PauseTiming();
+        Desfaz();
+        state.ResumeTiming();
     }
 }
 
@@ -142,23 +141,6 @@ void GeracaoBase(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    if (!Prepara(pasta.path())) {
-        std::fprintf(stderr, "base de teste indisponivel\n");
-        return 1;
-    }
-    benchmark::RegisterBenchmark("Geracao/contas_fixas_12_meses", Geracao)->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("GeracaoBase/contas_fixas_12_meses", GeracaoBase)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas tempos;
-    benchmark::RunSpecifiedBenchmarks(&tempos);
-    Metas metas;
-    metas.Razao("geracao/base", tempos.Razao("Geracao/", "GeracaoBase/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ComparaComBase(argc, argv, Prepara, {"Geracao/contas_fixas_12_meses", Geracao},
+                          {"GeracaoBase/contas_fixas_12_meses", GeracaoBase}, 1, "geracao/base", 2, [] { dm.reset(); });
 }

@@ -7,24 +7,15 @@
 //       documents.
 // Prints both ratios; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "Reproducao.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
-#include "platform/db/db.h"
 #include "platform/ui/ScriptedInteraction.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
+
+std::unique_ptr<ui::ScriptedInteraction> tela;
 
 constexpr int kDocumentos = 300;
 constexpr int kTitulos = 100000;
@@ -106,13 +97,17 @@ void Divide()
     dm->ConfirmaRetendo();
 }
 
-// The document's titles and forecasts gone, so that the next split writes the same rows (outside the timing).
+// The document's titles and forecasts gone, so that the next split writes the same rows, and their deleted
+// versions collected: kept behind the session's retained transaction, each split walked the versions of
+// every split before it under the same keys (outside the timing).
 void Desfaz()
 {
     dm->ConfirmaRetendo();
     for (const char* sql : {"delete from ACRC5001 where NUMERO_DOCUMENTO = '000100' and CODIGO_CLIENTE = '00001'",
                             "delete from ACXM9201 where NUMERO_DOCUMENTO = '000100'"})
         ExecutaBench(dm->Database1, sql);
+    RecolheVersoes(*dm, {"ACRC5001 where NUMERO_DOCUMENTO = '000100' and CODIGO_CLIENTE = '00001'",
+                         "ACXM9201 where NUMERO_DOCUMENTO = '000100'"});
 }
 
 void Desdobra(benchmark::State& state)
@@ -159,33 +154,30 @@ void MotorLimite(benchmark::State& state) { motorLimites->Mede(state); }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    ui::ScriptedInteraction tela;
-    tela.CancelUnscripted = true;
-    if (!Prepara(pasta.path()))
-        return 2;
-    motorDesdobra = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Divide));
-    Desfaz();
-    motorLimites = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Limites));
-    benchmark::RegisterBenchmark("Desdobra/12_parcelas", Desdobra)->Unit(benchmark::kMillisecond)->Iterations(kDocumentos);
-    benchmark::RegisterBenchmark("MotorDesdobra/12_parcelas", MotorDesdobra)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(kDocumentos);
-    benchmark::RegisterBenchmark("Limite/100000_titulos", Limite)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("MotorLimite/100000_titulos", MotorLimite)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    motorDesdobra->Imprime("desdobramento");
-    motorLimites->Imprime("limites");
-    Metas metas;
-    metas.Razao("desdobramento/motor", relatorio.Razao("Desdobra/", "MotorDesdobra/"), 2);
-    metas.Razao("limites/motor", relatorio.Razao("Limite/", "MotorLimite/"), 2);
-    benchmark::Shutdown();
-    motorDesdobra.reset();
-    motorLimites.reset();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            tela = std::make_unique<ui::ScriptedInteraction>();
+            tela->CancelUnscripted = true;
+            if (!Prepara(pasta))
+                qFatal("base de teste indisponivel");
+            motorDesdobra = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Divide));
+            Desfaz();
+            motorLimites = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Limites));
+        },
+        {{"Desdobra/12_parcelas", Desdobra, kDocumentos},
+         {"MotorDesdobra/12_parcelas", MotorDesdobra, kDocumentos},
+         {"Limite/100000_titulos", Limite},
+         {"MotorLimite/100000_titulos", MotorLimite}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            motorDesdobra->Imprime("desdobramento");
+            motorLimites->Imprime("limites");
+            metas.Razao("desdobramento/motor", relatorio.Razao("Desdobra/", "MotorDesdobra/"), 2);
+            metas.Razao("limites/motor", relatorio.Razao("Limite/", "MotorLimite/"), 2);
+        },
+        [] {
+            motorDesdobra.reset();
+            motorLimites.reset();
+            dm.reset();
+            tela.reset();
+        });
 }

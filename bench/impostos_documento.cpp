@@ -5,29 +5,22 @@
 // once and replayed bare in the same process; aim: within 2x. The old baseline, the same 500 ACEM14IT rows
 // inserted bare (old aim 10x), leaves out the look-ups and updates the run must make; its ratio is printed beside,
 // with the share of each step.
+#include "ApoioBench.h"
 #include "ApoioBenchFiscal.h"
-#include "RazaoDeTempos.h"
 #include "Reproducao.h"
-#include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <array>
 #include <cstdio>
-#include <memory>
-#include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
 namespace {
+
+std::unique_ptr<ui::ScriptedInteraction> tela;
 
 constexpr int kItens = 500;
 constexpr int kProdutos = 50;
@@ -212,45 +205,44 @@ void Motor(benchmark::State& state) { motor->Mede(state); }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    ui::ScriptedInteraction tela;
-    SetFuncaoEncerramento([](int) {});
-    Preparar(pasta.path());
-    gravar = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1);
-    gravar->SetSQLText(
-        "update ACEM14IT set IPI_ITEM = :IPI, ICMS_ITEM = :ICMS, MEITSUBST = :MVA, MEITICMSSUBST = :ALIQST, "
-        "TOTAL_IPI_ITEM = :VIPI, MEITBASEIPI = :BIPI, MEITBASEICMS = :BICMS, MEITVALORICMS = :VICMS, "
-        "MEITBASESUBST = :BST, MEITVALORSUBST = :VST, MEITBASEICMSUFDEST = :BDEST, MEITVALORICMSUFDEST = :VDEST, "
-        "MEITVALORICMSUFREMET = :VREMET, MEITBASEFCP = :BFCP, MEITVALORICMSFCPDEST = :VFCP, MEITPIS = :PIS, "
-        "MEITCOFINS = :COFINS, MEITIR = :IR, MEITBASEPIS = :BPIS, MEITBASECOFINS = :BCOFINS, ISSQN_ITEM = :ISS, "
-        "MEITBASEISSQN = :BISS, MEITVALORISSQN = :VISS where DOCUMENTO = :D and COD_CLI = 'C1' and COD_OP = 1 and "
-        "SERIE = '1' and SEQUENCIA = :S and MELOCAL = '01'");
-    const int registrado = ++documento;
-    InserirItens(registrado);
-    motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([registrado] { CalculaDocumento(registrado); }));
-    etapas = {};
-    benchmark::RegisterBenchmark("Impostos/insercao_500_itens", Insercao)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Impostos/calculo_500_itens", CalculoImpostos)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Impostos/motor_500_itens", Motor)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    benchmark::Shutdown();
-    double soma = 0;
-    for (double e : etapas)
-        soma += e;
-    for (size_t i = 0; i < etapas.size(); ++i)
-        std::printf("  %-14s %5.1f %%\n", nomesEtapas[i], soma > 0 ? 100 * etapas[i] / soma : 0.0);
-    motor->Imprime("impostos");
-    Metas metas;
-    metas.Razao("impostos/motor", relatorio.Razao("Impostos/calculo", "Impostos/motor"), 2);
-    metas.Antiga("impostos/insercao", relatorio.Razao("Impostos/calculo", "Impostos/insercao"), 10);
-    motor.reset();
-    gravar.reset();
-    dm->Database1.Close();
-    delete dm;
-    dmGlobal = nullptr;
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            tela = std::make_unique<ui::ScriptedInteraction>();
+            SetFuncaoEncerramento([](int) {});
+            Preparar(pasta);
+            gravar = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1);
+            gravar->SetSQLText(
+                "update ACEM14IT set IPI_ITEM = :IPI, ICMS_ITEM = :ICMS, MEITSUBST = :MVA, MEITICMSSUBST = :ALIQST, "
+                "TOTAL_IPI_ITEM = :VIPI, MEITBASEIPI = :BIPI, MEITBASEICMS = :BICMS, MEITVALORICMS = :VICMS, "
+                "MEITBASESUBST = :BST, MEITVALORSUBST = :VST, MEITBASEICMSUFDEST = :BDEST, MEITVALORICMSUFDEST = :VDEST, "
+                "MEITVALORICMSUFREMET = :VREMET, MEITBASEFCP = :BFCP, MEITVALORICMSFCPDEST = :VFCP, MEITPIS = :PIS, "
+                "MEITCOFINS = :COFINS, MEITIR = :IR, MEITBASEPIS = :BPIS, MEITBASECOFINS = :BCOFINS, ISSQN_ITEM = :ISS, "
+                "MEITBASEISSQN = :BISS, MEITVALORISSQN = :VISS where DOCUMENTO = :D and COD_CLI = 'C1' and COD_OP = 1 and "
+                "SERIE = '1' and SEQUENCIA = :S and MELOCAL = '01'");
+            const int registrado = ++documento;
+            InserirItens(registrado);
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([registrado] { CalculaDocumento(registrado); }));
+            etapas = {};
+        },
+        {{"Impostos/insercao_500_itens", Insercao, 3},
+         {"Impostos/calculo_500_itens", CalculoImpostos, 3},
+         {"Impostos/motor_500_itens", Motor, 3}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            double soma = 0;
+            for (double e : etapas)
+                soma += e;
+            for (size_t i = 0; i < etapas.size(); ++i)
+                std::printf("  %-14s %5.1f %%\n", nomesEtapas[i], soma > 0 ? 100 * etapas[i] / soma : 0.0);
+            motor->Imprime("impostos");
+            metas.Razao("impostos/motor", relatorio.Razao("Impostos/calculo", "Impostos/motor"), 2);
+            metas.Antiga("impostos/insercao", relatorio.Razao("Impostos/calculo", "Impostos/insercao"), 10);
+        },
+        [] {
+            motor.reset();
+            gravar.reset();
+            dm->Database1.Close();
+            delete dm;
+            dmGlobal = nullptr;
+            tela.reset();
+        });
 }

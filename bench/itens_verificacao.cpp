@@ -4,19 +4,9 @@
 // reopening of the item list. A second baseline does the module's own work bare (its change reads the three
 // values with one lookup). Each run takes a vehicle of its own. Prints both ratios; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "auxiliary/uDmOut.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "platform/db/FieldFormat.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -134,20 +124,14 @@ void MesmoTrabalho(benchmark::State& state) { Bare(state, 1); }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Base/itens_verificacao", Base)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("MesmoTrabalho/itens_verificacao", MesmoTrabalho)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Modulo/todos_os_itens", Modulo)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("modulo/base", relatorio.Razao("Modulo", "Base"), 2);
-    metas.Razao("modulo/mesmo_trabalho", relatorio.Razao("Modulo", "MesmoTrabalho"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Base/itens_verificacao", Base},
+         {"MesmoTrabalho/itens_verificacao", MesmoTrabalho},
+         {"Modulo/todos_os_itens", Modulo}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("modulo/base", relatorio.Razao("Modulo", "Base"), 2);
+            metas.Razao("modulo/mesmo_trabalho", relatorio.Razao("Modulo", "MesmoTrabalho"), 2);
+        },
+        [] { dm.reset(); });
 }

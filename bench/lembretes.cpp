@@ -3,25 +3,12 @@
 // digest fetched on a plain query, in the same run. Prints the ratio; aim: within 2x the baseline.
 #include "ApoioBench.h"
 #include "principal/uPrincipal.h"
-#include "core/uDataMod.h"
 #include "core/uExcecao.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "search/uLembrete.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
-#include <QString>
-#include "RazaoDeTempos.h"
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -83,19 +70,15 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Digesto/lembrete_produtos", Digesto)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Base/lembrete_produtos", Base)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("digesto/base", relatorio.Razao("Digesto", "Base"), 2);
-    benchmark::Shutdown();
-    delete fmPrincipal;
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Digesto/lembrete_produtos", Digesto},
+         {"Base/lembrete_produtos", Base}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("digesto/base", relatorio.Razao("Digesto", "Base"), 2);
+        },
+        [] {
+            delete fmPrincipal;
+            dm.reset();
+        });
 }

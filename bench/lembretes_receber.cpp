@@ -1,22 +1,11 @@
 // The seller's receivables reminder over 50,000 unpaid titles: the list until its window is up with the
 // "Valor Total" computed (closed at once), against the same statement opened on a plain query with a plain
 // sum of VALOR_DOCUMENTO, in the same run. Prints the ratio; aim: within 2x the baseline.
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
+#include "ApoioBench.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaLembretes.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QString>
-#include <QStringList>
-#include "RazaoDeTempos.h"
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -105,21 +94,15 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    if (!Prepara(pasta.path())) {
-        std::fprintf(stderr, "base de teste indisponivel\n");
-        return 1;
-    }
-    benchmark::RegisterBenchmark("Lembrete/contas_receber_vendedor", Lembrete)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Base/contas_receber_vendedor", Base)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("lembrete/base", relatorio.Razao("Lembrete", "Base"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            if (!Prepara(pasta))
+                qFatal("base de teste indisponivel");
+        },
+        {{"Lembrete/contas_receber_vendedor", Lembrete},
+         {"Base/contas_receber_vendedor", Base}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("lembrete/base", relatorio.Razao("Lembrete", "Base"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -2,26 +2,13 @@
 // (closed as soon as it is up), against the bare "Select tabtemp.* from ACEC1101 tabtemp" on a plain query
 // fetching the same first page, in the same run. Prints the ratio; aim: within 2x the baseline.
 #include "ApoioBench.h"
-#include "core/uDataMod.h"
 #include "core/uExcecao.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaListas.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QString>
 #include <QWidget>
-#include "RazaoDeTempos.h"
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -80,18 +67,12 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Janela/lista_produtos", Janela)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Base/lista_produtos", Base)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("janela/base", relatorio.Razao("Janela", "Base"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Janela/lista_produtos", Janela},
+         {"Base/lista_produtos", Base}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("janela/base", relatorio.Razao("Janela", "Base"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -3,27 +3,20 @@
 // the same messages in the same process plus, per message, the quota file read and rewritten and the CADCOM
 // insert. Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "messaging/Uemailauto.h"
 #include "messaging/UemailautoMensagem.h"
 #include "messaging/uCotaContas.h"
 #include "platform/net/Smtp.h"
 #include "shared/uConfigEmail.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include "RazaoDeTempos.h"
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
+
+std::unique_ptr<QTemporaryDir> caixa;   // the sink's mailbox
+std::unique_ptr<QProcess> sink;         // the local SMTP server
 
 constexpr int kClientes = 300;
 std::unique_ptr<TdmGlobal> dm;
@@ -126,36 +119,33 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta, caixa;
-    QProcess sink;
-    const QString fontes = qEnvironmentVariable("MOR3_SOURCE_DIR");
-    if (fontes.isEmpty()) {
-        std::printf("set MOR3_SOURCE_DIR to the source folder (the SMTP sink lives in its tests)\n");
-        return 1;
-    }
-    sink.start("/usr/bin/python3", {fontes + "/tests/shared/servidores/smtp_sink.py", caixa.path()});
-    sink.waitForStarted(10000);
-    while (!sink.canReadLine() && sink.waitForReadyRead(20000)) {
-    }
-    porta = sink.readLine().trimmed().toInt();
-    if (porta <= 0) {
-        std::printf("the SMTP sink did not start (MOR3_SOURCE_DIR)\n");
-        return 1;
-    }
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Janela/rodada_simples", Janela)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("Base/smtp_direto", Base)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("rodada/base", relatorio.Razao("Janela/", "Base/"), 2);
-    benchmark::Shutdown();
-    delete janela;
-    dm.reset();
-    sink.kill();
-    sink.waitForFinished(5000);
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& pasta) {
+            const QString fontes = qEnvironmentVariable("MOR3_SOURCE_DIR");
+            if (fontes.isEmpty())
+                qFatal("set MOR3_SOURCE_DIR to the source folder (the SMTP sink lives in its tests)");
+            caixa = std::make_unique<QTemporaryDir>();
+            sink = std::make_unique<QProcess>();
+            sink->start("/usr/bin/python3", {fontes + "/tests/shared/servidores/smtp_sink.py", caixa->path()});
+            sink->waitForStarted(10000);
+            while (!sink->canReadLine() && sink->waitForReadyRead(20000)) {
+            }
+            porta = sink->readLine().trimmed().toInt();
+            if (porta <= 0)
+                qFatal("the SMTP sink did not start (MOR3_SOURCE_DIR)");
+            Prepara(pasta);
+        },
+        {{"Janela/rodada_simples", Janela, 1}, {"Base/smtp_direto", Base, 1}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("rodada/base", relatorio.Razao("Janela/", "Base/"), 2);
+        },
+        [] {
+            delete janela;
+            dm.reset();
+            sink->kill();
+            sink->waitForFinished(5000);
+            sink.reset();
+            caixa.reset();
+        });
 }

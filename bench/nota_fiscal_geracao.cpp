@@ -4,22 +4,10 @@
 // no-op). Baseline: the same work sent bare in the same process on a fresh copy. Aim: within 2x; the ratio
 // is printed.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "invoicing/uNotaFiscalRegras.h"
-#include "platform/db/db.h"
 #include "sales/uServicosVendas.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDateTime>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -201,19 +189,15 @@ void Direto(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Geracao/500_itens", Geracao)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("Direto/500_itens", Direto)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas razao;
-    benchmark::RunSpecifiedBenchmarks(&razao);
-    Metas metas;
-    metas.Razao("geracao/direto", razao.Razao("Geracao", "Direto"), 2);
-    benchmark::Shutdown();
-    ServicosVendas().DesdobraContasReceber = nullptr;
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Geracao/500_itens", Geracao, 2},
+         {"Direto/500_itens", Direto, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("geracao/direto", relatorio.Razao("Geracao", "Direto"), 2);
+        },
+        [] {
+            ServicosVendas().DesdobraContasReceber = nullptr;
+            dm.reset();
+        });
 }

@@ -4,21 +4,9 @@
 // status update on the independent transaction with its commit; and the one commit-retain at the end.
 // Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "auxiliary/uDataOut.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDir>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -130,18 +118,12 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    pastaBench = pasta.path();
-    benchmark::RegisterBenchmark("Inserir/500", Inserir)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RegisterBenchmark("Base/500", Base)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("inserir/base", relatorio.Razao("Inserir/", "Base/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { pastaBench = pasta; },
+        {{"Inserir/500", Inserir, 5},
+         {"Base/500", Base, 5}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("inserir/base", relatorio.Razao("Inserir/", "Base/"), 2);
+        },
+        [] { dm.reset(); });
 }

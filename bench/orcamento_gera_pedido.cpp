@@ -2,19 +2,7 @@
 // item reads, the header and 500 item inserts by name, the revision's mark, the commit) against the same work
 // written bare on the same rows, in the same run. Aim: within 2x the baseline.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "quotations/dmOrcamento.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -112,18 +100,12 @@ void Bare(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("GeraPedido/500_itens", GeraPedido)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Direto/500_itens", Bare)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("gerapedido/direto", relatorio.Razao("GeraPedido", "Direto"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"GeraPedido/500_itens", GeraPedido},
+         {"Direto/500_itens", Bare}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("gerapedido/direto", relatorio.Razao("GeraPedido", "Direto"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -2,17 +2,7 @@
 // the operation and payment-term lookups, the writes into quOrcamento) against the two bare aggregate
 // statements on the same rows, in the same run. Aim: within 2x the baseline.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "platform/db/db.h"
 #include "quotations/dmOrcamento.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -86,18 +76,12 @@ void Agregados(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Totais/500_itens", Totais)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Agregados/500_itens", Agregados)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("totais/agregados", relatorio.Razao("Totais", "Agregados"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Totais/500_itens", Totais},
+         {"Agregados/500_itens", Agregados}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("totais/agregados", relatorio.Razao("Totais", "Agregados"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -5,20 +5,9 @@
 // (old aim 10x), leaves out the look-ups and the writes of every item; its ratio is printed beside.
 // Recalculo runs the same calculation again, over items that already hold their values (no aim).
 #include "ApoioBench.h"
-#include "core/uDataMod.h"
 #include "partners/uFornecedorComissaoCalculo.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QString>
-#include "RazaoDeTempos.h"
 #include "Reproducao.h"
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -161,26 +150,24 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    Zera();
-    motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([] { calculo->CalcularComissao(); }));
-    benchmark::RegisterBenchmark("Calculo/comissao_vendedores", Calculo)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("Motor/comissao_vendedores", Motor)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("Recalculo/comissao_vendedores", Recalculo)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("Base/comissao_vendedores", Base)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    motor->Imprime("calculo");
-    Metas metas;
-    metas.Razao("calculo/motor", relatorio.Razao("Calculo", "Motor"), 2);
-    metas.Antiga("calculo/base", relatorio.Razao("Calculo", "Base"), 10);
-    benchmark::Shutdown();
-    motor.reset();
-    calculo.reset();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            Prepara(pasta);
+            Zera();
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([] { calculo->CalcularComissao(); }));
+        },
+        {{"Calculo/comissao_vendedores", Calculo, 1},
+         {"Motor/comissao_vendedores", Motor, 1},
+         {"Recalculo/comissao_vendedores", Recalculo, 1},
+         {"Base/comissao_vendedores", Base}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            motor->Imprime("calculo");
+            metas.Razao("calculo/motor", relatorio.Razao("Calculo", "Motor"), 2);
+            metas.Antiga("calculo/base", relatorio.Razao("Calculo", "Base"), 10);
+        },
+        [] {
+            motor.reset();
+            calculo.reset();
+            dm.reset();
+        });
 }

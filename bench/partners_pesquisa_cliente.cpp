@@ -4,24 +4,12 @@
 // Aim: within 2x without the overdue column (CROPCAO "1") and within 3x with it. It also prints, with no
 // aim, the window's search up to its first page of rows.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "partners/uPesquisaCliente.h"
-#include "platform/db/db.h"
 #include "platform/ui/Edits.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDate>
 #include <QRadioButton>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -120,23 +108,17 @@ void Base(benchmark::State& state) { LeTudo(state, dm->Database1, dm->IBTransact
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Base/select_todos", Base)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pesquisar/sem_atraso", Sentenca, "1")->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pesquisar/com_atraso", Sentenca, "N")->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Janela/primeira_pagina", Janela, "N")->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("pesquisar_sem_atraso/select", relatorio.Razao("Pesquisar/sem_atraso", "Base/select_todos"), 2);
-    metas.Razao("pesquisar_com_atraso/select", relatorio.Razao("Pesquisar/com_atraso", "Base/select_todos"), 3);
-    std::printf("Janela ate a primeira pagina / select Cli.*: %.2fx (no aim)\n",
-                relatorio.Razao("Janela/primeira_pagina", "Base/select_todos"));
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Base/select_todos", Base},
+         {"Pesquisar/sem_atraso", [](benchmark::State& s) { Sentenca(s, "1"); }},
+         {"Pesquisar/com_atraso", [](benchmark::State& s) { Sentenca(s, "N"); }},
+         {"Janela/primeira_pagina", [](benchmark::State& s) { Janela(s, "N"); }}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("pesquisar_sem_atraso/select", relatorio.Razao("Pesquisar/sem_atraso", "Base/select_todos"), 2);
+            metas.Razao("pesquisar_com_atraso/select", relatorio.Razao("Pesquisar/com_atraso", "Base/select_todos"), 3);
+            std::printf("Janela ate a primeira pagina / select Cli.*: %.2fx (no aim)\n",
+                        relatorio.Razao("Janela/primeira_pagina", "Base/select_todos"));
+        },
+        [] { dm.reset(); });
 }

@@ -1,18 +1,8 @@
 // The completion list of the menu permissions on a user who already has every row, against one select of
 // that user's rows fetched on a plain query, in the same run. Prints the ratio; aim: within 3x the baseline.
+#include "ApoioBench.h"
 #include "admin/uUsuarioPermissaoMenu.h"
-#include "core/uDataMod.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QString>
-#include "RazaoDeTempos.h"
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -48,18 +38,12 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Garantia/permissoes_menu", Garantia)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Base/permissoes_menu", Base)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("garantia/base", relatorio.Razao("Garantia", "Base"), 3);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Garantia/permissoes_menu", Garantia},
+         {"Base/permissoes_menu", Base}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("garantia/base", relatorio.Razao("Garantia", "Base"), 3);
+        },
+        [] { dm.reset(); });
 }

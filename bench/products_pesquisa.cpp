@@ -4,22 +4,9 @@
 // Aim: within 2x the baseline. It also prints, with no aim, the ratios of a "Contendo" description search
 // and of a search with one stock-location field set.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "platform/db/db.h"
 #include "platform/ui/Edits.h"
 #include "products/uPesquisaProdutos.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -109,22 +96,16 @@ void Base(benchmark::State& state) { LeTudo(state, dm->Database1, dm->IBTransact
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Base/select_todos", Base)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pesquisar/tudo_vazio", Janela, "", "")->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pesquisar/contendo", Janela, "PARAFUSO", "")->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pesquisar/um_local", Janela, "", "01")->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    std::printf("Pesquisar contendo / select *: %.2fx (no aim)\n", relatorio.Razao("Pesquisar/contendo", "Base/select_todos"));
-    std::printf("Pesquisar um local / select *: %.2fx (no aim)\n", relatorio.Razao("Pesquisar/um_local", "Base/select_todos"));
-    metas.Razao("pesquisar_tudo_vazio/select", relatorio.Razao("Pesquisar/tudo_vazio", "Base/select_todos"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Base/select_todos", Base},
+         {"Pesquisar/tudo_vazio", [](benchmark::State& s) { Janela(s, "", ""); }},
+         {"Pesquisar/contendo", [](benchmark::State& s) { Janela(s, "PARAFUSO", ""); }},
+         {"Pesquisar/um_local", [](benchmark::State& s) { Janela(s, "", "01"); }}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            std::printf("Pesquisar contendo / select *: %.2fx (no aim)\n", relatorio.Razao("Pesquisar/contendo", "Base/select_todos"));
+            std::printf("Pesquisar um local / select *: %.2fx (no aim)\n", relatorio.Razao("Pesquisar/um_local", "Base/select_todos"));
+            metas.Razao("pesquisar_tudo_vazio/select", relatorio.Razao("Pesquisar/tudo_vazio", "Base/select_todos"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -5,20 +5,11 @@
 // (text) cannot use an index against the item's number, so one cell over 100,000 items of one product takes
 // minutes in both runs alike.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "catalogue/uProdutoAnalise.h"
-#include "core/uDataMod.h"
 #include "fiscal/dmFiscal.h"
-#include "platform/db/db.h"
 #include "platform/ui/Edits.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -101,19 +92,15 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Base/celulas_e_rotinas", Base)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Analise/pesquisar", Janela)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("analise/base", relatorio.Razao("Analise", "Base"), 2);
-    benchmark::Shutdown();
-    delete janela;
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Base/celulas_e_rotinas", Base},
+         {"Analise/pesquisar", Janela}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("analise/base", relatorio.Razao("Analise", "Base"), 2);
+        },
+        [] {
+            delete janela;
+            dm.reset();
+        });
 }

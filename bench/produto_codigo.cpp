@@ -3,19 +3,9 @@
 // against the same select of the codes ("select codigo from acec1101 Where codigo <> '999'") opened and
 // fetched bare in the same process. Aim: within 2x the baseline.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "catalogue/uProduto.h"
-#include "core/uDataMod.h"
-#include "platform/db/db.h"
 #include "products/dmProdutos.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -69,20 +59,14 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Base/select_codigos", Base)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Proposta/menor_livre", Proposta, "L", "00000100001")->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Proposta/maior_mais_um", Proposta, " ", "00000100001")->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("menor_livre/select_codigos", relatorio.Razao("Proposta/menor_livre", "Base/select_codigos"), 2);
-    metas.Razao("maior_mais_um/select_codigos", relatorio.Razao("Proposta/maior_mais_um", "Base/select_codigos"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Base/select_codigos", Base},
+         {"Proposta/menor_livre", [](benchmark::State& s) { Proposta(s, "L", "00000100001"); }},
+         {"Proposta/maior_mais_um", [](benchmark::State& s) { Proposta(s, " ", "00000100001"); }}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("menor_livre/select_codigos", relatorio.Razao("Proposta/menor_livre", "Base/select_codigos"), 2);
+            metas.Razao("maior_mais_um/select_codigos", relatorio.Razao("Proposta/maior_mais_um", "Base/select_codigos"), 2);
+        },
+        [] { dm.reset(); });
 }

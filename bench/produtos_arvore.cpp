@@ -1,14 +1,10 @@
 // The characteristic tree of a parent with 1,000 variants (20 colours x 50 sizes under 20 intermediate
 // products), built on the worker's own attachment, against its statement (the parent's rows, read once) run
 // bare on one attachment with the same transaction settings. Aim: within 2x the baseline.
+#include "ApoioBench.h"
 #include "ApoioBenchVariantes.h"
-#include "RazaoDeTempos.h"
 #include "catalogue/uProdutoArvoreVariantes.h"
-#include <QApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -63,33 +59,29 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta.path());
-    {
-        db::Database banco;
-        AbreBench(banco, arquivo);
-        PreparaGradesBench(banco);
-        int sequencia = 0;
-        PaiBench(banco, kPai, "300", sequencia);
-        banco.Close();
-    }
-    dm = test::AbreSessaoSysdba(pasta.path(), arquivo);
-    {
-        AnexoBench a(arquivo);
-        ConexaoVariantes c{&a.banco, a.tr.get(), 3};
-        const ResumoGrade r = InserirGrade(kPai, "300", {1, 2}, c, SaidaVariantes{});
-        std::printf("variants generated: %d\n", r.criadas);
-    }
-    benchmark::RegisterBenchmark("Base/leitura", Base)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-    benchmark::RegisterBenchmark("Proposta/monta_arvore", Proposta)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("monta_arvore/leitura", relatorio.Razao("Proposta/monta_arvore", "Base/leitura"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
+            {
+                db::Database banco;
+                AbreBench(banco, arquivo);
+                PreparaGradesBench(banco);
+                int sequencia = 0;
+                PaiBench(banco, kPai, "300", sequencia);
+                banco.Close();
+            }
+            dm = test::AbreSessaoSysdba(pasta, arquivo);
+            {
+                AnexoBench a(arquivo);
+                ConexaoVariantes c{&a.banco, a.tr.get(), 3};
+                const ResumoGrade r = InserirGrade(kPai, "300", {1, 2}, c, SaidaVariantes{});
+                std::printf("variants generated: %d\n", r.criadas);
+            }
+        },
+        {{"Base/leitura", Base, 1},
+         {"Proposta/monta_arvore", Proposta, 1}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("monta_arvore/leitura", relatorio.Razao("Proposta/monta_arvore", "Base/leitura"), 2);
+        },
+        [] { dm.reset(); });
 }

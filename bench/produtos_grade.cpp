@@ -2,16 +2,12 @@
 // remarks, three composition and two phase lines and two price rows, on the worker's own attachment, against
 // the same statements in the same order run bare on one attachment with the same transaction settings, the
 // same savepoint per variant and the same commits. Aim: within 2x the baseline.
+#include "ApoioBench.h"
 #include "ApoioBenchVariantes.h"
-#include "RazaoDeTempos.h"
 #include "catalogue/uProdutoArvoreVariantes.h"
 #include "shared/uGlobal.h"
-#include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -155,29 +151,25 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta.path());
-    {
-        db::Database banco;
-        AbreBench(banco, arquivo);
-        PreparaGradesBench(banco);
-        int sequencia = 0;
-        for (char serie : {'A', 'B'})
-            for (int r = 1; r <= kRodadas; ++r)
-                PaiBench(banco, Pai(serie, r), Integracao(serie, r), sequencia);
-        banco.Close();
-    }
-    dm = test::AbreSessaoSysdba(pasta.path(), arquivo);
-    benchmark::RegisterBenchmark("Base/instrucoes", Base)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRodadas);
-    benchmark::RegisterBenchmark("Proposta/inserir_grade", Proposta)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRodadas);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("inserir_grade/instrucoes", relatorio.Razao("Proposta/inserir_grade", "Base/instrucoes"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
+            {
+                db::Database banco;
+                AbreBench(banco, arquivo);
+                PreparaGradesBench(banco);
+                int sequencia = 0;
+                for (char serie : {'A', 'B'})
+                    for (int r = 1; r <= kRodadas; ++r)
+                        PaiBench(banco, Pai(serie, r), Integracao(serie, r), sequencia);
+                banco.Close();
+            }
+            dm = test::AbreSessaoSysdba(pasta, arquivo);
+        },
+        {{"Base/instrucoes", Base, 1, benchmark::kMillisecond, kRodadas},
+         {"Proposta/inserir_grade", Proposta, 1, benchmark::kMillisecond, kRodadas}},   // a parent per run
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("inserir_grade/instrucoes", relatorio.Razao("Proposta/inserir_grade", "Base/instrucoes"), 2);
+        },
+        [] { dm.reset(); });
 }

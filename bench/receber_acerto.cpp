@@ -4,29 +4,17 @@
 // the statements it ran replayed bare in the same process (each prepared once, bound, executed or read for as
 // many rows, the transaction ends as recorded). Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "Reproducao.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
-#include "platform/db/db.h"
 #include "platform/ui/ScriptedInteraction.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
 #include "treasury/uReceberAcerto.h"
-#include <QApplication>
 #include <QDate>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int kTitulos = 1000;
 std::unique_ptr<TdmGlobal> dm;
-ui::ScriptedInteraction* tela = nullptr;
+std::unique_ptr<ui::ScriptedInteraction> tela;
 std::vector<TituloAcerto> chaves;
 
 // One statement run as written (the blocks' variables are no parameters), committed.
@@ -123,25 +111,23 @@ void Motor(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    ui::ScriptedInteraction interacao;
-    tela = &interacao;
-    if (!Prepara(pasta.path()))
-        return 2;
-    motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Reune));
-    Restaura();
-    benchmark::RegisterBenchmark("Reune/1000_titulos", Reunir)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RegisterBenchmark("MotorReune/1000_titulos", Motor)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    motor->Imprime("reuniao");
-    Metas metas;
-    metas.Razao("reuniao/motor", relatorio.Razao("Reune/", "MotorReune/"), 2);
-    benchmark::Shutdown();
-    motor.reset();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& pasta) {
+            tela = std::make_unique<ui::ScriptedInteraction>();
+            if (!Prepara(pasta))
+                qFatal("base de teste indisponivel");
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Reune));
+            Restaura();
+        },
+        {{"Reune/1000_titulos", Reunir, 5}, {"MotorReune/1000_titulos", Motor, 5}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            motor->Imprime("reuniao");
+            metas.Razao("reuniao/motor", relatorio.Razao("Reune/", "MotorReune/"), 2);
+        },
+        [] {
+            motor.reset();
+            dm.reset();
+            tela.reset();
+        });
 }

@@ -2,19 +2,9 @@
 // one-year due range; every row fetched with its calculated balance and delay, and the count) through the
 // window's search, against the same select and count statements run bare in the same process with every row
 // fetched. Prints the ratio; aim: within 2x.
-#include "core/uDataMod.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include "treasury/uPesquisaReceber.h"
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include <QApplication>
+#include "treasury/uPesquisaReceber.h"
 #include <QDate>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -111,21 +101,15 @@ void PesquisaBase(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    if (!Prepara(pasta.path())) {
-        std::fprintf(stderr, "base de teste indisponivel\n");
-        return 1;
-    }
-    benchmark::RegisterBenchmark("Pesquisa/receber", Pesquisa)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PesquisaBase/receber", PesquisaBase)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas tempos;
-    benchmark::RunSpecifiedBenchmarks(&tempos);
-    Metas metas;
-    metas.Razao("pesquisa/base", tempos.Razao("Pesquisa/", "PesquisaBase/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            if (!Prepara(pasta))
+                qFatal("base de teste indisponivel");
+        },
+        {{"Pesquisa/receber", Pesquisa},
+         {"PesquisaBase/receber", PesquisaBase}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("pesquisa/base", relatorio.Razao("Pesquisa/", "PesquisaBase/"), 2);
+        },
+        [] { dm.reset(); });
 }

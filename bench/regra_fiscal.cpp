@@ -4,19 +4,8 @@
 // (the operation, product and customer reads and the three rule selects per product). Prints the ratio;
 // aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -151,18 +140,12 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Regra/2000", Regra)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Base/2000", Base)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("regra/base", relatorio.Razao("Regra/", "Base/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Regra/2000", Regra},
+         {"Base/2000", Base}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("regra/base", relatorio.Razao("Regra/", "Base/"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -2,31 +2,18 @@
 // viewer, against the same rows copied into a memory table and printed to PDF by a report built straight with
 // the engine, in the same run. Prints the ratio; aim: within 1.2x (the builder adds layout work only).
 #include "ApoioBench.h"
-#include "core/uDataMod.h"
 #include "core/uExcecao.h"
-#include "core/uSessao.h"
 #include "platform/db/MemTable.h"
-#include "platform/db/db.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 #include "platform/ui/DBGrid.h"
 #include "reports/uRelatorio.h"
 #include "reports/uVisualizadorRelatorio.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QString>
 #include <QWidget>
-#include "RazaoDeTempos.h"
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -122,19 +109,16 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    pasta = dir.path();
-    Prepara();
-    benchmark::RegisterBenchmark("Grade/GridtoRelatorio_pdf", Grade)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("Base/relatorio_direto_pdf", Base)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("grade/base", relatorio.Razao("Grade", "Base"), 1.2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& dir) {
+            pasta = dir;
+            Prepara();
+        },
+        {{"Grade/GridtoRelatorio_pdf", Grade, 2},
+         {"Base/relatorio_direto_pdf", Base, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("grade/base", relatorio.Razao("Grade", "Base"), 1.2);
+        },
+        [] { dm.reset(); });
 }

@@ -3,21 +3,11 @@
 // statement opened bare with every row fetched and the 15 columns the rows read read; (b) "Por Situação",
 // against its statement fetched bare plus one holiday lookup per calendar day its spans cover. Aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "platform/db/Field.h"
-#include "platform/db/db.h"
 #include "reportcentres/uVendasRelatorios64.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QString>
-#include <QTemporaryDir>
 #include <QTreeWidget>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -140,23 +130,22 @@ void PorSituacaoBase(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    pasta = dir.path();
-    Prepara();
-    benchmark::RegisterBenchmark("PorPedido/centro", PorPedido)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("BasePedido/consulta", PorPedidoBase)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("PorSituacao/centro", PorSituacao)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("BaseSituacao/consulta", PorSituacaoBase)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("pedido/consulta", relatorio.Razao("PorPedido", "BasePedido"), 2);
-    metas.Razao("situacao/consulta", relatorio.Razao("PorSituacao", "BaseSituacao"), 2);
-    benchmark::Shutdown();
-    delete centro;
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& dir) {
+            pasta = dir;
+            Prepara();
+        },
+        {{"PorPedido/centro", PorPedido, 3},
+         {"BasePedido/consulta", PorPedidoBase, 3},
+         {"PorSituacao/centro", PorSituacao, 3},
+         {"BaseSituacao/consulta", PorSituacaoBase, 3}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("pedido/consulta", relatorio.Razao("PorPedido", "BasePedido"), 2);
+            metas.Razao("situacao/consulta", relatorio.Razao("PorSituacao", "BaseSituacao"), 2);
+        },
+        [] {
+            delete centro;
+            dm.reset();
+        });
 }

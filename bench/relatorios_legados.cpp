@@ -4,31 +4,22 @@
 // selection fetched bare plus one document lookup per row; (b) the billing dump "acem14.txt" of kind 09 over the
 // month, against its selection fetched bare. Aim: within 2x.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "platform/db/Field.h"
-#include "platform/db/db.h"
 #include "platform/os/Settings.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "reportcentres/uFaturaRel.h"
 #include "reportcentres/uVendasRel.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
 std::unique_ptr<TdmGlobal> dm;
 QString pasta;
+std::unique_ptr<ui::ScriptedInteraction> tela;
 TfmVendasRelatorios* vendas = nullptr;
 TfmFaturaRelatorios* fatura = nullptr;
 
@@ -150,27 +141,27 @@ void FaturamentoBase(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    pasta = dir.path();
-    ui::ScriptedInteraction tela;
-    Prepara();
-    benchmark::RegisterBenchmark("Vendas/janela", Vendas)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("BaseVendas/consulta", VendasBase)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Faturamento/janela", Faturamento)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("BaseFaturamento/consulta", FaturamentoBase)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("vendas/consulta", relatorio.Razao("Vendas", "BaseVendas"), 2);
-    metas.Razao("faturamento/consulta", relatorio.Razao("Faturamento", "BaseFaturamento"), 2);
-    for (const QString& m : tela.MessageTexts())
-        std::fprintf(stderr, "mensagem: %s\n", qPrintable(m));
-    benchmark::Shutdown();
-    delete vendas;
-    delete fatura;
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& dir) {
+            pasta = dir;
+            tela = std::make_unique<ui::ScriptedInteraction>();
+            Prepara();
+        },
+        {{"Vendas/janela", Vendas, 3},
+         {"BaseVendas/consulta", VendasBase, 3},
+         {"Faturamento/janela", Faturamento, 3},
+         {"BaseFaturamento/consulta", FaturamentoBase, 3}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("vendas/consulta", relatorio.Razao("Vendas", "BaseVendas"), 2);
+            metas.Razao("faturamento/consulta", relatorio.Razao("Faturamento", "BaseFaturamento"), 2);
+            for (const QString& m : tela->MessageTexts())
+                std::fprintf(stderr, "mensagem: %s\n", qPrintable(m));
+        },
+        [] {
+            delete vendas;
+            delete fatura;
+            dm.reset();
+            tela.reset();
+        });
 }

@@ -2,34 +2,26 @@
 // "Página n de N") prepared and written to PDF, against the same strings drawn at the same positions straight
 // with QPainter on a QPdfWriter (positions precomputed: the baseline does no layout). A second pair prints the
 // preparation alone and the page painter on a QImage per page (the preview's cost).
-#include "RazaoDeTempos.h"
+#include "ApoioBench.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Field.h"
 #include "platform/report/Export.h"
 #include "platform/report/Painter.h"
 #include "platform/report/Report.h"
-#include <QApplication>
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <cstdio>
 #include <map>
-#include <memory>
-#include <string>
-#include <vector>
 #include <QChar>
 #include <QDate>
 #include <QFont>
 #include <QMarginsF>
 #include <QPointF>
-#include <QString>
 #include <QTime>
-#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -37,7 +29,7 @@ namespace {
 using namespace report;
 
 std::unique_ptr<db::MemTable> table;
-QTemporaryDir* folder = nullptr;
+QString folder;
 int pagesMade = 0;
 
 void Fill()
@@ -104,7 +96,7 @@ void EnginePdf(benchmark::State& state)
         auto r = Build();
         r->Prepare();
         pagesMade = r->Prepared().PageCount();
-        ExportPdf(r->Prepared(), folder->filePath("engine.pdf"));
+        ExportPdf(r->Prepared(), folder + "/engine.pdf");
     }
     state.counters["pages"] = pagesMade;
 }
@@ -115,7 +107,7 @@ std::vector<std::vector<Placed>> placed;
 void StraightPdf(benchmark::State& state)
 {
     for (auto _ : state) {
-        QPdfWriter pdf(folder->filePath("straight.pdf"));
+        QPdfWriter pdf(folder + "/straight.pdf");
         pdf.setResolution(1200);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         QPainter p(&pdf);
@@ -149,36 +141,35 @@ void PaintImages(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    folder = &dir;
-    Fill();
-    {   // the baseline's positions, precomputed from one preparation
-        auto r = Build();
-        r->Prepare();
-        const double k = 1200 / 25.4;
-        for (const Page& page : r->Prepared().Pages) {
-            placed.emplace_back();
-            for (const PageItem& it : page.items)
-                if (it.type == PageItem::Type::Text)
-                    placed.back().push_back({it.text, QPointF(it.rect.left() * k, (it.rect.top() + AscentMm(it.font)) * k),
-                                             it.font.ToQFont()});
-        }
-        kept = std::move(r);
-    }
-    benchmark::Initialize(&argc, argv);
-    for (auto [name, fn] : {std::pair{"StraightPdf", &StraightPdf}, {"EnginePdf", &EnginePdf},
-                            {"PrepareOnly", &PrepareOnly}, {"PaintImages", &PaintImages}})
-        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
-            ->ReportAggregatesOnly(false);
-    TemposDasRodadas rep;
-    benchmark::RunSpecifiedBenchmarks(&rep);
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    std::printf("\n%d pages; preparation %.0f ms, page painter on images %.0f ms; peak memory %.0f MB\n", pagesMade,
-                rep.Tempo("PrepareOnly"), rep.Tempo("PaintImages"), u.ru_maxrss / 1024.0);
-    Metas metas;
-    metas.Razao("engine/straight_pdf", rep.Razao("EnginePdf", "StraightPdf"), 1.5);
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& pasta) {
+            folder = pasta;
+            Fill();
+            // the baseline's positions, precomputed from one preparation
+            auto r = Build();
+            r->Prepare();
+            const double k = 1200 / 25.4;
+            for (const Page& page : r->Prepared().Pages) {
+                placed.emplace_back();
+                for (const PageItem& it : page.items)
+                    if (it.type == PageItem::Type::Text)
+                        placed.back().push_back({it.text, QPointF(it.rect.left() * k, (it.rect.top() + AscentMm(it.font)) * k),
+                                                 it.font.ToQFont()});
+            }
+            kept = std::move(r);
+        },
+        {{"StraightPdf", StraightPdf, 1}, {"EnginePdf", EnginePdf, 1}, {"PrepareOnly", PrepareOnly, 1},
+         {"PaintImages", PaintImages, 1}},
+        [](const TemposDasRodadas& rep, Metas& metas) {
+            rusage u{};
+            getrusage(RUSAGE_SELF, &u);
+            std::printf("\n%d pages; preparation %.0f ms, page painter on images %.0f ms; peak memory %.0f MB\n", pagesMade,
+                        rep.Tempo("PrepareOnly"), rep.Tempo("PaintImages"), u.ru_maxrss / 1024.0);
+            metas.Razao("engine/straight_pdf", rep.Razao("EnginePdf", "StraightPdf"), 1.5);
+        },
+        [] {
+            kept.reset();
+            table.reset();
+        });
 }

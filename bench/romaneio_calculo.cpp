@@ -4,18 +4,7 @@
 // in the same process: per line the stock read, per pass the package query with the same conditions and
 // exclusions, then the line and package updates and one commit. Aim: within 2x; the ratio is printed.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
 #include "invoicing/uVendasRomaneio.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -180,18 +169,12 @@ void Direto(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Janela/200_linhas", Janela)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("Direto/200_linhas", Direto)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas razao;
-    benchmark::RunSpecifiedBenchmarks(&razao);
-    Metas metas;
-    metas.Razao("janela/direto", razao.Razao("Janela", "Direto"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Janela/200_linhas", Janela, 2},
+         {"Direto/200_linhas", Direto, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("janela/direto", relatorio.Razao("Janela", "Direto"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -10,24 +10,16 @@
 // round trip, the snapshot's few catalogue reads cost about what they save: each run within 2x of its questions
 // one at a time, and the questions alone (the snapshot read against one local call per column) printed without
 // an aim.
-#include "platform/db/db.h"
+#include "ApoioBench.h"
 #include "schema/Esquema.h"
 #include "schema/NovoBanco.h"
 #include "schema/base/Base.h"
 #include "schema/upgrade/Atualizacao.h"
-#include "RazaoDeTempos.h"
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <string>
 #include <utility>
-#include <vector>
-#include <QString>
-#include <QStringList>
 
 namespace {
 
-QTemporaryDir* pasta = nullptr;
 QString caminho;
 QString servidor, senha;      // "" = embedded
 std::vector<std::pair<QString, QString>> colunasDaBase;   // every (table, column) of the base definitions
@@ -38,6 +30,9 @@ void RegistrarPassos()
     for (const auto* t : schema::base::Tabelas())
         for (const auto& c : t->columns)
             colunasDaBase.emplace_back(t->name, c.name);
+    // and the company columns a new database sets at its end, which steps stood in for here would have made
+    for (const char* c : {"CLAPENASPERMITIDO", "PVVENDAOPTV", "UGOUTROSRELATORIOS"})
+        colunasDaBase.emplace_back("EA", c);
     auto& r = schema::RegistroPassos::Instancia();
     for (const auto& p : r.Passos())
         r.Definir(p.nome, [](schema::Esquema& e, bool) {
@@ -155,25 +150,21 @@ void UmaAUma(benchmark::State& state, bool force, bool remoto)
     state.counters["perguntas"] = perguntas;
 }
 
-} // namespace
 
-static void Registrar(bool remoto)
+std::vector<Lado> Lados(bool remoto)
 {
     const std::string m = remoto ? "/servidor" : "/embutido";
-    benchmark::RegisterBenchmark(("Atualizacao/nao_forcada" + m).c_str(), Atualizacao, false, remoto)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("UmaAUma/nao_forcada" + m).c_str(), UmaAUma, false, remoto)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Atualizacao/forcada" + m).c_str(), Atualizacao, true, remoto)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("UmaAUma/forcada" + m).c_str(), UmaAUma, true, remoto)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Perguntas/retrato" + m).c_str(), Perguntas, remoto)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Perguntas/uma_a_uma" + m).c_str(), PerguntasUmaAUma, remoto)->Unit(benchmark::kMillisecond);
+    return {{"Atualizacao/nao_forcada" + m, [remoto](benchmark::State& s) { Atualizacao(s, false, remoto); }},
+            {"UmaAUma/nao_forcada" + m, [remoto](benchmark::State& s) { UmaAUma(s, false, remoto); }},
+            {"Atualizacao/forcada" + m, [remoto](benchmark::State& s) { Atualizacao(s, true, remoto); }},
+            {"UmaAUma/forcada" + m, [remoto](benchmark::State& s) { UmaAUma(s, true, remoto); }},
+            {"Perguntas/retrato" + m, [remoto](benchmark::State& s) { Perguntas(s, remoto); }},
+            {"Perguntas/uma_a_uma" + m, [remoto](benchmark::State& s) { PerguntasUmaAUma(s, remoto); }}};
 }
 
-int main(int argc, char** argv)
+void Prepara(const QString& dir)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    pasta = &dir;
-    caminho = dir.path() + "/bench.fdb";
+    caminho = dir + "/bench.fdb";
     RegistrarPassos();
     schema::CriarNovoBanco(caminho, 3);
     {
@@ -185,26 +176,25 @@ int main(int argc, char** argv)
         e.CommitRetaining();
     }
     senha = qEnvironmentVariable("MOR3_FB_PASSWORD");
-    Registrar(false);
-    if (!qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") && !senha.isEmpty())
-        Registrar(true);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    benchmark::Shutdown();
-    Metas metas;
-    for (const std::string m : {"/embutido", "/servidor"}) {
-        if (m == "/servidor" && (qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") || senha.isEmpty()))
-            continue;
-        const double meta = m == "/servidor" ? 1 : 2;
-        metas.Razao("nao_forcada" + m + "/uma_a_uma",
-                    relatorio.Razao("Atualizacao/nao_forcada" + m, "UmaAUma/nao_forcada" + m), meta);
-        metas.Razao("forcada" + m + "/uma_a_uma", relatorio.Razao("Atualizacao/forcada" + m, "UmaAUma/forcada" + m), meta);
-        const double perguntas = relatorio.Razao("Perguntas/retrato" + m, "Perguntas/uma_a_uma" + m);
-        if (m == "/servidor")
-            metas.Razao("perguntas" + m + "/uma_a_uma", perguntas, 1);
-        else
-            metas.SemMeta("perguntas" + m + "/uma_a_uma", perguntas);
-    }
-    return metas.Final();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return ProgramaBench(argc, argv, Prepara, LadosDosModos(Lados), [](const TemposDasRodadas& relatorio, Metas& metas) {
+        for (const std::string m : {"/embutido", "/servidor"}) {
+            if (m == "/servidor" && !ServidorBench())
+                continue;
+            const double meta = m == "/servidor" ? 1 : 2;
+            metas.Razao("nao_forcada" + m + "/uma_a_uma",
+                        relatorio.Razao("Atualizacao/nao_forcada" + m, "UmaAUma/nao_forcada" + m), meta);
+            metas.Razao("forcada" + m + "/uma_a_uma", relatorio.Razao("Atualizacao/forcada" + m, "UmaAUma/forcada" + m), meta);
+            const double perguntas = relatorio.Razao("Perguntas/retrato" + m, "Perguntas/uma_a_uma" + m);
+            if (m == "/servidor")
+                metas.Razao("perguntas" + m + "/uma_a_uma", perguntas, 1);
+            else
+                metas.SemMeta("perguntas" + m + "/uma_a_uma", perguntas);
+        }
+    });
 }

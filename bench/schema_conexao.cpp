@@ -6,8 +6,7 @@
 //                 would make are made through the catalogue and a forced run gives them their columns.
 // The aim is atualizada < 3 x so_conexao; the ratio and the catalogue queries of one connection are printed.
 // Embedded always; also through the server on 127.0.0.1 when MOR3_FB_SERVER and MOR3_FB_PASSWORD are set.
-#include "RazaoDeTempos.h"
-#include "platform/db/db.h"
+#include "ApoioBench.h"
 #include "schema/Esquema.h"
 #include "schema/NovoBanco.h"
 #include "schema/upgrade/Atualizacao.h"
@@ -24,14 +23,8 @@
 #include "schema/catalogue/transporte.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
-#include <string>
-#include <QString>
-#include <QStringList>
 
 namespace {
 
@@ -137,16 +130,14 @@ void Conexao(benchmark::State& state, bool remoto, const std::string& chave, boo
         state.counters["consultas_catalogo"] = m.consultas;
 }
 
-void Registrar(bool remoto)
+// The runs of one way to the database (embedded or through the server).
+std::vector<Lado> Lados(bool remoto)
 {
     const std::string m = remoto ? "/servidor" : "/embutido";
-    benchmark::RegisterBenchmark(("Conexao/forcada" + m).c_str(), Forcada, remoto)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Conexao/atualizada" + m).c_str(), Conexao, remoto, "atualizada" + m, true, false)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Conexao/completa" + m).c_str(), Conexao, remoto, "completa" + m, true, true)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Conexao/so_conexao" + m).c_str(), Conexao, remoto, "so_conexao" + m, false, false)
-        ->Unit(benchmark::kMillisecond);
+    return {{"Conexao/forcada" + m, [remoto](benchmark::State& s) { Forcada(s, remoto); }, 1},
+            {"Conexao/atualizada" + m, [remoto, m](benchmark::State& s) { Conexao(s, remoto, "atualizada" + m, true, false); }},
+            {"Conexao/completa" + m, [remoto, m](benchmark::State& s) { Conexao(s, remoto, "completa" + m, true, true); }},
+            {"Conexao/so_conexao" + m, [remoto, m](benchmark::State& s) { Conexao(s, remoto, "so_conexao" + m, false, false); }}};
 }
 
 // The connection's upgrade against the bare open and close, for each kind of up-to-date database.
@@ -159,13 +150,9 @@ void Razoes(const TemposDasRodadas& relatorio, Metas& metas, const std::string& 
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void Prepara(const QString& dir)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    pasta = dir.path();
+    pasta = dir;
     modelo = pasta + "/novo.fdb";
     QElapsedTimer t;
     t.start();
@@ -175,17 +162,15 @@ int main(int argc, char** argv)
     completo = pasta + "/completo.fdb";
     Completar(completo);
     senha = qEnvironmentVariable("MOR3_FB_PASSWORD");
-    Registrar(false);
-    const bool remoto = !qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") && !senha.isEmpty();
-    if (remoto)
-        Registrar(true);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    benchmark::Shutdown();
-    Metas metas;
-    Razoes(relatorio, metas, "/embutido");
-    if (remoto)
-        Razoes(relatorio, metas, "/servidor");
-    return metas.Final();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return ProgramaBench(argc, argv, Prepara, LadosDosModos(Lados), [](const TemposDasRodadas& relatorio, Metas& metas) {
+        Razoes(relatorio, metas, "/embutido");
+        if (ServidorBench())
+            Razoes(relatorio, metas, "/servidor");
+    });
 }

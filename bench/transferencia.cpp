@@ -1,22 +1,11 @@
 // The transfer files: exporting a 100,000-row table as a script against the bare select fetched in the same
 // process (aim: within 3x), and importing a 10,000-row script against running its statements directly
 // (aim: within 1.5x). Prints both ratios.
-#include "RazaoDeTempos.h"
+#include "ApoioBench.h"
 #include "principal/uBancoDados.h"
-#include "core/uDataMod.h"
-#include "platform/db/db.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDate>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QString>
-#include <QStringList>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -114,22 +103,18 @@ void BaseImporta(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Exporta/script_100000", Exporta)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("BaseExporta/select_100000", BaseExporta)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Importa/script_10000", Importa)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("BaseImporta/direto_10000", BaseImporta)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("exportacao/select", relatorio.Razao("Exporta/", "BaseExporta/"), 3);
-    metas.Razao("importacao/direto", relatorio.Razao("Importa/", "BaseImporta/"), 1.5);
-    benchmark::Shutdown();
-    janela.reset();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Exporta/script_100000", Exporta, 3},
+         {"BaseExporta/select_100000", BaseExporta, 3},
+         {"Importa/script_10000", Importa, 3},
+         {"BaseImporta/direto_10000", BaseImporta, 3}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("exportacao/select", relatorio.Razao("Exporta/", "BaseExporta/"), 3);
+            metas.Razao("importacao/direto", relatorio.Razao("Importa/", "BaseImporta/"), 1.5);
+        },
+        [] {
+            janela.reset();
+            dm.reset();
+        });
 }

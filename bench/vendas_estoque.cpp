@@ -5,23 +5,11 @@
 // The old baseline, 500 bare inserts of the same document items in one unit (old aim 5x), leaves out the
 // look-ups, marks, positions and triggers the update must run; its ratio is printed beside.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "Reproducao.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "sales/dmVendas.h"
 #include "sales/uVendasEstoque.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -125,26 +113,22 @@ void InsercoesDiretas(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    Desfaz();
-    motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([] {
-        benchmark::DoNotOptimize(Estoque("00001", OpcoesDaChamada(ChamadaEstoque::CtrlDois)));
-    }));
-    benchmark::RegisterBenchmark("Estoque/500_itens", EstoquePedido)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Motor/500_itens", Motor)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Insercoes/500_itens", InsercoesDiretas)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas razao;
-    benchmark::RunSpecifiedBenchmarks(&razao);
-    motor->Imprime("estoque");
-    Metas metas;
-    metas.Razao("estoque/motor", razao.Razao("Estoque", "Motor"), 2);
-    metas.Antiga("estoque/insercoes", razao.Razao("Estoque", "Insercoes"), 5);
-    motor.reset();
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            Prepara(pasta);
+            Desfaz();
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([] {
+                benchmark::DoNotOptimize(Estoque("00001", OpcoesDaChamada(ChamadaEstoque::CtrlDois)));
+            }));
+        },
+        {{"Estoque/500_itens", EstoquePedido, 3},
+         {"Motor/500_itens", Motor, 3},
+         {"Insercoes/500_itens", InsercoesDiretas, 3}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            motor->Imprime("estoque");
+            metas.Razao("estoque/motor", relatorio.Razao("Estoque", "Motor"), 2);
+            metas.Antiga("estoque/insercoes", relatorio.Razao("Estoque", "Insercoes"), 5);
+            motor.reset();
+        },
+        [] { dm.reset(); });
 }

@@ -2,21 +2,10 @@
 // rows, the band rules and the engine's preparation of every page) against opening and fetching the bare
 // item statement of the same order, in the same run. Aim: within 5x the baseline.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
 #include "core/uJanelasModulo.h"
-#include "core/uDataMod.h"
-#include "platform/db/db.h"
 #include "sales/uVendas.h"
 #include "sales/uVendasImpressaoPersonalizada.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -90,18 +79,12 @@ void Itens(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("ImpressaoPersonalizada/500_itens", Impressao)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ItensDoPedido/500_itens", Itens)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas razao;
-    benchmark::RunSpecifiedBenchmarks(&razao);
-    Metas metas;
-    metas.Razao("impressao_personalizada/itens", razao.Razao("ImpressaoPersonalizada", "ItensDoPedido"), 5);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"ImpressaoPersonalizada/500_itens", Impressao},
+         {"ItensDoPedido/500_itens", Itens}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("impressao_personalizada/itens", relatorio.Razao("ImpressaoPersonalizada", "ItensDoPedido"), 5);
+        },
+        [] { dm.reset(); });
 }

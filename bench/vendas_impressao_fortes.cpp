@@ -3,19 +3,9 @@
 // every page) against a plain report with the same bands and the same data texts over the same statement,
 // prepared in the same run. Aim: within 2x the plain report.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "platform/db/db.h"
 #include "platform/report/Report.h"
 #include "quotations/uVendasImpressaoPersonalizadaFortes.h"
 #include "sales/uVendas.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -159,18 +149,12 @@ void Simples(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("ImpressaoFortes/500_itens", Personalizada)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("RelatorioSimples/500_itens", Simples)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas razao;
-    benchmark::RunSpecifiedBenchmarks(&razao);
-    Metas metas;
-    metas.Razao("impressao_fortes/relatorio_simples", razao.Razao("ImpressaoFortes", "RelatorioSimples"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"ImpressaoFortes/500_itens", Personalizada},
+         {"RelatorioSimples/500_itens", Simples}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("impressao_fortes/relatorio_simples", relatorio.Razao("ImpressaoFortes", "RelatorioSimples"), 2);
+        },
+        [] { dm.reset(); });
 }

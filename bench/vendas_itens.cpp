@@ -1,29 +1,23 @@
 // An item posted through quVendaItem (product entry, the whole item save, the after-post with its totals and
-// commit-retain) on an order of 500 items against the same post on an order of 10 items, in the same run:
-// the post must not grow with the order (aim: within 1.5x). The same for the re-save of every item of the
-// order (PVLacoGravacaoItem), per item. Beside them, the old ratios against bare rows: 500 items posted one by
-// one against 500 prepared inserts with commit-retain, and the re-save against 500 bare updates (old aim 10x:
-// the bare rows leave out the product look-ups, the price, stock and reservation rules and the totals that
-// each item's save must run).
+// commit-retain) on an order of 500 items against the same post on an order of 10 items, in the same run: the
+// post must not grow with the order (aim: within 1.5x). The same for the re-save of every item of the order
+// (PVLacoGravacaoItem), per item. The totals each save recomputes read the whole order (the rule's item aggregate
+// statement); that read, recorded on each order and replayed bare, is printed beside: it is what grows with the
+// order by its nature, and the kept sums the save uses cost less than it. Beside them, the old ratios against
+// bare rows: 500 items posted one by one against 500 prepared inserts with commit-retain, and the re-save
+// against 500 bare updates (old aim 10x: the bare rows leave out the product look-ups, the price, stock and
+// reservation rules and the totals that each item's save must run).
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "core/uExcecao.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "Reproducao.h"
 #include "sales/dmVendas.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
+#include "sales/dmVendasSomasItens.h"
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -74,40 +68,42 @@ QString PedidoPeloDataset(int itens)
     return numero;
 }
 
+// The item aggregate statements the totals read the order with (the company's switches as the rule reads them),
+// recorded once on the order and replayed bare.
+std::unique_ptr<Reproducao> agregadoPequeno, agregadoGrande;
+
+std::unique_ptr<Reproducao> AgregadoDo(const QString& numero)
+{
+    auto emp = [](const char* c) { return dm->ParamEmpresa(c).trimmed().toUpper(); };
+    const bool semCancelados = emp("PVLIBERATOTALITEM") == "C";
+    const QString generico = emp("GPITEMGENERICO");
+    const bool semColecao = emp("NFDADOSRODAPE") == "Z" || generico == "1" || generico == "2" || generico == "3" ||
+                            emp("UGESPECIFICOEMPRESA").toInt() == 29;
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    return std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([&] {
+        benchmark::DoNotOptimize(vendas::SomasPorAgregado(q, numero, semCancelados, semColecao).Soma("TOTAL"));
+    }));
+}
+
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
-    {
-        db::Database banco;
-        AbreBench(banco, arquivo);
-        db::Transaction tr(&banco);
-        db::Query q(&banco, &tr);
-        Exec(q, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')");
-        Exec(q, "insert into AFVC0901 (COD_OP, TIPO_OP) values ('1', '2')");
-        Exec(q, "update EA set CLAPENASPERMITIDO = 'N'");
+    const QString arquivo = BancoBench(pasta, [](db::Database& banco, db::Transaction& tr) {
+        ExecutaTodos(banco, tr,
+                     {"insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')",
+                      "insert into AFVC0901 (COD_OP, TIPO_OP) values ('1', '2')", "update EA set CLAPENASPERMITIDO = 'N'"});
         for (int p = 1; p <= kProdutos; ++p)
-            Exec(q, QString("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, ESTOQUE) values "
-                            "('P%1', 'Produto %1', %2, 'UN', 1000)")
-                        .arg(p)
-                        .arg(10 + p * 0.37));
-        tr.Commit();
-        banco.Close();
-    }
-    test::PreparaSessao(pasta);
-    GravarLinhasArquivo(pasta + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
-    RegistrarLogin([](TdmGlobal&) {
-        IbUserName = "SYSDBA";
-        IbPassword = "masterkey";
-        return true;
+            ExecutaTodos(banco, tr,
+                         {QString("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, ESTOQUE) values "
+                                  "('P%1', 'Produto %1', %2, 'UN', 1000)")
+                              .arg(p)
+                              .arg(10 + p * 0.37)});
     });
-    SetFuncaoEncerramento([](int) {});
-    bDesligarMensagens = true;
     tela = std::make_unique<ui::ScriptedInteraction>();
-    dm = std::make_unique<TdmGlobal>();
-    dm->ArgumentosLinhaComando = {"SISTEMA"};
-    dm->DataModuleCreate();
+    dm = SessaoBench(pasta, arquivo);
     pedidoPequeno = PedidoPeloDataset(kPoucos);
     pedidoGrande = PedidoPeloDataset(kItens);
+    agregadoPequeno = AgregadoDo(pedidoPequeno);
+    agregadoGrande = AgregadoDo(pedidoGrande);
 }
 
 // The order loaded with all its items read, as the window has it after stepping to its last item.
@@ -136,6 +132,7 @@ void PostNoPedido(benchmark::State& state, const QString& numero)
         q.ExecSQL();
         dm->IBTransaction1.CommitRetaining();
         v.quVenda.Cancel();
+        RecolheVersoes(*dm, {"AVEC85IT"});   // the deleted item leaves nothing the next post reads
         CarregaPedido(v, numero);
         state.ResumeTiming();
     }
@@ -208,38 +205,36 @@ void RevisaoPorUpdate(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Post/pedido_10_itens", PostNoPedido, pedidoPequeno)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
-    benchmark::RegisterBenchmark("Post/pedido_500_itens", PostNoPedido, pedidoGrande)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
-    benchmark::RegisterBenchmark("Revisao/pedido_10_itens", RevisaoDoPedido, pedidoPequeno, kPoucos)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
-    benchmark::RegisterBenchmark("Revisao/pedido_500_itens", RevisaoDoPedido, pedidoGrande, kItens)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
-    benchmark::RegisterBenchmark("ItensPeloDataset/500_itens", ItensPeloDataset)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("ItensPorInsert/500_itens", ItensPorInsert)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("RevisaoPorUpdate/500_itens", RevisaoPorUpdate)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("post_500/post_10", relatorio.Razao("Post/pedido_500_itens", "Post/pedido_10_itens"), 1.5);
-    const double revisao500 = relatorio.Tempo("Revisao/pedido_500_itens") / kItens,
-                 revisao10 = relatorio.Tempo("Revisao/pedido_10_itens") / kPoucos;
-    metas.Razao("revisao_por_item_500/10", revisao10 > 0 ? revisao500 / revisao10 : 0, 1.5);
-    std::printf("%.3f ms per item posted on a 500-item order\n", relatorio.Tempo("Post/pedido_500_itens"));
-    metas.Antiga("itens_dataset/inserts", relatorio.Razao("ItensPeloDataset", "ItensPorInsert"), 10);
-    metas.Antiga("revisao/updates", relatorio.Razao("Revisao/pedido_500_itens", "RevisaoPorUpdate"), 10);
-    benchmark::Shutdown();
-    dm.reset();
-    tela.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, Prepara,
+        {{"Post/pedido_10_itens", [](benchmark::State& s) { PostNoPedido(s, pedidoPequeno); }, 20},
+         {"Post/pedido_500_itens", [](benchmark::State& s) { PostNoPedido(s, pedidoGrande); }, 20},
+         {"Revisao/pedido_10_itens", [](benchmark::State& s) { RevisaoDoPedido(s, pedidoPequeno, kPoucos); }, 20},
+         {"Revisao/pedido_500_itens", [](benchmark::State& s) { RevisaoDoPedido(s, pedidoGrande, kItens); }, 1},
+         {"Leitura/pedido_10_itens", [](benchmark::State& s) { agregadoPequeno->Mede(s); }, 20},
+         {"Leitura/pedido_500_itens", [](benchmark::State& s) { agregadoGrande->Mede(s); }, 20},
+         {"ItensPeloDataset/500_itens", ItensPeloDataset, 1},
+         {"ItensPorInsert/500_itens", ItensPorInsert, 2},
+         {"RevisaoPorUpdate/500_itens", RevisaoPorUpdate, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            const double post500 = relatorio.Tempo("Post/pedido_500_itens"), post10 = relatorio.Tempo("Post/pedido_10_itens"),
+                         revisao500 = relatorio.Tempo("Revisao/pedido_500_itens") / kItens,
+                         revisao10 = relatorio.Tempo("Revisao/pedido_10_itens") / kPoucos,
+                         leitura500 = relatorio.Tempo("Leitura/pedido_500_itens"),
+                         leitura10 = relatorio.Tempo("Leitura/pedido_10_itens");
+            std::printf("%.3f ms per item posted on a 500-item order; the order's read for its totals, bare: %.3f ms "
+                        "on 500 items, %.3f ms on 10\n",
+                        post500, leitura500, leitura10);
+            agregadoGrande->Imprime("leitura do pedido de 500 itens");
+            metas.Razao("post_500/post_10", post10 > 0 ? post500 / post10 : 0, 1.5);
+            metas.Razao("revisao_por_item_500/10", revisao10 > 0 ? revisao500 / revisao10 : 0, 1.5);
+            metas.Antiga("itens_dataset/inserts", relatorio.Razao("ItensPeloDataset", "ItensPorInsert"), 10);
+            metas.Antiga("revisao/updates", relatorio.Razao("Revisao/pedido_500_itens", "RevisaoPorUpdate"), 10);
+        },
+        [] {
+            agregadoPequeno.reset();
+            agregadoGrande.reset();
+            dm.reset();
+            tela.reset();
+        });
 }

@@ -3,22 +3,10 @@
 // 100 rows the grid first shows, against the same statement opened on a bare read-only query fetching the same
 // rows, in the same run. Aim: within 2x the baseline.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "sales/dmVendas.h"
 #include "sales/uPesquisaVendas.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -102,19 +90,15 @@ void ConsultaDireta(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Pesquisa/janela_100_linhas", PesquisaJanela)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RegisterBenchmark("Direta/consulta_100_linhas", ConsultaDireta)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas razao;
-    benchmark::RunSpecifiedBenchmarks(&razao);
-    Metas metas;
-    metas.Razao("pesquisa_janela/consulta_direta", razao.Razao("Pesquisa", "Direta"), 2);
-    benchmark::Shutdown();
-    janela.reset();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Pesquisa/janela_100_linhas", PesquisaJanela, 5},
+         {"Direta/consulta_100_linhas", ConsultaDireta, 5}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("pesquisa_janela/consulta_direta", relatorio.Razao("Pesquisa", "Direta"), 2);
+        },
+        [] {
+            janela.reset();
+            dm.reset();
+        });
 }

@@ -2,23 +2,8 @@
 // aggregates, the lookups of the operation and the company options, the writes into quVenda) against the
 // two bare aggregate statements on the same rows, in the same run. Aim: within 2x the baseline.
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "core/uExcecao.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "sales/dmVendas.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
-#include <vector>
-#include <string>
 
 namespace {
 
@@ -90,18 +75,12 @@ void Agregados(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Totalizador/500_itens", Totalizador)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Agregados/500_itens", Agregados)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("totalizador/agregados", relatorio.Razao("Totalizador", "Agregados"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        {{"Totalizador/500_itens", Totalizador},
+         {"Agregados/500_itens", Agregados}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("totalizador/agregados", relatorio.Razao("Totalizador", "Agregados"), 2);
+        },
+        [] { dm.reset(); });
 }

@@ -10,6 +10,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -204,7 +205,17 @@ void TdmOut::LigaContagem()
     auto ultima = std::make_shared<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quUltimaContagem");
     ultima->SetSQLText("select first 1 CGDATAC1, CGRESPONSAVELC1, CGQUANTIDADEC1 from ACEM16CG where PRCODIGO = :P "
                        "and CGCODIGO <> :C and CGSEQUENCIA > 0 order by CGDATAC1 desc, CGCODIGO desc");
-    quContIt.OnCalcFields = [this, ultima](db::DataSet& ds) {
+    // A product's latest other count, read once per listing: the dataset calculates a row when it is fetched and
+    // again when the cursor reaches it, and the other counts' rows do not change while this one is listed.
+    struct Ultima {
+        QDateTime data;
+        QString responsavel;
+        double quantidade = 0;
+        bool achada = false;
+    };
+    auto lidas = std::make_shared<QHash<QString, Ultima>>();
+    quContIt.BeforeOpen = [lidas](db::DataSet&) { lidas->clear(); };
+    quContIt.OnCalcFields = [this, ultima, lidas](db::DataSet& ds) {
         const double estoque = ds.FieldByName("ESTOQUE").AsFloat();
         if (Simples()) {
             ds.FieldByName("cgDiferenca1").SetAsFloat(estoque - ds.FieldByName("CGQUANTIDADEC1").AsFloat());
@@ -217,25 +228,40 @@ void TdmOut::LigaContagem()
         if (!quCont.Active() || quCont.FieldByName("CGCODIGO").AsInteger() < 1 ||
             ds.FieldByName("PRCODIGO").AsString().isEmpty())
             return;
-        // prepared once: the look-up runs for every item row fetched
-        db::Query& q = *ultima;
-        q.Close();
-        q.ParamByName("P").SetAsString(ds.FieldByName("PRCODIGO").AsString());
-        q.ParamByName("C").SetAsInteger(ds.FieldByName("CGCODIGO").AsInteger());
-        try {
-            q.Open();
-            if (!q.IsEmpty()) {
-                // the empty date (30/12/1899) is shown empty
-                if (!q.Fields(0).IsNull() && q.Fields(0).AsDateTime().date() != QDate(1899, 12, 30))
-                    ds.FieldByName("cgUltimaCont").SetAsDateTime(q.Fields(0).AsDateTime());
-                ds.FieldByName("cgUltimoResp").SetAsString(q.Fields(1).AsString());
-                ds.FieldByName("cgUltimaDif")
-                    .SetAsFloat(q.Fields(2).AsFloat() - ds.FieldByName("CGQUANTIDADEC1").AsFloat());
-            }
+        const QString produto = ds.FieldByName("PRCODIGO").AsString();
+        const int contagem = ds.FieldByName("CGCODIGO").AsInteger();
+        const QString chave = QString::number(contagem) + '\n' + produto;
+        auto it = lidas->constFind(chave);
+        if (it == lidas->constEnd()) {
+            // prepared once: the look-up runs for every item row fetched
+            db::Query& q = *ultima;
             q.Close();
-        } catch (const std::exception& e) {
-            AvisaErroSQLOut("[quContItCalcFields] Erro: " + QString::fromUtf8(e.what()) + "\n" + q.SQLText());
+            q.ParamByName("P").SetAsString(produto);
+            q.ParamByName("C").SetAsInteger(contagem);
+            Ultima u;
+            try {
+                q.Open();
+                if (!q.IsEmpty()) {
+                    u.achada = true;
+                    // the empty date (30/12/1899) is shown empty
+                    if (!q.Fields(0).IsNull() && q.Fields(0).AsDateTime().date() != QDate(1899, 12, 30))
+                        u.data = q.Fields(0).AsDateTime();
+                    u.responsavel = q.Fields(1).AsString();
+                    u.quantidade = q.Fields(2).AsFloat();
+                }
+                q.Close();
+            } catch (const std::exception& e) {
+                AvisaErroSQLOut("[quContItCalcFields] Erro: " + QString::fromUtf8(e.what()) + "\n" + q.SQLText());
+                return;
+            }
+            it = lidas->insert(chave, u);
         }
+        if (!it->achada)
+            return;
+        if (it->data.isValid())
+            ds.FieldByName("cgUltimaCont").SetAsDateTime(it->data);
+        ds.FieldByName("cgUltimoResp").SetAsString(it->responsavel);
+        ds.FieldByName("cgUltimaDif").SetAsFloat(it->quantidade - ds.FieldByName("CGQUANTIDADEC1").AsFloat());
     };
 }
 

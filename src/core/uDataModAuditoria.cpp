@@ -41,7 +41,11 @@ int LarguraColuna(TdmGlobal& dm, const QString& tabela, const QString& coluna)
         return cache[chave];
     int largura = 0;
     try {
-        db::Query q(&dm.Database1, &dm.Trans_up, "quLarguraColuna");
+        // a read of its own, ended at once: a write transaction left open would hold back the garbage collection
+        // of every table for the rest of the session
+        db::Transaction leitura(&dm.Database1, "trLarguraColuna");
+        leitura.Params = QStringList{"read", "read_committed", "rec_version", "nowait"};
+        db::Query q(&dm.Database1, &leitura, "quLarguraColuna");
         q.SetSQLText("select f.rdb$character_length from rdb$relation_fields rf "
                      "join rdb$fields f on (f.rdb$field_name = rf.rdb$field_source) "
                      "where rf.rdb$relation_name = :TABELA and rf.rdb$field_name = :COLUNA");
@@ -50,6 +54,7 @@ int LarguraColuna(TdmGlobal& dm, const QString& tabela, const QString& coluna)
         q.Open();
         largura = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
         q.Close();
+        leitura.Commit();
     } catch (...) {
         largura = 0;
     }

@@ -681,6 +681,8 @@ private:
     int unidadeGravacaoPagar_ = 0;   // the save of quPagar with its rules' writes
     int unidadeExclusaoPagar_ = 0;   // the deletion with every link it loosens
     bool reacaoFornecedor_ = true;   // the supplier reaction (the split sets the supplier without it)
+    bool propoeSequenciaPagar_ = true;   // the field reactions propose a sequence (not while a routine numbers it)
+    QString fornecedorCalcPagar_, nomeCalcPagar_;   // the supplier's name of the row being typed, by its code
     QString sCodigoExcluido;         // document/sequence/supplier of the payable being deleted
     QString chaveExcluidaPagar_;
     void CriaFixo();

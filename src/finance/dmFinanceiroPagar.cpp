@@ -162,14 +162,22 @@ void TdmFinanceiro::quPagarCalcFields(db::DataSet& ds)
                                                                v("VALOR_DEVOLUCAO") + v("VALOR_JURO") +
                                                                v("PGVALORDESPESA")));
     const QString fornecedor = ds.FieldByName("CODIGO_FORNECEDOR").AsString();
-    ds.FieldByName("NomeFornecedor")
-        .SetAsString(Preenchido(fornecedor)
-                         ? Valor(dm_, "select FNOME from AUGC0501 where FCOD = :F", {fornecedor}).toString()
-                         : QString());
+    // a row being typed is calculated again at every field it changes: its supplier's name is read once per code
+    const bool digitando = ds.State() == db::DataSetState::dsInsert || ds.State() == db::DataSetState::dsEdit;
+    if (!Preenchido(fornecedor)) {
+        ds.FieldByName("NomeFornecedor").SetAsString(QString());
+        return;
+    }
+    if (!digitando || fornecedor != fornecedorCalcPagar_) {
+        nomeCalcPagar_ = Valor(dm_, "select FNOME from AUGC0501 where FCOD = :F", {fornecedor}).toString();
+        fornecedorCalcPagar_ = fornecedor;
+    }
+    ds.FieldByName("NomeFornecedor").SetAsString(nomeCalcPagar_);
 }
 
 void TdmFinanceiro::quPagarNewRecord(db::DataSet& ds)
 {
+    fornecedorCalcPagar_.clear();   // a new row reads its supplier's name afresh
     TdmGlobal::ZerarFloatField(ds);
     const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
     ds.FieldByName("UGMODIFICADO").SetAsDateTime(QDateTime::currentDateTime());
@@ -235,7 +243,7 @@ void TdmFinanceiro::quPagarCODIGO_FORNECEDORChange(db::Field& f)
         ds.FieldByName("PCCODIGODEBITO").SetAsInteger(contas.value(0).toInt());
         ds.FieldByName("PCCODIGOCREDITO").SetAsInteger(contas.value(1).toInt());
     }
-    if (inserindo)
+    if (inserindo && propoeSequenciaPagar_)
         ProximaSequencia(dm_, ds,
                          "select max(cast(SEQUENCIA_DOCUMENTO as integer)) from ACPC6001 where upper(NUMERO_DOCUMENTO) "
                          "= upper(:D) and CODIGO_FORNECEDOR = :C",
@@ -252,7 +260,7 @@ void TdmFinanceiro::quPagarCODIGO_FORNECEDORChange(db::Field& f)
 void TdmFinanceiro::quPagarNUMERO_DOCUMENTOChange(db::Field& f)
 {
     db::DataSet& ds = f.Owner();
-    if (ds.State() != db::DataSetState::dsInsert)
+    if (ds.State() != db::DataSetState::dsInsert || !propoeSequenciaPagar_)
         return;
     QString sql = "select max(cast(SEQUENCIA_DOCUMENTO as integer)) from ACPC6001 where upper(NUMERO_DOCUMENTO) = "
                   "upper(:D)";

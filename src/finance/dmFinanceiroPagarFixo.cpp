@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTime>
 #include <functional>
+#include <utility>
 
 using namespace financeiro;
 
@@ -150,13 +151,21 @@ void TdmFinanceiro::CPPreencherDadosContaFixa(int conta, const QString& forneced
 {
     auto campo = [this](const char* c) -> db::Field& { return quPagar.FieldByName(c); };
     const QString documento = vencimento.toString("ddMMyy");
-    campo("CODIGO_FORNECEDOR").SetAsString(fornecedor);
-    campo("PFCODIGO").SetAsInteger(conta);
-    campo("DATA_VCTO").SetAsDateTime(QDateTime(vencimento, QTime(0, 0)));
-    campo("NUMERO_DOCUMENTO").SetAsString(documento);
-    campo("VALOR_DCTO").SetAsFloat(valor);
-    // an edited payable keeps its key
+    // an edited payable keeps its key; a new one is numbered below, so the reactions propose none
     const bool inserindo = quPagar.State() == db::DataSetState::dsInsert;
+    {
+        const bool propoe = std::exchange(propoeSequenciaPagar_, !inserindo && propoeSequenciaPagar_);
+        struct Volta {
+            bool& flag;
+            bool valor;
+            ~Volta() { flag = valor; }
+        } volta{propoeSequenciaPagar_, propoe};
+        campo("CODIGO_FORNECEDOR").SetAsString(fornecedor);
+        campo("PFCODIGO").SetAsInteger(conta);
+        campo("DATA_VCTO").SetAsDateTime(QDateTime(vencimento, QTime(0, 0)));
+        campo("NUMERO_DOCUMENTO").SetAsString(documento);
+    }
+    campo("VALOR_DCTO").SetAsFloat(valor);
     if (inserindo)
         campo("SEQUENCIA_DOCUMENTO")
         .SetAsString(QString::number(

@@ -158,6 +158,7 @@ TRegrasNotaFiscal::TRegrasNotaFiscal()
     qnota.AfterPost = [](db::DataSet&) { dmGlobal->ConfirmaRetendo(); };
     qnota.AfterOpen = [this](db::DataSet& ds) {
         LigaCamposNota(ds);
+        dmGlobal->SetaMascaraField(ds);   // every money field with its two decimals ("Valor Tot.Produtos")
         for (const char* c : {"TOTAL_DOC", "BCI", "TOTAL_ICMS", "DESCONTO_GERAL"})
             if (db::Field* f = ds.FindField(c))
                 f->DisplayFormat = "###,###,##0.00##";
@@ -166,6 +167,7 @@ TRegrasNotaFiscal::TRegrasNotaFiscal()
                 f->DisplayFormat = "###,###,##0.000";
     };
     quPedido.AfterOpen = [](db::DataSet& ds) {
+        dmGlobal->SetaMascaraField(ds);
         if (db::Field* f = ds.FindField("VALOR_TOTAL"))
             f->DisplayFormat = "###,###,##0.00##";
         if (db::Field* f = ds.FindField("DEVALORTOTAL"))

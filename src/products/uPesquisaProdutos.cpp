@@ -1,6 +1,7 @@
 // The product search window: criteria, the result with its per-row stock figures and colours, the label
 // cycles, the keys and the popup of product actions.
 #include "products/uPesquisaProdutos.h"
+#include "core/uRotulosColunas.h"
 #include "products/uPesquisaProdutosInterno.h"
 #include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
@@ -102,6 +103,14 @@ const std::pair<const char*, const char*> formatos[] = {
     {"Producao", "###,###,##0.##"}, {"Embarcado", "###,###,##0.##"}, {"TOTQTDEPREV", "###,###,##0.##"},
     {"PESO_BRUTO", "###,###,##0.00##"}, {"PESO_MERCADORIA", "###,###,##0.00##"},
     {"PERCENTUAL_ICMS", "0.00"}, {"AIQ_IPI", "0.00"}, {"DESCONTO", "0.00"},
+};
+
+// ---- display labels of the statement's columns that the product's register does not name (the others take
+// the register's own, by their origin): the titles the windows give these columns
+const std::pair<const char*, const char*> rotulos[] = {
+    {"LOCALIZACAODESCRICAO", "Localização"}, {"FNOME", "Fornecedor"}, {"MARCA", "Marca"},
+    {"PRDESCRICAOCOMERCIAL", "Descrição Comercial"}, {"PRPRECOPROMOCIONAL", "Preço Promocional"},
+    {"PRECOCUSTOCOMIPI", "Preço de Custo Com IPI"}, {"PRECOVENDACOMIPI", "Preço de Venda Com IPI"},
 };
 
 // ---- the label cycles: each caption leads to the next; any other caption to the first
@@ -249,6 +258,9 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
         for (const auto& [campo, formato] : formatos)
             if (db::Field* f = ds.FindField(campo))
                 f->DisplayFormat = formato;
+        for (const auto& [campo, rotulo] : rotulos)
+            if (db::Field* f = ds.FindField(campo))
+                f->DisplayLabel = QString::fromUtf8(rotulo);
         if (db::Field* f = ds.FindField("DESCRICAO"))
             f->OnGetText = [](db::Field& campo, QString& texto, bool) {
                 texto = campo.AsString();
@@ -286,6 +298,15 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
         ui::GridColumn& coluna = g.AddColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
         coluna.Visible = c.visivel;
     }
+    // before the first search the statement's columns are not fields yet: they are titled as they will be
+    g.SetClosedCaptions([](const QString& campo) {
+        for (const auto& [nome, rotulo] : rotulos)
+            if (campo.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                return QString::fromUtf8(rotulo);
+        // the statement names the product's CODIGO CODIGOPROD
+        const bool codigo = campo.compare(QLatin1String("CODIGOPROD"), Qt::CaseInsensitive) == 0;
+        return RotuloColunaTabela("ACEC1101", codigo ? QStringLiteral("CODIGO") : campo);
+    });
     g.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) { dbgdPesquisaProdutosDrawColumnCell(estilo); };
     g.OnDblClick = [this] { pesqprod::ConfirmaOuDetalha(*this); };
     g.OnTitleClick = [this](ui::GridColumn& coluna) {

@@ -67,9 +67,26 @@ void AfastaDoRotulo(QLabel* rotulo, QWidget* edicao)
     const int minimo = rotulo->x() + rotulo->width() + 6;
     if (edicao->x() >= minimo)
         return;
-    const int direita = edicao->x() + edicao->width();
+    // the edit keeps its width where the dialog has room for it, else it ends at the dialog's edge
+    const int direita = minimo + edicao->width();
     const int limite = edicao->parentWidget() ? edicao->parentWidget()->width() - 6 : direita;
     edicao->setGeometry(minimo, edicao->y(), std::max(40, std::min(direita, limite) - minimo), edicao->height());
+}
+
+// The width a prompt needs so that every label keeps its edit beside it at the edit's drawn width, with the
+// margin the form leaves right of the edits; never narrower than the form's own width.
+int LarguraComRotulos(const QList<QLabel*>& rotulos, const QList<QWidget*>& edicoes, int largura)
+{
+    int precisa = largura;
+    for (int i = 0; i < rotulos.size() && i < edicoes.size(); ++i) {
+        QLabel* r = rotulos[i];
+        if (r->text().isEmpty())
+            continue;
+        r->adjustSize();
+        const int margem = std::max(6, largura - (edicoes[i]->x() + edicoes[i]->width()));
+        precisa = std::max(precisa, r->x() + r->width() + 6 + edicoes[i]->width() + margem);
+    }
+    return std::min(precisa, 1000);
 }
 
 // The window that was active: the dialog stays above it.
@@ -532,12 +549,18 @@ std::optional<QStringList> DialogoTextos(const QString& caption, const QStringLi
         edicoes = {f->EdCampo1, f->EdCampo2};
         f->LbCampo1->setText(rotulos.value(0));
         f->LbCampo2->setText(rotulos.value(1));
-        f->LayoutGrupo(f->Gb2Texto, 273, rotulos.size() == 1 ? 110 : 140);
+        // a long question ("Qual o motivo da alteração do campo ...?") widens the dialog for it and its box
+        f->LayoutGrupo(f->Gb2Texto,
+                       LarguraComRotulos({f->LbCampo1, f->LbCampo2}, {f->EdCampo1, f->EdCampo2}, 273),
+                       rotulos.size() == 1 ? 110 : 140);
     } else {
         edicoes = {f->ed3Campo[0], f->ed3Campo[1], f->ed3Campo[2]};
         for (int i = 0; i < 3; ++i)
             f->lb3Label[i]->setText(rotulos.value(i));
-        f->LayoutGrupo(f->Gb3Texto, 313, 160);
+        f->LayoutGrupo(f->Gb3Texto,
+                       LarguraComRotulos({f->lb3Label[0], f->lb3Label[1], f->lb3Label[2]},
+                                         {f->ed3Campo[0], f->ed3Campo[1], f->ed3Campo[2]}, 313),
+                       160);
     }
     const QList<QLabel*> rotulosDosCampos = rotulos.size() <= 2 ? QList<QLabel*>{f->LbCampo1, f->LbCampo2}
                                                                  : QList<QLabel*>{f->lb3Label[0], f->lb3Label[1], f->lb3Label[2]};

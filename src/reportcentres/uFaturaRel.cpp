@@ -133,6 +133,9 @@ TfmFaturaRelatorios::TfmFaturaRelatorios(QWidget* parent)
     DeclaraCamposDump(quRelFat, CamposAcem14());
     quRelFat.SetSQLText(TextoBaseRelFat());
     quRelFat.OnCalcFields = [this](db::DataSet& ds) { quRelFatCalcFields(ds); };
+    // the selection shows its values with the module's masks (money with its two decimals); the files the
+    // outside programs read take the values, not these texts
+    quRelFat.AfterOpen = [](db::DataSet& ds) { dmGlobal->SetaMascaraField(ds); };
     DeclaraCamposDump(quCadProdTXT, CamposAcec11());
     quCadProdTXT.SetSQLText("SELECT " + ListaSelectDump(CamposAcec11()) + " FROM ACEC1101 Prod");
     quCadProdTXT.OnCalcFields = [this](db::DataSet& ds) { quCadProdTXTCalcFields(ds); };

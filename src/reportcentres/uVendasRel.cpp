@@ -162,6 +162,9 @@ TfmVendasRelatorios::TfmVendasRelatorios(QWidget* parent)
     DeclaraCamposDump(quRelVenda, CamposAvec85());
     quRelVenda.SetSQLText(TextoBaseRelVenda());
     quRelVenda.OnCalcFields = [this](db::DataSet& ds) { quRelVendaCalcFields(ds); };
+    // the selection shows its values with the module's masks (money with its two decimals); the files the
+    // outside programs read take the values, not these texts
+    quRelVenda.AfterOpen = [](db::DataSet& ds) { dmGlobal->SetaMascaraField(ds); };
     quDocumentoPedido.SetSQLText(kVrSqlDocumento);
 
     ui_->mdHoraIni->SetEditMask("!99:99;1;_");

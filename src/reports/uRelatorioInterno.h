@@ -31,4 +31,8 @@ void Consulta(TqrRelatorio& r, TqrRelatorio*& global, db::DataSet& query, bool v
               bool nomear, bool aplicarLayout);
 void Mostrar(std::unique_ptr<report::Report>& relatorio, bool imprimir, bool modal, bool liberar);
 
+// The folder the viewers' save and open dialogs start in: the setting, else the user's documents, else home;
+// always one that exists (a missing folder would be proposed as the file's name).
+QString PastaSalvar();
+
 } // namespace relatorio

@@ -1,4 +1,5 @@
 #include "uVisualizadorRelatorio.h"
+#include "uRelatorioInterno.h"
 #include "ui_uVisualizadorRelatorio.h"
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
@@ -92,13 +93,17 @@ db::DataSet* DataSetDoRelatorio(report::Report& r)
     return nullptr;
 }
 
-QString PastaSalvar()
-{
-    return os::ReadSetting("Relatorios/PastaSalvar",
-                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
-}
-
 } // namespace
+
+QString relatorio::PastaSalvar()
+{
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString configurada = os::ReadSetting("Relatorios/PastaSalvar", documentos).toString();
+    for (const QString& pasta : {configurada, documentos})
+        if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
+            return pasta;
+    return QDir::homePath();
+}
 
 void RegistrarEnvioEmailRelatorio(std::function<void(const EnvioEmailRelatorio&)> envio)
 {
@@ -434,7 +439,7 @@ QString TfmVisualizadorRelatorio::SalvarRelatorio(const QString& nome, int indic
 
 void TfmVisualizadorRelatorio::sbSalvarClick()
 {
-    const QString nome = ui::interaction().SaveFileName("Salvar Relatório Como...", PastaSalvar(),
+    const QString nome = ui::interaction().SaveFileName("Salvar Relatório Como...", relatorio::PastaSalvar(),
                                                         FiltrosSalvar().join(";;"));
     if (nome.isEmpty()) return;
     // The dialog service answers the name only: the entry follows the typed extension (".txt" is plain text).
@@ -454,7 +459,7 @@ void TfmVisualizadorRelatorio::sbSalvarClick()
 
 void TfmVisualizadorRelatorio::sbAbrirClick()
 {
-    const QString arquivo = ui::interaction().OpenFileName("Abrir Relatório", PastaSalvar(),
+    const QString arquivo = ui::interaction().OpenFileName("Abrir Relatório", relatorio::PastaSalvar(),
                                                            "Relatórios do Morvanto 3  (*.qrp *.QRP)");
     if (arquivo.isEmpty()) return;
     try {

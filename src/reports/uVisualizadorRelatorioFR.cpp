@@ -1,4 +1,5 @@
 #include "uVisualizadorRelatorioFR.h"
+#include "uRelatorioInterno.h"
 #include "ui_uVisualizadorRelatorioFR.h"
 #include "uVisualizadorRelatorio.h"
 #include "core/uDataMod.h"
@@ -348,7 +349,7 @@ QString TfmVisualizadorRelatorioFR::SalvarRelatorio(const QString& nome, int ind
 void TfmVisualizadorRelatorioFR::sbSalvarClick()
 {
     const QString nome = ui::interaction().SaveFileName("Salvar Relatório Como...",
-                                                        os::ReadSetting("Relatorios/PastaSalvar", QDir::homePath()).toString(),
+                                                        relatorio::PastaSalvar(),
                                                         FiltrosSalvar().join(";;"));
     if (nome.isEmpty()) return;
     SalvarRelatorio(nome, 1);

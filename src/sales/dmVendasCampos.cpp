@@ -435,7 +435,8 @@ const std::vector<CampoVenda>& CamposVendaItem()
     {"VEITCODIGORASTREAMENTOCORREIOS", Txt, 50, "", NaoDeclarado, Nenhum},
     {"VEITCOMPLEMENTO", Txt, 1, "", NaoDeclarado, Nenhum},
     {"VEITEQUIPAMENTOCFG", Txt, 1, "", NaoDeclarado, Nenhum},
-    {"DESCRICAO", Txt, 40, nd, NaoGravado, Nenhum, "prod.DESCRICAO"},
+    // the two joined columns the item grid shows without a title of its own carry the product's labels
+    {"DESCRICAO", Txt, 40, "Descrição", NaoGravado, Nenhum, "prod.DESCRICAO"},
     {"VEITVALORIPICALC", Dbl, 0, nd, NaoGravado, Moeda, "(it.TOTAL_UNIT * (it.IPI / 100) + it.TOTAL_UNIT)"},
     {"ESTOQUE_LOCAL", Dbl, 0, nd, NaoGravado, Taxa, "prod.ESTOQUE"},
     {"PRTIPOGIRO", Txt, 1, nd, NaoGravado, Nenhum, "prod.PRTIPOGIRO"},
@@ -447,7 +448,7 @@ const std::vector<CampoVenda>& CamposVendaItem()
     {"COD_EMB_COLECAO", Txt, 3, nd, NaoGravado, Nenhum, "prod.COD_EMB_COLECAO"},
     {"COMPLEMENTO", Txt, 30, nd, NaoGravado, Nenhum, "prod.COMPLEMENTO_DESC"},
     {"UNIDADE_MEDIDA", Txt, 4, nd, NaoGravado, Nenhum, "prod.UNIDADE_MEDIDA"},
-    {"ESTOQUE", Dbl, 0, nd, NaoGravado, Taxa, "(coalesce(prod.ESTOQUE,0) - coalesce(prod.QTDE_PRODUCAO,0))"},
+    {"ESTOQUE", Dbl, 0, "Estoque", NaoGravado, Taxa, "(coalesce(prod.ESTOQUE,0) - coalesce(prod.QTDE_PRODUCAO,0))"},
     {"RESERVADO", Dbl, 0, nd, NaoGravado, Taxa, "coalesce(prod.QTDE_PRODUCAO,0)"},
     {"PRPOSICIONAMENTO", Txt, 20, nd, NaoGravado, Nenhum, "prod.PRPOSICIONAMENTO"},
     {"PCO_VENDA", Dbl, 0, nd, NaoGravado, Moeda, "prod.PCO_VENDA"},

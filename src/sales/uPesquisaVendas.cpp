@@ -323,6 +323,12 @@ TfmPesquisaVendas::TfmPesquisaVendas(QWidget* parent)
     quConsulta.AddField("veSaldo", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     quConsulta.AddField("SaldoProduzir", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     quConsulta.OnCalcFields = [this](db::DataSet& ds) { CalculaConsulta(ds); };
+    // the totals and values of both lists with the module's money mask ("350,00", never "350")
+    for (db::Query* q : {&quConsulta, &quAux})
+        q->AfterOpen = [](db::DataSet& ds) {
+            if (dmGlobal)
+                dmGlobal->SetaMascaraField(ds);
+        };
     quConsulta.AfterScroll = [this](db::DataSet&) { CarregaOnLine(); };
     ui::DBGrid& g = *ui_->dbgdConsulta;
     g.ReadOnly = true;

@@ -481,7 +481,7 @@ void Esquema::ConcederUsoGeradores()
                      "where coalesce(g.rdb$system_flag, 0) = 0 "
                      "and (g.rdb$owner_name = current_user or current_user = 'SYSDBA') "
                      "and not exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = "
-                     "g.rdb$generator_name and p.rdb$user = 'PUBLIC' and p.rdb$privilege = 'G')");
+                     "g.rdb$generator_name and (p.rdb$user || '') = 'PUBLIC' and p.rdb$privilege = 'G')");
         q.Open();
         for (; !q.Eof(); q.Next()) {
             const QString n = q.Fields(0).AsString().trimmed();
@@ -531,7 +531,7 @@ void Esquema::ConcederDireitosSystemUser()
         // what neither the account nor PUBLIC may read or run: tables made without grants (ACEC11PD among them)
         q.SetSQLText("select trim(r.rdb$relation_name) from rdb$relations r where coalesce(r.rdb$system_flag, 0) = 0"
                      " and not exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = r.rdb$relation_name"
-                     " and p.rdb$object_type = 0 and p.rdb$privilege = 'S' and p.rdb$user in ('SYSTEMUSER', 'PUBLIC'))");
+                     " and p.rdb$object_type = 0 and p.rdb$privilege = 'S' and (p.rdb$user || '') in ('SYSTEMUSER', 'PUBLIC'))");
         q.Open();
         QStringList tabelas, procedimentos;
         for (; !q.Eof(); q.Next())
@@ -540,7 +540,7 @@ void Esquema::ConcederDireitosSystemUser()
         q.Close();
         q.SetSQLText("select trim(pr.rdb$procedure_name) from rdb$procedures pr where coalesce(pr.rdb$system_flag, 0) = 0"
                      " and not exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = pr.rdb$procedure_name"
-                     " and p.rdb$object_type = 5 and p.rdb$privilege = 'X' and p.rdb$user in ('SYSTEMUSER', 'PUBLIC'))");
+                     " and p.rdb$object_type = 5 and p.rdb$privilege = 'X' and (p.rdb$user || '') in ('SYSTEMUSER', 'PUBLIC'))");
         q.Open();
         for (; !q.Eof(); q.Next())
             if (const QString n = q.Fields(0).AsString().trimmed(); identificador.match(n).hasMatch())

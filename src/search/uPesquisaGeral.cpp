@@ -264,6 +264,7 @@ void TfmPesquisaGeral::MontaPesquisa(bool ApenasArray, const QString& Tabela, co
                 ui_->bbPesquisa->move(ui_->bbPesquisa->x(), ed->y());
             }
         }
+        AcomodaCampos();
         dbgdPesquisaGeral->ClearColumns();
         for (int i = 0; i < CamposGrade.size(); ++i) {
             // a column written with its table's alias is the result field of its own name
@@ -284,6 +285,39 @@ void TfmPesquisaGeral::MontaPesquisa(bool ApenasArray, const QString& Tabela, co
         }
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmPesquisaGeral.MontaPesquisa", e);
+    }
+}
+
+// The kind's captions were measured for the old font: a caption longer than its label pushes the fields and
+// the button right, an ordering longer than its group widens the group, and the window grows by as much.
+// The top panel is never lower than the "Onde" choices it holds.
+void TfmPesquisaGeral::AcomodaCampos()
+{
+    int rotulo = 0;
+    for (int i = 0; i < Titulos.size() && i < laCampo.size(); ++i)
+        rotulo = std::max(rotulo, laCampo[i]->fontMetrics().horizontalAdvance(Titulos[i]) + 2);
+    const int campos = std::max(0, rotulo - laCampo.value(0)->width());
+    if (campos > 0) {
+        for (QLabel* l : laCampo)
+            l->resize(l->width() + campos, l->height());
+        for (QWidget* w : ui_->gbSelecao->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != cbCampos && w != edAlternativo && !laCampo.contains(static_cast<QLabel*>(w)) &&
+                w->x() >= laCampo.value(0)->x() + laCampo.value(0)->width() - campos)
+                w->move(w->x() + campos, w->y());
+        ui_->bbPesquisa->move(ui_->bbPesquisa->x() + campos, ui_->bbPesquisa->y());
+        ui_->gbSelecao->resize(ui_->gbSelecao->width() + campos, ui_->gbSelecao->height());
+    }
+    ui_->rgOrdem->layout()->activate();
+    const int ordem = std::max(0, ui_->rgOrdem->sizeHint().width() - ui_->rgOrdem->width());
+    ui_->rgOrdem->setGeometry(ui_->rgOrdem->x() + campos, ui_->rgOrdem->y(), ui_->rgOrdem->width() + ordem,
+                              ui_->rgOrdem->height());
+    ui_->rgOnde->move(ui_->rgOnde->x() + campos + ordem, ui_->rgOnde->y());
+    if (campos + ordem > 0)
+        resize(width() + campos + ordem, height());
+    if (ui_->paSelecao->height() < ui_->rgOnde->height()) {
+        ui_->paSelecao->setFixedHeight(ui_->rgOnde->height());
+        for (QWidget* w : {static_cast<QWidget*>(ui_->gbSelecao), static_cast<QWidget*>(ui_->rgOrdem)})
+            w->resize(w->width(), ui_->paSelecao->height());
     }
 }
 

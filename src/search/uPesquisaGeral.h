@@ -119,6 +119,7 @@ protected:
 
 private:
     void Confirma();
+    void AcomodaCampos();         // room for the kind's captions
     void ExibeColunas();          // the kind's result columns shown as text
     std::unique_ptr<db::Database> bancoCep;          // the module's own postal-code database, when used
     std::unique_ptr<db::Transaction> transacaoCep;

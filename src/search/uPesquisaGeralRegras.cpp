@@ -12,11 +12,13 @@
 #include "platform/ui/StatusPanels.h"
 #include "search/uPesquisaGeral.h"
 #include <QDateTime>
+#include <QLabel>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -393,8 +395,14 @@ bool TfmPesquisaGeral::PreencherArraysPesquisa(TTipoPesquisa tipo, bool ApenasAr
                     continue;
                 if (p.largura >= 0)
                     st->Panels(p.indice).SetWidth(p.largura);
-                if (p.texto)
-                    st->Panels(p.indice).SetText(QString::fromUtf8(p.texto));
+                if (p.texto) {
+                    // a kind's key hint shows whole, however wide the panel was drawn for the old font
+                    ui::StatusPanel& painel = st->Panels(p.indice);
+                    painel.SetText(QString::fromUtf8(p.texto));
+                    const QLabel* l = painel.Label();
+                    painel.SetWidth(std::max(painel.Width(), l->fontMetrics().horizontalAdvance(l->text()) +
+                                                                 2 * l->frameWidth() + 4));
+                }
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Style.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/Translations.h"
 #include "platform/ui/UnattendedInteraction.h"
@@ -215,7 +216,8 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
     // Qt's own buttons and dialogs speak the system's language
     if (!ui::InstallQtTranslations())
         t("Traduções do Qt (qtbase_pt_BR) não encontradas: os textos do Qt ficam em inglês");
-    // the forms' design font, before the first window
+    // the forms' design font and their desktop habits, before the first window
+    ui::ApplyFormStyle();
     ui::ApplyFormFont();
     try {
         if (showSplash && !SplashForm) {

@@ -82,11 +82,19 @@ QVariantMap ChavesBandeira(const LinhaBandeira& l)
             {"BA", l.bandeira}, {"ID", l.tipoPagamento}, {"VENC", l.vencimento}};
 }
 
+// The statement on the finance part's query kept for its text: prepared once for every row of the run.
+db::Query& ComandoBandeira(const QString& sql)
+{
+    db::Query& q = dmFinanceiro()->Comando(sql);
+    q.Close();
+    if (q.SQLText() != sql)
+        q.SetSQLText(sql);
+    return q;
+}
+
 void ExecutaBandeira(const QString& sql, const QVariantMap& valores)
 {
-    db::Query& q = dmGlobal->quExec;
-    q.Close();
-    q.SetSQLText(sql);
+    db::Query& q = ComandoBandeira(sql);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         if (q.GetParams().FindParam(it.key()))
             q.ParamByName(it.key()).SetValue(it.value());
@@ -121,11 +129,9 @@ void AuditoriaBandeira(const QString& acao, const LinhaBandeira& l)
 // split instalment alone would leave it short).
 double PagoDaParcela(const LinhaBandeira& l)
 {
-    db::Query& q = dmGlobal->quExec;
-    q.Close();
-    q.SetSQLText("select coalesce(sum(CRBAVALORCR), 0) from ACRC50CRBA where NUMERO_DOCUMENTO = :DOC and "
-                 "CODIGO_CLIENTE = :CLI and CODIGO_FILIAL = :FIL and SEQUENCIA = :SEQ and BACODIGO = :BA and "
-                 "IDCODIGO = :ID");
+    db::Query& q = ComandoBandeira("select coalesce(sum(CRBAVALORCR), 0) from ACRC50CRBA where NUMERO_DOCUMENTO = :DOC "
+                                   "and CODIGO_CLIENTE = :CLI and CODIGO_FILIAL = :FIL and SEQUENCIA = :SEQ and "
+                                   "BACODIGO = :BA and IDCODIGO = :ID");
     const QVariantMap v = ChavesBandeira(l);
     for (const char* p : {"DOC", "CLI", "FIL", "SEQ", "BA", "ID"})
         q.ParamByName(p).SetValue(v.value(p));

@@ -83,3 +83,39 @@ TEST_F(ContagemDocumento, ProdutoInexistenteEhLimpo)
 }
 
 } // namespace
+
+namespace {
+
+// Each item shows its product's latest count in another count, whichever count is listed and however often the
+// cursor passes over it.
+TEST_F(ContagemDocumento, UltimaContagemEhADeOutraContagemDoProduto)
+{
+    O().CarregaContagem(0);
+    O().quCont.Insert();
+    O().quCont.FieldByName("CGRESPONSAVELC1").SetAsString("BIA");
+    O().quCont.Post();
+    const int segunda = O().quCont.FieldByName("CGCODIGO").AsInteger();
+    O().CarregaItensContagem(segunda, {}, {}, "1");
+    O().quContIt.Insert();
+    O().quContIt.FieldByName("PRCODIGO").SetAsString("P1");
+    O().quContIt.FieldByName("CGQUANTIDADEC1").SetAsFloat(3);
+    O().quContIt.Post();
+    dm->ConfirmaRetendo();
+
+    struct Caso { int contagem; QString produto, responsavel; double diferenca; };
+    for (const Caso& c : {Caso{segunda, "P1", "ANA", 1 - 3}, Caso{numero, "P1", "BIA", 3 - 1},
+                          Caso{numero, "12345", "", 0}, Caso{segunda, "P1", "ANA", 1 - 3}}) {
+        O().CarregaContagem(c.contagem);
+        O().CarregaItensContagem(c.contagem, {}, {}, "1");
+        db::Query& q = O().quContIt;
+        for (int volta = 0; volta < 2; ++volta) {
+            ASSERT_TRUE(q.Locate("PRCODIGO", c.produto)) << c.produto.toStdString();
+            EXPECT_EQ(q.FieldByName("cgUltimoResp").AsString(), c.responsavel) << c.contagem << " " << volta;
+            EXPECT_DOUBLE_EQ(q.FieldByName("cgUltimaDif").AsFloat(), c.diferenca) << c.contagem << " " << volta;
+            q.Last();
+            q.First();
+        }
+    }
+}
+
+} // namespace

@@ -232,7 +232,8 @@ TEST_F(Unidade, AFalhaDaExternaDeixaTudoComoEstavaENaoRodaNadaDoQueSeguiria)
     EXPECT_EQ(Contas(), "1.01=10 2.01=20 5.01=50");
 }
 
-// The audit row of a unit that commits is committed with it.
+// The audit row of a unit that commits is committed with it, and the row leaves no transaction of its own open
+// (an idle write transaction would hold back the garbage collection of the whole database).
 TEST_F(Unidade, OLogDaUnidadeConfirmadaFicaComEla)
 {
     const int logAntes = LinhasArqLog();
@@ -241,6 +242,7 @@ TEST_F(Unidade, OLogDaUnidadeConfirmadaFicaComEla)
         EXPECT_EQ(LinhasArqLog(), logAntes);
     });
     EXPECT_EQ(LinhasArqLog(), logAntes + 1);
+    EXPECT_FALSE(dm->Trans_up.InTransaction());
 }
 
 // The deleted key the integration replays is written on the unit's transaction: it commits nothing of the

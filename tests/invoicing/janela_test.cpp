@@ -18,6 +18,8 @@
 #include <functional>
 #include "platform/ui/DBGrid.h"
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -70,6 +72,30 @@ TEST_F(Janela, MenuAbrePesquisaGeraEGuardaDadosAdicionais)
     EXPECT_EQ(Valor("select TRANSPORTADORA from ACEM1401 where DOCUMENTO = 1").toString(), "T0001");
     EXPECT_EQ(Valor("select OBSERVACAO_NF from ACEM1401 where DOCUMENTO = 1").toString(), "ENTREGAR CEDO - FRAGIL");
     EXPECT_EQ(Valor("select OBSERVACAO_NF from ACEM1401 where DOCUMENTO = 2").toString(), "ENTREGAR CEDO");
+}
+
+// "Impostos" shows the invoice's tax box: every figure with its cents ("Valor Tot.Produtos" of an order
+// worth 350 reads "350,00"; the taxes that are zero read "0,00").
+TEST_F(Janela, ImpostosMostramOsValoresComCentavos)
+{
+    TfmNotaFiscal& f = Abre();
+    QTest::keyClicks(C<QLineEdit>(f, "edTexto"), "00042");
+    C<QPushButton>(f, "bbPesquisar")->click();
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda \"00042\" ?");
+    C<QPushButton>(f, "bbGeraNota")->click();
+    ASSERT_GT(f.Regras.qnota.RecordCount(), 0);
+    f.Regras.qnota.First();
+    C<QPushButton>(f, "bbOutrosDados")->click();
+    ASSERT_EQ(C<QPushButton>(f, "bbOutrosDados")->text(), "Dados Adicionais");
+    const QRegularExpression centavos("^-?[0-9.]+,[0-9]{2}$");
+    for (const char* e : {"dbedTransportadora", "dbedObservacao", "dbedMensagem", "dbedPlaca", "dbedEspecie",
+                          "dbedVolume", "dbedMarca", "dbedDataSaida", "dbedPesoBruto", "dbedPesoLiq", "dbedRefNF",
+                          "dbedHora"}) {
+        const QString texto = C<QLineEdit>(f, e)->text();
+        EXPECT_TRUE(centavos.match(texto).hasMatch()) << e << ": " << texto.toStdString();
+    }
+    const double produtos = f.Regras.qnota.FieldByName("TOTAL_PRODUTOS").AsFloat();
+    EXPECT_EQ(C<QLineEdit>(f, "dbedEspecie")->text(), QLocale(QLocale::Portuguese, QLocale::Brazil).toString(produtos, 'f', 2));
 }
 
 TEST_F(Janela, EntregaDoPedidoGeraOPedidoExato)

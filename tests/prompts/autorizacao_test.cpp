@@ -4,6 +4,8 @@
 #include "platform/os/os.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/Edits.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Interaction.h"
 #include "prompts/uAutorizacao.h"
 #include "prompts/uPergunta.h"
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QDate>
 #include <QIODevice>
 #include <QLineEdit>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -328,6 +331,38 @@ TEST_F(Autorizacao, UmTextoConfirmaAoSairDoCampoEscECancelarCancelam)
     EXPECT_FALSE(Seleciona1Texto("Observação", "Texto:", valor)) << "Esc in the edit presses Cancelar";
     EXPECT_FALSE(Seleciona1Texto("Observação", "Texto:", valor)) << "leaving the edit for Cancelar does not confirm";
     EXPECT_EQ(valor, "novo");
+}
+
+// A question longer than the dialog ("Qual o motivo da alteração do campo ...?" of the company editor, asked
+// through the interaction service) widens the dialog: the question reads whole and its box keeps its width
+// inside the dialog; a short one keeps the form's size.
+TEST_F(Autorizacao, PerguntaLongaAlargaODialogoParaElaESuaCaixa)
+{
+    const QString longa = QString::fromUtf8("Qual o motivo da alteração do campo Permitir Alteração de Usuário Comum "
+                                            "em Cadastros do Tipo Listagem?");
+    const QStringList perguntas{QString::fromUtf8("Qual o motivo da alteração do campo Telefone?"), longa};
+    for (const QString& pergunta : perguntas) {
+        Roteiro r;
+        QStringList cortadas;
+        int caixa = 0, direita = 0, largura = 0;
+        r.Depois([&](QWidget* d) {
+            cortadas = ui::ClippedCaptions(d);
+            auto* edit = Filho<QLineEdit>(d, "EdCampo1");
+            caixa = edit->width();
+            direita = edit->mapTo(d, QPoint(edit->width(), 0)).x();
+            largura = d->width();
+            Digita(edit, "telefone novo da empresa");
+            Clica(d, "OK");
+        });
+        const auto resposta = ui::interaction().PromptText(QString::fromUtf8("Alteração nos dados da empresa"), pergunta);
+        ASSERT_TRUE(resposta.has_value()) << pergunta.toStdString();
+        EXPECT_EQ(*resposta, "telefone novo da empresa");
+        EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join("\n").toStdString();
+        EXPECT_EQ(caixa, 164) << pergunta.toStdString();
+        EXPECT_LE(direita, largura - 6) << pergunta.toStdString();
+        if (pergunta == longa)
+            EXPECT_GT(largura, 273);
+    }
 }
 
 TEST_F(Autorizacao, DoisETresTextosCadaValorNoSeuCampo)

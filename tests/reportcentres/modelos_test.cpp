@@ -110,6 +110,40 @@ TEST_F(Modelos, LegendasInteirasDentroDaMargem)
     }
 }
 
+// The order lists print a long customer name whole: the name wraps in its column and the row grows.
+TEST_F(Modelos, NomeDoClienteInteiroNasListasDePedidos)
+{
+    const QString nome = QString::fromUtf8("COMERCIAL DEMONSTRAÇÃO DE FERRAGENS E FERRAMENTAS LTDA");
+    TdmRelUG m;
+    for (const char* modelo : {"frPedidoPorNro", "frPedidoPorItem", "frPedidoPorEmissao", "frPedidoPorEntrega",
+                               "frPedidoPorVendedor"}) {
+        std::unique_ptr<report::Report> r = m.ModeloRelatorio(modelo);
+        std::vector<std::unique_ptr<db::MemTable>> tabelas;
+        for (const auto& [ds, campos] : CamposDoModelo(*r)) {
+            if (ds == "Empresa") continue;
+            auto t = std::make_unique<db::MemTable>(ds);
+            for (const QString& c : campos)
+                t->AddField(c, db::FieldType::ftString, 60);
+            t->CreateDataSet();
+            t->Append();
+            if (db::Field* f = t->FindField("CLIENTE")) f->SetAsString(nome);
+            t->Post();
+            r->SetDataSet(ds, t.get());
+            tabelas.push_back(std::move(t));
+        }
+        r->Prepare();
+        int achados = 0;
+        for (const auto& p : r->Prepared().Pages)
+            for (const auto& item : p.items)
+                if (item.objectName == "frmeCLIENTE") {
+                    ++achados;
+                    EXPECT_FALSE(item.clip) << modelo;
+                    EXPECT_EQ(QString(item.text).replace('\n', ' ').simplified(), nome) << modelo;
+                }
+        EXPECT_EQ(achados, 1) << modelo;
+    }
+}
+
 TEST_F(Modelos, TabelaDoCentroDeProdutosPelasLegendas)
 {
     db::MemTable t("mtFabricante");

@@ -19,6 +19,7 @@
 #include "platform/ui/Guard.h"
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QString>
 #include <QThread>
 #include <QStringList>
@@ -287,6 +288,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFiltroVenda{"cliente_pedido", {}, -1, -1, 14, {"0000000101/P1", "0000000101/P2", "0000000102/P1"}},
         CasoFiltroVenda{"valor_com_aspas", {{"Edit6", "0' or '1'='1"}}, -1, -1, 0, {}}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// The selections show money with its cents: the order list's totals and the document list's values read
+// "1.000,00", never "1000".
+TEST_F(Legados, AsListasMostramDinheiroComCentavos)
+{
+    const QRegularExpression centavos("^-?[0-9.]+,[0-9]{2}$");
+    Vendas().RelVendasPesquisar(false);
+    db::DataSet& v = Vendas().quRelVenda;
+    ASSERT_FALSE(v.IsEmpty());
+    for (v.First(); !v.Eof(); v.Next())
+        for (const char* c : {"VALOR", "TOTAL_UNIT", "PEDVALORTOTAL", "PEDDESCONTOGERAL"})
+            EXPECT_TRUE(centavos.match(v.FieldByName(c).DisplayText()).hasMatch())
+                << c << ": " << v.FieldByName(c).DisplayText().toStdString();
+    Fatura().bbpesqClick();
+    db::DataSet& f = Fatura().quRelFat;
+    ASSERT_TRUE(f.Locate("DOCUMENTO", "501"));
+    EXPECT_EQ(f.FieldByName("TOTAL_DOC").DisplayText(), "1.000,00");
+    EXPECT_EQ(f.FieldByName("VALOR_TOTAL_UNIT").DisplayText(), "1.000,00");
+}
 
 TEST_F(Legados, ListaDePedidosPelaPesquisaEDuploCliqueLimpa)
 {

@@ -3,12 +3,14 @@
 // PDF of the e-mail through the registered window, and the messages of a failed save or open.
 #include "ApoioRelatorios.h"
 #include "core/uSessao.h"
+#include "platform/os/Settings.h"
 #include "platform/report/Export.h"
 #include "platform/report/Prepared.h"
 #include "platform/ui/StatusPanels.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -225,6 +227,28 @@ TEST_F(SessaoRelatorio, FalhasDeSalvarEAbrirSaoAvisadas)
     ui.AnswerQuestion("TXT");
     w.sbEmail->click();
     EXPECT_TRUE(ui.LastMessage().startsWith("Falha ao enviar e-mail")) << ui.LastMessage().toStdString();
+}
+
+// The save dialog starts in a folder that exists: a folder set that is gone, or a user without a documents
+// folder, never has the missing folder's name ("Documents") proposed as the file's name.
+TEST_F(SessaoRelatorio, SalvarComecaNumaPastaQueExiste)
+{
+    auto r = Relatorio(5);
+    TfmVisualizadorRelatorio w(*r);
+    const QString existe = Pasta() + "relatorios";
+    ASSERT_TRUE(QDir().mkpath(existe));
+    struct Caso { QString configurada; QString esperada; };
+    const Caso casos[] = {{existe, existe}, {Pasta() + "nao/existe", {}}};
+    for (const Caso& c : casos) {
+        os::WriteSetting("Relatorios/PastaSalvar", c.configurada);
+        ui.AnswerSaveFile({});
+        w.sbSalvar->click();
+        ASSERT_FALSE(ui.History().isEmpty());
+        const QString pasta = ui.History().last().items.value(0);
+        EXPECT_TRUE(QFileInfo(pasta).isDir()) << pasta.toStdString();
+        if (!c.esperada.isEmpty())
+            EXPECT_EQ(pasta, c.esperada);
+    }
 }
 
 TEST_F(SessaoRelatorio, VisualizaRelatorioVoltaQuandoAJanelaFecha)

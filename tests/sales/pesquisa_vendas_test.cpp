@@ -82,6 +82,25 @@ public:
     }
 };
 
+// Money in both lists keeps its cents as the grid shows it: an order of 350 reads "350,00", an item of 10
+// "10,00", never "350" or "10".
+TEST_F(PesquisaVendas, ValoresComCentavosNasDuasListas)
+{
+    Pedido("00001");
+    Item("00001", 1, "P1", 35, 0);
+    Executa("update AVEC8501 set VALOR_TOTAL = 350, DESCONTO_GERAL = 0 where NUMERO_PEDIDO = '00001'");
+    TfmPesquisaVendas p;
+    p.DefineCriterio({});
+    p.bbOkClick();
+    ASSERT_TRUE(p.Consulta().Locate("NUMERO_PEDIDO", "00001"));
+    EXPECT_EQ(p.Consulta().FieldByName("VALOR_TOTAL").DisplayText(), "350,00");
+    EXPECT_EQ(p.Consulta().FieldByName("DESCONTO_GERAL").DisplayText(), "0,00");
+    p.PesquisarPorItem();
+    ASSERT_TRUE(p.Itens().Locate("NUMERO_PEDIDO", "00001"));
+    EXPECT_EQ(p.Itens().FieldByName("VALOR").DisplayText(), "10,00");
+    EXPECT_EQ(p.Itens().FieldByName("TOTAL_UNIT").DisplayText(), "350,00");
+}
+
 // ---------------------------------------------------------------- the item search
 TEST_F(PesquisaVendas, PesquisaPorItemPorCondicao)
 {

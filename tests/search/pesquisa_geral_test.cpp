@@ -7,6 +7,7 @@
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uGradeLayout.h"
@@ -487,6 +488,36 @@ TEST_F(PesquisaGeral, TodoTipoComTabelaTemInstrucaoAceitaPeloBanco)
     EXPECT_TRUE(semJanela.isEmpty()) << "\"Query Inválida!\": " << semJanela.join(", ").toStdString();
     EXPECT_TRUE(recusados.isEmpty()) << recusados.join("\n").toStdString();
     EXPECT_GT(abertos, 0);
+}
+
+// Every kind builds its own fields, orderings and columns into the window: with the program's font, none of
+// them cuts a caption, a title or a box (the orderings "Descrição Natureza", the "Onde" choices).
+TEST_F(PesquisaGeral, NenhumTipoCortaLegendaTituloOuCaixa)
+{
+    ui::ApplyFormFont();
+    ui::ScriptedInteraction tela;
+    QStringList cortadas;
+    int montados = 0;
+    for (const TTipoPesquisaDef& def : TiposPesquisa()) {
+        if (!def.tabela)
+            continue;
+        sSQLFinal.clear();
+        try {
+            TfmPesquisaGeral f;
+            if (!f.PreencherArraysPesquisa(def.valor, false))
+                continue;
+            f.setAttribute(Qt::WA_DontShowOnScreen);
+            f.show();
+            QCoreApplication::processEvents();
+            for (const QString& c : ui::ClippedCaptions(&f))
+                cortadas << QString(def.nome) + " | " + c;
+            f.close();
+            ++montados;
+        } catch (const db::EAbort&) {
+        }
+    }
+    EXPECT_GT(montados, 100);
+    EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join("\n").toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ModeloNovoBanco.h"
 #include "TestDatabase.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Style.h"
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,8 @@ int main(int argc, char** argv)
     // the embedded web page draws through a context it shares with the windows: asked before the application exists
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    ui::ApplyFormFont();   // the windows draw with the font the program gives them
+    ui::ApplyFormStyle();  // the windows draw with the style and font the program gives them
+    ui::ApplyFormFont();
     static const char modelo[] = "--modelo-novo-banco=";
     if (argc == 2 && std::strncmp(argv[1], modelo, sizeof modelo - 1) == 0) {
         const int dialeto = std::atoi(argv[1] + sizeof modelo - 1);

@@ -131,11 +131,27 @@ private:
     DBGrid* grid_;
 };
 
+namespace {
+std::function<QString(const db::Field&)>& FonteDeLegendas()
+{
+    static std::function<QString(const db::Field&)> fonte;
+    return fonte;
+}
+} // namespace
+
+void SetColumnCaptionSource(std::function<QString(const db::Field&)> source) { FonteDeLegendas() = std::move(source); }
+
 QString GridColumn::Caption() const
 {
     if (!Title.isEmpty())
         return Title;
-    return Field ? Field->Caption() : FieldName;
+    if (Field) {
+        if (FonteDeLegendas())
+            if (QString c = FonteDeLegendas()(*Field); !c.isEmpty())
+                return c;
+        return Field->Caption();
+    }
+    return ClosedCaption.isEmpty() ? FieldName : ClosedCaption;
 }
 
 // ---- DataSetModel
@@ -589,6 +605,12 @@ GridColumn* DBGrid::FindColumn(const QString& fieldName)
 
 void DBGrid::ApplyColumns() { model_->ResetOrDefer(); }
 
+void DBGrid::SetClosedCaptions(std::function<QString(const QString&)> captionOf)
+{
+    closedCaptionOf_ = std::move(captionOf);
+    ApplyColumns();
+}
+
 void DBGrid::ResolveColumns()
 {
     db::DataSet* ds = model_->DataSet();
@@ -603,8 +625,18 @@ void DBGrid::ResolveColumns()
                     columns_.push_back(column);
                 }
     }
-    for (GridColumn& c : columns_)
+    for (GridColumn& c : columns_) {
         c.Field = active ? ds->FindField(c.FieldName) : nullptr;
+        // a declared field gives its caption while the dataset is still closed
+        const db::Field* declarado = !active && ds && !c.FieldName.isEmpty() ? ds->FindField(c.FieldName) : nullptr;
+        c.ClosedCaption = QString();
+        if (declarado && FonteDeLegendas())
+            c.ClosedCaption = FonteDeLegendas()(*declarado);
+        if (declarado && c.ClosedCaption.isEmpty())
+            c.ClosedCaption = declarado->Caption();
+        if (!active && !declarado && !c.FieldName.isEmpty() && closedCaptionOf_)
+            c.ClosedCaption = closedCaptionOf_(c.FieldName);
+    }
 }
 
 void DBGrid::ApplyWidths()
@@ -625,6 +657,9 @@ void DBGrid::ApplyWidths()
         int width = c.Width;
         if (width <= 0)
             width = DisplayChars(c) * charWidth + 10;
+        // widths were chosen for the forms' old font: a title always shows whole
+        if (c.Visible)
+            width = std::max(width, header->sectionSizeHint(col));
         setColumnWidth(col, width);
     }
     syncing_ = false;

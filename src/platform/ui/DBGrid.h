@@ -44,8 +44,13 @@ struct GridColumn {
     QFont TitleFont;                  // used only when TitleParentFont is false
     bool TitleParentFont = true;
     db::Field* Field = nullptr;       // resolved while the dataset is open
+    QString ClosedCaption;            // while it is closed, the caption of the field it declares of that name
     QString Caption() const;
 };
+
+// Where a column without a title takes its caption from when its field gives none of its own (the program's
+// captions of the table columns, by the field's origin); "" leaves the field's caption. One for the application.
+void SetColumnCaptionSource(std::function<QString(const db::Field&)> source);
 
 // One column of a saved grid layout, with every stored property of a column (the file format belongs to
 // whoever stores it).
@@ -120,6 +125,9 @@ public:
 
     void SetDataSet(db::DataSet* dataSet);
     db::DataSet* DataSet() const { return model_->DataSet(); }
+    // the caption of a column while the dataset is closed and declares no field of its name (a statement's
+    // column, known once it runs); "" or unset leaves the field's name
+    void SetClosedCaptions(std::function<QString(const QString& fieldName)> captionOf);
 
     // ---- columns (none added = one per visible field, rebuilt when the dataset opens)
     GridColumn& AddColumn(const QString& fieldName, const QString& title = {}, int width = -1);
@@ -188,6 +196,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
+    std::function<QString(const QString&)> closedCaptionOf_;
     friend class DataSetModel;
     friend class GridDelegate;
     void ResolveColumns();             // fields of the columns; default columns rebuilt

@@ -1,20 +1,25 @@
 #include "platform/ui/Fonts.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
@@ -116,12 +121,70 @@ void VerificaLegenda(QStringList& cortadas, QWidget* w)
     }
 }
 
+// A grid's column titles: each visible section must be as wide as its title needs.
+void VerificaTitulos(QStringList& cortadas, QWidget* w)
+{
+    auto* grade = qobject_cast<QTableView*>(w);
+    if (!grade || !grade->model() || !grade->horizontalHeader()->isVisibleTo(grade))
+        return;
+    const QHeaderView* h = grade->horizontalHeader();
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) <= 0)
+            continue;
+        const QString texto = grade->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (texto.trimmed().isEmpty())
+            continue;
+        const int tem = h->sectionSize(i);
+        const int precisa = h->sectionSizeHint(i);
+        if (precisa > tem)
+            cortadas << QString("%1: título \"%2\" (precisa %3, tem %4)").arg(Nome(w), texto).arg(precisa).arg(tem);
+    }
+}
+
+// A control placed by position that runs out of the container drawn around it (a box cut at the window's or a
+// group's edge). Only plain containers: scroll areas, tab bars and the like lay their own parts out.
+void VerificaNoPai(QStringList& cortadas, QWidget* w)
+{
+    QWidget* pai = w->parentWidget();
+    if (!pai || w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
+        return;
+    const QByteArray classe = pai->metaObject()->className();
+    const bool recipiente = classe == "QWidget" || classe == "QFrame" || qobject_cast<QGroupBox*>(pai) ||
+                            (pai->isWindow() && qobject_cast<QDialog*>(pai));
+    if (!recipiente)
+        return;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(pai->parentWidget()); area && area->viewport() == pai)
+        return;   // a scrolled area's contents may be larger than what shows
+    for (QObject* irmao : pai->children())
+        if (auto* barra = qobject_cast<QScrollBar*>(irmao); barra && barra->isVisibleTo(pai))
+            return;   // a panel that a scroll bar beside it moves
+    QRect r = w->geometry();
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull() &&
+                                            (l->alignment() & Qt::AlignLeft))
+        r.setWidth(std::min(r.width(), Largura(l->fontMetrics(), SemAtalho(l->text())) + 2 * l->margin() +
+                                           l->frameWidth() * 2));   // what shows of a label is its text
+    const int folga = 2;
+    if (r.right() > pai->width() - 1 + folga || r.bottom() > pai->height() - 1 + folga || r.left() < -folga ||
+        r.top() < -folga)
+        cortadas << QString("%1: fora de %2 (%3,%4 %5x%6 em %7x%8)")
+                        .arg(Nome(w), Nome(pai))
+                        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                        .arg(pai->width()).arg(pai->height());
+}
+
+void Verifica(QStringList& cortadas, QWidget* w)
+{
+    VerificaLegenda(cortadas, w);
+    VerificaTitulos(cortadas, w);
+    VerificaNoPai(cortadas, w);
+}
+
 // The captions shown on the current page of every tab widget (and outside tab widgets).
 void VerificaVisiveis(QStringList& cortadas, QWidget* janela)
 {
     for (QWidget* w : janela->findChildren<QWidget*>())
         if (w->isVisibleTo(janela))
-            VerificaLegenda(cortadas, w);
+            Verifica(cortadas, w);
 }
 
 } // namespace
@@ -175,7 +238,7 @@ QStringList ClippedCaptions(QWidget* janela)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             for (QWidget* w : abas->widget(i)->findChildren<QWidget*>())
                 if (w->isVisibleTo(janela))
-                    VerificaLegenda(cortadas, w);
+                    Verifica(cortadas, w);
             VerificaLegenda(cortadas, abas->widget(i));
         }
         abas->setCurrentIndex(atual);

@@ -17,7 +17,9 @@ constexpr int FormFontPointSize = 8;
 void ApplyFormFont();
 
 // Every label, check box, radio button, button and group-box title of the window whose text is wider than the
-// room it has ("object: text (needs N, has M)"), every page of its tab widgets included; empty when all fit.
+// room it has ("object: text (needs N, has M)"), every grid column title narrower than its text, and every
+// control placed by position that runs out of its container; every page of its tab widgets included; empty
+// when all fit.
 QStringList ClippedCaptions(QWidget* window);
 
 } // namespace ui

@@ -319,6 +319,9 @@ Form::Form(const QString& name, QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     root_ = new QVBoxLayout(this);
+    // the forms were drawn for their whole client area: a panel laid out in it fills it to the edges
+    root_->setContentsMargins(0, 0, 0, 0);
+    root_->setSpacing(0);
     client_ = new QVBoxLayout;
     buttons_ = new QHBoxLayout;
     buttons_->addStretch(1);
@@ -349,6 +352,7 @@ QPushButton* Form::AddButton(const QString& caption, int modalResult)
 {
     auto* button = new QPushButton(caption, this);
     button->setAutoDefault(false);
+    buttons_->setContentsMargins(8, 6, 8, 8);   // the row of buttons keeps off the edges; no row, no room
     buttons_->addWidget(button);
     // a shown window closes by it too ("Fechar" of a notice shown with Show), with that result
     if (modalResult != mrNone)

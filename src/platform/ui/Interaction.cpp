@@ -381,12 +381,30 @@ QString QtFileFilter(const QString& classic)
 }
 
 namespace {
+// The extension of a filter entry's first pattern ("PDF (*.pdf)" gives "pdf"; "*.*" gives nothing).
+QString ExtensaoDoFiltro(const QString& entrada)
+{
+    const int abre = entrada.indexOf('('), fecha = entrada.indexOf(')', abre + 1);
+    const QString padrao = (abre >= 0 && fecha > abre ? entrada.mid(abre + 1, fecha - abre - 1) : entrada)
+                               .section(' ', 0, 0).trimmed();
+    if (!padrao.startsWith(QLatin1String("*.")))
+        return {};
+    const QString ext = padrao.mid(2);
+    return ext.contains('*') || ext.contains('?') ? QString() : ext;
+}
+
 // The file dialog as Qt's own functions run it (a folder or a file name in `folder`), opened above its window.
 QString AskFileName(const QString& title, const QString& folder, const QString& filter, bool save)
 {
     QFileDialog dialog(Owner(), title, folder, filter);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save) {
+        // a name typed without an extension takes the chosen type's, so the type the user picks is what is written
+        dialog.setDefaultSuffix(ExtensaoDoFiltro(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& entrada) { dialog.setDefaultSuffix(ExtensaoDoFiltro(entrada)); });
+    }
     if (Run(dialog) != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

@@ -63,7 +63,8 @@ public:
                                                     const std::function<void(int, bool)>& toggled = {}) = 0;
     // A colour chosen in the colour dialog, starting from `initial`.
     virtual std::optional<QColor> PromptColor(const QString& title, const QColor& initial = {}) = 0;
-    // File dialogs; "" when cancelled.
+    // File dialogs; "" when cancelled. `folder` is a folder to open in, or a path that proposes a file name;
+    // a saved name typed without an extension gets the extension of the type chosen in the dialog.
     virtual QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) = 0;
     virtual QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) = 0;
 

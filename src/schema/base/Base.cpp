@@ -214,25 +214,29 @@ int CompletarBase(Esquema& e)
 
 qint64 AssinaturaBase()
 {
-    QStringList partes;
-    for (const TableDef* t : Tabelas()) {
-        QStringList colunas;
-        for (const ColumnDef& c : t->columns)
-            colunas << QString(c.name).toUpper() + " " + c.type;
-        partes << "T " + QString(t->name).toUpper() + ": " + colunas.join(", ");
-    }
-    for (const auto& c : Colunas())
-        partes << "C " + QString(c.tabela).toUpper() + ": " + c.definicao;
-    for (const QString& g : Geradores())
-        partes << "G " + g;
-    for (const ProcedureDef* p : Procedimentos())
-        partes << "P " + QString(p->name).toUpper() + ": " + p->text;
-    partes.sort();
-    const QByteArray h = QCryptographicHash::hash(partes.join('\n').toUtf8(), QCryptographicHash::Sha256);
-    qint64 v = 0;
-    for (int i = 0; i < 4; ++i)
-        v = (v << 8) | quint8(h[i]);
-    return v & 0x7fffffff;             // a literal both dialects read as an integer
+    // the definitions are registered before the program runs: their digest is made once, not at every connection
+    static const qint64 assinatura = [] {
+        QStringList partes;
+        for (const TableDef* t : Tabelas()) {
+            QStringList colunas;
+            for (const ColumnDef& c : t->columns)
+                colunas << QString(c.name).toUpper() + " " + c.type;
+            partes << "T " + QString(t->name).toUpper() + ": " + colunas.join(", ");
+        }
+        for (const auto& c : Colunas())
+            partes << "C " + QString(c.tabela).toUpper() + ": " + c.definicao;
+        for (const QString& g : Geradores())
+            partes << "G " + g;
+        for (const ProcedureDef* p : Procedimentos())
+            partes << "P " + QString(p->name).toUpper() + ": " + p->text;
+        partes.sort();
+        const QByteArray h = QCryptographicHash::hash(partes.join('\n').toUtf8(), QCryptographicHash::Sha256);
+        qint64 v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = (v << 8) | quint8(h[i]);
+        return v & 0x7fffffff;             // a literal both dialects read as an integer
+    }();
+    return assinatura;
 }
 
 int CriarBase(Esquema& e)

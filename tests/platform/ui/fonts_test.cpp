@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -45,6 +48,22 @@ TEST(LegendasCortadas, CadaTipoDeControleComSeuEspaco)
     auto* quebra = new QLabel("Uma legenda longa que quebra em várias linhas e não cabe na altura", &janela);
     quebra->setWordWrap(true);
     poe(quebra, "laQuebra", {0, 160, 80, 16});
+    // a grid whose first title has room and whose second has not
+    auto* grade = new QTableView(&janela);
+    poe(grade, "grCorta", {0, 180, 190, 100});
+    auto* modelo = new QStandardItemModel(0, 2, grade);
+    modelo->setHorizontalHeaderLabels({"Código", "Descrição Comercial"});
+    grade->setModel(modelo);
+    grade->setColumnWidth(0, 80);
+    grade->setColumnWidth(1, 40);
+    // a box cut at its group's edge, and a panel a scroll bar moves (larger than its group by design)
+    auto* grupo = new QGroupBox("Outros", &janela);
+    grupo->setGeometry(0, 282, 190, 18);
+    poe(new QWidget(grupo), "edForaDoGrupo", {150, 0, 90, 16});
+    auto* rolagem = new QWidget(&janela);
+    rolagem->setGeometry(100, 160, 90, 16);
+    poe(new QWidget(rolagem), "paRolado", {0, 0, 90, 400});
+    new QScrollBar(rolagem);
     auto* abas = new QTabWidget(&janela);
     abas->setGeometry(200, 0, 200, 200);
     abas->addTab(new QWidget, "Geral");
@@ -58,7 +77,7 @@ TEST(LegendasCortadas, CadaTipoDeControleComSeuEspaco)
     for (const QString& c : cortadas)
         nomes << c.section(':', 0, 0);
     nomes.sort();
-    EXPECT_EQ(nomes, (QStringList{"ckCorta", "gbCorta", "laCorta", "laOutraAba", "laQuebra"})) << cortadas.join("\n").toStdString();
+    EXPECT_EQ(nomes, (QStringList{"ckCorta", "edForaDoGrupo", "gbCorta", "grCorta", "laCorta", "laOutraAba", "laQuebra"})) << cortadas.join("\n").toStdString();
     EXPECT_EQ(abas->currentIndex(), 0) << "the tab shown before the check is shown again";
 }
 

@@ -373,6 +373,19 @@ TEST(Form, StatusPanelsByIndex)
     EXPECT_EQ((*bar)[1].Text(), "Conectado");
     EXPECT_EQ(bar->Panels(0).Label()->maximumWidth(), 120);
     EXPECT_THROW(bar->Panels(2), std::out_of_range);
+    // the last panel reaches the bar's right edge, so a key hint longer than its width shows whole
+    bar->Panels(1).SetText("F9 - Imagem do Grupo");
+    form.resize(500, 200);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->Panels(0).Width(), 120);
+    EXPECT_GE(bar->Panels(1).Label()->geometry().right(), bar->width() - 4);
+    EXPECT_GE(bar->Panels(1).Width(), bar->Panels(1).Label()->fontMetrics().horizontalAdvance("F9 - Imagem do Grupo"));
+    // a panel before the last keeps its width whatever its text (a long path does not push the others away)
+    bar->Panels(0).SetText("/home/usuario/Documentos/Configurações/CfgEmailA.ini");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->Panels(0).Width(), 120);
 }
 
 TEST(Busy, CursorForAScope)

@@ -101,6 +101,49 @@ TEST_F(Grid, DefaultColumnsAreTheVisibleFields)
     EXPECT_EQ(grid.columnWidth(0), 200);
 }
 
+// Widths were chosen for the forms' old, narrower font: a column is never narrower than its whole title,
+// whether its width came from the form, from the field or from a saved layout.
+TEST_F(Grid, AColumnIsNeverNarrowerThanItsTitle)
+{
+    ui::DBGrid grid(&produtos);
+    grid.AddColumn("CODIGO", "Código do Produto no Fornecedor", 40);
+    grid.AddColumn("DESCRICAO", "Descrição", 200);
+    grid.AddColumn("ATIVO", "Situação do Cadastro");   // a one-character field
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+        EXPECT_GE(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c))
+            << grid.Columns(c).Caption().toStdString();
+    EXPECT_EQ(grid.columnWidth(1), 200) << "a column with room keeps its width";
+    std::vector<ui::GridColumnLayout> estreita = grid.SaveLayout();
+    estreita[0].Width = 10;
+    grid.LoadLayout(estreita);
+    EXPECT_GE(grid.columnWidth(0), grid.horizontalHeader()->sectionSizeHint(0));
+}
+
+// A column without a title shows its field's caption from the start: a field the dataset declares gives it
+// while the dataset is still closed (the return's items before a return is opened), not the column name.
+TEST_F(Grid, TitleFromTheDeclaredFieldEvenWhileClosed)
+{
+    db::MemTable itens{"quDevItem"};
+    itens.AddField("PRCODIGO", db::FieldType::ftString, 11).DisplayLabel = "Produto";
+    itens.AddField("DEITVALOR", db::FieldType::ftFloat).DisplayLabel = "Valor Unitário";
+    ui::DBGrid grid(&itens);
+    grid.AddColumn("PRCODIGO");
+    grid.AddColumn("DEITVALOR");
+    grid.AddColumn("DEITGARANTIADOCUMENTO");   // a column the dataset does not declare keeps its name
+    auto titulos = [&] {
+        QStringList t;
+        for (int c = 0; c < grid.model()->columnCount(); ++c)
+            t << grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        return t;
+    };
+    const QStringList esperados{"Produto", "Valor Unitário", "DEITGARANTIADOCUMENTO"};
+    EXPECT_EQ(titulos(), esperados);
+    itens.CreateDataSet();
+    EXPECT_EQ(titulos().mid(0, 2), esperados.mid(0, 2));
+    itens.Close();
+    EXPECT_EQ(titulos(), esperados);
+}
+
 TEST_F(Grid, ColumnsAddedInOneUpdateRebuildTheViewOnceAtTheEnd)
 {
     ui::DBGrid grid(&produtos);

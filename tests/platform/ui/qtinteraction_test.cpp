@@ -9,6 +9,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include "platform/ui/Edits.h"
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -153,6 +158,40 @@ TEST(QtInteraction, MaskedTextGivesWhatTheMaskKeeps)
         Click(d, "OK");
     });
     EXPECT_EQ(dialogs.PromptMaskedText("Hora", "Hora:", "!99:99:99;1;_", "12:30"), std::optional<QString>("12:30:  "));
+}
+
+// The save dialog opens in the folder given, proposes no name of its own, and a name typed without an
+// extension takes the extension of the type the user chose (a PDF chosen is a ".pdf").
+TEST(QtInteraction, SaveDialogGivesTheChosenTypesExtension)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    struct Caso { const char* tipo; const char* digitado; const char* esperado; };
+    const Caso casos[] = {{"PDF (*.pdf)", "relatorio", "relatorio.pdf"},
+                          {"Arquivo Texto (*.txt)", "relatorio", "relatorio.txt"},
+                          {"PDF (*.pdf)", "relatorio.csv", "relatorio.csv"},
+                          {"Todos Arquivos (*.*)", "relatorio", "relatorio"}};
+    for (const Caso& c : casos) {
+        QString proposto = "?", pastaDoDialogo;
+        WhenModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            pastaDoDialogo = d->directory().absolutePath();
+            auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nome, nullptr);
+            proposto = nome->text();
+            d->selectNameFilter(c.tipo);
+            emit d->filterSelected(c.tipo);
+            nome->setText(c.digitado);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        ui::QtInteraction dialogos;
+        const QString escolhido = dialogos.SaveFileName("Salvar Relatório Como...", pasta.path(),
+                                                        "Arquivo Texto (*.txt);;PDF (*.pdf);;Todos Arquivos (*.*)");
+        EXPECT_EQ(QFileInfo(escolhido).fileName(), c.esperado) << c.tipo;
+        EXPECT_EQ(pastaDoDialogo, QDir(pasta.path()).absolutePath());
+        EXPECT_EQ(proposto, "") << "a folder proposes no file name";
+    }
 }
 
 } // namespace
