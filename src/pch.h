@@ -1,6 +1,6 @@
 #pragma once
-// Precompiled: the standard library and the few Qt value types nearly every unit includes.
-// Everything else is included by the file that uses it.
+// Precompiled: the standard library, the Qt value types nearly every unit includes, and the widgets most windows
+// and their tests include (parsed once here instead of once per batch). Every file still includes what it uses.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,3 +21,18 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>

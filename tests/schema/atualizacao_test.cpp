@@ -210,20 +210,19 @@ class NovoBanco : public ::testing::TestWithParam<int> {};
 
 TEST_P(NovoBanco, SegundaConexaoRodaACadeiaSemErroEABaseTemAsTabelas)
 {
-    QTemporaryDir dir;
-    const QString caminho = dir.path() + "/novo.fdb";
-    const auto r = CriarNovoBanco(caminho, GetParam());
-    EXPECT_EQ(r.errosRegistrados, 0);
-    EXPECT_GT(r.tabelasBase, 90);
+    // the build's new database of this dialect is CriarNovoBanco's, with what it answered and left
+    const test::ModeloNovo m = test::ModeloNovoBanco(GetParam());
+    EXPECT_EQ(m.errosRegistrados, 0);
+    EXPECT_GT(m.tabelasBase, 90);
+    EXPECT_TRUE(m.escritasForcadas) << "built fast, kept durable";
 
-    auto copia = test::TestDatabase::CopyOf(caminho, GetParam());
+    auto copia = test::TestDatabase::CopyOf(m.arquivo, GetParam());
     const double ms = AtualizarConexao(copia->Db());
     EXPECT_GE(ms, 0.0);
     EXPECT_EQ(copia->Scalar("select count(*) from ARQLOGEXCEPT").toInt(), 0);
     EXPECT_EQ(copia->Scalar("select count(*) from EA where CODIGO = '01'").toInt(), 1);
     // the first sale: any product for any customer, on terms too, until the company turns the rules on
     EXPECT_EQ(copia->Scalar("select CLAPENASPERMITIDO || PVVENDAOPTV from EA where CODIGO = '01'").toString(), "NN");
-    EXPECT_EQ(copia->Scalar("select MON$FORCED_WRITES from MON$DATABASE").toInt(), 1) << "built fast, kept durable";
     EXPECT_EQ(copia->Scalar("select rdb$field_name from rdb$fields where rdb$field_name = 'DOVALOR'").toString().trimmed(),
               "DOVALOR");
     EXPECT_EQ(copia->Scalar("select count(*) from rdb$generators where rdb$generator_name = 'GEN_ALSEQUENCIA'").toInt(), 1);
@@ -365,4 +364,5 @@ TEST(NovoBancoInterrompido, NuncaDeixaUmBancoPelaMetade)
     EXPECT_EQ(r.errosRegistrados, 0);
     EXPECT_FALSE(QFileInfo::exists(alvo + ".parcial")) << "the leftover of a killed run is removed";
     EXPECT_EQ(test::ScalarOn(alvo, "select count(*) from EA where CODIGO = '01'").toInt(), 1);
+    EXPECT_EQ(test::ScalarOn(alvo, "select MON$FORCED_WRITES from MON$DATABASE").toInt(), 1) << "built fast, kept durable";
 }

@@ -172,31 +172,54 @@ ModeloNovo Construir(int dialeto)
     trava.setStaleLockTime(30 * 60 * 1000);  // a builder that died is seen by its process id
     if (!trava.lock())
         throw std::runtime_error("could not lock the test template folder");
-    ModeloNovo m{base + ".fdb", 0};
-    QFile erros(base + ".erros");
-    if (QFile::exists(m.arquivo) && erros.open(QIODevice::ReadOnly)) {
-        m.errosRegistrados = erros.readAll().trimmed().toInt();
-        return m;
+    ModeloNovo m{base + ".fdb"};
+    // what CriarNovoBanco answered and left: errors, base tables, forced writes
+    QFile resultado(base + ".resultado");
+    if (QFile::exists(m.arquivo) && resultado.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> campos = resultado.readAll().simplified().split(' ');
+        if (campos.size() == 3) {
+            m.errosRegistrados = campos[0].toInt();
+            m.tabelasBase = campos[1].toInt();
+            m.escritasForcadas = campos[2] == "1";
+            return m;
+        }
+        resultado.close();
     }
     // Older templates of this dialect belong to earlier builds.
     for (const QString& velho : QDir(pasta).entryList({QString("novo-d%1-*").arg(dialeto)}, QDir::Files))
         QFile::remove(pasta + "/" + velho);
     const QString parcial = base + ".parcial.fdb";
     const auto r = schema::CriarNovoBanco(parcial, dialeto);
-    // Copies of the template are thrown away after each test: they need not wait for the disk at every commit.
+    m.errosRegistrados = r.errosRegistrados;
+    m.tabelasBase = r.tabelasBase;
     {
         db::Database banco;
         banco.DatabaseName = parcial;
-        banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey", "force_write=0"};
+        banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey"};
+        banco.Open();
+        {
+            db::Transaction t(&banco);
+            t.StartTransaction();
+            db::Query q(&banco, &t);
+            q.SetSQLText("select MON$FORCED_WRITES from MON$DATABASE");
+            q.Open();
+            m.escritasForcadas = q.Fields(0).AsInteger() == 1;
+            q.Close();
+            t.Commit();
+        }
+        banco.Close();
+        // Copies of the template are thrown away after each test: they need not wait for the disk at every commit.
+        banco.Params << "force_write=0";
         banco.Open();
         banco.Close();
     }
-    if (!erros.open(QIODevice::WriteOnly) || erros.write(QByteArray::number(r.errosRegistrados)) < 0)
-        throw std::runtime_error("could not write the test template's error count");
-    erros.close();
+    const QByteArray texto = QByteArray::number(m.errosRegistrados) + ' ' + QByteArray::number(m.tabelasBase) + ' '
+                             + (m.escritasForcadas ? "1" : "0");
+    if (!resultado.open(QIODevice::WriteOnly) || resultado.write(texto) < 0)
+        throw std::runtime_error("could not write the test template's result");
+    resultado.close();
     if (!QFile::rename(parcial, m.arquivo))
         throw std::runtime_error("could not keep the test template");
-    m.errosRegistrados = r.errosRegistrados;
     return m;
 }
 

@@ -18,6 +18,9 @@ QString PastaModelos();
 struct ModeloNovo {
     QString arquivo;          // copy it, never open it: other processes copy it too
     int errosRegistrados = 0; // ARQLOGEXCEPT rows the upgrade left when the template was made
+    int tabelasBase = 0;      // tables the base created (schema::CriarNovoBanco's answer)
+    bool escritasForcadas = false; // the new database as CriarNovoBanco left it, before the template's copies
+                                   // were set to write without waiting
 };
 
 // Builds the template when this build of the module has none yet (under a lock, so parallel entries
