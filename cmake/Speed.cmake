@@ -39,10 +39,17 @@ endif()
 
 # The test run's build (scripts/test, CI): the module library at -O1 compiles a third faster than at -O2 and the
 # suite's run time is the database engine's. Benchmarks (scripts/bench) and a program built for use keep -O2.
-option(MOR3_TEST_BUILD "Module library at -O1 for a test run" OFF)
+option(MOR3_TEST_BUILD "Module library at -O1 (its upper floors at -O0) for a test run" OFF)
 if(MOR3_TEST_BUILD)
   foreach(cfg RELWITHDEBINFO RELEASE)
     string(REPLACE "-O2" "-O1" CMAKE_CXX_FLAGS_${cfg} "${CMAKE_CXX_FLAGS_${cfg}}")
     string(REPLACE "-O3" "-O1" CMAKE_CXX_FLAGS_${cfg} "${CMAKE_CXX_FLAGS_${cfg}}")
   endforeach()
 endif()
+# Above this floor (cmake/andares.txt) a test run's build compiles the library's folders at -O0, with a precompiled
+# header of their own: their windows' generated set-up code is most of their compile time and little of a test's
+# run time. The floors below (platform, core, shared, prompts, schema) stay at -O1: unoptimised, the data sets'
+# field look-ups and Qt's inline code run several times slower in every test, and the upgrade chain in the
+# schema's. December 2026, 3 cores, CPU seconds: the library 1,168 at -O1, 783 all at -O0, 982 so; eleven of the
+# slowest test entries 617, 807 and 579.
+set(MOR3_TEST_ANDAR_OTIMIZADO 4 CACHE STRING "Highest floor of the module library kept at -O1 in a test run's build")
