@@ -2,8 +2,11 @@
 // statements they need, in the same run:
 //   (a) a pair between the bank account 000010 and the expense account 000300 (with its default history),
 //       against the reads of the two bank flags, the fee kind, the default history and the partner's name, the
-//       two highest-control reads, the two inserts, the link update, the savepoint and release of the pair's
-//       unit of work and the commit-retain (BENCH_SENTENCAS=1 prints the statements the routine runs);
+//       two movement numbers, the two inserts, the link update, the savepoint and release of the pair's unit of
+//       work and the commit-retain (BENCH_SENTENCAS=1 prints the statements the routine runs). A movement's
+//       number is a draw of the generator GEN_XMCONTROLE and a read of the highest CONTROLE stored (the draw
+//       keeps two stations from taking one number, the read keeps the generator ahead of rows numbered without
+//       it): the bare side does both engine reads for each movement, as the routine must;
 //   (b) the balance of an account over 200,000 movements of 20 accounts, against its two bare selects.
 // Prints both ratios; aim: within 2x.
 #include "ApoioBench.h"
@@ -11,6 +14,7 @@
 #include "Reproducao.h"
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -86,12 +90,13 @@ void ParBase(benchmark::State& state)
     db::Database& banco = dm->Database1;
     db::Transaction& tr = dm->IBTransaction1;
     db::Query conta(&banco, &tr), despesa(&banco, &tr), padrao(&banco, &tr), nome(&banco, &tr), maior(&banco, &tr),
-        insere(&banco, &tr), liga(&banco, &tr);
+        gerador(&banco, &tr), insere(&banco, &tr), liga(&banco, &tr);
     conta.SetSQLText("select CONTA_DE_BANCO from ACXC9001 where CONTA = :C");
     despesa.SetSQLText("select CONTA_DE_DESPESA, CXHISTORICOPADRAO from ACXC9001 where CONTA = :C");
     padrao.SetSQLText("select CXHISTORICOPADRAO from ACXC9001 where CONTA = :C");
     nome.SetSQLText("select NOME from AUGC0301 where CODIGO_CLIENTE = :C");
     maior.SetSQLText("select max(CONTROLE) from ACXM9201");
+    gerador.SetSQLText("select gen_id(GEN_XMCONTROLE, 1) from RDB$DATABASE");
     insere.SetSQLText("insert into ACXM9201 (CONTA, CODIGO_BANCO, LOCAL, DATA_MVTO, NUMERO_DOCUMENTO, CONTROLE, "
                       "VALOR_SAIDA, VALOR_ENTRADA, HISTORICO, LANCAMENTO, CLFOCODIGO) values (:C, :B, '01', :D, :DOC, :N, "
                       ":S, :E, :H, :L, '00001')");
@@ -124,14 +129,21 @@ void ParBase(benchmark::State& state)
         benchmark::DoNotOptimize(le(despesa, "000300"));
         const QString historico = le(padrao, "000300").replace("#NRONOTA#", doc).replace(
             "#NOMECLIENTE/FORNECEDOR#", le(nome, "00001"));
-        maior.Close();
-        maior.Open();
-        const int primeiro = maior.Fields(0).AsInteger() + 1;
-        maior.Close();
+        // a movement's number: the generator's draw, kept at least past the highest stored
+        auto numero = [&] {
+            gerador.Close();
+            gerador.Open();
+            const int sorteado = gerador.Fields(0).AsInteger();
+            gerador.Close();
+            maior.Close();
+            maior.Open();
+            const int seguinte = maior.Fields(0).AsInteger() + 1;
+            maior.Close();
+            return std::max(sorteado, seguinte);
+        };
+        const int primeiro = numero();
         linha("000010", "000300", primeiro, 0, doc, historico);
-        maior.Open();
-        const int segundo = maior.Fields(0).AsInteger() + 1;
-        maior.Close();
+        const int segundo = numero();
         linha("000300", "000010", segundo, primeiro, doc, historico);
         liga.ParamByName("L").SetAsString(QString::number(segundo));
         liga.ParamByName("N").SetAsInteger(primeiro);

@@ -67,6 +67,9 @@ void Desfaz()
         if (!dm->ExecutaNaQuery("bench", sql, dm->quExec, {}))
             std::fprintf(stderr, "falhou: %s\n", sql);
     dm->IBTransaction1.CommitRetaining();
+    // the deleted document, its items and the stock the triggers wrote leave nothing behind that the next run
+    // reads: without this each repetition walked the versions of every earlier one
+    RecolheVersoes(*dm, {"ACEM14IT", "ACEM1401", "AVEC85OR", "ACEC1101"});
     dmOrcamento()->CarregaOrcamento("00001");   // the quotation as the window shows it
 }
 

@@ -80,8 +80,7 @@ bool InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorA
     const QString sql = "insert into ArqLog (" + colunas.join(", ") + ")\nvalues (" + parametros.join(", ") + ")";
     try {
         dm.GravaComitando("SP_ARQLOG", [&](db::Transaction& tr) {
-            db::Query q(&dm.Database1, &tr, "quArqLog");
-            q.SetSQLText(sql);
+            db::Query& q = dm::ComandoDoModulo(dm, sql, tr);
             for (const ValorArqLog& v : valores) {
                 db::Param& p = q.ParamByName(v.coluna);
                 if (v.largura > 0) {

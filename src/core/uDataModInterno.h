@@ -49,4 +49,9 @@ int& NivelLog();
 // Position of a keyword of the outer statement (not inside parentheses, quotes or comments), -1 when none.
 int PosicaoPalavraExterna(const QString& sql, const QString& palavra, int inicio = 0);
 
+// The data module's own statement of that text, prepared once for the session and run on `tr` (statements run
+// for every row, such as the audit insert and the numbering reads). It is closed; the caller binds every
+// parameter. It goes with the module's parts, before the connection.
+db::Query& ComandoDoModulo(TdmGlobal& dm, const QString& sql, db::Transaction& tr);
+
 } // namespace dm

@@ -1,4 +1,5 @@
 // The trace file of the run: "SqlQuery/yyyy_mm_dd/hh_nn_ss_zzz<suffix>.txt" beside the program.
+#include "core/uTraceAtivo.h"
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include <QApplication>
@@ -108,6 +109,8 @@ QString ArquivoLogAtual()
     std::lock_guard lock(mutexLog);
     return arquivoLogAtual;
 }
+
+bool TraceAtivo() { return bGravaLog || bool(observadorTrace); }
 
 void Log(const QString& tag, const QString& text, const QString& suffix)
 {

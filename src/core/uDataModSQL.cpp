@@ -21,8 +21,37 @@
 #include <QStringLiteral>
 #include <QStringView>
 #include <QTime>
+#include <map>
+#include <memory>
 
 namespace dm {
+
+namespace {
+
+struct ComandosDoModulo : TdmParte {
+    std::map<QString, std::unique_ptr<db::Query>> porTexto;
+};
+
+} // namespace
+
+db::Query& ComandoDoModulo(TdmGlobal& dm, const QString& sql, db::Transaction& tr)
+{
+    static const QString nome = QStringLiteral("ComandosDoModulo");
+    auto* comandos = dm.ParteDe<ComandosDoModulo>(nome);
+    if (!comandos) {
+        auto nova = std::make_unique<ComandosDoModulo>();
+        comandos = nova.get();
+        dm.AdicionarParte(nome, std::move(nova));
+    }
+    std::unique_ptr<db::Query>& q = comandos->porTexto[sql];
+    if (!q) {
+        q = std::make_unique<db::Query>(&dm.Database1, &tr, "quComandoModulo");
+        q->SetSQLText(sql);
+    }
+    q->Close();
+    q->SetTransaction(&tr);
+    return *q;
+}
 
 int PosicaoPalavraExterna(const QString& sql, const QString& palavra, int inicio)
 {

@@ -1,6 +1,7 @@
 // Numbers several stations draw: a generator kept ahead of the table, and the insert that draws again.
 #include "core/uNumeracao.h"
 #include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
 #include "core/uInstrucoes.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -12,13 +13,11 @@ namespace {
 constexpr qint64 iscChaveUnicaViolada = 335544665;   // violation of PRIMARY or UNIQUE KEY constraint
 constexpr qint64 iscIndiceUnicoViolado = 335544349;  // attempt to store duplicate value in a unique index
 
-qint64 Primeiro(db::Query& q, const QString& sql, const QVariantList& valores)
+qint64 Primeiro(db::Query& q, const QVariantList& valores)
 {
-    q.Close();
-    q.SetSQLText(sql);
     db::Params& p = q.GetParams();
-    for (int i = 0; i < p.Count() && i < valores.size(); ++i)
-        p[i].SetValue(valores[i]);
+    for (int i = 0; i < p.Count(); ++i)
+        p[i].SetValue(i < valores.size() ? valores[i] : QVariant());
     q.Open();
     // a double precision maximum as well as an integer one
     const qint64 v = q.IsEmpty() || q.Fields(0).IsNull() ? 0 : qint64(q.Fields(0).AsFloat());
@@ -44,14 +43,19 @@ qint64 ProximoNumero(TdmGlobal& dm, const SequenciaNumeros& s)
     TraceScope t("[ProximoNumero]");
     if (!dm.IBTransaction1.InTransaction())
         dm.IBTransaction1.StartTransaction();
-    db::Query q(&dm.Database1, &dm.IBTransaction1, "quNumeracao");
     // each gen_id answers a value no other call answers, whatever its step: a step up past the table's highest
     // number stays unique among the stations
+    // (the draw of one and the highest-number read are kept prepared: they run for every number; a catch-up
+    // step is rare and its text varies)
     auto avanca = [&](qint64 passo) {
-        return Primeiro(q, SqlGerador(s.gerador, passo), {});
+        if (passo == 1)
+            return Primeiro(dm::ComandoDoModulo(dm, SqlGerador(s.gerador, 1), dm.IBTransaction1), {});
+        db::Query q(&dm.Database1, &dm.IBTransaction1, "quNumeracao");
+        q.SetSQLText(SqlGerador(s.gerador, passo));
+        return Primeiro(q, {});
     };
     qint64 n = avanca(1);
-    const qint64 seguinte = Primeiro(q, s.maior, s.parametros) + 1;
+    const qint64 seguinte = Primeiro(dm::ComandoDoModulo(dm, s.maior, dm.IBTransaction1), s.parametros) + 1;
     if (n < seguinte || (s.limite > 0 && n >= s.limite && seguinte < s.limite))
         n = avanca(seguinte - n);
     t(s.gerador + ": " + QString::number(n));

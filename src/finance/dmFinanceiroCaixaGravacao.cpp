@@ -11,6 +11,7 @@
 #include "core/uExcecao.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
+#include "core/uTraceAtivo.h"
 #include "search/uPesquisaGeral.h"
 #include <QDate>
 #include <QDateTime>
@@ -244,7 +245,8 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
             ds.Tag = 8;
         }
         // 22.
-        t(ValoresDaLinha(ds));
+        if (TraceAtivo())
+            t(ValoresDaLinha(ds));
     } catch (const std::exception& e) {
         caixa_.baixar = false;
         dm_.DesfazUnidade(std::exchange(caixa_.unidade, 0));

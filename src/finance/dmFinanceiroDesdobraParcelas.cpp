@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 using namespace financeiro;
 
@@ -27,6 +28,14 @@ int ProximaSequencia(TdmGlobal& dm, const QString& cliente, const QString& docum
                .toInt() +
            1;
 }
+
+// The instalment's balance and days worked out once, when it is posted, not on each of the forty values the split
+// writes into it.
+struct CalculoAoGravar {
+    db::DataSet& ds;
+    explicit CalculoAoGravar(db::DataSet& d) : ds(d) { ds.AutoCalcFields = false; }
+    ~CalculoAoGravar() { ds.AutoCalcFields = true; }
+};
 
 // The quiet mode of the split's posts for the scope.
 struct Tag10 {
@@ -167,6 +176,7 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
         // 1., 2. the values in their order (a later one wins over what a field rule set before)
         t(" vai fazer inserção da parcela nº " + QString::number(sequencia) + " documento " + a.documento + " cliente " +
           a.cliente);
+        std::optional<CalculoAoGravar> calculo(std::in_place, r);
         r.Append();
         if (a.transporte > 0)
             campo("TCCODIGO").SetAsInteger(a.transporte);
@@ -270,6 +280,7 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
             Tag10 quieto(r);
             t("Vai executar quReceber.post");
             r.Post();
+            calculo.reset();
             t("Executou quReceber.post");
         }
         // 15. the cash entry of an instalment born paid

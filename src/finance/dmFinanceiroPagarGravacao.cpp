@@ -9,6 +9,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uTraceAtivo.h"
 #include "prompts/uAutorizacao.h"
 #include "search/uPesquisaFinanceiro.h"
 #include "search/uServicosPesquisa.h"
@@ -183,7 +184,8 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
         dm_.MostraErro("Não foi possível gravar o contas a pagar.\r" + TratarExcecao(e));
     }
     DrvDevVerificarEvento(ds, "BEFOREPOST");
-    t(ValoresDaLinha(ds));
+    if (TraceAtivo())
+        t(ValoresDaLinha(ds));
 }
 
 void TdmFinanceiro::quPagarAfterPost(db::DataSet& ds)

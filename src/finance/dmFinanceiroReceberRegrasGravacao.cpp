@@ -11,6 +11,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uTraceAtivo.h"
 #include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
@@ -202,7 +203,8 @@ void TdmFinanceiro::quReceberBeforePost(db::DataSet& ds)
     }
     // 18.
     DrvDevVerificarEvento(ds, "BEFOREPOST");
-    t(ValoresDaLinha(ds));
+    if (TraceAtivo())
+        t(ValoresDaLinha(ds));
 }
 
 void TdmFinanceiro::quReceberAfterPost(db::DataSet& ds)

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <cstdio>
 
 namespace {
 
@@ -137,8 +138,15 @@ QString TfmBancoDados::RetornaCampoConformeTipo(const db::Field& f, const QStrin
         return "'" + dt.toString("MM/dd/yyyy HH:mm:ss") + "'";
     }
     if (f.DataType == db::FieldType::ftDate || f.DataType == db::FieldType::ftTime ||
-        f.DataType == db::FieldType::ftDateTime)
-        return "'" + f.AsDateTime().date().toString("MM/dd/yyyy") + "'";
+        f.DataType == db::FieldType::ftDateTime) {
+        // written straight: the formatter reparses its pattern for every value of a table of thousands of rows
+        const QDate d = f.AsDateTime().date();
+        if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+            return "'" + d.toString("MM/dd/yyyy") + "'";
+        char texto[16];
+        std::snprintf(texto, sizeof texto, "'%02d/%02d/%04d'", d.month(), d.day(), d.year());
+        return QString::fromLatin1(texto);
+    }
     return StrToSQL(f.AsString());
 }
 

@@ -22,6 +22,7 @@
 #include <QTime>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 namespace orcestoque {
 
@@ -326,9 +327,24 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
             pr->SetSQLText("select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO, PRPRECOEQUILIBRIO, PRFCI, "
                            "PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = :C");
             bool produtoCompleto = true;
+            // the item's columns looked up once for every item (by the name's literal); a missing one reads as
+            // zero or blank
+            std::unordered_map<const char*, const db::Field*> camposItem;
+            auto campoItem = [&item, &camposItem](const char* campo) {
+                auto [i, novo] = camposItem.try_emplace(campo, nullptr);
+                if (novo)
+                    i->second = item.FindField(campo);
+                return i->second;
+            };
             for (item.First(); !item.Eof(); item.Next()) {
-                auto n = [&item](const char* campo) { return item.FindField(campo) ? item.FieldByName(campo).AsFloat() : 0.0; };
-                auto s = [&item](const char* campo) { return item.FindField(campo) ? item.FieldByName(campo).AsString() : QString(); };
+                auto n = [&campoItem](const char* campo) {
+                    const db::Field* f = campoItem(campo);
+                    return f ? f->AsFloat() : 0.0;
+                };
+                auto s = [&campoItem](const char* campo) {
+                    const db::Field* f = campoItem(campo);
+                    return f ? f->AsString() : QString();
+                };
                 dm.PreparaSplashForm(item.RecordCount(), "Aguarde. Atualizando Estoque...", "Incrementar");
                 if (soImediatos && s("VEITENTREGA") != "I")
                     continue;
@@ -357,7 +373,7 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
                 }
                 QString valores;
                 for (const auto& [coluna, campo] : colunasItem)
-                    valores += ", " + (*campo ? LiteralEst(item.FindField(campo)) : StrToSQL(N));
+                    valores += ", " + (*campo ? LiteralEst(campoItem(campo)) : StrToSQL(N));
                 ItemDocumentoNovo d;
                 d.filial = filial;
                 d.documento = documento;

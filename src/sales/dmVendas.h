@@ -610,6 +610,9 @@ private:
     QString codigoExcluido_, pedidoExcluido_, chaveItemExcluido_;
     int sequenciaExcluida_ = 0;
     std::unique_ptr<vendas::SomasItensPedido> somasItens_;
+    // inside the re-save of every item the order's totals (and the profit colour) are computed once, at its end
+    bool totaisNoFimDoLaco_ = false, totaisPendentes_ = false;
+    void CorDoLucroPedido(db::DataSet& itens);
 
     void GravacaoCabecalho(db::DataSet& ds);
     void SenhaSituacaoGravacao(db::DataSet& ds, bool nova);

@@ -51,7 +51,10 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
     dm_.ConfirmaRetendo();
     DrvDevVerificarEvento(ds, "AFTERPOST");
     somasItens_->ItemAlterado(item("NUMERO_PEDIDO").AsString(), item("COD").AsInteger());
-    PedidoVendaAtualizarTotalizador();
+    if (totaisNoFimDoLaco_)
+        totaisPendentes_ = true;
+    else
+        PedidoVendaAtualizarTotalizador();
     if (quVenda.FieldByName("IMPRESSO_NF").AsString() == "N")
         AtualizaReserva(item("CODIGO").AsString(), item("COD_EMB_COLECAO").AsString());
     const QString gera = Opcao("GPGERAPV").toUpper();
@@ -120,7 +123,14 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
             MostraAviso("Erro ao confirmar item: " + TratarExcecao(e));
         }
     }
-    if (NumeroCliente() == 20 && !ds.IsEmpty() && dmCustos()) {
+    if (!totaisNoFimDoLaco_)
+        CorDoLucroPedido(ds);
+}
+
+// The order's total coloured by the profit of all its items (one client's layout).
+void TdmVendas::CorDoLucroPedido(db::DataSet& itens)
+{
+    if (NumeroCliente() == 20 && !itens.IsEmpty() && dmCustos()) {
         const double lucro = dmCustos()->RetornaTotalLucro();
         if (bDetectarErroSQL)
             MostraAviso("Pegou lucro geral de: %" + db::FormatFloat("0.00", lucro));
@@ -248,12 +258,28 @@ void TdmVendas::PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens)
     struct Restaura {
         TdmVendas& s;
         db::DataSet& itens;
+        bool noFim, pendentes;
         ~Restaura()
         {
+            s.totaisNoFimDoLaco_ = noFim;
+            s.totaisPendentes_ = pendentes;
             s.Dm().PreparaSplashForm(0, {}, QStringLiteral("Ocultar"));
             itens.EnableControls();
         }
-    } restaura{*this, itens};
+    } restaura{*this, itens, totaisNoFimDoLaco_, totaisPendentes_};
+    // each item's after-post would sum the whole order again; the totals after the last item are the same
+    const bool itensDoPedido = &itens == &quVendaItem;
+    if (itensDoPedido) {
+        totaisNoFimDoLaco_ = true;
+        totaisPendentes_ = false;
+    }
+    auto totaisDoLaco = [&] {
+        if (!itensDoPedido || !totaisPendentes_)
+            return;
+        totaisNoFimDoLaco_ = totaisPendentes_ = false;
+        PedidoVendaAtualizarTotalizador();
+        CorDoLucroPedido(itens);
+    };
     itens.DisableControls();
     itens.First();
     itens.FetchAll();
@@ -261,42 +287,53 @@ void TdmVendas::PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens)
     dm_.PreparaSplashForm(total, QStringLiteral("Iniciando a revisão dos itens."), QStringLiteral("Mostrar"));
     const QString regra = Opcao("NFBLOQUEARUFOPERACAO").toUpper();
     auto item = [&itens](const char* c) -> db::Field& { return itens.FieldByName(c); };
-    while (!itens.Eof()) {
-        const QString registro = QString::number(itens.RecNo());
-        t("***INICIO DO ITEM: " + registro);
-        dm_.PreparaSplashForm(total, "Revisando item " + registro + " de " + QString::number(total),
-                              QStringLiteral("Incrementar"));
-        try {
-            itens.Edit();
-            if (regra == "C") {
-                PVVerificaOperacaoClienteFilialUF(cabecalho, itens);
-            } else if (regra == "R" || regra == "V") {
-                if (bDetectarErroSQL)
-                    MostraAviso(QStringLiteral("[Verificando Condição Tributária]"));
-                OperacaoItemNaEntrada(cabecalho, itens);
-            } else {
-                t("NÃO Verificou Condição Tributária.");
+    vendas::Comandos comandos(dm_);   // the product's read prepared once for every item
+    try {
+        while (!itens.Eof()) {
+            const QString registro = QString::number(itens.RecNo());
+            t("***INICIO DO ITEM: " + registro);
+            dm_.PreparaSplashForm(total, "Revisando item " + registro + " de " + QString::number(total),
+                                  QStringLiteral("Incrementar"));
+            try {
+                itens.Edit();
+                if (regra == "C") {
+                    PVVerificaOperacaoClienteFilialUF(cabecalho, itens);
+                } else if (regra == "R" || regra == "V") {
+                    if (bDetectarErroSQL)
+                        MostraAviso(QStringLiteral("[Verificando Condição Tributária]"));
+                    OperacaoItemNaEntrada(cabecalho, itens);
+                } else {
+                    t("NÃO Verificou Condição Tributária.");
+                }
+                db::Query& produto =
+                    comandos.Abre("select PERCENTUAL_ICMS, AIQ_IPI from ACEC1101 where CODIGO = ?", {item("CODIGO").AsString()});
+                const double icmsProduto = produto.IsEmpty() ? 0 : produto.Fields(0).AsFloat();
+                if ((cabecalho.FieldByName("OFISENTOIE").AsString() == "C" &&
+                     cabecalho.FieldByName("CLIE").AsString().toUpper() == "ISENTO") ||
+                    cabecalho.FieldByName("ASSUME_ICMS_SN").AsString().toUpper() != "N")
+                    item("ICMS").SetAsFloat(icmsProduto);
+                else
+                    item("ICMS").SetAsFloat(cabecalho.FieldByName("ICMS").AsFloat());
+                if (cabecalho.FieldByName("VAL_ITEM_IPI").AsString() != "N")
+                    item("IPI").SetAsFloat(produto.IsEmpty() ? 0 : produto.Fields(1).AsFloat());
+                itens.Post();
+            } catch (const std::exception& e) {
+                TratarExcecaoBanco("TdmGlobal.PVLacoGravacaoItem", e);
+                MostraAviso("Não foi possivel efetuar revisão do item de sequência " + item("COD").AsString() + " (" +
+                            item("CODIGO").AsString() + " - " + item("DESCRICAO").AsString() + ")." + "\r" + TratarExcecao(e));
+                // the failed item's pending changes go, so the next one starts clean
+                dm_.CancelarAlteracoes(itens);
             }
-            db::Query produto(&dm_.Database1, &dm_.IBTransaction1, "quProdutoRevisao");
-            vendas::Abre(produto, "select PERCENTUAL_ICMS, AIQ_IPI from ACEC1101 where CODIGO = ?", {item("CODIGO").AsString()});
-            const double icmsProduto = produto.IsEmpty() ? 0 : produto.Fields(0).AsFloat();
-            if ((cabecalho.FieldByName("OFISENTOIE").AsString() == "C" &&
-                 cabecalho.FieldByName("CLIE").AsString().toUpper() == "ISENTO") ||
-                cabecalho.FieldByName("ASSUME_ICMS_SN").AsString().toUpper() != "N")
-                item("ICMS").SetAsFloat(icmsProduto);
-            else
-                item("ICMS").SetAsFloat(cabecalho.FieldByName("ICMS").AsFloat());
-            if (cabecalho.FieldByName("VAL_ITEM_IPI").AsString() != "N")
-                item("IPI").SetAsFloat(produto.IsEmpty() ? 0 : produto.Fields(1).AsFloat());
-            itens.Post();
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco("TdmGlobal.PVLacoGravacaoItem", e);
-            MostraAviso("Não foi possivel efetuar revisão do item de sequência " + item("COD").AsString() + " (" +
-                        item("CODIGO").AsString() + " - " + item("DESCRICAO").AsString() + ")." + "\r" + TratarExcecao(e));
-            // the failed item's pending changes go, so the next one starts clean
-            dm_.CancelarAlteracoes(itens);
+            t("***CONCLUIU O ITEM: " + registro);
+            itens.Next();
         }
-        t("***CONCLUIU O ITEM: " + registro);
-        itens.Next();
+    } catch (...) {
+        // the items stored before the failure keep their totals
+        try {
+            totaisDoLaco();
+        } catch (...) {
+        }
+        throw;
     }
+    totaisDoLaco();
 }

@@ -94,20 +94,34 @@ void Retrato::LerRelacoes(const QString* nome)
     // the whole-catalogue read leaves the server's own relations out; they are read by name when asked
     const QString onde = nome ? QStringLiteral(" where rf.rdb$relation_name = :NOME")
                               : QStringLiteral(" where coalesce(rf.rdb$system_flag, 0) = 0");
-    Consultar("select rf.rdb$relation_name, rf.rdb$field_name, rf.rdb$field_source, f.rdb$field_type,"
-              " f.rdb$field_length, f.rdb$character_length"
-              " from rdb$relation_fields rf left join rdb$fields f on f.rdb$field_name = rf.rdb$field_source" + onde,
-              nome, [&](db::Query& q) {
-                  auto& r = lidas[Nome(q.Fields(0))];
-                  if (!r)
-                      r.emplace();
-                  Coluna c;
-                  c.dominio = Nome(q.Fields(2));
-                  c.tipo = q.Fields(3).AsInteger();
-                  c.tamanho = q.Fields(4).AsInteger();
-                  c.tamanhoCaracteres = q.Fields(5).AsInteger();
-                  r->colunas[Nome(q.Fields(1))] = c;
-              });
+    // one relation asked for its columns' existence (the gates' checks, of a table of hundreds of columns):
+    // their names only; domains and sizes are read when someone asks for them
+    if (nome && !comDetalhes_) {
+        Consultar("select rf.rdb$relation_name, rf.rdb$field_name from rdb$relation_fields rf" + onde, nome,
+                  [&](db::Query& q) {
+                      auto& r = lidas[Nome(q.Fields(0))];
+                      if (!r)
+                          r.emplace();
+                      Coluna c;
+                      c.anotada = true;
+                      r->colunas[Nome(q.Fields(1))] = c;
+                  });
+    } else {
+        Consultar("select rf.rdb$relation_name, rf.rdb$field_name, rf.rdb$field_source, f.rdb$field_type,"
+                  " f.rdb$field_length, f.rdb$character_length"
+                  " from rdb$relation_fields rf left join rdb$fields f on f.rdb$field_name = rf.rdb$field_source" + onde,
+                  nome, [&](db::Query& q) {
+                      auto& r = lidas[Nome(q.Fields(0))];
+                      if (!r)
+                          r.emplace();
+                      Coluna c;
+                      c.dominio = Nome(q.Fields(2));
+                      c.tipo = q.Fields(3).AsInteger();
+                      c.tamanho = q.Fields(4).AsInteger();
+                      c.tamanhoCaracteres = q.Fields(5).AsInteger();
+                      r->colunas[Nome(q.Fields(1))] = c;
+                  });
+    }
     if (!nome) {
         relacoes_.itens = std::move(lidas);
         relacoes_.tudo = true;
@@ -206,6 +220,11 @@ const Retrato::Relacao* Retrato::BuscarRelacaoCompleta(const QString& nome)
     const Relacao* r = BuscarRelacao(nome);
     if (r && std::any_of(r->colunas.begin(), r->colunas.end(), [](const auto& c) { return c.second.anotada; })) {
         relacoes_.Esquecer(nome);
+        comDetalhes_ = true;
+        struct Detalhes {
+            bool& b;
+            ~Detalhes() { b = false; }
+        } detalhes{comDetalhes_};
         r = BuscarRelacao(nome);
     }
     return r;

@@ -19,7 +19,7 @@ public:
     struct Coluna {
         QString dominio;
         int tipo = 0, tamanho = 0, tamanhoCaracteres = 0;
-        bool anotada = false;          // added by this run; its domain is read when someone asks
+        bool anotada = false;          // added by this run, or read by name only: its domain is read when asked
     };
     struct Relacao {
         std::map<QString, Coluna> colunas;
@@ -81,6 +81,7 @@ private:
     void LerRelacoes(const QString* nome);
     void LerIndices(const QString* nome);
     int indicesUmAUm_ = 0;
+    bool comDetalhes_ = false;         // the next read of one relation brings its columns' domains and sizes
     void LerObjetos(Tipo<Objeto>& tipo, const char* tabela, const char* campoNome, const char* campoRelacao,
                     const char* campoFonte, const char* filtro, const QString* nome);
     void LerNomes(Tipo<bool>& tipo, const char* sql, const QString* nome);

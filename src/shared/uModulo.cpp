@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <exception>
 #include <QCoreApplication>
@@ -107,14 +108,27 @@ void FechaSplash()
 void PreparaSplash(int numero, const QString& texto, const QString& acao)
 {
     auto eh = [&acao](const char* nome) { return acao.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; };
-    // a loop that steps the gauge per row repaints it at most every 50 ms: painting each step cost more
-    // than the rows themselves
+    // a loop that steps the gauge per row repaints it once it moved 2 % of its range and 100 ms went by (a
+    // slow loop at least every second): painting each step cost more than the rows themselves
     static QElapsedTimer ultimaPintura;
+    static int valorPintado = 0;
     // "Avancar" is taken as "Inc" (the gauge at the number): a step too, not an unknown action
     // that repainted the panel at every row and never moved the gauge
     const bool avanca = eh("Avancar");
     const bool passo = eh("Incrementar") || eh("Inc") || avanca;
-    const bool pinta = !passo || !ultimaPintura.isValid() || ultimaPintura.elapsed() >= 50;
+    const auto pintaPasso = [] {
+        if (!SplashForm || !ultimaPintura.isValid())
+            return true;
+        const qint64 ms = ultimaPintura.elapsed();
+        if (ms >= 1000)
+            return true;
+        if (ms < 100)
+            return false;
+        const QProgressBar* g = SplashForm->gaProgesso;
+        const qint64 faixa = qint64(g->maximum()) - g->minimum();
+        return faixa <= 0 || std::abs(qint64(g->value()) - valorPintado) * 50 >= faixa;
+    };
+    const bool pinta = !passo || pintaPasso();
     if (pinta)
         QCoreApplication::processEvents();
     if (eh("Ocultar")) {
@@ -164,6 +178,7 @@ void PreparaSplash(int numero, const QString& texto, const QString& acao)
     if (pinta) {
         SplashForm->repaint();
         ultimaPintura.start();
+        valorPintado = g->value();
     }
 }
 

@@ -15,7 +15,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QList>
 #include <exception>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -1120,6 +1122,38 @@ TEST_F(Itens, RevisaoDosItensInformaOQueFalha)
     EXPECT_TRUE(bool(Vendas().quVenda.AfterPost));
     EXPECT_TRUE(bool(Vendas().quVenda.OnCalcFields));
     EXPECT_EQ(I().State(), db::DataSetState::dsBrowse);
+    EXPECT_DOUBLE_EQ(Vendas().quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 30) << "the failed item's row still counts";
+}
+
+// The re-save of every item leaves the order's totals as each item's own save leaves them: the products' taxes
+// taken by the items, and the same totals the order's items give summed afresh.
+TEST_F(Itens, RevisaoDosItensDeixaOsTotaisDosItens)
+{
+    Executa("update ACEC1101 set AIQ_IPI = 10, PERCENTUAL_ICMS = 18 where CODIGO = 'P1'");
+    Produto("P2", 5, ", AIQ_IPI, PERCENTUAL_ICMS", ", 5, 12");
+    Pedido();
+    for (int i = 1; i <= 4; ++i)
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, IPI, ICMS) "
+                        "values ('00042', %1, '%2', 1, %3, %3, 0, 0)")
+                    .arg(i)
+                    .arg(i % 2 ? "P1" : "P2")
+                    .arg(i * 10));
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().PVLacoGravacaoItem();
+    db::DataSet& cab = Vendas().quVenda;
+    EXPECT_DOUBLE_EQ(Gravado("IPI", 2), 5);
+    EXPECT_DOUBLE_EQ(Gravado("ICMS", 3), 18);
+    EXPECT_DOUBLE_EQ(cab.FieldByName("VALOR_IPI").AsFloat(), 7);      // 1 + 1 + 3 + 2
+    EXPECT_DOUBLE_EQ(cab.FieldByName("VALOR_ICMS").AsFloat(), 14.4);  // 1.8 + 2.4 + 5.4 + 4.8
+    EXPECT_DOUBLE_EQ(cab.FieldByName("VALOR_TOTAL").AsFloat(), 107);
+    const char* colunas[] = {"VALOR_TOTAL", "VALOR_IPI", "VALOR_ICMS", "VEBASEICMS", "VEBASEIPI",
+                             "VEVALORTOTALBRUTOITEM", "VEVALORTOTALLIQUIDO", "VEVALORRENTABILIDADE"};
+    QList<double> revisados;
+    for (const char* c : colunas)
+        revisados << cab.FieldByName(c).AsFloat();
+    Vendas().PedidoVendaAtualizarTotalizador();
+    for (int k = 0; k < int(std::size(colunas)); ++k)
+        EXPECT_EQ(cab.FieldByName(colunas[k]).AsFloat(), revisados[k]) << colunas[k];
 }
 
 TEST_F(Itens, CondicaoTributariaRevisaOsItens)

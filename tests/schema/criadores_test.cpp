@@ -327,6 +327,20 @@ TEST_P(Criadores, UmaConsultaPorTabelaPerguntadaEUmaLeituraNoLote)
     EXPECT_EQ(e1.ConsultasCatalogo(), depois) << "a column the run adds is noted, not read again";
 }
 
+// A table asked only whether its columns exist is read by names; a column's size and domain asked later are
+// still the server's.
+TEST_P(Criadores, TamanhoEDominioDepoisDeSoPerguntarSeACampoExiste)
+{
+    auto& e1 = Novo();
+    ASSERT_TRUE(e1.VerificaExistenciaTabelaCampo("ACEC1201", "DESCRICAO"));
+    EXPECT_FALSE(e1.VerificaExistenciaTabelaCampo("ACEC1201", "NAOEXISTE"));
+    const QString campo = "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                          "where rf.rdb$relation_name = 'ACEC1201' and rf.rdb$field_name = 'DESCRICAO'";
+    EXPECT_EQ(e1.RetornaTamanhoField("ACEC1201", "DESCRICAO"), Inteiro("select f.rdb$field_length " + campo));
+    EXPECT_FALSE(e1.RetornaDominio("ACEC1201", "DESCRICAO").isEmpty());
+    EXPECT_TRUE(e1.VerificaExistenciaTabelaCampo("ACEC1201", "DESCRICAO"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialetos, Criadores, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 

@@ -1182,6 +1182,9 @@ void DataSet::Post()
         throw EDatabaseError(kNotEditing);
     d->SettleDetails();
     d->Notify(DataEvent::UpdateRecord);
+    if (!AutoCalcFields)
+        if (RowBuffer* r = d->Current())
+            d->CalcRow(*r);
     d->Fire(BeforePost);
     if (!d->Editing())
         return;   // BeforePost posted or cancelled the row itself
@@ -1676,7 +1679,7 @@ void DataSet::SetFieldData(Field& field, const QVariant& value)
         }
     }
     d->modified = true;
-    if (field.Kind == FieldKind::fkData)
+    if (field.Kind == FieldKind::fkData && AutoCalcFields)
         d->CalcRow(*row);
     d->Notify(DataEvent::RecordChange, &field);
     if (field.OnChange) {

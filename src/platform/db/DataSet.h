@@ -87,6 +87,9 @@ public:
 
     QString Name;
     int Tag = 0;
+    // false: a field set while editing leaves the calculated fields as they were; they are worked out again
+    // before the row is posted and whenever a row is read
+    bool AutoCalcFields = true;
 
     // ---- fields
     // Declares a persistent field before Open: its properties and events survive close and reopen.

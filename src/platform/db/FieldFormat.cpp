@@ -1,7 +1,10 @@
 #include "FieldFormat.h"
 #include <QLocale>
 #include <QStringList>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <optional>
 #include <vector>
 #include <QChar>
@@ -16,8 +19,9 @@ namespace db {
 
 namespace {
 
-// The digits of |value| * 10^decimals rounded half away from zero, as a decimal integer text.
-QString ScaledDigits(double value, int decimals)
+// The digits through Qt's text of the number: its rounding of an exact tie at the fifteenth digit is the
+// one every stored figure was made with.
+QString ScaledDigitsQt(double value, int decimals)
 {
     const double a = std::fabs(value);
     if (!std::isfinite(a) || a == 0)
@@ -48,6 +52,79 @@ QString ScaledDigits(double value, int decimals)
     while (kept.size() > 1 && kept[0] == '0')
         kept.remove(0, 1);
     return kept.isEmpty() ? QString("0") : kept;
+}
+
+// The 15 significant digits of a > 0 (finite) and its decimal exponent, as Qt's "e" text with 14 decimals
+// gives them, without that text's cost: both are the exact value correctly rounded, and they differ only on an
+// exact tie at the fifteenth digit (the 17-digit text then ends in "50"), which is left to Qt.
+bool QuinzeDigitos(double a, char (&digits)[15], int& exponent)
+{
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 16);
+    if (r.ec != std::errc() || buf[16] != '5' || buf[17] != '0') {
+        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+        if (r.ec != std::errc() || r.ptr - buf < 18 || buf[16] != 'e')
+            return false;
+        digits[0] = buf[0];
+        std::memcpy(digits + 1, buf + 2, 14);
+        const char* e = buf + 17;
+        if (*e == '+')
+            ++e;
+        return std::from_chars(e, r.ptr, exponent).ec == std::errc();
+    }
+    return false;
+}
+
+// The digits of |value| * 10^decimals rounded half away from zero, as a decimal integer (into `out`, at least
+// 15 + max(0, exponent + decimals + 1) chars); returns its length, 0 when only Qt's text can say.
+int ScaledDigitsChars(double value, int decimals, std::string& out)
+{
+    const double a = std::fabs(value);
+    if (!std::isfinite(a) || a == 0) {
+        out = "0";
+        return 1;
+    }
+    char digits[15];
+    int exponent = 0;
+    if (!QuinzeDigitos(a, digits, exponent))
+        return 0;
+    const int keep = exponent + decimals + 1;         // digits at integer positions after scaling
+    if (keep >= 15) {
+        out.assign(digits, 15);
+        out.append(size_t(keep - 15), '0');
+        return int(out.size());
+    }
+    if (keep < 0) {
+        out = "0";
+        return 1;
+    }
+    out.assign(digits, size_t(keep));
+    if (digits[keep] >= '5') {
+        int i = keep - 1;
+        while (i >= 0 && out[size_t(i)] == '9') {
+            out[size_t(i)] = '0';
+            --i;
+        }
+        if (i < 0)
+            out.insert(out.begin(), '1');
+        else
+            ++out[size_t(i)];
+    }
+    const size_t first = out.find_first_not_of('0');
+    if (first == std::string::npos)
+        out = "0";
+    else
+        out.erase(0, first);
+    return int(out.size());
+}
+
+// The digits of |value| * 10^decimals rounded half away from zero, as a decimal integer text.
+QString ScaledDigits(double value, int decimals)
+{
+    std::string s;
+    if (ScaledDigitsChars(value, decimals, s) == 0)
+        return ScaledDigitsQt(value, decimals);
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
 bool AllZero(const QString& digits)
@@ -283,7 +360,17 @@ QString FixedPointText(double value, int decimals)
 
 double RoundTo(double value, int decimals)
 {
-    return FixedPointText(value, decimals).toDouble();
+    // the rounded digits read back straight: the same decimal number, read with the same correct rounding
+    std::string s;
+    if (decimals < 0 || ScaledDigitsChars(value, decimals, s) == 0)
+        return FixedPointText(value, decimals).toDouble();
+    if (s == "0")
+        return 0;
+    s += 'e';
+    s += std::to_string(-decimals);
+    double r = 0;
+    std::from_chars(s.data(), s.data() + s.size(), r);
+    return value < 0 ? -r : r;
 }
 
 QString PlainNumberText(double value)

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -368,6 +371,66 @@ TEST(NumberText, RoundingIsExactToTheCent)
     EXPECT_EQ(PlainNumberText(1e6), "1000000");
     EXPECT_EQ(ParseNumber("1.234.567").value(), 1234567);
     EXPECT_FALSE(ParseNumber("1,2,3").has_value());
+}
+
+// The rounding as Qt's 15-digit text of the number gives it, the way every stored figure was rounded: the quick
+// path must agree with it on every value, ties at the fifteenth digit and carries included.
+QString FixedPointTextByQt(double value, int decimals)
+{
+    const double a = std::fabs(value);
+    QString digits = "0";
+    if (std::isfinite(a) && a != 0) {
+        const QString e = QString::number(a, 'e', 14);
+        QString d = e.left(e.indexOf('e')).remove('.');
+        const int keep = e.mid(e.indexOf('e') + 1).toInt() + decimals + 1;
+        if (keep >= d.size())
+            digits = d + QString(keep - d.size(), '0');
+        else if (keep >= 0) {
+            QString kept = d.left(keep);
+            if (d[keep] >= '5') {
+                int i = kept.size() - 1;
+                for (; i >= 0 && kept[i] == '9'; --i)
+                    kept[i] = '0';
+                if (i < 0) kept.prepend('1');
+                else kept[i] = QChar(kept[i].unicode() + 1);
+            }
+            while (kept.size() > 1 && kept[0] == '0')
+                kept.remove(0, 1);
+            digits = kept.isEmpty() ? "0" : kept;
+        }
+    }
+    if (digits.size() <= decimals)
+        digits = QString(decimals + 1 - digits.size(), '0') + digits;
+    QString out = value < 0 && digits.count('0') != digits.size() ? "-" : "";
+    out += digits.left(digits.size() - decimals);
+    if (decimals > 0)
+        out += '.' + digits.right(decimals);
+    return out;
+}
+
+TEST(NumberText, QuickRoundingAgreesWithQtsDigitsOnEveryValue)
+{
+    std::vector<double> values{0.0, -0.0, 0.5, 2.675, 1.005, -0.125, 999.995, 9.9999999999999995, 0.1 + 0.2,
+                               123456789012344.5, 123456789012345.5, 12345678901234.25, -123456789012344.5,
+                               1234567890123445.0, 1e-20, 1e300, 4.35, 0.285, 1.15, 100.0 / 3, 5e-324,
+                               999999999999999.4, 0.0049999999999999999};
+    std::uint64_t x = 88172645463325252ull;
+    for (int i = 0; i < 5000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double cents = double(std::int64_t(x % 2000000001) - 1000000000) / 100.0;
+        const double any = std::ldexp(double(x >> 11), int(x % 120) - 100);
+        values.insert(values.end(), {cents, cents * 1.1, cents / 3, any, -any, cents + 0.005});
+    }
+    for (double v : values)
+        for (int d : {0, 2, 4, 6, 10}) {
+            const QString esperado = FixedPointTextByQt(v, d);
+            ASSERT_EQ(FixedPointText(v, d), esperado) << v << " " << d;
+            const double r = RoundTo(v, d);
+            const double e = esperado.toDouble();
+            ASSERT_TRUE(r == e && std::signbit(r) == std::signbit(e)) << v << " " << d;
+        }
 }
 
 } // namespace

@@ -214,6 +214,37 @@ TEST(CalcFields, ComputedOnEveryRowAndChangeInCalcState)
     EXPECT_DOUBLE_EQ(t.FieldByName("PRECO").AsFloat(), 10);
 }
 
+// Without AutoCalcFields a row being written is calculated once, before its BeforePost, not on each value set.
+TEST(CalcFields, WithoutAutoCalcOnlyBeforePost)
+{
+    MemTable t;
+    t.AddField("QTDE", FieldType::ftInteger);
+    t.AddField("PRECO", FieldType::ftBCD).Scale = 2;
+    t.AddField("TOTAL", FieldType::ftBCD, 0, FieldKind::fkCalculated).Scale = 2;
+    int calculos = 0;
+    t.OnCalcFields = [&](DataSet& ds) {
+        ++calculos;
+        ds.FieldByName("TOTAL").SetAsFloat(ds.FieldByName("QTDE").AsInteger() * ds.FieldByName("PRECO").AsFloat());
+    };
+    double totalAntesDeGravar = -1;
+    t.BeforePost = [&](DataSet& ds) { totalAntesDeGravar = ds.FieldByName("TOTAL").AsFloat(); };
+    t.CreateDataSet();
+    t.AutoCalcFields = false;
+    t.Append();
+    const int aoIncluir = calculos;
+    t.FieldByName("QTDE").SetAsInteger(3);
+    t.FieldByName("PRECO").SetAsFloat(1.5);
+    EXPECT_EQ(calculos, aoIncluir);   // the values set leave the calculated fields alone
+    t.Post();
+    EXPECT_DOUBLE_EQ(totalAntesDeGravar, 4.5);
+    EXPECT_EQ(t.ValueAt(0, t.FieldByName("TOTAL")).toDouble(), 4.5);
+    t.AutoCalcFields = true;
+    t.Edit();
+    t.FieldByName("QTDE").SetAsInteger(4);
+    EXPECT_DOUBLE_EQ(t.FieldByName("TOTAL").AsFloat(), 6.0);   // recalculated while editing again
+    t.Cancel();
+}
+
 TEST(CalcFields, EveryFetchedRowIsCalculated)
 {
     dbtest::CountingSource src(5);
