@@ -45,6 +45,8 @@ void Restaura()
                      "i = i + 1; end end")
                  .arg(kTitulos)})
         Imediato(dm->Database1, sql);
+    // the deleted titles must not pile up behind the session's retained transaction: each merge meets the same tables
+    RecolheVersoes(*dm, {"ACRC5001", "ACXC94XP", "AUGC70OB", "ACEM1401"});
 }
 
 bool Prepara(const QString& pasta)

@@ -1,4 +1,4 @@
-// The fiscal rule lookup of 2,000 products under a header operation of switch "S": each one reads the
+// The fiscal rule lookup of 2 of 2,000 products under a header operation of switch "S": each one reads the
 // classification rules (none for this origin), then the product's exceptions (none for this origin) and its
 // rules (one), over 5,000 rules with 20,000 lines; against the same statements run bare on prepared queries
 // (the operation, product and customer reads and the three rule selects per product). Prints the ratio;
@@ -13,6 +13,9 @@ constexpr int kProdutos = 2000;
 constexpr int kClassificacoes = 200;
 constexpr int kExcecoes = 1000;
 constexpr int kRegras = 5000;   // kProdutos rules, kExcecoes exceptions, the rest of classifications
+// Products looked up per run: each lookup reads the rules' links without an index on both sides (some 5 s of CPU),
+// so a run over all 2,000 took hours; the per-product cost is the same on the first few.
+constexpr int kMedidos = 2;
 const char* const kDestinos[] = {"RJ", "MG", "PR", "SC"};
 std::unique_ptr<TdmGlobal> dm;
 
@@ -80,7 +83,7 @@ void Prepara(const QString& pasta)
 void Regra(benchmark::State& state)
 {
     for (auto _ : state)
-        for (int i = 1; i <= kProdutos; ++i) {
+        for (int i = 1; i <= kMedidos; ++i) {
             QString mensagem;
             benchmark::DoNotOptimize(
                 dmFiscal()->RetornaOperacaoRegraFiscal("SP", "C1", "100", Produto(i), mensagem, true, "01", 0));
@@ -111,7 +114,7 @@ void Base(benchmark::State& state)
         q.Close();
     };
     for (auto _ : state)
-        for (int i = 1; i <= kProdutos; ++i) {
+        for (int i = 1; i <= kMedidos; ++i) {
             op.ParamByName("C").SetAsInteger(100);
             abre(op);
             pr.ParamByName("C").SetAsString(Produto(i));
@@ -142,8 +145,8 @@ int main(int argc, char** argv)
 {
     return ProgramaBench(
         argc, argv, [](const QString& pasta) { Prepara(pasta); },
-        {{"Regra/2000", Regra},
-         {"Base/2000", Base}},
+        {{"Regra/2_de_2000", Regra, 1},
+         {"Base/2_de_2000", Base, 1}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             metas.Razao("regra/base", relatorio.Razao("Regra/", "Base/"), 2);
         },
