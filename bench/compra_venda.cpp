@@ -1,5 +1,6 @@
 // The purchase-versus-sale analysis over a year of 365 days with 40 items a day (sales of every channel, sales
-// returns, purchases with their documents, purchase returns) and the period of the whole year: the listing and
+// returns, purchases with their documents, purchase returns) and the period of its first 31 days (the daily lines
+// cost the same per day whatever the period; the whole year took about a minute a side a run): the listing and
 // every figure of both blocks and of the daily lines through a prepared standard print, against the listing
 // fetched whole, the 24 block statements and the 5 daily statements of each day run bare in the same process.
 // Prints the ratio; aim: within 2x.
@@ -19,13 +20,14 @@ namespace {
 
 constexpr int kDias = 365;
 constexpr int kItensDia = 40;
+constexpr int kDiasMedidos = 31;   // the period: January
 std::unique_ptr<TdmGlobal> dm;
 
 FiltroCompraVenda Ano()
 {
     FiltroCompraVenda f;
     f.dataIni = "01/01/23";
-    f.dataFim = "31/12/23";
+    f.dataFim = "31/01/23";
     f.internet = true;   // every statement runs
     return f;
 }
@@ -103,7 +105,7 @@ void Analise(benchmark::State& state)
         TqrFaturamentoRelatorioCompraVenda r;
         r.GerarRelatorio(Ano());
         r.Prepare();
-        if (r.Motor()->DiasCalculados() != kDias) state.SkipWithError("unexpected days");
+        if (r.Motor()->DiasCalculados() != kDiasMedidos) state.SkipWithError("unexpected days");
         benchmark::DoNotOptimize(r.Texto("qrlaMovPerVendaBruta"));
     }
 }
@@ -142,7 +144,7 @@ void Base(benchmark::State& state)
         listagem.FetchAll();
         double soma = 0;
         for (const QString& s : blocos) soma += Um(q, s);
-        for (int d = 0; d < kDias; ++d) {
+        for (int d = 0; d < kDiasMedidos; ++d) {
             const QString dia = "'" + QDate(2023, 1, 1).addDays(d).toString("yyyy-MM-dd") + " ";
             for (const QString& s : diarios) soma += Um(q, QString(s).replace(dia0, dia));
         }
@@ -155,6 +157,6 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    return ComparaComBase(argc, argv, Prepara, {"Analise/365", Analise}, {"Base/365", Base}, 2, "analise/base", 2,
+    return ComparaComBase(argc, argv, Prepara, {"Analise/31_dias", Analise}, {"Base/31_dias", Base}, 1, "analise/base", 2,
                           [] { dm.reset(); });
 }
