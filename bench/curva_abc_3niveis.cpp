@@ -1,5 +1,6 @@
 // "Curva ABC > Em 3 Níveis" with the product summary over 100,000 items of 2,000 customers in 20,000 documents on
-// an embedded database: the loader filling the centre's result table, against its statements (grand total,
+// an embedded database, for the period of the first 10 days (2,250 documents of the 80 days; the whole quarter
+// took most of a minute a run): the loader filling the centre's result table, against its statements (grand total,
 // customers, the products of each customer bound, summary) run bare on a read-only query, fetched to the end,
 // with the same rows appended to a bare memory table. Aim: within 2x.
 #include "ApoioBench.h"
@@ -19,7 +20,7 @@ TFiltrosProdutoRelatorio Filtros()
     TFiltrosProdutoRelatorio f;
     f.relatorio = "Curva ABC > Em 3 Níveis";
     f.dataDe = QDate(2024, 1, 1);
-    f.dataAte = QDate(2024, 3, 31);
+    f.dataAte = QDate(2024, 1, 10);
     f.tiposOperacao = "'1', '2', '4', '7'";
     f.opcoes.assign(16, false);
     f.opcoes[1] = true;   // "Resumo por Produto"
@@ -121,8 +122,8 @@ int main(int argc, char** argv)
             pasta = dir;
             Prepara();
         },
-        {{"Curva3Niveis/centro", Centro, 2},
-         {"BaseCurva3Niveis/consulta", Base, 2}},
+        {{"Curva3Niveis/centro_10_dias", Centro, 1},
+         {"BaseCurva3Niveis/consulta_10_dias", Base, 1}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             metas.Razao("curva3niveis/consulta", relatorio.Razao("Curva3Niveis", "BaseCurva3Niveis"), 2);
         },
