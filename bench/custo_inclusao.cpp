@@ -1,6 +1,7 @@
-// "Todos" of the cost calculation over 10,000 products (a tenth with three price bands, under "Atualiza Preço Por
-// Faixa") against the same per-product lookups and inserts run bare on plain queries in the same process.
-// Aim: within 2x the baseline.
+// "Todos" of the cost calculation over the first 2,000 of 10,000 products (a tenth with three price bands, under
+// "Atualiza Preço Por Faixa"; the whole table took over half a minute a run) against the same per-product lookups
+// and inserts run bare on plain queries in the same process, each run meeting the calculation's table with the
+// last run's deleted rows collected. Aim: within 2x the baseline.
 #include "ApoioBench.h"
 #include "products/uCalculoCusto.h"
 #include <cstdio>
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr int kProdutos = 10000;
+constexpr int kMedidos = 2000;   // the products "Todos" picks: the first codes
+const QString kAte = QString::number(kMedidos).rightJustified(11, '0');
 std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
@@ -48,9 +51,10 @@ void Todos(benchmark::State& state)
     TCalculoCusto c;
     c.op.atualizaPrecoFaixa = true;
     int n = 0;
+    RecolheVersoes(*dm, {"ACEM14MC"});
     for (auto _ : state)
-        n = c.IncluirTodos({});
-    if (n != kProdutos)
+        n = c.IncluirTodos("and CODIGO <= :ATE", {kAte});
+    if (n != kMedidos)
         state.SkipWithError("not every product inserted");
 }
 
@@ -58,6 +62,7 @@ void Todos(benchmark::State& state)
 // and the insert of each row.
 void Base(benchmark::State& state)
 {
+    RecolheVersoes(*dm, {"ACEM14MC"});   // the rows the last run deleted, of either side
     for (auto _ : state) {
         db::Query del(&dm->Database1, &dm->IBTransaction1);
         del.SetSQLText("delete from ACEM14MC where MCUSUARIO = 'SYSDBA'");
@@ -66,7 +71,8 @@ void Base(benchmark::State& state)
             op(&dm->Database1, &dm->IBTransaction1), grupo(&dm->Database1, &dm->IBTransaction1),
             faixas(&dm->Database1, &dm->IBTransaction1), seq(&dm->Database1, &dm->IBTransaction1),
             ins(&dm->Database1, &dm->IBTransaction1);
-        produtos.SetSQLText("select * from ACEC1101 order by CODIGO");
+        produtos.SetSQLText("select * from ACEC1101 where CODIGO <= :ATE order by CODIGO");
+        produtos.ParamByName("ATE").SetAsString(kAte);
         produtos.Open();
         produtos.FetchAll();
         int s = 100000;
@@ -117,7 +123,7 @@ int main(int argc, char** argv)
             bDesligarMensagens = true;
         },
         {{"Base/consultas_e_insercoes", Base, 1},
-         {"Todos/10000_produtos", Todos, 1}},
+         {"Todos/2000_produtos", Todos, 1}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             metas.Razao("todos/consultas_e_insercoes", relatorio.Razao("Todos/", "Base/"), 2);
         },
