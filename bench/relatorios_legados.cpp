@@ -2,7 +2,7 @@
 // embedded database, the outside programs pointed at one that exits at once: (a) "&Visualizar" of the order
 // window, kind 00, no filter (the selection, the document lookup of every row and "avec85.txt"), against the same
 // selection fetched bare plus one document lookup per row; (b) the billing dump "acem14.txt" of kind 09 over the
-// month, against its selection fetched bare. Aim: within 2x.
+// month, against its selection fetched bare. Each repetition runs (a) once and (b) twice. Aim: within 2x.
 #include "ApoioBench.h"
 #include "platform/db/Field.h"
 #include "platform/os/Settings.h"
@@ -154,8 +154,8 @@ int main(int argc, char** argv)
         },
         {{"Vendas/janela", Vendas, 1},
          {"BaseVendas/consulta", VendasBase, 1},
-         {"Faturamento/janela", Faturamento, 1},
-         {"BaseFaturamento/consulta", FaturamentoBase, 1}},
+         {"Faturamento/janela", Faturamento, 2},
+         {"BaseFaturamento/consulta", FaturamentoBase, 2}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             metas.Razao("vendas/consulta", relatorio.Razao("Vendas", "BaseVendas"), 2);
             metas.Razao("faturamento/consulta", relatorio.Razao("Faturamento", "BaseFaturamento"), 2);
