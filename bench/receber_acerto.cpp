@@ -2,7 +2,8 @@
 // document, into one new title (ReuneContasReceber: the titles read, deleted with their forecasts, the exit
 // documents marked, the forecasts summed, the new title, its note and forecast, the audit row, one unit), against
 // the statements it ran replayed bare in the same process (each prepared once, bound, executed or read for as
-// many rows, the transaction ends as recorded). Prints the ratio; aim: within 2x.
+// many rows, the transaction ends as recorded). One merge per repetition (a merge takes seconds, and each one
+// leaves the tables a little slower for the next, however its versions are collected). Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
 #include "Reproducao.h"
 #include "finance/dmFinanceiro.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv)
             motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Reune));
             Restaura();
         },
-        {{"Reune/1000_titulos", Reunir, 5}, {"MotorReune/1000_titulos", Motor, 5}},
+        {{"Reune/1000_titulos", Reunir, 1}, {"MotorReune/1000_titulos", Motor, 1}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             motor->Imprime("reuniao");
             metas.Razao("reuniao/motor", relatorio.Razao("Reune/", "MotorReune/"), 2);

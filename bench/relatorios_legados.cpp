@@ -1,8 +1,8 @@
-// The older order and billing report windows over 2,000 orders of 10 items and 20,000 document items on an
+// The older order and billing report windows over 500 orders of 10 items and 5,000 document items on an
 // embedded database, the outside programs pointed at one that exits at once: (a) "&Visualizar" of the order
 // window, kind 00, no filter (the selection, the document lookup of every row and "avec85.txt"), against the same
 // selection fetched bare plus one document lookup per row; (b) the billing dump "acem14.txt" of kind 09 over the
-// month, against its selection fetched bare. Aim: within 2x.
+// month, against its selection fetched bare. Each repetition runs (a) once and (b) twice. Aim: within 2x.
 #include "ApoioBench.h"
 #include "platform/db/Field.h"
 #include "platform/os/Settings.h"
@@ -16,6 +16,10 @@
 #include <cstdio>
 
 namespace {
+
+// Every order's document is looked up in a table of as many documents, read whole: the work grows with the
+// square of the orders, so a few hundred keep a run within its time on both sides alike.
+constexpr int kPedidos = 500;
 
 std::unique_ptr<TdmGlobal> dm;
 QString pasta;
@@ -49,7 +53,7 @@ void Prepara()
                          "DATA, QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (:N, '00001', 1, '1', :S, '01', 'P1', :D, "
                          "1, 100)");
         const QDateTime inicio(QDate(2024, 3, 1), QTime(0, 0));
-        for (int p = 1; p <= 2000; ++p) {
+        for (int p = 1; p <= kPedidos; ++p) {
             const QString n = QString::number(p).rightJustified(10, '0');
             const QDateTime d = inicio.addDays(p % 28);
             ped.ParamByName("N").SetAsString(n);
@@ -148,10 +152,10 @@ int main(int argc, char** argv)
             tela = std::make_unique<ui::ScriptedInteraction>();
             Prepara();
         },
-        {{"Vendas/janela", Vendas, 3},
-         {"BaseVendas/consulta", VendasBase, 3},
-         {"Faturamento/janela", Faturamento, 3},
-         {"BaseFaturamento/consulta", FaturamentoBase, 3}},
+        {{"Vendas/janela", Vendas, 1},
+         {"BaseVendas/consulta", VendasBase, 1},
+         {"Faturamento/janela", Faturamento, 2},
+         {"BaseFaturamento/consulta", FaturamentoBase, 2}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             metas.Razao("vendas/consulta", relatorio.Razao("Vendas", "BaseVendas"), 2);
             metas.Razao("faturamento/consulta", relatorio.Razao("Faturamento", "BaseFaturamento"), 2);
