@@ -17,11 +17,13 @@ int rodada = 0;
 
 QString pastaBench;
 
-// A database of its own for each side, so neither reads the rows the other wrote.
+// A database of its own for each side and repetition, so neither reads the rows another wrote (a copy never
+// overwrites: each one goes to a folder of its own).
 void Prepara(const QString& nome)
 {
+    static int copias = 0;
     dm.reset();
-    const QString pasta = pastaBench + "/" + nome;
+    const QString pasta = pastaBench + "/" + nome + QString::number(++copias);
     QDir().mkpath(pasta);
     const QString arquivo = CopiaModeloNovoParaBench(pasta);
     {

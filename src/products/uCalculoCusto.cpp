@@ -2,6 +2,7 @@
 #include "products/uCalculoCusto.h"
 #include "products/uCalculoCustoInterno.h"
 #include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
@@ -31,19 +32,22 @@ void Liga(db::Query& q, const QVariantMap& valores)
         q.ParamByName(n).SetValue(valores.value(n.toUpper()));
 }
 
+// The calculation runs the same few statements for every product: each text is prepared once for the session.
 void Executa(const QString& sql, const QVariantMap& valores)
 {
-    db::Query& q = dmGlobal->quExec;
-    q.Close();
-    q.SetSQLText(sql);
+    db::Query& q = dm::ComandoDoModulo(*dmGlobal, sql, dmGlobal->IBTransaction1);
     Liga(q, valores);
     q.ExecSQL();
 }
 
 QVariant Valor(const QString& sql, const QVariantMap& valores)
 {
-    auto q = Consulta(sql, valores);
-    return q->IsEmpty() ? QVariant() : q->Fields(0).Value();
+    db::Query& q = dm::ComandoDoModulo(*dmGlobal, sql, dmGlobal->IBTransaction1);
+    Liga(q, valores);
+    q.Open();
+    const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    q.Close();
+    return v;
 }
 
 double Numero(const QString& sql, const QVariantMap& valores)
@@ -196,14 +200,22 @@ void TCalculoCusto::InserirProdutoTabelaTemporariaCalculoCustos(
     if (op.carregarDadosUltimaNF && !recuperar)
         bNotaEntrada = true;
 
-    auto cadastro = calculo::Consulta("select * from ACEC1101 where CODIGO = :PRODUTO", {{"PRODUTO", codigo}});
+    // the product's row, read for every product of a run through one prepared statement
+    db::Query& cadastro =
+        dm::ComandoDoModulo(*dmGlobal, "select * from ACEC1101 where CODIGO = :PRODUTO", dmGlobal->IBTransaction1);
+    cadastro.ParamByName("PRODUTO").SetAsString(codigo);
+    cadastro.Open();
+    struct Fecha {
+        db::Query& q;
+        ~Fecha() { q.Close(); }
+    } fecha{cadastro};
     auto texto = [&](const char* campo) {
-        db::Field* f = cadastro->FindField(campo);
-        return f && !cadastro->IsEmpty() ? f->AsString().trimmed() : QString();
+        db::Field* f = cadastro.FindField(campo);
+        return f && !cadastro.IsEmpty() ? f->AsString().trimmed() : QString();
     };
     auto numero = [&](const char* campo) {
-        db::Field* f = cadastro->FindField(campo);
-        return f && !cadastro->IsEmpty() ? f->AsFloat() : 0.0;
+        db::Field* f = cadastro.FindField(campo);
+        return f && !cadastro.IsEmpty() ? f->AsFloat() : 0.0;
     };
 
     QVariantMap l;
