@@ -96,32 +96,28 @@ void Retrato::LerRelacoes(const QString* nome)
                               : QStringLiteral(" where coalesce(rf.rdb$system_flag, 0) = 0");
     // one relation asked for its columns' existence (the gates' checks, of a table of hundreds of columns):
     // their names only; domains and sizes are read when someone asks for them
-    if (nome && !comDetalhes_) {
-        Consultar("select rf.rdb$relation_name, rf.rdb$field_name from rdb$relation_fields rf" + onde, nome,
-                  [&](db::Query& q) {
-                      auto& r = lidas[Nome(q.Fields(0))];
-                      if (!r)
-                          r.emplace();
-                      Coluna c;
-                      c.anotada = true;
-                      r->colunas[Nome(q.Fields(1))] = c;
-                  });
-    } else {
-        Consultar("select rf.rdb$relation_name, rf.rdb$field_name, rf.rdb$field_source, f.rdb$field_type,"
-                  " f.rdb$field_length, f.rdb$character_length"
-                  " from rdb$relation_fields rf left join rdb$fields f on f.rdb$field_name = rf.rdb$field_source" + onde,
-                  nome, [&](db::Query& q) {
-                      auto& r = lidas[Nome(q.Fields(0))];
-                      if (!r)
-                          r.emplace();
-                      Coluna c;
-                      c.dominio = Nome(q.Fields(2));
-                      c.tipo = q.Fields(3).AsInteger();
-                      c.tamanho = q.Fields(4).AsInteger();
-                      c.tamanhoCaracteres = q.Fields(5).AsInteger();
-                      r->colunas[Nome(q.Fields(1))] = c;
-                  });
-    }
+    const bool soNomes = nome && !comDetalhes_;
+    const QString colunas =
+        soNomes ? QStringLiteral("select rf.rdb$relation_name, rf.rdb$field_name from rdb$relation_fields rf")
+                : QStringLiteral("select rf.rdb$relation_name, rf.rdb$field_name, rf.rdb$field_source,"
+                                 " f.rdb$field_type, f.rdb$field_length, f.rdb$character_length"
+                                 " from rdb$relation_fields rf"
+                                 " left join rdb$fields f on f.rdb$field_name = rf.rdb$field_source");
+    Consultar(colunas + onde, nome, [&](db::Query& q) {
+        auto& r = lidas[Nome(q.Fields(0))];
+        if (!r)
+            r.emplace();
+        Coluna c;
+        if (soNomes) {
+            c.anotada = true;
+        } else {
+            c.dominio = Nome(q.Fields(2));
+            c.tipo = q.Fields(3).AsInteger();
+            c.tamanho = q.Fields(4).AsInteger();
+            c.tamanhoCaracteres = q.Fields(5).AsInteger();
+        }
+        r->colunas[Nome(q.Fields(1))] = c;
+    });
     if (!nome) {
         relacoes_.itens = std::move(lidas);
         relacoes_.tudo = true;
