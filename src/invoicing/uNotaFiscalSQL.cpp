@@ -13,10 +13,16 @@ QVariant Ligado(const QVariant& v) { return v.typeId() == QMetaType::QString && 
 
 void nf::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
 {
+    // one string grown in place: a string per character made every statement of a long run cost its length
     QString texto;
+    texto.reserve(sql.size() + 32);
     int n = 0;
-    for (const QChar c : sql)
-        texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
+    for (const QChar c : sql) {
+        if (c == u'?')
+            texto += QLatin1String(":P") + QString::number(++n);
+        else
+            texto += c;
+    }
     q.SetSQLText(texto);
     for (int i = 0; i < n && i < valores.size(); ++i)
         q.ParamByName(QString("P%1").arg(i + 1)).SetValue(Ligado(valores[i]));
