@@ -3,6 +3,7 @@
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
+#include "core/uTextoFixo.h"
 #include "platform/os/Station.h"
 #include "platform/ui/Interaction.h"
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <vector>
 #include <QByteArray>
 #include <QChar>
@@ -58,46 +60,54 @@ bool FormatoHora(const QString& f)
     return l == "hh:mm" || l == "hh:nn";
 }
 
-// How a column is written: looked up once per file, not once per value.
-struct ColunaTexto {
+// How a column is written, settled once per file, not once per value. `viaTabela`: the value as a table
+// column of that kind and size would hold it (a text cut to its size before its line breaks go, a date-time
+// that does not read as one left empty).
+struct ColunaEscrita {
     enum Tipo { Inteiro, Decimal, DataHora, Hora, Omitida, Texto } tipo;
     const db::Field* campo;
+    int tamanho;
+    bool viaTabela;
 };
 
-ColunaTexto::Tipo TipoColunaTexto(const db::Field& f)
+ColunaEscrita::Tipo TipoColunaEscrita(db::FieldType tipo, bool hora)
 {
-    switch (f.DataType) {
+    switch (tipo) {
     case db::FieldType::ftSmallint: case db::FieldType::ftInteger: case db::FieldType::ftLargeint:
-        return ColunaTexto::Inteiro;
-    case db::FieldType::ftFloat: case db::FieldType::ftBCD: return ColunaTexto::Decimal;
-    case db::FieldType::ftDateTime: return FormatoHora(f.DisplayFormat) ? ColunaTexto::Hora : ColunaTexto::DataHora;
-    case db::FieldType::ftDate: case db::FieldType::ftTime: return ColunaTexto::Omitida;
-    default: return ColunaTexto::Texto;
+        return ColunaEscrita::Inteiro;
+    case db::FieldType::ftFloat: case db::FieldType::ftBCD: return ColunaEscrita::Decimal;
+    case db::FieldType::ftDateTime: return hora ? ColunaEscrita::Hora : ColunaEscrita::DataHora;
+    case db::FieldType::ftDate: case db::FieldType::ftTime: return ColunaEscrita::Omitida;
+    default: return ColunaEscrita::Texto;
     }
 }
 
 // One value and its blank; dates without a time and times are left out. `fator` is 10 to the decimals and
 // `mais` the three digits of the "000" prefix, put before the mask and after the sign of a negative number.
-void AcrescentaCampo(QString& linha, const ColunaTexto& c, double fator, int decimais, int digitosInteiros, int mais)
+void AcrescentaCampo(QString& linha, const ColunaEscrita& c, double fator, int decimais, int digitosInteiros,
+                     int mais)
 {
     const db::Field& f = *c.campo;
     switch (c.tipo) {
-    case ColunaTexto::Inteiro: AcrescentaNumeroFixo(linha, f.AsLargeInt(), digitosInteiros + 1 + mais); break;
-    case ColunaTexto::Decimal:
+    case ColunaEscrita::Inteiro: AcrescentaNumeroFixo(linha, f.AsLargeInt(), digitosInteiros + 1 + mais); break;
+    case ColunaEscrita::Decimal:
         AcrescentaNumeroFixo(linha, qint64(std::llround(ArredondaCasas(f.AsFloat() * fator, 0))), 9 + decimais + mais);
         break;
-    case ColunaTexto::DataHora: case ColunaTexto::Hora:
-        if (f.IsNull())
+    case ColunaEscrita::DataHora: case ColunaEscrita::Hora: {
+        const QDateTime v = f.IsNull() ? QDateTime() : f.AsDateTime();
+        if (f.IsNull() || (c.viaTabela && !v.isValid()))
             linha += QLatin1String("      ");
         else
-            linha += f.AsDateTime().toString(c.tipo == ColunaTexto::Hora ? QStringLiteral("hh:mm")
-                                                                         : QStringLiteral("ddMMyy"));
+            linha += v.toString(c.tipo == ColunaEscrita::Hora ? QStringLiteral("hh:mm") : QStringLiteral("ddMMyy"));
         break;
-    case ColunaTexto::Omitida: return;
-    case ColunaTexto::Texto: {
+    }
+    case ColunaEscrita::Omitida: return;
+    case ColunaEscrita::Texto: {
         // line breaks are dropped; a sized column is cut or filled with blanks to its size
-        const QString t = f.AsString();
-        const qsizetype limite = f.Size > 0 ? f.Size : t.size();
+        QString t = f.AsString();
+        if (c.viaTabela && c.tamanho > 0 && t.size() > c.tamanho)
+            t.truncate(c.tamanho);
+        const qsizetype limite = c.tamanho > 0 ? c.tamanho : t.size();
         qsizetype escritos = 0;
         if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) {
             escritos = std::min(limite, t.size());
@@ -133,8 +143,10 @@ QString FiltroQt(const QString& filtro)
 
 } // namespace
 
-bool TdmGlobal::GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais, int digitosInteiros,
-                          bool novoArquivo, bool prefixo000)
+namespace {
+
+bool EscreveTexto(db::DataSet& ds, const std::function<std::vector<ColunaEscrita>()>& colunasDe,
+                  const QString& arquivo, int decimais, int digitosInteiros, bool novoArquivo, bool prefixo000)
 {
     TraceScope t("[TdmGlobal.GeraTexto]");
     t(arquivo);
@@ -146,16 +158,14 @@ bool TdmGlobal::GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais,
             throw db::EDatabaseError(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + ": " + f.errorString());
         ds.DisableControls();
         try {
-            std::vector<ColunaTexto> colunas;
-            for (int i = 0; i < ds.FieldCount(); ++i)
-                colunas.push_back({TipoColunaTexto(ds.Fields(i)), &ds.Fields(i)});
+            const std::vector<ColunaEscrita> colunas = colunasDe();
             const double fator = std::pow(10.0, decimais);
             const int mais = prefixo000 ? 3 : 0;
             QString linha;
             QByteArray bytes;
             for (ds.First(); !ds.Eof(); ds.Next()) {
                 linha.resize(0);
-                for (const ColunaTexto& c : colunas)
+                for (const ColunaEscrita& c : colunas)
                     AcrescentaCampo(linha, c, fator, decimais, digitosInteiros, mais);
                 bytes = linha.toLatin1();
                 bytes += "\r\n";
@@ -174,6 +184,34 @@ bool TdmGlobal::GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais,
         TratarExcecaoBanco("GeraTexto", e, arquivo);
         return false;
     }
+}
+
+} // namespace
+
+bool TdmGlobal::GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais, int digitosInteiros,
+                          bool novoArquivo, bool prefixo000)
+{
+    const auto colunas = [&ds] {
+        std::vector<ColunaEscrita> c;
+        for (int i = 0; i < ds.FieldCount(); ++i) {
+            const db::Field& f = ds.Fields(i);
+            c.push_back({TipoColunaEscrita(f.DataType, FormatoHora(f.DisplayFormat)), &f, f.Size, false});
+        }
+        return c;
+    };
+    return EscreveTexto(ds, colunas, arquivo, decimais, digitosInteiros, novoArquivo, prefixo000);
+}
+
+bool GeraTextoColunas(db::DataSet& ds, const std::vector<ColunaTexto>& colunas, const QString& arquivo, int decimais,
+                      int digitosInteiros, bool novoArquivo, bool prefixo000)
+{
+    const auto escritas = [&colunas] {
+        std::vector<ColunaEscrita> c;
+        for (const ColunaTexto& d : colunas)
+            c.push_back({TipoColunaEscrita(d.tipo, d.hora), d.campo, d.tamanho, true});
+        return c;
+    };
+    return EscreveTexto(ds, escritas, arquivo, decimais, digitosInteiros, novoArquivo, prefixo000);
 }
 
 QString TdmGlobal::SalvarEmArquivoTexto(const QString& arquivo, const QString& texto, bool ler, int linha,

@@ -213,6 +213,9 @@ TEST_F(Legados, OMenuAbreAsDuasJanelas)
 
 TEST_F(Legados, APesquisaRapidaDoPedidoGravaAsLinhasEOBloco)
 {
+    // a text is cut to its column before its line breaks go, then filled with blanks
+    Executa("update AVEC85IT set OBS = 'AB' || ascii_char(13) || ascii_char(10) || 'CDEFGHIJKLMNOPQRSTUVWXYZ0123' "
+            "where NUMERO_PEDIDO = '0000000101' and COD = 1");
     Programa("Programas/pve15", "pve15.args");
     ASSERT_TRUE(ServicosVendas().RelatorioPve15);
     QVariantList a{"0000000101"};
@@ -228,6 +231,7 @@ TEST_F(Legados, APesquisaRapidaDoPedidoGravaAsLinhasEOBloco)
     EXPECT_EQ(c[19], "100324");                      // the order's delivery date
     EXPECT_EQ(c[5], "-0000000150");                  // a discount of -1.50
     EXPECT_EQ(c[8], "00000");                        // the first five characters of the order number
+    EXPECT_EQ(c[9], "ABCDEFGHIJKLMNOPQRSTUVW  ");
     EXPECT_EQ(c[47], "110.042.490.");                // VAZIO: the customer's state registration, cut to 12
     EXPECT_EQ(c[52], "SAO BERNARDO DO CAMP");        // CIDADE_ENTREGA cut to 20
     EXPECT_EQ(c[55], "00000001250");                 // VALORFRETE
