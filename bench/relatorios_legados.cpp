@@ -1,8 +1,9 @@
 // The older order and billing report windows over 500 orders of 10 items and 5,000 document items on an
 // embedded database, the outside programs pointed at one that exits at once: (a) "&Visualizar" of the order
-// window, kind 00, no filter (the selection, the document lookup of every row and "avec85.txt"), against the same
-// selection fetched bare plus one document lookup per row; (b) the billing dump "acem14.txt" of kind 09 over the
-// month, against its selection fetched bare. Each repetition runs (a) once and (b) twice. Aim: within 2x.
+// window, kind 00, no filter (the selection, the document lookup of every order and "avec85.txt"), against the
+// same selection fetched bare plus one document lookup per order; (b) the billing dump "acem14.txt" of kind 09
+// over the month, against its selection opened bare as the search opens it, then reopened and fetched whole as
+// the dump reads it. Each repetition runs (a) once and (b) twice. Aim: within 2x.
 #include "ApoioBench.h"
 #include "platform/db/Field.h"
 #include "platform/os/Settings.h"
@@ -13,12 +14,14 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <cstdio>
 
 namespace {
 
-// Every order's document is looked up in a table of as many documents, read whole: the work grows with the
-// square of the orders, so a few hundred keep a run within its time on both sides alike.
+// Every order's document is looked up in a table of as many documents, read whole (a new database has no index
+// on the order): the work grows with the square of the orders, so a few hundred keep a run within its time on
+// both sides alike.
 constexpr int kPedidos = 500;
 
 std::unique_ptr<TdmGlobal> dm;
@@ -106,11 +109,16 @@ void VendasBase(benchmark::State& state)
         d.SetSQLText("Select max(documento) as Doc from acem1401 Where cod_pedido = :PEDIDO");
         q.Open();
         q.FetchAll();
+        QSet<QString> lidos;
         for (q.First(); !q.Eof(); q.Next()) {
             for (int i = 0; i < q.FieldCount(); ++i)
                 benchmark::DoNotOptimize(q.Fields(i).AsString());
+            const QString pedido = q.FieldByName("NUMERO_PEDIDO1").AsString();
+            if (lidos.contains(pedido))
+                continue;
+            lidos.insert(pedido);
             d.Close();
-            d.ParamByName("PEDIDO").SetAsString(q.FieldByName("NUMERO_PEDIDO").AsString());
+            d.ParamByName("PEDIDO").SetAsString(pedido);
             d.Open();
             benchmark::DoNotOptimize(d.Fields(0).AsString());
         }
@@ -131,7 +139,12 @@ void FaturamentoBase(benchmark::State& state)
     fatura->bbpesqClick();
     const QString sql = fatura->quRelFat.SQLText();
     for (auto _ : state) {
-        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        // the search opens the selection for its grid; the dump reopens it and reads it whole
+        db::Query pesquisa(&dm->Database1, &dm->IBTransaction1), q(&dm->Database1, &dm->IBTransaction1);
+        pesquisa.SetSQLText(sql);
+        pesquisa.Open();
+        benchmark::DoNotOptimize(pesquisa.Fields(0).AsString());
+        pesquisa.Close();
         q.SetSQLText(sql);
         q.Open();
         q.FetchAll();

@@ -3,6 +3,7 @@
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
+#include "core/uTextoFixo.h"
 #include "platform/os/Station.h"
 #include "platform/ui/Interaction.h"
 #include <QDir>
@@ -11,8 +12,11 @@
 #include <QIODevice>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <vector>
 #include <QByteArray>
 #include <QChar>
 #include <QList>
@@ -30,13 +34,24 @@ QString CaminhoArquivoTexto(const QString& arquivo)
 }
 
 // A whole number with `digitos` digits, "-" and one digit less when negative; longer numbers are cut.
-QString NumeroFixo(qint64 valor, int digitos)
+void AcrescentaNumeroFixo(QString& linha, qint64 valor, int digitos)
 {
+    char algarismos[24];
+    int n = 0;
+    quint64 resto = valor < 0 ? 0 - quint64(valor) : quint64(valor);
+    do {
+        algarismos[n++] = char('0' + resto % 10);
+        resto /= 10;
+    } while (resto);
     if (valor < 0) {
-        const QString m = QString::number(-valor).rightJustified(digitos - 1, '0');
-        return "-" + m.left(digitos - 1);
+        linha += QLatin1Char('-');
+        --digitos;
     }
-    return QString::number(valor).rightJustified(digitos, '0').left(digitos);
+    // zeros before a short number; a long one keeps its first digits
+    if (n < digitos)
+        linha.resize(linha.size() + digitos - n, QLatin1Char('0'));
+    for (int i = n - 1, escritos = 0; i >= 0 && escritos < digitos; --i, ++escritos)
+        linha += QLatin1Char(algarismos[i]);
 }
 
 bool FormatoHora(const QString& f)
@@ -45,33 +60,71 @@ bool FormatoHora(const QString& f)
     return l == "hh:mm" || l == "hh:nn";
 }
 
-QString TextoDoCampo(const db::Field& f, int decimais, int digitosInteiros, bool prefixo, bool& incluir)
+// How a column is written, settled once per file, not once per value. `viaTabela`: the value as a table
+// column of that kind and size would hold it (a text cut to its size before its line breaks go, a date-time
+// that does not read as one left empty).
+struct ColunaEscrita {
+    enum Tipo { Inteiro, Decimal, DataHora, Hora, Omitida, Texto } tipo;
+    const db::Field* campo;
+    int tamanho;
+    bool viaTabela;
+};
+
+ColunaEscrita::Tipo TipoColunaEscrita(db::FieldType tipo, bool hora)
 {
-    incluir = true;
-    // "000" before the mask: three more digits, after the sign of a negative number
-    const int mais = prefixo ? 3 : 0;
-    switch (f.DataType) {
+    switch (tipo) {
     case db::FieldType::ftSmallint: case db::FieldType::ftInteger: case db::FieldType::ftLargeint:
-        return NumeroFixo(f.AsLargeInt(), digitosInteiros + 1 + mais);
-    case db::FieldType::ftFloat: case db::FieldType::ftBCD: {
-        const double fator = std::pow(10.0, decimais);
-        const qint64 inteiro = f.IsNull() ? 0 : qint64(std::llround(ArredondaCasas(f.AsFloat() * fator, 0)));
-        return NumeroFixo(inteiro, 9 + decimais + mais);
+        return ColunaEscrita::Inteiro;
+    case db::FieldType::ftFloat: case db::FieldType::ftBCD: return ColunaEscrita::Decimal;
+    case db::FieldType::ftDateTime: return hora ? ColunaEscrita::Hora : ColunaEscrita::DataHora;
+    case db::FieldType::ftDate: case db::FieldType::ftTime: return ColunaEscrita::Omitida;
+    default: return ColunaEscrita::Texto;
     }
-    case db::FieldType::ftDateTime:
-        if (f.IsNull())
-            return QString(6, ' ');
-        return FormatoHora(f.DisplayFormat) ? f.AsDateTime().toString("hh:mm") : f.AsDateTime().toString("ddMMyy");
-    case db::FieldType::ftDate: case db::FieldType::ftTime:
-        incluir = false;
-        return {};
-    default: {
+}
+
+// One value and its blank; dates without a time and times are left out. `fator` is 10 to the decimals and
+// `mais` the three digits of the "000" prefix, put before the mask and after the sign of a negative number.
+void AcrescentaCampo(QString& linha, const ColunaEscrita& c, double fator, int decimais, int digitosInteiros,
+                     int mais)
+{
+    const db::Field& f = *c.campo;
+    switch (c.tipo) {
+    case ColunaEscrita::Inteiro: AcrescentaNumeroFixo(linha, f.AsLargeInt(), digitosInteiros + 1 + mais); break;
+    case ColunaEscrita::Decimal:
+        AcrescentaNumeroFixo(linha, qint64(std::llround(ArredondaCasas(f.AsFloat() * fator, 0))), 9 + decimais + mais);
+        break;
+    case ColunaEscrita::DataHora: case ColunaEscrita::Hora: {
+        const QDateTime v = f.IsNull() ? QDateTime() : f.AsDateTime();
+        if (f.IsNull() || (c.viaTabela && !v.isValid()))
+            linha += QLatin1String("      ");
+        else
+            linha += v.toString(c.tipo == ColunaEscrita::Hora ? QStringLiteral("hh:mm") : QStringLiteral("ddMMyy"));
+        break;
+    }
+    case ColunaEscrita::Omitida: return;
+    case ColunaEscrita::Texto: {
+        // line breaks are dropped; a sized column is cut or filled with blanks to its size
         QString t = f.AsString();
-        t.remove('\r');
-        t.remove('\n');
-        return f.Size > 0 ? t.left(f.Size).leftJustified(f.Size, ' ') : t;
+        if (c.viaTabela && c.tamanho > 0 && t.size() > c.tamanho)
+            t.truncate(c.tamanho);
+        const qsizetype limite = c.tamanho > 0 ? c.tamanho : t.size();
+        qsizetype escritos = 0;
+        if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) {
+            escritos = std::min(limite, t.size());
+            linha += QStringView(t).left(escritos);
+        } else {
+            for (qsizetype i = 0; i < t.size() && escritos < limite; ++i)
+                if (t[i] != QLatin1Char('\r') && t[i] != QLatin1Char('\n')) {
+                    linha += t[i];
+                    ++escritos;
+                }
+        }
+        if (escritos < limite)
+            linha.resize(linha.size() + limite - escritos, QLatin1Char(' '));
+        break;
     }
     }
+    linha += QLatin1Char(' ');
 }
 
 // "Texto (*.txt)|*.txt|Todos|*.*" -> "Texto (*.txt);;Todos (*.*)".
@@ -90,8 +143,10 @@ QString FiltroQt(const QString& filtro)
 
 } // namespace
 
-bool TdmGlobal::GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais, int digitosInteiros,
-                          bool novoArquivo, bool prefixo000)
+namespace {
+
+bool EscreveTexto(db::DataSet& ds, const std::function<std::vector<ColunaEscrita>()>& colunasDe,
+                  const QString& arquivo, int decimais, int digitosInteiros, bool novoArquivo, bool prefixo000)
 {
     TraceScope t("[TdmGlobal.GeraTexto]");
     t(arquivo);
@@ -103,15 +158,18 @@ bool TdmGlobal::GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais,
             throw db::EDatabaseError(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + ": " + f.errorString());
         ds.DisableControls();
         try {
+            const std::vector<ColunaEscrita> colunas = colunasDe();
+            const double fator = std::pow(10.0, decimais);
+            const int mais = prefixo000 ? 3 : 0;
+            QString linha;
+            QByteArray bytes;
             for (ds.First(); !ds.Eof(); ds.Next()) {
-                QString linha;
-                for (int i = 0; i < ds.FieldCount(); ++i) {
-                    bool incluir = true;
-                    const QString v = TextoDoCampo(ds.Fields(i), decimais, digitosInteiros, prefixo000, incluir);
-                    if (incluir)
-                        linha += v + " ";
-                }
-                f.write(linha.toLatin1() + "\r\n");
+                linha.resize(0);
+                for (const ColunaEscrita& c : colunas)
+                    AcrescentaCampo(linha, c, fator, decimais, digitosInteiros, mais);
+                bytes = linha.toLatin1();
+                bytes += "\r\n";
+                f.write(bytes);
             }
         } catch (...) {
             ds.EnableControls();
@@ -126,6 +184,34 @@ bool TdmGlobal::GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais,
         TratarExcecaoBanco("GeraTexto", e, arquivo);
         return false;
     }
+}
+
+} // namespace
+
+bool TdmGlobal::GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais, int digitosInteiros,
+                          bool novoArquivo, bool prefixo000)
+{
+    const auto colunas = [&ds] {
+        std::vector<ColunaEscrita> c;
+        for (int i = 0; i < ds.FieldCount(); ++i) {
+            const db::Field& f = ds.Fields(i);
+            c.push_back({TipoColunaEscrita(f.DataType, FormatoHora(f.DisplayFormat)), &f, f.Size, false});
+        }
+        return c;
+    };
+    return EscreveTexto(ds, colunas, arquivo, decimais, digitosInteiros, novoArquivo, prefixo000);
+}
+
+bool GeraTextoColunas(db::DataSet& ds, const std::vector<ColunaTexto>& colunas, const QString& arquivo, int decimais,
+                      int digitosInteiros, bool novoArquivo, bool prefixo000)
+{
+    const auto escritas = [&colunas] {
+        std::vector<ColunaEscrita> c;
+        for (const ColunaTexto& d : colunas)
+            c.push_back({TipoColunaEscrita(d.tipo, d.hora), d.campo, d.tamanho, true});
+        return c;
+    };
+    return EscreveTexto(ds, escritas, arquivo, decimais, digitosInteiros, novoArquivo, prefixo000);
 }
 
 QString TdmGlobal::SalvarEmArquivoTexto(const QString& arquivo, const QString& texto, bool ler, int linha,

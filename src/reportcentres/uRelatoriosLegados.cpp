@@ -2,10 +2,10 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uTextoFixo.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
-#include "platform/db/MemTable.h"
 #include <QFile>
 #include <QIODevice>
 #include <cmath>
@@ -297,47 +297,16 @@ void DeclaraCamposDump(db::DataSet& ds, const std::vector<CampoDump>& campos)
 
 bool GeraTextoLegado(db::DataSet& ds, const std::vector<CampoDump>& campos, const QString& nome)
 {
-    // The outside programs read by position: the rows go through a table of the list's order, kinds and sizes.
-    db::MemTable t("mtDump");
-    for (const CampoDump& c : campos) {
-        db::Field& f = t.AddField(c.nome, legTipoCampo(c.tipo), c.tipo == 't' ? c.tamanho : 0);
-        if (c.tipo == 'h')
-            f.DisplayFormat = "hh:mm";
-    }
-    t.CreateDataSet();
+    // The outside programs read by position: the list's order, kinds and sizes, whatever the selection's own.
     if (!ds.Active())
         ds.Open();
-    ds.DisableControls();
-    try {
-        // Fields are looked up once: by name, every value of every row would search both field lists.
-        std::vector<std::pair<const db::Field*, db::Field*>> pares;
-        pares.reserve(campos.size());
-        for (const CampoDump& c : campos)
-            pares.emplace_back(&ds.FieldByName(c.nome), &t.FieldByName(c.nome));
-        for (ds.First(); !ds.Eof(); ds.Next()) {
-            t.Append();
-            for (size_t i = 0; i < campos.size(); ++i) {
-                const CampoDump& c = campos[i];
-                const db::Field& o = *pares[i].first;
-                if (o.IsNull())
-                    continue;
-                db::Field& d = *pares[i].second;
-                switch (c.tipo) {
-                case 'n': d.SetAsFloat(o.AsFloat()); break;
-                case 'i': d.SetAsLargeInt(o.AsLargeInt()); break;
-                case 'd': case 'h': d.SetAsDateTime(o.AsDateTime()); break;
-                default: d.SetAsString(o.AsString()); break;
-                }
-            }
-            t.Post();
-        }
-        ds.First();
-    } catch (...) {
-        ds.EnableControls();
-        throw;
-    }
-    ds.EnableControls();
-    return GeraTextoLegado(t, nome);
+    std::vector<ColunaTexto> colunas;
+    colunas.reserve(campos.size());
+    for (const CampoDump& c : campos)
+        colunas.push_back({&ds.FieldByName(c.nome), legTipoCampo(c.tipo), c.tipo == 't' ? c.tamanho : 0, c.tipo == 'h'});
+    const bool gravado = GeraTextoColunas(ds, colunas, ArquivoLegado(nome), 2, 3, true, false);
+    ds.First();
+    return gravado;
 }
 
 QString ArquivoLegado(const QString& nome)

@@ -162,6 +162,9 @@ TfmVendasRelatorios::TfmVendasRelatorios(QWidget* parent)
     DeclaraCamposDump(quRelVenda, CamposAvec85());
     quRelVenda.SetSQLText(TextoBaseRelVenda());
     quRelVenda.OnCalcFields = [this](db::DataSet& ds) { quRelVendaCalcFields(ds); };
+    // each opening reads the documents as they are then
+    quRelVenda.BeforeOpen = [this](db::DataSet&) { documentosPedido_.clear(); };
+    quRelVenda.BeforeRefresh = [this](db::DataSet&) { documentosPedido_.clear(); };
     // the selection shows its values with the module's masks (money with its two decimals); the files the
     // outside programs read take the values, not these texts
     quRelVenda.AfterOpen = [](db::DataSet& ds) { dmGlobal->SetaMascaraField(ds); };
@@ -234,12 +237,18 @@ void TfmVendasRelatorios::quRelVendaCalcFields(db::DataSet& ds)
     const QString pedido = ds.FieldByName("NUMERO_PEDIDO1").AsString();
     QString documento;
     if (!pedido.trimmed().isEmpty()) {
-        quDocumentoPedido.Close();
-        quDocumentoPedido.ParamByName("PEDIDO").SetAsString(pedido);
-        quDocumentoPedido.Open();
-        if (!quDocumentoPedido.IsEmpty() && !quDocumentoPedido.Fields(0).IsNull())
-            documento = QString::number(quDocumentoPedido.Fields(0).AsLargeInt()).rightJustified(6, '0');
-        quDocumentoPedido.Close();
+        const auto lido = documentosPedido_.constFind(pedido);
+        if (lido != documentosPedido_.constEnd()) {
+            documento = *lido;
+        } else {
+            quDocumentoPedido.Close();
+            quDocumentoPedido.ParamByName("PEDIDO").SetAsString(pedido);
+            quDocumentoPedido.Open();
+            if (!quDocumentoPedido.IsEmpty() && !quDocumentoPedido.Fields(0).IsNull())
+                documento = QString::number(quDocumentoPedido.Fields(0).AsLargeInt()).rightJustified(6, '0');
+            quDocumentoPedido.Close();
+            documentosPedido_.insert(pedido, documento);
+        }
     }
     ds.FieldByName("Documento").SetAsString(documento);
 }

@@ -3,6 +3,7 @@
 // the suite's outside report programs, which are run and whose listing is printed or viewed.
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -43,6 +44,9 @@ private:
     void quRelVendaCalcFields(db::DataSet& ds);
     QString BlocoFiltroLinha1() const;
     db::Query quDocumentoPedido;   // the highest document of an order
+    // The document of each order the open selection has met: an order's items share it, and without the
+    // order index every look-up reads the whole document table.
+    QHash<QString, QString> documentosPedido_;
     std::unique_ptr<Ui::fmVendasRelatorios> ui_;
 };
 extern __attribute__((visibility("default"))) TfmVendasRelatorios* fmVendasRelatorios;

@@ -213,6 +213,9 @@ TEST_F(Legados, OMenuAbreAsDuasJanelas)
 
 TEST_F(Legados, APesquisaRapidaDoPedidoGravaAsLinhasEOBloco)
 {
+    // a text is cut to its column before its line breaks go, then filled with blanks
+    Executa("update AVEC85IT set OBS = 'AB' || ascii_char(13) || ascii_char(10) || 'CDEFGHIJKLMNOPQRSTUVWXYZ0123' "
+            "where NUMERO_PEDIDO = '0000000101' and COD = 1");
     Programa("Programas/pve15", "pve15.args");
     ASSERT_TRUE(ServicosVendas().RelatorioPve15);
     QVariantList a{"0000000101"};
@@ -228,6 +231,7 @@ TEST_F(Legados, APesquisaRapidaDoPedidoGravaAsLinhasEOBloco)
     EXPECT_EQ(c[19], "100324");                      // the order's delivery date
     EXPECT_EQ(c[5], "-0000000150");                  // a discount of -1.50
     EXPECT_EQ(c[8], "00000");                        // the first five characters of the order number
+    EXPECT_EQ(c[9], "ABCDEFGHIJKLMNOPQRSTUVW  ");
     EXPECT_EQ(c[47], "110.042.490.");                // VAZIO: the customer's state registration, cut to 12
     EXPECT_EQ(c[52], "SAO BERNARDO DO CAMP");        // CIDADE_ENTREGA cut to 20
     EXPECT_EQ(c[55], "00000001250");                 // VALORFRETE
@@ -288,6 +292,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFiltroVenda{"cliente_pedido", {}, -1, -1, 14, {"0000000101/P1", "0000000101/P2", "0000000102/P1"}},
         CasoFiltroVenda{"valor_com_aspas", {{"Edit6", "0' or '1'='1"}}, -1, -1, 0, {}}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// Each row shows the highest document of its order, the same on every item of the order and empty for an
+// order with none; a document issued after a search shows at the next search.
+TEST_F(Legados, DocumentoDoPedidoEOMaiorELidoACadaPesquisa)
+{
+    const QString documento = "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, "
+                              "COD_PEDIDO, ENTRADA_SAIDA) values (%1, '2', '01', '00001', 1, '2024-03-12', '%2', 'S')";
+    Executa(documento.arg(507).arg("0000000101"));
+    Executa(documento.arg(3).arg("0000000101"));
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, VELOCAL, AUX2) values "
+            "('0000000103', '2024-03-06', '00001', '01', '0')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+            "('0000000103', 1, 'P2', 1, 10, 10)");
+    const auto documentos = [&] {
+        Vendas().RelVendasPesquisar(false);
+        QStringList r;
+        for (db::DataSet& ds = Vendas().quRelVenda; !ds.Eof(); ds.Next())
+            r << ds.FieldByName("NUMERO_PEDIDO1").AsString().right(3) + "=" + ds.FieldByName("Documento").AsString();
+        return r;
+    };
+    EXPECT_EQ(documentos(), QStringList({"102=000502", "103=", "101=000507", "101=000507"}));
+    Executa(documento.arg(509).arg("0000000102"));
+    Executa(documento.arg(511).arg("0000000103"));
+    EXPECT_EQ(documentos(), QStringList({"102=000509", "103=000511", "101=000507", "101=000507"}));
+}
 
 // The selections show money with its cents: the order list's totals and the document list's values read
 // "1.000,00", never "1000".

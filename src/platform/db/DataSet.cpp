@@ -239,6 +239,7 @@ struct DataSet::Impl {
     int slotCount = 0;
     bool layoutDone = false;
     bool computed = false;              // calculated or lookup fields exist
+    std::vector<Field*> lookups;        // the lookup fields, in field order: every calculation fills them
 
     DataSetState state = DataSetState::dsInactive;
     rowstore::RowStore storage;                     // the rows themselves, many to a block
@@ -374,6 +375,7 @@ struct DataSet::Impl {
         dataCount = slotCount = 0;
         layoutDone = false;
         computed = false;
+        lookups.clear();
     }
 
     void FinishLayout()
@@ -385,10 +387,13 @@ struct DataSet::Impl {
                 throw EDatabaseError(QString("Field '%1' not found").arg(e.field->FieldName));
         int slot = dataCount;
         computed = false;
+        lookups.clear();
         for (FieldEntry& e : fields)
             if (e.field->Kind != FieldKind::fkData) {
                 e.field->FieldNo = slot++;
                 computed = true;
+                if (e.field->Kind == FieldKind::fkLookup)
+                    lookups.push_back(e.field.get());
             }
         slotCount = slot;
         if (sameLayout && staleNext == staleKept && counter == keptCounter) {
@@ -484,11 +489,10 @@ struct DataSet::Impl {
         ProbeScope scope(*this, &row, true);
         for (int s = dataCount; s < slotCount; ++s)
             row.values[s] = QVariant();
-        for (FieldEntry& e : fields) {
-            Field& f = *e.field;
-            if (f.Kind == FieldKind::fkLookup)
-                row.values[f.FieldNo] = LookupValue(row, f);
-        }
+        // a row in edit is recalculated at every value set: walking all its fields each time cost more than
+        // the rules themselves on a wide table
+        for (Field* f : lookups)
+            row.values[f->FieldNo] = LookupValue(row, *f);
         if (self.OnCalcFields) {
             Event handler = self.OnCalcFields;
             handler(self);
@@ -776,6 +780,7 @@ void DataSet::ClearFields()
         throw EDatabaseError(kOpen);
     d->fields.clear();
     d->stale.clear();
+    d->lookups.clear();
     d->byNameValid = false;
     d->sameLayout = false;
     d->Changed();

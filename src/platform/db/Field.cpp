@@ -392,7 +392,7 @@ void Field::SetAsBytes(const QByteArray& v)
 
 bool Field::IsNull() const
 {
-    return !Value().isValid();
+    return IsNullValue(owner_.GetFieldData(*this));
 }
 
 void Field::Clear()
