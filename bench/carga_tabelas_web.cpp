@@ -14,6 +14,8 @@ constexpr int kCest = 10000;
 constexpr int kNcm = 2000;
 constexpr int kNcmRegistrados = kNcm / 2;
 constexpr int kPrimeiroNcm = 100001;     // the panel's record numbers are unique over every kind
+// A CEST load takes a few tenths of a second: one alone per repetition was too short to compare steadily
+constexpr int kIteracoesCest = 4;
 std::unique_ptr<TdmGlobal> dm;
 
 QString CodigoCest(int i) { return QString::number(100000 + i).rightJustified(7, '0'); }
@@ -72,10 +74,21 @@ void Prepara(const QString& pasta)
     dmFiscal()->InstalarFonteTabelasWeb(std::make_unique<FonteMemoria>());
 }
 
+// Outside the timing, after each run of either side: the versions the kind's delete left behind collected, so the
+// next run, whichever side it is, meets the same table instead of paying for the last run's garbage.
+void RecolheCest(benchmark::State& state)
+{
+    state.PauseTiming();
+    RecolheVersoes(*dm, {"AFVC09IG"});
+    state.ResumeTiming();
+}
+
 void CargaCest(benchmark::State& state)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(dmFiscal()->CargaWebAFVC09IG("CEST", {}, false, false));
+        RecolheCest(state);
+    }
 }
 
 void BaseCest(benchmark::State& state)
@@ -99,6 +112,7 @@ void BaseCest(benchmark::State& state)
             q.ExecSQL();
         }
         tr.Commit();
+        RecolheCest(state);
     }
 }
 
@@ -175,8 +189,8 @@ int main(int argc, char** argv)
 {
     return ProgramaBench(
         argc, argv, [](const QString& pasta) { Prepara(pasta); },
-        {{"Carga/CEST", CargaCest},
-         {"Base/CEST", BaseCest},
+        {{"Carga/CEST", CargaCest, kIteracoesCest},
+         {"Base/CEST", BaseCest, kIteracoesCest},
          {"Carga/NCM", CargaNcm},
          {"Base/NCM", BaseNcm}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {

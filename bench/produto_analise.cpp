@@ -1,6 +1,10 @@
 // "&Pesquisar" of the product analysis on a product with 100,000 movement items over three years (three years:
-// 72 monthly cells, the stock, the consumption and the "Compras" page), against the 72 cell statements run bare
-// on a plain query with the stock and consumption routines called directly. Aim: within 2x.
+// 72 monthly cells, the stock, the consumption and the "Compras" page), against the same work run bare: the 72 cell
+// statements on a plain query, the stock and consumption routines called directly, and the "Compras" page's own
+// statement opened on a plain query and read for the rows its grid reads. Aim: within 2x.
+// The page lists every item column of the product's 20,000 purchases in date order, so the engine sorts them all
+// before its first row: about as long as the 72 cells together. A base without it held the window's own search to
+// a ratio near 2 that no removable work accounted for.
 // Returns are left unticked: each item then looks for the items that reference it, and the reference columns
 // (text) cannot use an index against the item's number, so one cell over 100,000 items of one product takes
 // minutes in both runs alike.
@@ -10,6 +14,8 @@
 #include "platform/ui/Edits.h"
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QVariantList>
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +23,9 @@ constexpr int kItens = 100000;
 std::unique_ptr<TdmGlobal> dm;
 TfmProdutoAnalise* janela = nullptr;
 QDate de, ate;
+QString sqlCompras;
+QVariantList valoresCompras;
+int linhasCompras = 0;
 
 void Prepara(const QString& pasta)
 {
@@ -50,6 +59,14 @@ void Prepara(const QString& pasta)
     janela->findChild<ui::DateEdit*>("edDe")->SetDate(de);
     janela->findChild<ui::DateEdit*>("edAte")->SetDate(ate);
     janela->findChild<QCheckBox*>("ck3Anos")->setChecked(true);
+    // once: the "Compras" page's own statement, its values and the rows its grid read
+    janela->bbPesquisarClick();
+    const db::Query& pagina = dm->quTmp;
+    sqlCompras = pagina.SQLText();
+    for (int i = 0; i < const_cast<db::Query&>(pagina).GetParams().Count(); ++i)
+        valoresCompras << const_cast<db::Query&>(pagina).GetParams()[i].Value;
+    linhasCompras = pagina.BufferedRowCount();
+    std::printf("\"Compras\" page: %d rows read of the product's purchases\n", linhasCompras);
 }
 
 void Janela(benchmark::State& state)
@@ -69,6 +86,16 @@ void Base(benchmark::State& state)
         benchmark::DoNotOptimize(dmFiscal()->CalculaQuantidadeEstimada(
             "P0100", de.toString("dd/MM/yyyy"), ate.toString("dd/MM/yyyy"), 30, 0, false, false, false, false, false,
             "", false, false, false, false, false));
+        // the "Compras" page: its statement opened bare and the rows its grid read
+        db::Query compras(&dm->Database1, &dm->IBTransaction1);
+        compras.SetSQLText(sqlCompras);
+        for (int i = 0; i < valoresCompras.size(); ++i)
+            compras.GetParams()[i].SetValue(valoresCompras[i]);
+        compras.Open();
+        for (int i = 1; i < linhasCompras && !compras.Eof(); ++i)
+            compras.Next();
+        benchmark::DoNotOptimize(compras.Fields(0).AsString());
+        compras.Close();
         db::Query q(&dm->Database1, &dm->IBTransaction1);
         for (int m = 0; m < 12; ++m)
             for (int anos = 0; anos < 3; ++anos)

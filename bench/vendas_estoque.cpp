@@ -60,6 +60,9 @@ void Desfaz()
         if (!dm->ExecutaNaQuery("bench", sql, dm->quExec, {}))
             std::fprintf(stderr, "falhou: %s\n", sql);
     dm->IBTransaction1.CommitRetaining();
+    // the deleted document, its items, the marks and the stock the triggers wrote leave nothing behind that the
+    // next run reads: without this each repetition walked the versions of every earlier one
+    RecolheVersoes(*dm, {"ACEM14IT", "ACEM1401", "AVEC8501", "AVEC85IT", "ACEC1101"});
     dmVendas()->CarregaPedidoVenda("00001");   // the open order as the window would show it again
 }
 

@@ -63,21 +63,19 @@ FiltroPassado Restricao(const QStringList& locaisFilial, const QString& sLocal, 
     return f;
 }
 
-// Runs a one-row select with named values on a query of the data module's connection.
-QVariantMap LerComNomes(const QString& sql, const QVariantMap& valores)
+// Runs a one-row select with named values on `q`, a statement kept prepared: a balance writes its items' past
+// positions one after another with the same few statements.
+QVariantMap LerComNomes(db::Query& q, const QVariantMap& valores)
 {
-    auto q = dmGlobal->CriarIbQuery();
-    if (!q)
-        throw db::EDatabaseError("Sem conexão");
-    q->SetSQLText(sql);
+    q.Close();
     for (auto it = valores.begin(); it != valores.end(); ++it)
-        q->ParamByName(it.key()).SetValue(it.value());
-    q->Open();
+        q.ParamByName(it.key()).SetValue(it.value());
+    q.Open();
     QVariantMap r;
-    if (!q->IsEmpty())
-        for (int i = 0; i < q->FieldCount(); ++i)
-            r.insert(q->Fields(i).FieldName.toUpper(), q->Fields(i).Value());
-    q->Close();
+    if (!q.IsEmpty())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
+    q.Close();
     return r;
 }
 
@@ -128,7 +126,7 @@ double TdmFiscal::PosicaoEstoquePassadoHora(const QString& sProduto, const QDate
                                " order by It.DATA desc, It.HORAMOVIMENTO desc";
     if (bDetectarErroSQL)
         MostraAviso("Ultimo Balanço " + sqlBalanco);
-    const QVariantMap contagem = LerComNomes(sqlBalanco, valores);
+    const QVariantMap contagem = LerComNomes(ConsultaPreparada(sqlBalanco), valores);
     if (contagem.isEmpty()) {
         t("Resultado:0");
         return 0;
@@ -163,7 +161,7 @@ double TdmFiscal::PosicaoEstoquePassadoHora(const QString& sProduto, const QDate
     }
     double saidas = 0, entradas = 0;
     try {
-        const QVariantMap somas = LerComNomes(sql, vm);
+        const QVariantMap somas = LerComNomes(ConsultaPreparada(sql), vm);
         saidas = somas.value("SAIDAS").toDouble();
         entradas = somas.value("ENTRADAS").toDouble();
     } catch (const db::EAbort&) {
@@ -192,18 +190,17 @@ double TdmFiscal::PosicaoEstoquePassadoLocalSomatorioHora(const QString& sProdut
                                                           bool bIncluirNegativo, bool bIgnorarPosicaoPO)
 {
     TraceScope t("TdmGlobal.PosicaoEstoquePassadoLocalSomatorioHora");
-    auto q = dm_.CriarIbQuery();
-    if (sFilial.trimmed().isEmpty()) {
-        q->SetSQLText("select CODIGO from ACEC1401 where LEFILIAL is not null");
-    } else {
-        q->SetSQLText("select CODIGO from ACEC1401 where LEFILIAL = :FILIAL");
-        q->ParamByName("FILIAL").SetAsString(sFilial.trimmed());
-    }
-    q->Open();
+    db::Query& q = ConsultaPreparada(sFilial.trimmed().isEmpty()
+                                         ? QStringLiteral("select CODIGO from ACEC1401 where LEFILIAL is not null")
+                                         : QStringLiteral("select CODIGO from ACEC1401 where LEFILIAL = :FILIAL"));
+    q.Close();
+    if (!sFilial.trimmed().isEmpty())
+        q.ParamByName("FILIAL").SetAsString(sFilial.trimmed());
+    q.Open();
     QStringList locais;
-    for (; !q->Eof(); q->Next())
-        locais << q->Fields(0).AsString();
-    q->Close();
+    for (; !q.Eof(); q.Next())
+        locais << q.Fields(0).AsString();
+    q.Close();
     double total = 0;
     for (const QString& l : locais) {
         const double p = PosicaoEstoquePassadoHora(sProduto, dDataPassada, tHora, bConsignacao, QString(), false,
@@ -243,7 +240,7 @@ double TdmFiscal::PosicaoEstoqueConsignada(const QString& sProduto, const QDate&
                                " order by It.DATA desc, It.HORAMOVIMENTO desc";
     QVariantMap contagem;
     try {
-        contagem = LerComNomes(sqlBalanco, valores);
+        contagem = LerComNomes(ConsultaPreparada(sqlBalanco), valores);
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -258,11 +255,13 @@ double TdmFiscal::PosicaoEstoqueConsignada(const QString& sProduto, const QDate&
         vm.insert("DATABALANCO", QDateTime(contagem.value("DATA").toDateTime().date(), QTime(0, 0)));
         vm.insert("HoraBalanco", QDateTime(diaZeroPassado, contagem.value("HORAMOVIMENTO").toDateTime().time()));
         const auto soma = [&](const char* tipo) {
-            return LerComNomes(QString("select sum(It.QUNATIDADEPRODUTO) as QUANTIDADE from ACEM14IT It"
-                                       " join AFVC0901 Ope on Ope.COD_OP = It.COD_OP where It.CODIGOPRODUTO = :PRODUTO"
-                                       " and Ope.TIPO_OP = '%1' and It.SERIE <> 'AC' and ").arg(tipo) + itemVivo +
+            return LerComNomes(ConsultaPreparada(
+                                   QString("select sum(It.QUNATIDADEPRODUTO) as QUANTIDADE from ACEM14IT It"
+                                           " join AFVC0901 Ope on Ope.COD_OP = It.COD_OP where It.CODIGOPRODUTO = :PRODUTO"
+                                           " and Ope.TIPO_OP = '%1' and It.SERIE <> 'AC' and ").arg(tipo) + itemVivo +
                                    " and ((It.DATA = :DATABALANCO and It.HORAMOVIMENTO > :HoraBalanco)"
-                                   " or It.DATA > :DATABALANCO) and It.DATA <= :DATA" + mov.condicao, vm)
+                                   " or It.DATA > :DATABALANCO) and It.DATA <= :DATA" + mov.condicao),
+                               vm)
                 .value("QUANTIDADE").toDouble();
         };
         rEnviado = soma("B");

@@ -27,6 +27,7 @@ QString NomeMarca(int i)
 
 void nf::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
 {
+    // one string grown in place: a string per character made every statement of a long run cost its length
     QString texto;
     texto.reserve(sql.size() + 16);
     int n = 0;

@@ -119,34 +119,47 @@ void TRomaneioCalculo::Calcular(const std::vector<LinhaRomaneio>& linhas, const 
     serie_ = serie;
     filial_ = filial;
     bPronto = false;
-    ui::BusyCursor ampulheta;
-    if (recalcular) {
-        cdsSaida.EmptyTable();
-        cdsEntrada.EmptyTable();
+    {
+        // the grids follow the tables once they are full, not row by row
+        cdsSaida.DisableControls();
+        cdsEntrada.DisableControls();
+        struct Reativa {
+            TRomaneioCalculo& c;
+            ~Reativa()
+            {
+                c.cdsEntrada.EnableControls();
+                c.cdsSaida.EnableControls();
+            }
+        } reativa{*this};
+        ui::BusyCursor ampulheta;
+        if (recalcular) {
+            cdsSaida.EmptyTable();
+            cdsEntrada.EmptyTable();
+        }
+        tomados_.clear();
+        const int porNota = ProdutosPorNota();
+        const qint64 numero = documento.trimmed().toLongLong();
+        int i = 0;
+        for (const LinhaRomaneio& l : linhas) {
+            const QString doc = nf::Seis(numero + i / porNota);
+            ++i;
+            const double quantidade = CalcularProdutoRomaneio(l.codigo, doc, l.quantidade, l.cod);
+            cdsSaida.Append();
+            cdsSaida.FieldByName("moitDocumento").SetAsString(doc);
+            cdsSaida.FieldByName("motiData").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+            cdsSaida.FieldByName("moitHora").SetAsDateTime(QDateTime(QDate(1899, 12, 30), QTime::currentTime()));
+            cdsSaida.FieldByName("prCodigo").SetAsString(l.codigo);
+            cdsSaida.FieldByName("prDescricao").SetAsString(l.descricao);
+            cdsSaida.FieldByName("moitQtdeRem").SetAsFloat(quantidade);
+            cdsSaida.FieldByName("moitQtde").SetAsFloat(l.quantidade);
+            cdsSaida.FieldByName("moitSerie").SetAsString(serie);
+            cdsSaida.FieldByName("moitLocal").SetAsString(filial);
+            cdsSaida.FieldByName("moitSequencia").SetAsInteger(l.cod);
+            cdsSaida.Post();
+        }
+        cdsSaida.First();
+        cdsEntrada.First();
     }
-    tomados_.clear();
-    const int porNota = ProdutosPorNota();
-    const qint64 numero = documento.trimmed().toLongLong();
-    int i = 0;
-    for (const LinhaRomaneio& l : linhas) {
-        const QString doc = nf::Seis(numero + i / porNota);
-        ++i;
-        const double quantidade = CalcularProdutoRomaneio(l.codigo, doc, l.quantidade, l.cod);
-        cdsSaida.Append();
-        cdsSaida.FieldByName("moitDocumento").SetAsString(doc);
-        cdsSaida.FieldByName("motiData").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        cdsSaida.FieldByName("moitHora").SetAsDateTime(QDateTime(QDate(1899, 12, 30), QTime::currentTime()));
-        cdsSaida.FieldByName("prCodigo").SetAsString(l.codigo);
-        cdsSaida.FieldByName("prDescricao").SetAsString(l.descricao);
-        cdsSaida.FieldByName("moitQtdeRem").SetAsFloat(quantidade);
-        cdsSaida.FieldByName("moitQtde").SetAsFloat(l.quantidade);
-        cdsSaida.FieldByName("moitSerie").SetAsString(serie);
-        cdsSaida.FieldByName("moitLocal").SetAsString(filial);
-        cdsSaida.FieldByName("moitSequencia").SetAsInteger(l.cod);
-        cdsSaida.Post();
-    }
-    cdsSaida.First();
-    cdsEntrada.First();
     bPronto = true;
 }
 

@@ -23,8 +23,9 @@ namespace {
 // "NOME TIPO ..." -> the column's name and the rest of its definition.
 std::pair<QString, QString> SepararDefinicao(const QString& definicao)
 {
+    static const QRegularExpression espaco("\\s");     // compiled once: every column of a run comes here
     const QString def = definicao.trimmed();
-    const int branco = def.indexOf(QRegularExpression("\\s"));
+    const int branco = def.indexOf(espaco);
     return {branco < 0 ? def : def.left(branco), branco < 0 ? QString() : def.mid(branco).trimmed()};
 }
 } // namespace

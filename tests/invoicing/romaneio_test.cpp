@@ -5,7 +5,11 @@
 #include "invoicing/uVendasRomaneio.h"
 #include "platform/report/Export.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/DBGrid.h"
+#include <QAbstractItemModel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <utility>
 
 namespace {
 
@@ -172,6 +176,32 @@ TEST_F(Romaneio, CadaPacoteFicaComASuaLinha)
                     "DOCUMENTO = 200 order by SEQUENCIA)")
                   .toString(),
               "4:2 6:1");
+}
+
+// The grids follow the tables once they are full, not row by row: they show every row when the window opens
+// and after "&Recalcular", which rebuilds each of them once.
+TEST_F(Romaneio, AsGradesMostramAsTabelasCheias)
+{
+    Pacotes({3, 4, 6, 7});
+    Estoque(100);
+    Item("00095", 2, "P1", 10, 2.50);
+    ResponderRomaneio = [](TfmVendasRomaneio& j) {
+        auto* saida = j.findChild<ui::DBGrid*>("dbgdSaida");
+        auto* entrada = j.findChild<ui::DBGrid*>("dbgdEntrada");
+        const auto linhas = [&] { return std::pair{saida->model()->rowCount(), entrada->model()->rowCount()}; };
+        EXPECT_EQ(linhas(), (std::pair{2, 4}));
+        QSignalSpy refeitaSaida(saida->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy refeitaEntrada(entrada->model(), &QAbstractItemModel::modelReset);
+        j.findChild<QPushButton*>("bbRecalcular")->click();
+        EXPECT_EQ(linhas(), (std::pair{2, 4}));
+        EXPECT_EQ(refeitaSaida.count(), 1);
+        EXPECT_EQ(refeitaEntrada.count(), 1);
+        EXPECT_FALSE(j.Calculo.cdsSaida.ControlsDisabled() || j.Calculo.cdsEntrada.ControlsDisabled());
+        return true;
+    };
+    EXPECT_TRUE(CalcularRomaneio({{"P1", "", 10, 1}, {"P1", "", 10, 2}}, "00095", "000011", "01", "01"));
+    ResponderRomaneio = nullptr;
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
 }
 
 TEST_F(Romaneio, BotoesDaJanela)

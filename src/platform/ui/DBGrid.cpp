@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QEvent>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -15,6 +17,7 @@
 #include <climits>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -486,16 +489,70 @@ public:
     }
 
 protected:
+    // Every reset measures the title of every visible column, and a register's list has hundreds of them,
+    // opened again and again: a title's measure is kept by its text, its font and the style. Headers
+    // styled by a style sheet keep theirs to themselves (its rules may pick this very header).
+    QSize sectionSizeFromContents(int logical) const override
+    {
+        const QAbstractItemModel* m = model();
+        if (orientation() != Qt::Horizontal || !m || m->headerData(logical, Qt::Horizontal, Qt::SizeHintRole).isValid() ||
+            m->headerData(logical, Qt::Horizontal, Qt::DecorationRole).isValid())
+            return QHeaderView::sectionSizeFromContents(logical);
+        ensurePolished();
+        const QVariant font = m->headerData(logical, Qt::Horizontal, Qt::FontRole);
+        Measures* measures;
+        if (font.isValid() && font.canConvert<QFont>()) {
+            measures = &MeasuresOf(font.value<QFont>().key());
+        } else {
+            if (!plain_ || plainSort_ != isSortIndicatorShown()) {
+                plainSort_ = isSortIndicatorShown();
+                plain_ = &MeasuresOf(this->font().key());
+            }
+            measures = plain_;
+        }
+        const QString title = m->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (const auto it = measures->constFind(title); it != measures->cend())
+            return *it;
+        const QSize size = QHeaderView::sectionSizeFromContents(logical);
+        if (measures->size() >= 8192)
+            measures->clear();
+        measures->insert(title, size);
+        return size;
+    }
+
     void changeEvent(QEvent* e) override
     {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
             valid_ = false;
+            plain_ = nullptr;
+            own_.clear();
+            if (e->type() == QEvent::StyleChange)
+                for (auto& [key, measures] : Shared())
+                    measures.clear();
+        }
         QHeaderView::changeEvent(e);
     }
 
 private:
+    using Measures = QHash<QString, QSize>;   // by title
+    // by style, font and sort arrow; the nodes stay while the headers keep pointers to them
+    using MeasuresByFont = std::map<QString, Measures>;
+    static MeasuresByFont& Shared()
+    {
+        static MeasuresByFont measures;
+        return measures;
+    }
+    Measures& MeasuresOf(const QString& fontKey) const
+    {
+        const QString key = QString::number(quintptr(style()), 16) + QChar(0x1f) + style()->name() + QChar(0x1f) +
+                            fontKey + QChar(0x1f) + (isSortIndicatorShown() ? u'1' : u'0');
+        return (testAttribute(Qt::WA_StyleSheet) ? own_ : Shared())[key];
+    }
     mutable bool valid_ = false;
     mutable int height_ = 0;
+    mutable MeasuresByFont own_;
+    mutable Measures* plain_ = nullptr;   // the measures in the header's own font
+    mutable bool plainSort_ = false;
 };
 
 } // namespace

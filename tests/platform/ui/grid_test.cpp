@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <exception>
+#include <functional>
+#include <utility>
 #include <vector>
 #include <QColor>
 #include <QCoreApplication>
@@ -117,6 +119,42 @@ TEST_F(Grid, AColumnIsNeverNarrowerThanItsTitle)
     estreita[0].Width = 10;
     grid.LoadLayout(estreita);
     EXPECT_GE(grid.columnWidth(0), grid.horizontalHeader()->sectionSizeHint(0));
+}
+
+// A title's measure is kept from one reset and one grid to the next, yet a header whose font or style sheet
+// widens its titles measures them again, and the other grids keep theirs.
+TEST_F(Grid, TitleMeasureFollowsTheHeadersFontAndStyleSheet)
+{
+    const QString titulo = "Código do Produto no Fornecedor";
+    ui::DBGrid grid(&produtos);
+    grid.AddColumn("CODIGO", titulo, 40);
+    const int medida = grid.horizontalHeader()->sectionSizeHint(0);
+    ui::DBGrid outra(&produtos);
+    outra.AddColumn("CODIGO", titulo, 40);
+    EXPECT_EQ(outra.horizontalHeader()->sectionSizeHint(0), medida);
+    const std::pair<const char*, std::function<void(QHeaderView&)>> mudancas[] = {
+        {"a bigger font",
+         [](QHeaderView& h) {
+             QFont f = h.font();
+             if (f.pointSizeF() > 0)
+                 f.setPointSizeF(f.pointSizeF() * 2);
+             else
+                 f.setPixelSize(f.pixelSize() * 2);
+             h.setFont(f);
+         }},
+        {"a style sheet", [](QHeaderView& h) { h.setStyleSheet("QHeaderView::section { padding: 0 40px; }"); }},
+    };
+    for (const auto& [nome, muda] : mudancas) {
+        ui::DBGrid g(&produtos);
+        g.AddColumn("CODIGO", titulo, 40);
+        muda(*g.horizontalHeader());
+        g.ApplyColumns();
+        EXPECT_GT(g.horizontalHeader()->sectionSizeHint(0), medida) << nome;
+        EXPECT_GE(g.columnWidth(0), g.horizontalHeader()->sectionSizeHint(0)) << nome;
+    }
+    grid.ApplyColumns();
+    EXPECT_EQ(grid.horizontalHeader()->sectionSizeHint(0), medida);
+    EXPECT_GE(grid.columnWidth(0), medida);
 }
 
 // A column without a title shows its field's caption from the start: a field the dataset declares gives it
