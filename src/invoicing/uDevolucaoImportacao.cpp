@@ -167,6 +167,7 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
     auto NX = [&](const char* nome) { return F(nome).AsFloat(); };
     // which exit documents have serial rows or item remarks at all, asked once per document
     QHash<QString, bool> comSeries, comObservacoes;
+    QString textoInsere;
     try {
         for (; !it.Eof(); it.Next()) {
             const QString produto = TX("CODIGOPRODUTO"), descricao = TX("PRDESCRICAO");
@@ -319,15 +320,20 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
             c.emplace_back("OFCODIGO", operacaoItem);
             if (!local.trimmed().isEmpty())
                 c.emplace_back("LECODIGO", local);
-            QStringList nomes, marcas;
+            // the same columns on every item: the statement's text is made once
             QVariantList valores;
-            for (const auto& [nome, valor] : c) {
-                nomes << nome;
-                marcas << "?";
+            valores.reserve(qsizetype(c.size()));
+            for (const auto& [nome, valor] : c)
                 valores << valor;
+            if (textoInsere.isEmpty()) {
+                QStringList nomes, marcas;
+                for (const auto& [nome, valor] : c) {
+                    nomes << nome;
+                    marcas << "?";
+                }
+                textoInsere = "insert into ADEC01DEIT (" + nomes.join(", ") + ") values (" + marcas.join(", ") + ")";
             }
-            nf::Prepara(insere, "insert into ADEC01DEIT (" + nomes.join(", ") + ") values (" + marcas.join(", ") + ")",
-                        valores);
+            nf::Prepara(insere, textoInsere, valores);
             insere.ExecSQL();
             if (comObservacoes.value(dono)) try {
                 nf::Prepara(copiaObs, "insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select ?, 'D', ?, "

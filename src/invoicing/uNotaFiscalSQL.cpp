@@ -4,10 +4,24 @@
 #include "platform/db/FieldFormat.h"
 #include <QChar>
 #include <QMetaType>
+#include <QStringView>
+#include <vector>
 
 namespace {
 
 QVariant Ligado(const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v; }
+
+// "P1", "P2", ... made once, not a string per parameter of every row
+QString NomeMarca(int i)
+{
+    static const std::vector<QString> nomes = [] {
+        std::vector<QString> v;
+        for (int n = 1; n <= 256; ++n)
+            v.push_back(QString("P%1").arg(n));
+        return v;
+    }();
+    return i < int(nomes.size()) ? nomes[size_t(i)] : QString("P%1").arg(i + 1);
+}
 
 } // namespace
 
@@ -15,17 +29,26 @@ void nf::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
 {
     // one string grown in place: a string per character made every statement of a long run cost its length
     QString texto;
-    texto.reserve(sql.size() + 32);
+    texto.reserve(sql.size() + 16);
     int n = 0;
-    for (const QChar c : sql) {
-        if (c == u'?')
-            texto += QLatin1String(":P") + QString::number(++n);
-        else
-            texto += c;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i)
+        if (sql[i] == QChar('?')) {
+            texto.append(QStringView(sql).mid(inicio, i - inicio));
+            texto.append(QChar(':'));
+            texto.append(NomeMarca(n++));
+            inicio = i + 1;
+        }
+    texto.append(QStringView(sql).mid(inicio));
+    if (q.SQLText() != texto)
+        q.SetSQLText(texto);
+    // the marks are the parameters in their order, unless the text names others of its own
+    db::Params& p = q.GetParams();
+    const bool emOrdem = p.Count() == n;
+    for (int i = 0; i < n && i < valores.size(); ++i) {
+        db::Param& param = emOrdem && p[i].Name == NomeMarca(i) ? p[i] : p.ByName(NomeMarca(i));
+        param.SetValue(Ligado(valores[i]));
     }
-    q.SetSQLText(texto);
-    for (int i = 0; i < n && i < valores.size(); ++i)
-        q.ParamByName(QString("P%1").arg(i + 1)).SetValue(Ligado(valores[i]));
 }
 
 void nf::Executa(const QString& sql, const QVariantList& valores) { ExecutaContando(sql, valores); }

@@ -187,6 +187,8 @@ void TdmVendas::CriaTabelasVencimento(TdmGlobal& dm)
 {
     using namespace vendas;
     quTabVenc.SQL = {"select tab.* from AFVT0101 tab", "order by tab.DESCRICAO"};
+    // the list and one table of it, back and forth (a receivable split looks its table up and lists them all again)
+    quTabVenc.PreparedKept = 1;
     DeclaraCampos(quTabVenc, CamposTabVenc());
     QStringList colunas, valores, atribuicoes;
     for (const CampoVenda& c : CamposTabVenc())

@@ -753,7 +753,8 @@ Field* DataSet::FindField(const QString& name) const
         chave = n.toCaseFolded();
     }
     if (auto it = d->byName.constFind(chave);
-        it != d->byName.cend() && it.value()->FieldName.compare(n, Qt::CaseInsensitive) == 0)
+        it != d->byName.cend() &&
+        (it.value()->FieldName == n || it.value()->FieldName.compare(n, Qt::CaseInsensitive) == 0))
         return it.value();
     // a field renamed since the index was built is still found, and the index is built again next time
     // (case folding keeps the length of these names: a different length is a different name)
@@ -803,7 +804,10 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
     Field* f = nullptr;
     for (FieldEntry& e : d->fields) {
         Field& candidate = *e.field;
-        if (candidate.FieldName.size() != name.size() || candidate.FieldName.compare(name, Qt::CaseInsensitive) != 0)
+        // the first letter rules most names out before the whole name is compared
+        if (candidate.FieldName.size() != name.size() ||
+            (!name.isEmpty() && candidate.FieldName.front().toCaseFolded() != name.front().toCaseFolded()) ||
+            (candidate.FieldName != name && candidate.FieldName.compare(name, Qt::CaseInsensitive) != 0))
             continue;
         if (e.persistent && candidate.Kind == FieldKind::fkData && candidate.FieldNo < 0) {
             candidate.DataType = type;

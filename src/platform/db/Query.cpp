@@ -109,6 +109,7 @@ struct Query::Impl {
     bool parsed = false;
     QVector<QVariant> values;              // the parameter values of one execution, reused
     std::unique_ptr<fb::Statement> stmt;
+    std::vector<std::unique_ptr<fb::Statement>> kept;   // the last texts before stmt's, most recent first
     std::vector<int> positions;            // param index of each "?"
     int rowsAffected = -1;
     fb::Statement* counting = nullptr;     // the statement of an ExecSQL whose count is not asked yet
@@ -271,8 +272,17 @@ void Query::Prepare()
     if (text.trimmed().isEmpty())
         throw EDatabaseError("SQL statement is empty");
     Params& params = GetParams();
-    auto stmt = std::make_unique<fb::Statement>(db);
-    stmt->Prepare(tr, text);
+    std::unique_ptr<fb::Statement> stmt;
+    for (auto k = q->kept.begin(); k != q->kept.end(); ++k)
+        if ((*k)->Prepared() && (*k)->Text() == text) {
+            stmt = std::move(*k);
+            q->kept.erase(k);
+            break;
+        }
+    if (!stmt) {
+        stmt = std::make_unique<fb::Statement>(db);
+        stmt->Prepare(tr, text);
+    }
     q->positions.clear();
     for (const QString& name : stmt->ParamNames()) {
         int index = 0;
@@ -281,6 +291,11 @@ void Query::Prepare()
         q->positions.push_back(index);
     }
     q->SettleCount();
+    if (PreparedKept > 0 && q->stmt && q->stmt->Prepared()) {
+        q->kept.insert(q->kept.begin(), std::move(q->stmt));
+        if (q->kept.size() > size_t(PreparedKept))
+            q->kept.resize(size_t(PreparedKept));
+    }
     q->stmt = std::move(stmt);
     q->fieldNamesValid = false;
     q->preparedSql = SQL;
@@ -318,6 +333,7 @@ void Query::Unprepare()
 {
     q->SettleCount();
     q->stmt.reset();
+    q->kept.clear();
     q->fieldNamesValid = false;
     q->posting.clear();
 }

@@ -73,6 +73,9 @@ public:
     void SetSQLText(const QString& text);
     UpdateSQL* UpdateObject = nullptr;
     bool ForcedRefresh = false;                       // every post re-reads the row with the refresh statement
+    // Texts besides the current one that stay prepared when the SQL changes: a query that goes back and forth
+    // between a few texts prepares each of them once.
+    int PreparedKept = 0;
 
     Database* GetDatabase() const;
     void SetDatabase(Database* database);

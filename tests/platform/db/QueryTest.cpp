@@ -389,3 +389,41 @@ TEST_F(DbTest, AQueryGoingAwayRunsNoCloseEvents)
     q.Close();
     EXPECT_EQ(eventos, 2);
 }
+
+// A query kept to a few texts goes back to the statement it prepared for a text (the server's own statement,
+// seen in its monitoring tables), with that text's parameters and columns; without it each change prepares again.
+TEST_F(DbTest, TextsKeptPreparedAreTakenBackWithTheirParametersAndColumns)
+{
+    const auto idDoServidor = [this] {
+        return T().Scalar("select min(MON$STATEMENT_ID) from MON$STATEMENTS where MON$ATTACHMENT_ID = "
+                          "current_connection and cast(MON$SQL_TEXT as varchar(200)) starting with "
+                          "'select NOME from CLIENTE'");
+    };
+    for (const int mantidos : {0, 1}) {
+        db::Query q(&Db(), &Tr());
+        q.PreparedKept = mantidos;
+        QVariant primeiro;
+        for (int volta = 0; volta < 3; ++volta) {
+            q.Close();
+            q.SetSQLText("select NOME from CLIENTE where ID = :ID");
+            q.ParamByName("ID").SetAsInteger(2);
+            q.Open();
+            EXPECT_EQ(q.FieldCount(), 1);
+            EXPECT_EQ(q.FieldByName("NOME").AsString(), "Bruno");
+            const QVariant id = idDoServidor();
+            ASSERT_FALSE(id.isNull());
+            if (volta == 0)
+                primeiro = id;
+            else
+                EXPECT_EQ(id == primeiro, mantidos > 0) << "volta " << volta << ", mantidos " << mantidos;
+            q.Close();
+            q.SetSQLText("select SIGLA, ID from CLIENTE where NOME <> :NOME and ID >= :DESDE order by ID");
+            q.ParamByName("DESDE").SetAsInteger(2);
+            q.ParamByName("NOME").SetAsString("Bruno");
+            q.Open();
+            EXPECT_EQ(q.FindField("NOME"), nullptr);
+            EXPECT_EQ(q.FieldByName("SIGLA").AsString().trimmed(), "CAR");
+            EXPECT_EQ(q.FieldByName("ID").AsInteger(), 3);
+        }
+    }
+}
