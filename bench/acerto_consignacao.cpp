@@ -71,11 +71,30 @@ void Prepara(const QString& pasta)
     janela = std::make_unique<TfmVendasConsignacao>();
 }
 
+// Outside the timing, after each run of either side: its work rows deleted as the next search would delete them,
+// and their versions collected, so that no run walks the deleted rows of every earlier one.
+void LimpaTrabalho(benchmark::State& state)
+{
+    state.PauseTiming();
+    {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        for (const char* t : {"ACEM14MT", "ACEM14MTIT"}) {
+            q.Close();
+            q.SetSQLText(QString("delete from %1 where MTUSUARIO = :U").arg(t));
+            q.ParamByName("U").SetAsString(IbUserName);
+            q.ExecSQL();
+        }
+    }
+    RecolheVersoes(*dm, {"ACEM14MT", "ACEM14MTIT"});
+    state.ResumeTiming();
+}
+
 void Pesquisa(benchmark::State& state)
 {
     for (auto _ : state) {
         janela->PesquisarAcertoConsignacao("00001", {}, {}, "  /  /  ", "  /  /  ");
         if (janela->JvAcerto.RecordCount() != kItens * 4) state.SkipWithError("unexpected grid rows");
+        LimpaTrabalho(state);
     }
 }
 
@@ -170,6 +189,7 @@ void Base(benchmark::State& state)
             for (mtit.First(); !mtit.Eof(); mtit.Next()) ++linhas;
         }
         if (linhas != kItens * 4) state.SkipWithError("unexpected rows");
+        LimpaTrabalho(state);
     }
 }
 

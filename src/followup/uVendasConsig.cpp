@@ -2,6 +2,7 @@
 #include "core/uChaves.h"
 #include "followup/uDmRelOut.h"
 #include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
 #include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
@@ -410,8 +411,8 @@ void TfmVendasConsignacao::VerificarInserirRegistroACEM14MTIT(const QString& fil
 {
     const QString tag = "[TfmVendasConsignacao.VerificarInserirRegistroACEM14MTIT]";
     try {
-        auto q = dmGlobal->CriarIbQuery();
-        q->SetSQLText(sqlAchaMTIT);
+        // one call per settling document of every item: the statements are prepared once for the session
+        db::Query* q = &dm::ComandoDoModulo(*dmGlobal, sqlAchaMTIT, dmGlobal->IBTransaction1);
         Liga(*q, {{"MEDOCUMENTO", documento}, {"MTITDOCREFERENTE", referente}, {"MESERIE", serie}, {"MELOCAL", filial},
                   {"MTUSUARIO", usuario}, {"PRCODIGO", produto}, {"MISEQUENCIA", sequencia}, {"COD_OP", operacao},
                   {"COD_CLI", cliente}});
@@ -421,7 +422,8 @@ void TfmVendasConsignacao::VerificarInserirRegistroACEM14MTIT(const QString& fil
             const int codigo = q->FieldByName("MTITCODIGO").AsInteger();
             const double nova = q->FieldByName("MTITQUANTIDADE").AsFloat() + quantidade;
             q->Close();
-            q->SetSQLText("update ACEM14MTIT set MTITQUANTIDADE = :Q where MTITCODIGO = :C");
+            q = &dm::ComandoDoModulo(*dmGlobal, "update ACEM14MTIT set MTITQUANTIDADE = :Q where MTITCODIGO = :C",
+                                     dmGlobal->IBTransaction1);
             q->ParamByName("Q").SetAsFloat(nova);
             q->ParamByName("C").SetAsInteger(codigo);
             q->ExecSQL();
@@ -432,7 +434,7 @@ void TfmVendasConsignacao::VerificarInserirRegistroACEM14MTIT(const QString& fil
         // the highest code plus one, drawn just before the insert and once more when another user took it
         for (int tentativa = 0;; ++tentativa) {
             try {
-                q->SetSQLText(sqlInsereMTIT);
+                q = &dm::ComandoDoModulo(*dmGlobal, sqlInsereMTIT, dmGlobal->IBTransaction1);
                 Liga(*q, {{"MTITCODIGO", dmGlobal->MaximoDado("MTITCODIGO", "ACEM14MTIT", {}, {}) + 1},
                           {"MEDOCUMENTO", documento}, {"MESERIE", serie}, {"MELOCAL", filial}, {"PRCODIGO", produto},
                           {"MISEQUENCIA", sequencia}, {"MTUSUARIO", usuario}, {"MTITDOCREFERENTE", referente},
@@ -456,8 +458,8 @@ void TfmVendasConsignacao::VerificarInserirRegistroACEM14MTIT(const QString& fil
 double TfmVendasConsignacao::RetornaQuantidadeAcertada()
 {
     db::DataSet& ds = JvAcerto;
-    auto q = dmGlobal->CriarIbQuery();
-    q->SetSQLText(sqlSomaAcertada);
+    // asked again at every value of every row the grid shows: prepared once for the session
+    db::Query* q = &dm::ComandoDoModulo(*dmGlobal, sqlSomaAcertada, dmGlobal->IBTransaction1);
     Liga(*q, {{"MEDOCUMENTO", ds.FieldByName("medocumento").AsString()}, {"MESERIE", ds.FieldByName("meserie").AsString()},
               {"MELOCAL", ds.FieldByName("melocal").AsString()}, {"MTUSUARIO", ds.FieldByName("mtusuario").AsString()},
               {"PRCODIGO", ds.FieldByName("prcodigo").AsString()},
