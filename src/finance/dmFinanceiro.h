@@ -672,6 +672,7 @@ private:
     // The unit each save and each deletion of quReceber is with its row (0 = none open).
     int unidadeGravacao_ = 0;
     bool gravandoReceber_ = false;   // the save's rules are writing the row's own value
+    bool propoeSequenciaReceber_ = true;   // the customer reaction proposes a sequence (not while a split numbers)
     // The names a title's field reactions read (customer, branch, bank, operation), kept by statement and code
     // while one split writes its titles (LembraNomes): every title sets the same codes, and the split writes
     // none of those tables. Outside a split each reaction reads the table.

@@ -137,6 +137,8 @@ void TdmFinanceiro::quReceberCODIGO_CLIENTEChange(db::Field& f)
         Nome("select NATUREZA_OPERACAO from AUGC0301 where CODIGO_CLIENTE = :C", cliente).toString();
     if (Preenchido(natureza) && !Preenchido(ds.FieldByName("OFCODIGO").AsString()))
         ds.FieldByName("OFCODIGO").SetAsString(natureza.trimmed());
+    if (!propoeSequenciaReceber_)
+        return;
     const double maior = Valor(dm_,
                                "select max(SEQUENCIA) from ACRC5001 where CODIGO_CLIENTE = :C and NUMERO_DOCUMENTO = :D",
                                {cliente, ds.FieldByName("NUMERO_DOCUMENTO").AsString()})
