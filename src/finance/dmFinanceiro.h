@@ -12,6 +12,7 @@
 namespace ui { class DBGrid; }
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -19,6 +20,7 @@ namespace ui { class DBGrid; }
 #include <utility>
 #include <vector>
 #include <memory>
+#include <optional>
 
 // ---------------------------------------------------------------- arguments of the routines
 // InseriParcelaReceber's 38 arguments, in their order.
@@ -670,6 +672,13 @@ private:
     // The unit each save and each deletion of quReceber is with its row (0 = none open).
     int unidadeGravacao_ = 0;
     bool gravandoReceber_ = false;   // the save's rules are writing the row's own value
+    bool propoeSequenciaReceber_ = true;   // the customer reaction proposes a sequence (not while a split numbers)
+    // The names a title's field reactions read (customer, branch, bank, operation), kept by statement and code
+    // while one split writes its titles (LembraNomes): every title sets the same codes, and the split writes
+    // none of those tables. Outside a split each reaction reads the table.
+    struct LembraNomes;
+    std::optional<QHash<QString, QVariant>> nomesLembrados_;
+    QVariant Nome(const QString& sql, const QVariant& codigo);
     int unidadeExclusao_ = 0;
     QString chaveExcluidaReceber_;   // the integration key of the title being deleted
     QString textoExcluidoReceber_;   // document/sequence/customer of the title being deleted

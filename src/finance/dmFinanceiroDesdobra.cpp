@@ -178,6 +178,7 @@ void TdmFinanceiro::DesdobraContasReceber(const ArgumentosDesdobra& argumentos)
 void TdmFinanceiro::DesdobraCorpo(Desdobramento& d)
 {
     TraceScope t("[TdmGlobal.DesdobraContasReceber]");
+    LembraNomes nomes(*this);
     ArgumentosDesdobra& a = d.a;
     // 7.
     DesdobraDados(d);

@@ -5,6 +5,7 @@
 #include "finance/uRegrasReceber.h"
 #include <QDate>
 #include <QString>
+#include <utility>
 
 struct TdmFinanceiro::Desdobramento {
     ArgumentosDesdobra a;          // the arguments; a.valor is the running value
@@ -32,4 +33,18 @@ struct TdmFinanceiro::Desdobramento {
     double Doc(const char* coluna) const { return doc.Numero(coluna); }
     QString T(const char* coluna) const { return tabela.Texto(coluna); }
     double N(const char* coluna) const { return tabela.Numero(coluna); }
+};
+
+// The names the split's titles read, once each while it lasts (TdmFinanceiro::Nome); forgotten when it ends.
+struct TdmFinanceiro::LembraNomes {
+    explicit LembraNomes(TdmFinanceiro& f) : f_(f), antes_(std::exchange(f.nomesLembrados_, QHash<QString, QVariant>{}))
+    {
+    }
+    ~LembraNomes() { f_.nomesLembrados_ = std::move(antes_); }
+    LembraNomes(const LembraNomes&) = delete;
+    LembraNomes& operator=(const LembraNomes&) = delete;
+
+private:
+    TdmFinanceiro& f_;
+    std::optional<QHash<QString, QVariant>> antes_;
 };

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTime>
 #include <optional>
+#include <utility>
 
 using namespace financeiro;
 
@@ -191,7 +192,15 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
         campo("CRTEFCONTROLE").SetAsString(a.controleTef);
         campo("NUMERO_DOCUMENTO").SetAsString(a.documento);
         campo("CRSERIE").SetAsString(a.serie);
-        campo("CODIGO_CLIENTE").SetText(a.cliente);
+        {
+            // the split numbers its titles itself: the customer's reaction reads no proposal for each one
+            struct Volta {
+                bool& propoe;
+                bool antes;
+                ~Volta() { propoe = antes; }
+            } volta{propoeSequenciaReceber_, std::exchange(propoeSequenciaReceber_, false)};
+            campo("CODIGO_CLIENTE").SetText(a.cliente);
+        }
         campo("SEQUENCIA").SetAsFloat(d.sequencia++);
         campo("TIPO_DOCUMENTO").SetAsString(d.tipoDocumento);
         campo("DATA_EMISSAO").SetAsDateTime(a.dataDocumento);

@@ -96,6 +96,17 @@ void TdmFinanceiro::quReceberNewRecord(db::DataSet& ds)
 void TdmFinanceiro::quReceberAfterScroll(db::DataSet& ds) { DrvDevVerificarEvento(ds, "AFTERSCROLL"); }
 
 // ---------------------------------------------------------------- field reactions
+QVariant TdmFinanceiro::Nome(const QString& sql, const QVariant& codigo)
+{
+    if (!nomesLembrados_)
+        return Valor(dm_, sql, {codigo});
+    const QString chave = sql + QChar(0) + (codigo.isNull() ? QString(QChar(1)) : codigo.toString());
+    const auto lembrado = nomesLembrados_->constFind(chave);
+    if (lembrado != nomesLembrados_->constEnd())
+        return *lembrado;
+    return *nomesLembrados_->insert(chave, Valor(dm_, sql, {codigo}));
+}
+
 void TdmFinanceiro::quReceberNUMERO_DOCUMENTOSetText(db::Field& f, const QString& texto)
 {
     if (texto.trimmed().isEmpty())
@@ -113,7 +124,7 @@ void TdmFinanceiro::quReceberCODIGO_CLIENTEChange(db::Field& f)
     const QString cliente = f.AsString();
     if (!Preenchido(cliente))
         dm_.MostraAviso("Cliente Inválido", true);
-    PoeJuntada(ds, "NOME", Valor(dm_, "select NOME from AUGC0301 where CODIGO_CLIENTE = :C", {cliente}));
+    PoeJuntada(ds, "NOME", Nome("select NOME from AUGC0301 where CODIGO_CLIENTE = :C", cliente));
     if (dm_.ParamEmpresa("CBLOTEDIARIO") == "R" && ds.State() == db::DataSetState::dsInsert) {
         const QVariantList contas = Linha(dm_,
                                           "select PCCODIGODEBITO, PCCODIGOCREDITO from ACXC94XP where XPID = 'S' and "
@@ -123,9 +134,11 @@ void TdmFinanceiro::quReceberCODIGO_CLIENTEChange(db::Field& f)
         ds.FieldByName("PCCODIGOCREDITO").SetAsInteger(contas.value(1).toInt());
     }
     const QString natureza =
-        Valor(dm_, "select NATUREZA_OPERACAO from AUGC0301 where CODIGO_CLIENTE = :C", {cliente}).toString();
+        Nome("select NATUREZA_OPERACAO from AUGC0301 where CODIGO_CLIENTE = :C", cliente).toString();
     if (Preenchido(natureza) && !Preenchido(ds.FieldByName("OFCODIGO").AsString()))
         ds.FieldByName("OFCODIGO").SetAsString(natureza.trimmed());
+    if (!propoeSequenciaReceber_)
+        return;
     const double maior = Valor(dm_,
                                "select max(SEQUENCIA) from ACRC5001 where CODIGO_CLIENTE = :C and NUMERO_DOCUMENTO = :D",
                                {cliente, ds.FieldByName("NUMERO_DOCUMENTO").AsString()})
@@ -135,14 +148,14 @@ void TdmFinanceiro::quReceberCODIGO_CLIENTEChange(db::Field& f)
 
 void TdmFinanceiro::quReceberCODIGO_FILIALChange(db::Field& f)
 {
-    PoeJuntada(f.Owner(), "FILIALNOME", Valor(dm_, "select NOME from EA where CODIGO = :F", {f.AsString()}));
+    PoeJuntada(f.Owner(), "FILIALNOME", Nome("select NOME from EA where CODIGO = :F", f.AsString()));
 }
 
 void TdmFinanceiro::quReceberNUMERO_DO_BANCOChange(db::Field& f)
 {
     if (Preenchido(f.AsString()))
         PoeJuntada(f.Owner(), "NOME_BANCO",
-                   Valor(dm_, "select NOME_BANCO from AUGC0901 where CODIGO_BANCO = :B", {f.AsString()}));
+                   Nome("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = :B", f.AsString()));
 }
 
 void TdmFinanceiro::quReceberOFCODIGOChange(db::Field& f)
@@ -151,7 +164,7 @@ void TdmFinanceiro::quReceberOFCODIGOChange(db::Field& f)
     if (operacao.isEmpty())
         return;
     db::DataSet& ds = f.Owner();
-    PoeJuntada(ds, "DESC_OP_NF", Valor(dm_, "select DESC_OP_NF from AFVC0901 where COD_OP = :O", {NumeroDocumento(operacao)}));
+    PoeJuntada(ds, "DESC_OP_NF", Nome("select DESC_OP_NF from AFVC0901 where COD_OP = :O", NumeroDocumento(operacao)));
     if (dm_.ParamEmpresa("CRDESDOBRASEMCENTAVO") == "T") {
         db::Field& tipo = ds.FieldByName("TIPO_DOCUMENTO");
         tipo.SetAsString(CRRetornaTipoPelaOperacao(operacao, tipo.AsString()));

@@ -2,6 +2,7 @@
 // payment-term tables, the sequences, the credits consumed first, and the refusals that leave nothing of the
 // split behind.
 #include "BancoFinanceiro.h"
+#include "finance/dmFinanceiroInterno.h"
 #include "platform/db/Errors.h"
 #include <QDate>
 #include <QDateTime>
@@ -230,3 +231,56 @@ TEST_F(Desdobra, CreditoConsumidoAntesDasParcelas)
 }
 
 } // namespace
+
+// Every title of a split shows the names of its own codes (customer, branch, bank, operation), though a new
+// title's defaults name another branch and bank first, and a name changed between two splits is read again.
+TEST_F(Desdobra, NomesDasParcelasDeCadaDesdobramento)
+{
+    Executa("insert into EA (CODIGO, NOME) values ('02', 'Filial Centro')");
+    Executa("insert into AUGC0901 (CODIGO_BANCO, NOME_BANCO) values ('001', 'Banco Um')");
+    Executa("insert into AUGC0901 (CODIGO_BANCO, NOME_BANCO) values ('341', 'Banco Tres')");
+    Executa("update AFVC0901 set DESC_OP_NF = 'Venda' where COD_OP = 510");
+    Executa("update AFVC0901 set DESC_OP_NF = 'Venda a prazo' where COD_OP = 520");
+    Executa("update AUGC0301 set NOME = 'Comercial Norte' where CODIGO_CLIENTE = '00001'");
+    Empresa("CRPREVISAOCX = 'S'");
+    const QString matriz = Valor("select NOME from EA where CODIGO = '01'").toString();
+    // each title as the forecast of its instalment sees it
+    QStringList vistos;
+    const auto previsao = financeiro::RotinasPrevisaoRecibo().InserirCXPrevisao;
+    financeiro::RotinasPrevisaoRecibo().InserirCXPrevisao =
+        [&](const QString&, const QString&, const QString&, const QString&, const QString&, const QString&,
+            const QString&, double, double, bool, const QString&, int, int) {
+            db::DataSet& r = F().quReceber;
+            QStringList nomes;
+            for (const char* c : {"NOME", "FILIALNOME", "NOME_BANCO", "DESC_OP_NF"})
+                nomes << r.FieldByName(c).AsString().trimmed();
+            vistos << nomes.join('/');
+        };
+    struct Caso {
+        const char* documento;
+        const char* filial;
+        const char* banco;
+        const char* operacao;
+        const char* nomeCliente;   // set before the split
+        QString nomes;
+    };
+    const Caso casos[] = {
+        {"000100", "02", "341", "510", nullptr, "Comercial Norte/Filial Centro/Banco Tres/Venda"},
+        {"000200", "01", "001", "520", "Comercial Norte Sul", "Comercial Norte Sul/" + matriz + "/Banco Um/Venda a prazo"},
+    };
+    for (const Caso& c : casos) {
+        if (c.nomeCliente)
+            Executa(QString("update AUGC0301 set NOME = '%1' where CODIGO_CLIENTE = '00001'").arg(c.nomeCliente));
+        vistos.clear();
+        ArgumentosDesdobra a = Args(100.00, "T3");
+        a.documento = c.documento;
+        a.filial = c.filial;
+        a.banco = c.banco;
+        a.operacao = c.operacao;
+        a.previsao = true;
+        Divide(a);
+        EXPECT_EQ(vistos.join(" | ").toStdString(), QStringList({c.nomes, c.nomes, c.nomes}).join(" | ").toStdString())
+            << c.documento;
+    }
+    financeiro::RotinasPrevisaoRecibo().InserirCXPrevisao = previsao;
+}
