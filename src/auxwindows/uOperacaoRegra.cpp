@@ -113,11 +113,7 @@ int DuplicarRegraFiscal(int regra)
     int nova = 0;
     {
         HandlersSuspensos suspensos{&r, &it};
-        it.DisableControls();
-        struct Reativa {
-            db::Query& q;
-            ~Reativa() { q.EnableControls(); }
-        } reativa{it};
+        const db::ControlsOff reativa(&it);
         try {
             dm.UmaUnidade("SP_DUPLICAREGRA", [&] {
                 nova = dm.CarregaNumeroInteiro("max(ORCODIGO)", "AFVC10OR", "") + 1;

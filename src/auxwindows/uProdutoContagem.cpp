@@ -254,10 +254,7 @@ void TfmProdutoContagem::sbValidarClick()
     if (MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim")
         return;
     dmGlobal->SalvarAlteracoes(ContItens());
-    ContItens().DisableControls();
-    struct Reativa {
-        ~Reativa() { ContItens().EnableControls(); }
-    } reativa;
+    const db::ControlsOff reativa(&ContItens());
     dmGlobal->UmaUnidade("SP_VALIDACONTAGEM", [&] {
         ContCab().Edit();
         // the state text keeps the column's 11 characters

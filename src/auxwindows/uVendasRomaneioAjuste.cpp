@@ -165,11 +165,7 @@ void MudaRomaneioTodos(db::Query& q, const QString& marca)
     if (marca.isEmpty() || !q.Active())
         return;
     ui::BusyCursor ampulheta;
-    q.DisableControls();
-    struct Reativa {
-        db::Query& q;
-        ~Reativa() { q.EnableControls(); }
-    } reativa{q};
+    const db::ControlsOff reativa(&q);
     for (q.First(); !q.Eof(); q.Next()) {
         q.Edit();
         q.FieldByName("MEITROMANEIO").SetAsString(marca);
@@ -283,11 +279,7 @@ void TfmVendasRomaneioAjuste::bbPesquisarClick()
     f.texto = ui_->edTexto->text();
     std::vector<std::pair<QString, QVariant>> valores;
     const QString sql = SQLAjusteRomaneio(f, &valores);
-    quRomaneio.DisableControls();
-    struct Reativa {
-        db::Query& q;
-        ~Reativa() { q.EnableControls(); }
-    } reativa{quRomaneio};
+    const db::ControlsOff reativa(&quRomaneio);
     quRomaneio.Close();
     TdmGlobal::LimpaFiltro(quRomaneio);
     TdmGlobal::LimpaOrderBy(quRomaneio);

@@ -44,17 +44,6 @@ QDateTime HoraDoBalanco(const QVariant& v)
 
 QString Quantidade6(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 6); }
 
-// RAII: the product grid does not repaint while a position is computed.
-class ControlesDesligados {
-public:
-    explicit ControlesDesligados(db::DataSet* ds) : ds_(ds) { if (ds_) ds_->DisableControls(); }
-    ~ControlesDesligados() { if (ds_) ds_->EnableControls(); }
-    ControlesDesligados(const ControlesDesligados&) = delete;
-    ControlesDesligados& operator=(const ControlesDesligados&) = delete;
-private:
-    db::DataSet* ds_;
-};
-
 // The codes of a list of quoted codes separated by commas ("'01','02'").
 QStringList CodigosDaLista(const QString& lista)
 {
@@ -178,7 +167,8 @@ double TdmFiscal::PosicaoColecao(const QString& sCodigo)
 double TdmFiscal::CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar)
 {
     TraceScope t("TdmGlobal.PosicaoEstoque");
-    ControlesDesligados controles(dm_.DataSetPorNome("quProdutos"));
+    // the product grid does not repaint while a position is computed
+    db::ControlsOff controles(dm_.DataSetPorNome("quProdutos"));
     if (bComitar)
         dm_.ConfirmaRetendo();
     const QString codigo = sCodigo.toUpper();

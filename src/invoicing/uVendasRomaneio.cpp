@@ -121,16 +121,7 @@ void TRomaneioCalculo::Calcular(const std::vector<LinhaRomaneio>& linhas, const 
     bPronto = false;
     {
         // the grids follow the tables once they are full, not row by row
-        cdsSaida.DisableControls();
-        cdsEntrada.DisableControls();
-        struct Reativa {
-            TRomaneioCalculo& c;
-            ~Reativa()
-            {
-                c.cdsEntrada.EnableControls();
-                c.cdsSaida.EnableControls();
-            }
-        } reativa{*this};
+        const db::ControlsOff saida(&cdsSaida), entrada(&cdsEntrada);
         ui::BusyCursor ampulheta;
         if (recalcular) {
             cdsSaida.EmptyTable();

@@ -247,4 +247,15 @@ private:
     friend class Field;
 };
 
+// A block during which the data set's controls do not follow it (nullptr: none); they follow again on every way out.
+class ControlsOff {
+public:
+    explicit ControlsOff(DataSet* ds) : ds_(ds) { if (ds_) ds_->DisableControls(); }
+    ~ControlsOff() { if (ds_) ds_->EnableControls(); }
+    ControlsOff(const ControlsOff&) = delete;
+    ControlsOff& operator=(const ControlsOff&) = delete;
+private:
+    DataSet* ds_;
+};
+
 } // namespace db
