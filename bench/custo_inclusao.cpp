@@ -1,7 +1,8 @@
 // "Todos" of the cost calculation over the first 2,000 of 10,000 products (a tenth with three price bands, under
 // "Atualiza Preço Por Faixa"; the whole table took over half a minute a run) against the same per-product lookups
-// and inserts run bare on plain queries in the same process, each run meeting the calculation's table with the
-// last run's deleted rows collected. Aim: within 2x the baseline.
+// and inserts run bare on plain queries in the same process, each run meeting the calculation's table emptied of
+// the last run's rows, their versions collected (outside the timing, on both sides alike). Aim: within 2x the
+// baseline.
 #include "ApoioBench.h"
 #include "products/uCalculoCusto.h"
 #include <cstdio>
@@ -12,6 +13,14 @@ constexpr int kProdutos = 10000;
 constexpr int kMedidos = 2000;   // the products "Todos" picks: the first codes
 const QString kAte = QString::number(kMedidos).rightJustified(11, '0');
 std::unique_ptr<TdmGlobal> dm;
+
+// The last run's rows gone and their versions collected before a run: left behind the session's retained
+// transaction, each row's sequence read walked them, more or less after the other side's run.
+void Esvazia()
+{
+    ExecutaBench(dm->Database1, "delete from ACEM14MC where MCUSUARIO = 'SYSDBA'");
+    RecolheVersoes(*dm, {"ACEM14MC"});
+}
 
 void Prepara(const QString& pasta)
 {
@@ -51,7 +60,7 @@ void Todos(benchmark::State& state)
     TCalculoCusto c;
     c.op.atualizaPrecoFaixa = true;
     int n = 0;
-    RecolheVersoes(*dm, {"ACEM14MC"});
+    Esvazia();
     for (auto _ : state)
         n = c.IncluirTodos("and CODIGO <= :ATE", {kAte});
     if (n != kMedidos)
@@ -59,10 +68,10 @@ void Todos(benchmark::State& state)
 }
 
 // The same reads and writes per product: the register row, the operation, the group, the bands, the sequence
-// and the insert of each row.
+// and the insert of each row, committed as the calculation commits.
 void Base(benchmark::State& state)
 {
-    RecolheVersoes(*dm, {"ACEM14MC"});   // the rows the last run deleted, of either side
+    Esvazia();
     for (auto _ : state) {
         db::Query del(&dm->Database1, &dm->IBTransaction1);
         del.SetSQLText("delete from ACEM14MC where MCUSUARIO = 'SYSDBA'");
@@ -75,7 +84,7 @@ void Base(benchmark::State& state)
         produtos.ParamByName("ATE").SetAsString(kAte);
         produtos.Open();
         produtos.FetchAll();
-        int s = 100000;
+        int s = 100000, lote = 0;
         for (; !produtos.Eof(); produtos.Next()) {
             const QString c = produtos.FieldByName("CODIGO").AsString();
             um.Close();
@@ -107,6 +116,10 @@ void Base(benchmark::State& state)
                 if (faixas.Eof())
                     break;
                 faixas.Next();
+            }
+            if (++lote == 70) {   // the calculation commits every 70 products
+                dm->IBTransaction1.CommitRetaining();
+                lote = 0;
             }
         }
         dm->IBTransaction1.CommitRetaining();

@@ -19,6 +19,7 @@ constexpr int kRecebimentos = 2000;
 // side would be measured on less work than the other
 constexpr int kTitulos = 2 * kRecebimentos * kRepeticoesBench;
 std::unique_ptr<TdmGlobal> dm;
+int ultimoLancamento = 0;   // the titles' own ledger rows end here; the receipts' come after
 const QDateTime dia(QDate(2024, 3, 5), QTime(0, 0));
 
 // past the last title (more repetitions than the program's) the numbers start again on titles already paid
@@ -47,6 +48,13 @@ bool Prepara(const QString& pasta)
             q.ExecSQL();
         }
         tr.Commit();
+        db::Transaction leitura(&banco);
+        db::Query maior(&banco, &leitura);
+        maior.SetSQLText("select max(CRLCSEQUENCIA) from ACRC50LC");
+        maior.Open();
+        ultimoLancamento = maior.Fields(0).AsInteger();
+        maior.Close();
+        leitura.Commit();
         banco.Close();
     }
     dm = test::AbreSessaoSysdba(pasta, arquivo);
@@ -84,17 +92,37 @@ void UmRecebimento()
     q.Post();
 }
 
+void CarregaMovimento()
+{
+    dmFinanceiro()->CarregaCXMov("000010", 0, {}, {}, true, 0, -1, {}, {}, {}, {});
+}
+
+// Each repetition meets the cash movement and the titles' ledger of none before it: the last run's rows gone,
+// their versions collected and the dataset loaded again (outside the timing, on both sides alike). Kept, each
+// payment's ledger sums walked every earlier run's ledger rows of the customer, more or fewer as the runs fell
+// in order.
+void Esvazia()
+{
+    dmFinanceiro()->quCXMov.Close();
+    for (const QString& sql : {QString("delete from ACXM9201"), QString("delete from ARQLOG where TABELA = 'ACXM9201'"),
+                               "delete from ACRC50LC where CRLCSEQUENCIA > " + QString::number(ultimoLancamento)})
+        ExecutaBench(dm->Database1, sql);
+    RecolheVersoes(*dm, {"ACXM9201", "ARQLOG", "ACRC50LC"});
+    CarregaMovimento();
+}
+
 void Prepara()
 {
     siblings::Register("Mor3Cxa70", "BaixarContasReceber", [](QVariantList& a) {
         RegistraPagamento(a.value(0).toString());
         return QVariant(true);
     });
-    dmFinanceiro()->CarregaCXMov("000010", 0, {}, {}, true, 0, -1, {}, {}, {}, {});
+    CarregaMovimento();
 }
 
 void Recebimento(benchmark::State& state)
 {
+    Esvazia();
     for (auto _ : state)
         UmRecebimento();
 }
@@ -128,6 +156,7 @@ void RecebimentoBase(benchmark::State& state)
         maior.Close();
         return n;
     };
+    Esvazia();
     auto linha = [&](const QString& c, const QString& b, int n, int l, const QString& doc) {
         insere.ParamByName("C").SetAsString(c);
         insere.ParamByName("B").SetAsString(b);
