@@ -224,6 +224,7 @@ struct DataSet::Impl {
     bool keptByNameValid = false, sameLayout = false;
     unsigned keptGeneration = 0, keptCounter = 0;
     size_t staleNext = 0, staleKept = 0;
+    size_t defineHint = 0;              // DefineDataField's first guess: the field after the last one it took
     // A field added at the end keeps the index valid: an earlier field of the same name still comes first
     // (rebuilding it at every added field made opening a wide table quadratic).
     void Indexa(Field* f)
@@ -372,6 +373,7 @@ struct DataSet::Impl {
             std::stable_sort(fields.begin(), fields.end(), bySeq);
         for (FieldEntry& e : fields)
             e.field->FieldNo = -1;
+        defineHint = 0;
         dataCount = slotCount = 0;
         layoutDone = false;
         computed = false;
@@ -802,13 +804,27 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
                                 const QString& origin)
 {
     Field* f = nullptr;
-    for (FieldEntry& e : d->fields) {
+    // the first letter rules most names out before the whole name is compared
+    auto mesmoNome = [&name](const Field& candidate) {
+        return candidate.FieldName.size() == name.size() &&
+               (name.isEmpty() || candidate.FieldName.front().toCaseFolded() == name.front().toCaseFolded()) &&
+               (candidate.FieldName == name || candidate.FieldName.compare(name, Qt::CaseInsensitive) == 0);
+    };
+    // declared fields mostly follow the columns' order: the one after the last taken is tried first (no two
+    // fields share a name, so it is the one a walk of the whole list would find)
+    size_t achado = d->fields.size();
+    if (d->defineHint < d->fields.size() && mesmoNome(*d->fields[d->defineHint].field))
+        achado = d->defineHint;
+    else
+        for (size_t i = 0; i < d->fields.size(); ++i)
+            if (mesmoNome(*d->fields[i].field)) {
+                achado = i;
+                break;
+            }
+    if (achado < d->fields.size()) {
+        d->defineHint = achado + 1;
+        FieldEntry& e = d->fields[achado];
         Field& candidate = *e.field;
-        // the first letter rules most names out before the whole name is compared
-        if (candidate.FieldName.size() != name.size() ||
-            (!name.isEmpty() && candidate.FieldName.front().toCaseFolded() != name.front().toCaseFolded()) ||
-            (candidate.FieldName != name && candidate.FieldName.compare(name, Qt::CaseInsensitive) != 0))
-            continue;
         if (e.persistent && candidate.Kind == FieldKind::fkData && candidate.FieldNo < 0) {
             candidate.DataType = type;
             candidate.Size = size;
@@ -820,7 +836,6 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
             e.defined = true;
             f = &candidate;
         }
-        break;
     }
     // a field of the last open taken back, on this column
     auto retoma = [&](FieldEntry e) -> Field& {

@@ -19,6 +19,10 @@ namespace db {
 using namespace Firebird;
 
 struct Database::Impl {
+    // what Utf8 and Secret read from Params, for the Params they were read from (asked at each statement)
+    QStringList lidos;
+    bool lidosValidos = false, utf8 = false;
+    QString secret;
     fb::Ref<IAttachment> att;
     std::vector<Transaction*> transactions;
     std::vector<std::pair<void*, std::function<void()>>> clients;
@@ -364,12 +368,27 @@ void Database::UnregisterClient(void* key)
     std::erase_if(d->clients, [key](const auto& c) { return c.first == key; });
 }
 
-bool Database::Utf8() const
+void Database::LeParams() const
 {
+    if (d->lidosValidos && Params == d->lidos)
+        return;
     const QString cs = ParamValue("lc_ctype").trimmed().toUpper();
-    return cs == "UTF8" || cs == "UNICODE_FSS";
+    d->utf8 = cs == "UTF8" || cs == "UNICODE_FSS";
+    d->secret = ParamValue("password");
+    d->lidos = Params;
+    d->lidosValidos = true;
 }
 
-QString Database::Secret() const { return ParamValue("password"); }
+bool Database::Utf8() const
+{
+    LeParams();
+    return d->utf8;
+}
+
+QString Database::Secret() const
+{
+    LeParams();
+    return d->secret;
+}
 
 } // namespace db

@@ -63,6 +63,7 @@ public:
     QString Secret() const;                            // the password, to be masked out of messages
 
 private:
+    void LeParams() const;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -109,7 +109,13 @@ struct Query::Impl {
     bool parsed = false;
     QVector<QVariant> values;              // the parameter values of one execution, reused
     std::unique_ptr<fb::Statement> stmt;
-    std::vector<std::unique_ptr<fb::Statement>> kept;   // the last texts before stmt's, most recent first
+    // the last texts before stmt's, most recent first, with the field names worked out for them
+    struct Kept {
+        std::unique_ptr<fb::Statement> stmt;
+        QStringList fieldNames, fieldOrigins;
+        bool fieldNamesValid = false;
+    };
+    std::vector<Kept> kept;
     std::vector<int> positions;            // param index of each "?"
     int rowsAffected = -1;
     fb::Statement* counting = nullptr;     // the statement of an ExecSQL whose count is not asked yet
@@ -273,9 +279,11 @@ void Query::Prepare()
         throw EDatabaseError("SQL statement is empty");
     Params& params = GetParams();
     std::unique_ptr<fb::Statement> stmt;
+    Impl::Kept back;
     for (auto k = q->kept.begin(); k != q->kept.end(); ++k)
-        if ((*k)->Prepared() && (*k)->Text() == text) {
-            stmt = std::move(*k);
+        if (k->stmt->Prepared() && k->stmt->Text() == text) {
+            back = std::move(*k);
+            stmt = std::move(back.stmt);
             q->kept.erase(k);
             break;
         }
@@ -292,12 +300,15 @@ void Query::Prepare()
     }
     q->SettleCount();
     if (PreparedKept > 0 && q->stmt && q->stmt->Prepared()) {
-        q->kept.insert(q->kept.begin(), std::move(q->stmt));
+        q->kept.insert(q->kept.begin(), Impl::Kept{std::move(q->stmt), std::move(q->fieldNames),
+                                                   std::move(q->fieldOrigins), q->fieldNamesValid});
         if (q->kept.size() > size_t(PreparedKept))
             q->kept.resize(size_t(PreparedKept));
     }
     q->stmt = std::move(stmt);
-    q->fieldNamesValid = false;
+    q->fieldNames = std::move(back.fieldNames);
+    q->fieldOrigins = std::move(back.fieldOrigins);
+    q->fieldNamesValid = back.fieldNamesValid;
     q->preparedSql = SQL;
 }
 
