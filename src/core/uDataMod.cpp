@@ -514,6 +514,14 @@ QString TdmGlobal::ParamEmpresa(const QString& campo) const
     return f ? f->AsString() : QString();
 }
 
+QString TdmGlobal::ParamEmpresa(const char* campo) const
+{
+    if (!quEmpresa.Active() || quEmpresa.IsEmpty())
+        return {};
+    const db::Field* f = quEmpresa.FindField(campo);
+    return f ? f->AsString() : QString();
+}
+
 // ---------------------------------------------------------------- start-up
 void TdmGlobal::LerLinhaComando(const QStringList& argumentos)
 {

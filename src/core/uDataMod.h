@@ -154,6 +154,7 @@ public:
 
     // Company parameter of the open quEmpresa row ("" when closed or missing).
     QString ParamEmpresa(const QString& campo) const;
+    QString ParamEmpresa(const char* campo) const;   // a column named in the code: no string made to find it
     QString FilialAtual() const { return ParamEmpresa("CODIGO"); }
 
     // ---- server services

@@ -225,8 +225,19 @@ struct DataSet::Impl {
     unsigned keptGeneration = 0, keptCounter = 0;
     size_t staleNext = 0, staleKept = 0;
     size_t defineHint = 0;              // DefineDataField's first guess: the field after the last one it took
+    bool semDeclarados = false;         // no declared field: worked out at the first column of an open
     // A field added at the end keeps the index valid: an earlier field of the same name still comes first
     // (rebuilding it at every added field made opening a wide table quadratic).
+    void IndexaTodos() const
+    {
+        if (byNameValid)
+            return;
+        byName.clear();
+        for (const FieldEntry& e : fields)
+            if (const QString k = e.field->FieldName.toCaseFolded(); !byName.contains(k))
+                byName.insert(k, e.field.get());
+        byNameValid = true;
+    }
     void Indexa(Field* f)
     {
         if (!byNameValid)
@@ -732,16 +743,37 @@ Field& DataSet::FieldByName(const QString& name) const
     throw EDatabaseError(QString("Field '%1' not found").arg(name));
 }
 
+Field& DataSet::FieldByName(const char* name) const
+{
+    if (Field* f = FindField(name))
+        return *f;
+    throw EDatabaseError(QString("Field '%1' not found").arg(QString::fromUtf8(name)));
+}
+
+Field* DataSet::FindField(const char* name) const
+{
+    const size_t n = std::strlen(name);
+    // a short ASCII name with no blank at its ends (every name in the code) is folded on the stack
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (n == 0 || n > 64 || name[0] == ' ' || name[n - 1] == ' ' || !std::all_of(name, name + n, ascii))
+        return FindField(QString::fromUtf8(name, qsizetype(n)));
+    d->IndexaTodos();
+    QChar dobrado[64];
+    for (size_t i = 0; i < n; ++i) {
+        const char c = name[i];
+        dobrado[i] = QChar(char16_t(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+    }
+    const QLatin1StringView texto(name, qsizetype(n));
+    if (auto it = d->byName.constFind(QString::fromRawData(dobrado, qsizetype(n)));
+        it != d->byName.cend() && it.value()->FieldName.compare(texto, Qt::CaseInsensitive) == 0)
+        return it.value();
+    return FindField(QString(texto));
+}
+
 Field* DataSet::FindField(const QString& name) const
 {
     const QString n = name.trimmed();
-    if (!d->byNameValid) {
-        d->byName.clear();
-        for (const FieldEntry& e : d->fields)
-            if (const QString k = e.field->FieldName.toCaseFolded(); !d->byName.contains(k))
-                d->byName.insert(k, e.field.get());
-        d->byNameValid = true;
-    }
+    d->IndexaTodos();
     // a short ASCII name is folded on the stack: looking up a field allocates nothing
     QChar dobrado[64];
     QString chave;
@@ -810,6 +842,26 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
                (name.isEmpty() || candidate.FieldName.front().toCaseFolded() == name.front().toCaseFolded()) &&
                (candidate.FieldName == name || candidate.FieldName.compare(name, Qt::CaseInsensitive) == 0);
     };
+    // a field of the last open taken back, on this column
+    auto retoma = [&](FieldEntry e) -> Field& {
+        Field& r = *e.field;
+        r.DataType = type;
+        r.Size = size;
+        r.Scale = scale;
+        r.FieldNo = d->dataCount++;
+        d->fields.push_back(std::move(e));
+        return r;
+    };
+    auto proximaDaUltima = [&] {
+        return d->sameLayout && d->staleNext < d->stale.size() && d->stale[d->staleNext].field &&
+               d->stale[d->staleNext].field->FieldName == name;
+    };
+    // With no declared field, a re-open of the same columns holds only the fields it took back so far, each of
+    // another name than the next: the next one is taken back without walking them
+    if (d->dataCount == 0)
+        d->semDeclarados = std::none_of(d->fields.begin(), d->fields.end(), [](const FieldEntry& e) { return e.persistent; });
+    if (d->semDeclarados && proximaDaUltima())
+        return retoma(std::move(d->stale[d->staleNext++]));
     // declared fields mostly follow the columns' order: the one after the last taken is tried first (no two
     // fields share a name, so it is the one a walk of the whole list would find)
     size_t achado = d->fields.size();
@@ -837,19 +889,8 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
             f = &candidate;
         }
     }
-    // a field of the last open taken back, on this column
-    auto retoma = [&](FieldEntry e) -> Field& {
-        Field& r = *e.field;
-        r.DataType = type;
-        r.Size = size;
-        r.Scale = scale;
-        r.FieldNo = d->dataCount++;
-        d->fields.push_back(std::move(e));
-        return r;
-    };
     // the next field of the last open, of this very name: taken back as it was
-    if (!f && d->sameLayout && d->staleNext < d->stale.size() && d->stale[d->staleNext].field &&
-        d->stale[d->staleNext].field->FieldName == name)
+    if (!f && proximaDaUltima())
         return retoma(std::move(d->stale[d->staleNext++]));
     if (!f)
         d->sameLayout = false;

@@ -99,6 +99,9 @@ public:
     Field& Fields(int index) const;
     Field& FieldByName(const QString& name) const;   // case-insensitive; EDatabaseError "Field 'X' not found"
     Field* FindField(const QString& name) const;     // nullptr when absent
+    // the same for a name written in the code (UTF-8), looked up without making a string of it
+    Field& FieldByName(const char* name) const;
+    Field* FindField(const char* name) const;
     QStringList FieldNames() const;
     void ClearFields();                              // removes persistent fields (dataset closed)
 

@@ -452,6 +452,12 @@ TEST(FieldNames, FoundInAnyCaseAfterRenamesAndNewFields)
     Field& outro = t.AddField("Nome", FieldType::ftString, 20);
     EXPECT_EQ(t.FindField("nome"), &outro);
     EXPECT_EQ(t.FindField("apelido"), &nome);
+    // a name written in the code and the same name as a string find the same field
+    Field& situacao = t.AddField("Situação", FieldType::ftString, 1);
+    for (const char* n : {"codigo", " CODIGO", "apelido", "nome", "SITUAÇÃO", "situação ", "Ausente", ""})
+        EXPECT_EQ(t.FindField(n), t.FindField(QString::fromUtf8(n))) << n;
+    EXPECT_EQ(t.FindField("SITUAÇÃO"), &situacao);
+    EXPECT_EQ(Message([&] { t.FieldByName("Ausente"); }), "Field 'Ausente' not found");
     t.ClearFields();
     EXPECT_EQ(t.FindField("codigo"), nullptr);
 }
