@@ -27,9 +27,13 @@ const bool registroFiscal = [] {
     return true;
 }();
 
-QString Tx(const QVariantMap& m, const char* coluna) { return m.value(coluna).toString().trimmed(); }
 double Nr(const QVariantMap& m, const char* coluna) { return m.value(coluna).toDouble(); }
-int In(const QVariantMap& m, const char* coluna) { return m.value(coluna).toInt(); }
+QString Tx(const TdmFiscal::Linha& l, const char* coluna)
+{
+    return l.Valor(QLatin1StringView(coluna)).toString().trimmed();
+}
+double Nr(const TdmFiscal::Linha& l, const char* coluna) { return l.Valor(QLatin1StringView(coluna)).toDouble(); }
+int In(const TdmFiscal::Linha& l, const char* coluna) { return l.Valor(QLatin1StringView(coluna)).toInt(); }
 
 QString Tag(const char* rotina) { return QString("[TdmGlobal.%1]").arg(rotina); }
 
@@ -78,7 +82,8 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
             ServicosFiscal().AtualizaPrecoProdutoIndividual(sPrecoAtualizado, sProduto, rCusto, rVenda, rCMV, dData);
     };
     TipoOperacaoEntrada = [this](const QString& sOperacao) {
-        const QString tipo = Tx(Operacao(sOperacao, "TIPO_OP"), "TIPO_OP");
+        const QString tipo = Tx(
+            LerOperacao(sOperacao, QStringLiteral("select TIPO_OP from AFVC0901 where COD_OP = :COD_OP")), "TIPO_OP");
         return tipo == "0" || tipo == "5" || tipo == "A" || tipo == "D";
     };
     RetornaVendidoServicoClienteMes = [this](const QString& sCliente, const QString& sColuna, double rChave,
@@ -118,20 +123,45 @@ TdmFiscal::~TdmFiscal()
 }
 
 // Every item runs the same few statements: each is prepared once and kept.
-db::Query& TdmFiscal::ConsultaPreparada(const QString& sql)
+TdmFiscal::ConsultaGuardada& TdmFiscal::Preparada(const QString& sql)
 {
     auto it = consultas_.find(sql);
     if (it == consultas_.end()) {
         if (consultas_.size() >= 64)
             consultas_.clear();
-        auto q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quImposto");
-        q->SetSQLText(sql);
-        it = consultas_.emplace(sql, std::move(q)).first;
+        ConsultaGuardada c{std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quImposto"), {}, nullptr};
+        c.q->SetSQLText(sql);
+        it = consultas_.emplace(sql, std::move(c)).first;
     }
-    return *it->second;
+    return it->second;
+}
+
+const QVariant& TdmFiscal::Linha::Valor(QLatin1StringView coluna) const
+{
+    static const QVariant nenhum;
+    if (nomes)
+        for (qsizetype i = 0; i < valores.size() && i < nomes->size(); ++i)
+            if ((*nomes)[i] == coluna)
+                return valores[i];
+    return nenhum;
+}
+
+QVariantMap TdmFiscal::Linha::Mapa() const
+{
+    QVariantMap r;
+    for (qsizetype i = 0; nomes && i < valores.size() && i < nomes->size(); ++i)
+        r.insert((*nomes)[i], valores[i]);
+    return r;
 }
 
 QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
+{
+    return LerLinha(sql, valores).Mapa();
+}
+
+// The row is read straight from the prepared statement: no dataset is opened, and the names are the ones
+// worked out once for the statement.
+TdmFiscal::Linha TdmFiscal::LerLinha(const QString& sql, const QVariantList& valores)
 {
     QString chave;
     if (respostasRateio_ && !sql.contains(QStringLiteral("ACEM14"), Qt::CaseInsensitive)) {
@@ -141,17 +171,28 @@ QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
         if (auto r = respostasRateio_->find(chave); r != respostasRateio_->end())
             return r->second;
     }
-    db::Query& q = ConsultaPreparada(sql);
-    q.Close();
+    ConsultaGuardada& c = Preparada(sql);
+    db::Query& q = *c.q;
     db::Params& p = q.GetParams();
     for (int i = 0; i < p.Count() && i < valores.size(); ++i)
         p[i].SetValue(valores[i]);
-    q.Open();
-    QVariantMap r;
-    if (!q.IsEmpty())
-        for (int i = 0; i < q.FieldCount(); ++i)
-            r.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
-    q.Close();
+    Linha r;
+    if (q.ReadFirstRow(r.valores)) {
+        // the query's own list stays the same object while its statement stays prepared
+        if (const QStringList colunas = q.ColumnNames(); !c.nomes || colunas != c.colunas) {
+            QStringList nomes = colunas;
+            for (QString& n : nomes)
+                n = n.toUpper();
+            c.colunas = colunas;
+            c.nomes = std::make_shared<const QStringList>(std::move(nomes));
+        }
+        r.nomes = c.nomes;
+        for (QVariant& v : r.valores)
+            if (db::IsNullValue(v))
+                v = QVariant();
+    } else {
+        r.valores.clear();
+    }
     if (!chave.isEmpty())
         respostasRateio_->emplace(chave, r);
     return r;
@@ -192,10 +233,10 @@ int TdmFiscal::Executa(const QString& sql, const QVariantList& valores)
     return q.RowsAffected();
 }
 
-QVariantMap TdmFiscal::LerConsulta(const QString& rotina, const QString& sql, const QVariantList& valores)
+TdmFiscal::Linha TdmFiscal::LerConsultaLinha(const QString& rotina, const QString& sql, const QVariantList& valores)
 {
     try {
-        return Ler(sql, valores);
+        return LerLinha(sql, valores);
     } catch (const std::exception& e) {
         if (OperacaoAbortada(e))
             throw;
@@ -204,40 +245,48 @@ QVariantMap TdmFiscal::LerConsulta(const QString& rotina, const QString& sql, co
     }
 }
 
-// An operation's columns; no row for a blank or unknown code.
-QVariantMap TdmFiscal::Operacao(const QString& sCodigo, const QString& sColunas)
+TdmFiscal::Linha TdmFiscal::OperacaoLinha(const QString& sCodigo, const QString& sColunas)
+{
+    return LerOperacao(sCodigo, "select " + sColunas + " from AFVC0901 where COD_OP = :COD_OP");
+}
+
+TdmFiscal::Linha TdmFiscal::LerOperacao(const QString& sCodigo, const QString& sql)
 {
     bool ok = false;
     const int codigo = sCodigo.trimmed().toInt(&ok);
     if (!ok)
         return {};
-    return Ler("select " + sColunas + " from AFVC0901 where COD_OP = :COD_OP", {codigo});
+    return LerLinha(sql, {codigo});
 }
 
 // ---------------------------------------------------------------- rates
 impostos::ConfigPercentuais TdmFiscal::LerPercentuais(const impostos::EntradaPercentuais& e)
 {
     impostos::ConfigPercentuais c;
-    const QVariantMap doc = LerConsulta("Carrega2Numero",
-        "select OFICMSSUBSTBASE, OFICMSSUBST, trim(OFISENTOIE) as OFISENTOIE from AFVC0901 where COD_OP = :COD_OP",
+    const Linha doc = LerConsultaLinha(
+        QStringLiteral("Carrega2Numero"),
+        QStringLiteral(
+            "select OFICMSSUBSTBASE, OFICMSSUBST, trim(OFISENTOIE) as OFISENTOIE from AFVC0901 where COD_OP = :COD_OP"),
         {e.sCodOpDoc.trimmed().toInt()});
     c.rMVADocumento = Nr(doc, "OFICMSSUBSTBASE");
     c.rSubstDocumento = Nr(doc, "OFICMSSUBST");
     c.sIsentoIEDocumento = Tx(doc, "OFISENTOIE");
-    const QVariantMap pr = LerConsulta("CarregaNumero",
-        "select PERCENTUAL_ICMS, PRICMSCUPOMFISCAL, PRICMSENTRADA, AIQ_IPI, PRIPIENTRADA from ACEC1101"
-        " where CODIGO = :CODIGO", {e.sCodigoProduto});
+    const Linha pr = LerConsultaLinha(
+        QStringLiteral("CarregaNumero"),
+        QStringLiteral("select PERCENTUAL_ICMS, PRICMSCUPOMFISCAL, PRICMSENTRADA, AIQ_IPI, PRIPIENTRADA from ACEC1101"
+                       " where CODIGO = :CODIGO"),
+        {e.sCodigoProduto});
     c.PERCENTUAL_ICMS = Nr(pr, "PERCENTUAL_ICMS");
     c.PRICMSCUPOMFISCAL = Nr(pr, "PRICMSCUPOMFISCAL");
     c.PRICMSENTRADA = Nr(pr, "PRICMSENTRADA");
     c.AIQ_IPI = Nr(pr, "AIQ_IPI");
     c.PRIPIENTRADA = Nr(pr, "PRIPIENTRADA");
     if (impostos::PorItem(e.sCalculaPorItem, e.sCodOpIt)) {
-        const QVariantMap op = Operacao(e.sCodOpIt,
-            "icms, PERC_CALC, trim(ASSUME_ICMS_SN) as ASSUME_ICMS_SN, trim(OFISENTOIE) as OFISENTOIE, "
+        const Linha op = LerOperacao(e.sCodOpIt, QStringLiteral(
+            "select icms, PERC_CALC, trim(ASSUME_ICMS_SN) as ASSUME_ICMS_SN, trim(OFISENTOIE) as OFISENTOIE, "
             "OFICMSSUBSTBASE, OFICMSSUBST, trim(VAL_ITEM_IPI) as VAL_ITEM_IPI, coalesce(OFICMSALIQCPDEST, 0) "
             "as OFICMSALIQCPDEST, coalesce(OFSOMARFCPNOICMS, 'N') as OFSOMARFCPNOICMS, coalesce(OFPERCREDUCAOMVA, 0) "
-            "as OFPERCREDUCAOMVA, TIPO_OP");
+            "as OFPERCREDUCAOMVA, TIPO_OP from AFVC0901 where COD_OP = :COD_OP"));
         impostos::OperacaoItemPercentuais o;
         o.icms = Nr(op, "ICMS");
         o.PERC_CALC = Nr(op, "PERC_CALC");
@@ -247,7 +296,7 @@ impostos::ConfigPercentuais TdmFiscal::LerPercentuais(const impostos::EntradaPer
         o.OFICMSSUBST = Nr(op, "OFICMSSUBST");
         o.VAL_ITEM_IPI = Tx(op, "VAL_ITEM_IPI");
         o.OFICMSALIQCPDEST = Nr(op, "OFICMSALIQCPDEST");
-        o.OFSOMARFCPNOICMS = op.isEmpty() ? QString("N") : Tx(op, "OFSOMARFCPNOICMS");
+        o.OFSOMARFCPNOICMS = op.Vazia() ? QString("N") : Tx(op, "OFSOMARFCPNOICMS");
         o.OFPERCREDUCAOMVA = Nr(op, "OFPERCREDUCAOMVA");
         o.TIPO_OP = Tx(op, "TIPO_OP");
         c.operacaoItem = o;
@@ -274,10 +323,14 @@ impostos::SaidaISSQN TdmFiscal::NFCarregaPercentualISSQN(const impostos::Entrada
     const QString tag = Tag("NFCarregaPercentualISSQN");
     TraceScope t(tag);
     impostos::ConfigISSQN c;
-    c.sTipoSubTrib = Tx(LerConsulta("CarregaDado", "select TIPO_SUB_TRIB from ACEC1101 where CODIGO = :CODIGO",
-                                    {e.sCodigoProduto}), "TIPO_SUB_TRIB");
+    c.sTipoSubTrib = Tx(LerConsultaLinha(QStringLiteral("CarregaDado"),
+                                         QStringLiteral("select TIPO_SUB_TRIB from ACEC1101 where CODIGO = :CODIGO"),
+                                         {e.sCodigoProduto}),
+                        "TIPO_SUB_TRIB");
     if (impostos::PorItem(e.sCalculaPorItem, e.sCodOpIt)) {
-        const QVariantMap op = Operacao(e.sCodOpIt, "OFISSQN, coalesce(OFTIPOCALCISSQN, 0) as OFTIPOCALCISSQN");
+        const Linha op =
+            LerOperacao(e.sCodOpIt, QStringLiteral("select OFISSQN, coalesce(OFTIPOCALCISSQN, 0) as OFTIPOCALCISSQN "
+                                                   "from AFVC0901 where COD_OP = :COD_OP"));
         c.OFISSQN = Nr(op, "OFISSQN");
         c.OFTIPOCALCISSQN = In(op, "OFTIPOCALCISSQN");
     }
@@ -291,14 +344,19 @@ impostos::SaidaIPI TdmFiscal::NFCarregaBaseValorIPI(const impostos::EntradaIPI& 
     TraceScope t(tag);
     try {
         impostos::ConfigIPI c;
-        c.rIPISelo = Nr(LerConsulta("CarregaNumero",
-                                    "select Coalesce(PRIPIVALORSELO,0) as SELO from ACEC1101 where CODIGO = :CODIGO",
-                                    {e.sCodigoProduto}), "SELO");
+        c.rIPISelo =
+            Nr(LerConsultaLinha(
+                   QStringLiteral("CarregaNumero"),
+                   QStringLiteral("select Coalesce(PRIPIVALORSELO,0) as SELO from ACEC1101 where CODIGO = :CODIGO"),
+                   {e.sCodigoProduto}),
+               "SELO");
         c.bPorItem = dm_.ParamEmpresa("NFCALCULAPORITEM") == "S" && dm_.ParamEmpresa("NFCALCULAPORITEMOUTROS") == "I" &&
                      !e.sCodOpIt.trimmed().isEmpty();
         if (c.bPorItem && (e.rPercentualIPI > 0 || c.rIPISelo > 0)) {
             // the five columns the step uses, not the whole row: the step runs for every item
-            const QVariantMap op = Operacao(e.sCodOpIt, "OFIPIFRETE, OFIPIDESCONTO, OFIPISEGURO, OFIPIOUTROS, VAL_ITEM_IPI");
+            const Linha op =
+                LerOperacao(e.sCodOpIt, QStringLiteral("select OFIPIFRETE, OFIPIDESCONTO, OFIPISEGURO, OFIPIOUTROS, "
+                                                       "VAL_ITEM_IPI from AFVC0901 where COD_OP = :COD_OP"));
             c.ofIPIFrete = Tx(op, "OFIPIFRETE");
             c.ofIPIDesconto = Tx(op, "OFIPIDESCONTO");
             c.ofIPISeguro = Tx(op, "OFIPISEGURO");
@@ -327,15 +385,18 @@ impostos::SaidaICMS TdmFiscal::NFCarregaBaseValorICMS(const impostos::EntradaICM
     const bool porItem = dm_.ParamEmpresa("NFCALCULAPORITEM") == "S" &&
                          dm_.ParamEmpresa("NFCALCULAPORITEMOUTROS") == "I" && !e.sCodOpIt.trimmed().isEmpty();
     if (porItem) {
-        const QVariantMap op = Operacao(e.sCodOpIt,
-            "BASE_CALC_IPI, OFICMSFRETE, OFICMSOUTROS, OFICMSSEGURO, OFICMSDESCONTO, COD_TRIB, "
-            "Coalesce(OFPERMITEICMSCREDITO,'N') as OFPERMITEICMSCREDITO, OFICMSCREDITO, "
-            "Coalesce(OFPERCDIFERIMENTO,0) as OFPERCDIFERIMENTO, OFPAUTAFISCAL, OFCARGATRIBUTARIAMEDIA, "
-            "OFICMSSUBSTREDTIPO, OFICMSALIQINTDEST, OFICMSALIQCPDEST, coalesce(OFPERCFCPST,0) as OFPERCFCPST, "
-            "coalesce(OFSOMARFCPNOICMS,'N') as OFSOMARFCPNOICMS, OFBENEFICIOFISCALDEST, OFPERCBENEFICIOFISCALDEST, "
-            "OFCALCULARDIFAL, OFCALCULARPARTILHA, OFTIPOCALCBASEDIFAL, OFOPCOESGERAIS");
+        const Linha op = LerOperacao(
+            e.sCodOpIt,
+            QStringLiteral(
+                "select BASE_CALC_IPI, OFICMSFRETE, OFICMSOUTROS, OFICMSSEGURO, OFICMSDESCONTO, COD_TRIB, "
+                "Coalesce(OFPERMITEICMSCREDITO,'N') as OFPERMITEICMSCREDITO, OFICMSCREDITO, "
+                "Coalesce(OFPERCDIFERIMENTO,0) as OFPERCDIFERIMENTO, OFPAUTAFISCAL, OFCARGATRIBUTARIAMEDIA, "
+                "OFICMSSUBSTREDTIPO, OFICMSALIQINTDEST, OFICMSALIQCPDEST, coalesce(OFPERCFCPST,0) as OFPERCFCPST, "
+                "coalesce(OFSOMARFCPNOICMS,'N') as OFSOMARFCPNOICMS, OFBENEFICIOFISCALDEST, OFPERCBENEFICIOFISCALDEST, "
+                "OFCALCULARDIFAL, OFCALCULARPARTILHA, OFTIPOCALCBASEDIFAL, OFOPCOESGERAIS "
+                "from AFVC0901 where COD_OP = :COD_OP"));
         impostos::OperacaoItemICMS o;
-        if (!op.isEmpty()) {
+        if (!op.Vazia()) {
             o.BASE_CALC_IPI = Tx(op, "BASE_CALC_IPI");
             o.OFICMSFRETE = Tx(op, "OFICMSFRETE");
             o.OFICMSOUTROS = Tx(op, "OFICMSOUTROS");
@@ -355,23 +416,29 @@ impostos::SaidaICMS TdmFiscal::NFCarregaBaseValorICMS(const impostos::EntradaICM
             o.OFBENEFICIOFISCALDEST = In(op, "OFBENEFICIOFISCALDEST");
             o.OFPERCBENEFICIOFISCALDEST = Nr(op, "OFPERCBENEFICIOFISCALDEST");
             o.OFCALCULARDIFAL = In(op, "OFCALCULARDIFAL");
-            if (!op.value("OFCALCULARPARTILHA").isNull())
+            if (!op.Valor(QLatin1StringView("OFCALCULARPARTILHA")).isNull())
                 o.OFCALCULARPARTILHA = In(op, "OFCALCULARPARTILHA");
             o.OFTIPOCALCBASEDIFAL = In(op, "OFTIPOCALCBASEDIFAL");
-            o.OFOPCOESGERAIS = op.value("OFOPCOESGERAIS").isNull() ? -1 : In(op, "OFOPCOESGERAIS");
+            o.OFOPCOESGERAIS = op.Valor(QLatin1StringView("OFOPCOESGERAIS")).isNull() ? -1 : In(op, "OFOPCOESGERAIS");
         }
         c.operacaoItem = o;
     }
     c.UGICMSCREDITO = dm_.ParamEmpresa("UGICMSCREDITO").toDouble();
     c.UGCRT = dm_.ParamEmpresa("UGCRT").trimmed();
     const QString opSubstRed = e.sCodOpIt.trimmed().isEmpty() ? e.sCodOpDoc : e.sCodOpIt;
-    c.rItSubstRed = Nr(LerConsulta("CarregaNumero", "select OFICMSSUBSTRED from AFVC0901 where COD_OP = :COD_OP",
-                                   {opSubstRed.trimmed().toInt()}), "OFICMSSUBSTRED");
+    c.rItSubstRed = Nr(LerConsultaLinha(QStringLiteral("CarregaNumero"),
+                                        QStringLiteral("select OFICMSSUBSTRED from AFVC0901 where COD_OP = :COD_OP"),
+                                        {opSubstRed.trimmed().toInt()}),
+                       "OFICMSSUBSTRED");
     if (!e.sCodOpIt.trimmed().isEmpty())
-        c.sICMSZeroItem = Tx(LerConsulta("CarregaDado", "select OFICMSZERO from AFVC0901 where COD_OP = :COD_OP",
-                                         {e.sCodOpIt.trimmed().toInt()}), "OFICMSZERO");
-    c.sICMSZeroDocumento = Tx(LerConsulta("CarregaDado", "select OFICMSZERO from AFVC0901 where COD_OP = :COD_OP",
-                                          {e.sCodOpDoc.trimmed().toInt()}), "OFICMSZERO");
+        c.sICMSZeroItem = Tx(LerConsultaLinha(QStringLiteral("CarregaDado"),
+                                              QStringLiteral("select OFICMSZERO from AFVC0901 where COD_OP = :COD_OP"),
+                                              {e.sCodOpIt.trimmed().toInt()}),
+                             "OFICMSZERO");
+    c.sICMSZeroDocumento = Tx(LerConsultaLinha(QStringLiteral("CarregaDado"),
+                                               QStringLiteral("select OFICMSZERO from AFVC0901 where COD_OP = :COD_OP"),
+                                               {e.sCodOpDoc.trimmed().toInt()}),
+                              "OFICMSZERO");
     if (c.operacaoItem && c.operacaoItem->OFPAUTAFISCAL == "S" && !e.sCodigoProduto.isEmpty())
         RetornaPautaFiscal(e.sCodigoProduto, e.sEstado, c.rPFiscalValor, c.rPFiscalPerc);
     bool bContribuinte = false;
@@ -380,8 +447,11 @@ impostos::SaidaICMS TdmFiscal::NFCarregaBaseValorICMS(const impostos::EntradaICM
     // the sharing year: the referenced document's date, else the document's own
     c.dDataReferencia = e.dDataDocumento;
     if (!e.sChaveReferente.trimmed().isEmpty()) {
-        const QDateTime d = LerConsulta("CarregaData", "select DATA from ACEM1401 where MENFEIDNOTA = :CHAVE",
-                                        {e.sChaveReferente.trimmed()}).value("DATA").toDateTime();
+        const QDateTime d = LerConsultaLinha(QStringLiteral("CarregaData"),
+                                             QStringLiteral("select DATA from ACEM1401 where MENFEIDNOTA = :CHAVE"),
+                                             {e.sChaveReferente.trimmed()})
+                                .Valor(QLatin1StringView("DATA"))
+                                .toDateTime();
         if (d.isValid() && d.date() > QDate(1901, 1, 1))
             c.dDataReferencia = d.date();
     }
@@ -395,8 +465,10 @@ bool TdmFiscal::NFVerificaSubstituicaoFE(const QString& sCodOpDoc, const QString
     QString operacao = sCodOpDoc;
     if (dm_.ParamEmpresa("NFCALCULAPORITEM") == "S" && !sCodOpIt.trimmed().isEmpty())
         operacao = sCodOpIt;
-    const QString fe = Tx(LerConsulta("CarregaDado", "select OFICMSSUBSTFE from AFVC0901 where COD_OP = :COD_OP",
-                                      {operacao.trimmed().toInt()}), "OFICMSSUBSTFE");
+    const QString fe = Tx(LerConsultaLinha(QStringLiteral("CarregaDado"),
+                                           QStringLiteral("select OFICMSSUBSTFE from AFVC0901 where COD_OP = :COD_OP"),
+                                           {operacao.trimmed().toInt()}),
+                          "OFICMSSUBSTFE");
     const bool r = fe == "S" || fe == "F";
     if (fe == "F")
         rValorSubstFE = rValorSubst;
@@ -424,8 +496,10 @@ void TdmFiscal::NFOperacaoPrincipal(const QString& sOperacao, double& rBaseICMS,
                                     db::DataSet* cabecalho)
 {
     TraceScope t(Tag("NFOperacaoPrincipal"));
-    if (Tx(LerConsulta("CarregaDado", "select OFICMSZERO from AFVC0901 where COD_OP = :COD_OP",
-                       {sOperacao.trimmed().toInt()}), "OFICMSZERO") != "T")
+    if (Tx(LerConsultaLinha(QStringLiteral("CarregaDado"),
+                            QStringLiteral("select OFICMSZERO from AFVC0901 where COD_OP = :COD_OP"),
+                            {sOperacao.trimmed().toInt()}),
+           "OFICMSZERO") != "T")
         return;
     if (bDetectarErroSQL)
         MostraAviso("OFICMSZERO = T\rZerou base e valor do icms");
@@ -447,7 +521,7 @@ void TdmFiscal::NFOperacaoPrincipal(const QString& sOperacao, double& rBaseICMS,
 // ---------------------------------------------------------------- other taxes
 namespace {
 
-impostos::OperacaoItemOutros OperacaoOutros(const QVariantMap& op)
+impostos::OperacaoItemOutros OperacaoOutros(const TdmFiscal::Linha& op)
 {
     impostos::OperacaoItemOutros o;
     o.OFCALCPIS = Tx(op, "OFCALCPIS");
@@ -487,6 +561,12 @@ const char* const colunasOutros =
     "coalesce(OFIRACIMA,0) as OFIRACIMA, coalesce(OFINSSACIMA,0) as OFINSSACIMA, OFCALCPISBASE, OFCALCCOFINSBASE, "
     "OFPERCPISDESQNAOCUMULATIVO, OFPERCCOFINSDESQNAOCUMULATIVO, OFENQUADRAIPI, OFCUPOMFISCAL, FUNRURAL";
 
+const QString& SelectOutros()
+{
+    static const QString sql = QString("select %1 from AFVC0901 where COD_OP = :COD_OP").arg(colunasOutros);
+    return sql;
+}
+
 } // namespace
 
 impostos::SaidaOutros TdmFiscal::NFCarregaOutrosImpostosItem(const impostos::EntradaOutros& e)
@@ -495,10 +575,11 @@ impostos::SaidaOutros TdmFiscal::NFCarregaOutrosImpostosItem(const impostos::Ent
     TraceScope t(tag);
     impostos::ConfigOutros c;
     if (impostos::PorItem(e.sCalculaPorItem, e.sCodOpIt)) {
-        c.operacaoItem = OperacaoOutros(Operacao(e.sCodOpIt, colunasOutros));
-        const QVariantMap pr = LerConsulta("CarregaNumero",
-            "select p.PCO_CUSTO, cf.FLPIS, cf.FLCOFINS from ACEC1101 p"
-            " left join AFVC1201 cf on cf.CODIGO = p.CLASSIFICACAO_FISCAL where p.CODIGO = :CODIGO",
+        c.operacaoItem = OperacaoOutros(LerOperacao(e.sCodOpIt, SelectOutros()));
+        const Linha pr = LerConsultaLinha(
+            QStringLiteral("CarregaNumero"),
+            QStringLiteral("select p.PCO_CUSTO, cf.FLPIS, cf.FLCOFINS from ACEC1101 p"
+                           " left join AFVC1201 cf on cf.CODIGO = p.CLASSIFICACAO_FISCAL where p.CODIGO = :CODIGO"),
             {e.sCodigoProduto});
         c.Pco_Custo = Nr(pr, "PCO_CUSTO");
         c.FLPIS = Nr(pr, "FLPIS");
@@ -537,12 +618,15 @@ impostos::SaidaPercentuaisOutros TdmFiscal::NFRetornaOutrosImpostosItemPercentua
         return {};
     }
     Log(tag, "Vai retornar pela da operação do item");
-    const impostos::OperacaoItemOutros op = OperacaoOutros(Operacao(sCodOpIt, colunasOutros));
+    const impostos::OperacaoItemOutros op = OperacaoOutros(LerOperacao(sCodOpIt, SelectOutros()));
     double flPIS = 0, flCOFINS = 0;
     if (op.OFCUPOMFISCAL == "G") {
-        const QVariantMap cf = LerConsulta("CarregaNumero",
-            "select cf.FLPIS, cf.FLCOFINS from ACEC1101 p join AFVC1201 cf on cf.CODIGO = p.CLASSIFICACAO_FISCAL"
-            " where p.CODIGO = :CODIGO", {sCodigoProduto});
+        const Linha cf = LerConsultaLinha(
+            QStringLiteral("CarregaNumero"),
+            QStringLiteral(
+                "select cf.FLPIS, cf.FLCOFINS from ACEC1101 p join AFVC1201 cf on cf.CODIGO = p.CLASSIFICACAO_FISCAL"
+                " where p.CODIGO = :CODIGO"),
+            {sCodigoProduto});
         flPIS = Nr(cf, "FLPIS");
         flCOFINS = Nr(cf, "FLCOFINS");
     }
@@ -555,14 +639,18 @@ void TdmFiscal::RetornaPautaFiscal(const QString& sProduto, const QString& sUF, 
     TraceScope t(Tag("RetornaPautaFiscal"));
     if (bDetectarErroSQL)
         MostraAviso("Entrou no procedimento da Pauta Fiscal");
-    const QVariantMap pf = LerConsulta("Carrega2Numero",
-        "select PFVALOR, PFPERCENTUAL from ACEC11PF WHERE PRCODIGO = :PRCODIGO and PFUF = :PFUF", {sProduto, sUF});
+    const Linha pf = LerConsultaLinha(
+        QStringLiteral("Carrega2Numero"),
+        QStringLiteral("select PFVALOR, PFPERCENTUAL from ACEC11PF WHERE PRCODIGO = :PRCODIGO and PFUF = :PFUF"),
+        {sProduto, sUF});
     rValor = Nr(pf, "PFVALOR");
     rPercentual = Nr(pf, "PFPERCENTUAL");
     if (rValor != 0 && rPercentual != 0)
         return;
-    const QVariantMap pr = LerConsulta("Carrega2Numero",
-        "select PRPAUTAFISCALVALOR, PRPAUTAFISCALPERC from ACEC1101 WHERE CODIGO = :CODIGO", {sProduto});
+    const Linha pr = LerConsultaLinha(
+        QStringLiteral("Carrega2Numero"),
+        QStringLiteral("select PRPAUTAFISCALVALOR, PRPAUTAFISCALPERC from ACEC1101 WHERE CODIGO = :CODIGO"),
+        {sProduto});
     if (rValor == 0)
         rValor = Nr(pr, "PRPAUTAFISCALVALOR");
     if (rPercentual == 0)
@@ -574,15 +662,19 @@ bool TdmFiscal::PartilharICMS(const QString& sCliente, const QString& sOperacao,
 {
     const QString tag = Tag("PartilharICMS");
     TraceScope t(tag);
-    sUFOrigem = Tx(LerConsulta("CarregaDado", "select ESTADO from EA where codigo = :CODIGO", {sFilial}), "ESTADO");
+    sUFOrigem = Tx(LerConsultaLinha(QStringLiteral("CarregaDado"),
+                                    QStringLiteral("select ESTADO from EA where codigo = :CODIGO"), {sFilial}),
+                   "ESTADO");
     if (!bConsumidorFinal || (TipoOperacaoEntrada && TipoOperacaoEntrada(sOperacao))) {
         Log(tag, "Não entrou no calculo de partilha de icms porque não é consumidor final");
         Log(tag, "Resultado:False");
         return false;
     }
-    const QVariantMap cl = LerConsulta("CarregaDado",
-        "select CLIE, CLINDIEDEST, ESTADO, ESTADO_ENTREGA, ENDERECO_ENTREGA from AUGC0301"
-        " where CODIGO_CLIENTE = :CODIGO_CLIENTE", {sCliente});
+    const Linha cl = LerConsultaLinha(
+        QStringLiteral("CarregaDado"),
+        QStringLiteral("select CLIE, CLINDIEDEST, ESTADO, ESTADO_ENTREGA, ENDERECO_ENTREGA from AUGC0301"
+                       " where CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+        {sCliente});
     sUFDestino = Tx(cl, "ESTADO");
     if (dm_.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 18 && !Tx(cl, "ENDERECO_ENTREGA").isEmpty() &&
         Tx(cl, "ESTADO_ENTREGA") != "EX")
@@ -660,7 +752,8 @@ void TdmFiscal::VerificaBCIeICMSPelaOperacao(const QString& sAssumeICMS, const Q
     const impostos::EntradaBCIeICMS e{sAssumeICMS, sSomarIPI, rValorICMS, rBaseICMS, rICMSOperacao, rPercCalc,
                                       rTotalDocumento, rValorIPI, rValorServico, rValorImune, rValorOutros,
                                       rValorFrete, sOperacao};
-    const QString zero = Tx(Operacao(sOperacao, "OFICMSZERO"), "OFICMSZERO");
+    const QString zero = Tx(
+        LerOperacao(sOperacao, QStringLiteral("select OFICMSZERO from AFVC0901 where COD_OP = :COD_OP")), "OFICMSZERO");
     const impostos::SaidaBCIeICMS s = impostos::VerificaBCIeICMS(e, zero);
     rValorICMS = s.rValorICMS;
     rBaseICMS = s.rBaseICMS;

@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QVector>
+#include <QLatin1StringView>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -709,6 +711,17 @@ public:
     double ProximaChaveDocumento();
     // The first row of a statement with bound values, columns by upper-case name (empty when no row).
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
+    // That row as read: the names, shared by every row of one statement, and one value per column (SQL null an
+    // invalid variant); no values when there is no row. What the tax steps read for each item.
+    struct Linha {
+        std::shared_ptr<const QStringList> nomes;
+        QVector<QVariant> valores;
+        bool Vazia() const { return valores.isEmpty(); }
+        // an invalid variant for a column the row has not
+        const QVariant& Valor(QLatin1StringView coluna) const;
+        QVariantMap Mapa() const;
+    };
+    Linha LerLinha(const QString& sql, const QVariantList& valores = {});
     // A statement with bound values on the main transaction, each text prepared once; answers the rows it
     // touched. A failure raises (inside a unit it undoes the unit).
     int Executa(const QString& sql, const QVariantList& valores = {});
@@ -844,15 +857,34 @@ private:
     int reservaProfundidade_ = 0;
     QSet<QString> reservaVisitados_;       // products recomputed in one run of the reservation
     TdmGlobal& dm_;
-    std::unordered_map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
-    db::Query& ConsultaPreparada(const QString& sql);
+    // the statements Ler keeps prepared, with their columns' upper-case names (worked out again only when the
+    // query's names change, as after the statement is prepared again)
+    struct ConsultaGuardada {
+        std::unique_ptr<db::Query> q;
+        QStringList colunas;
+        std::shared_ptr<const QStringList> nomes;
+    };
+    std::unordered_map<QString, ConsultaGuardada> consultas_;
+    ConsultaGuardada& Preparada(const QString& sql);
+    db::Query& ConsultaPreparada(const QString& sql) { return *Preparada(sql).q; }
     // While the items are re-posted for the apportioned taxes: the answers of Ler by statement and values. The
     // loop writes only the document's rows, so every other row it reads stays as it was read first.
-    std::optional<std::map<QString, QVariantMap>> respostasRateio_;
+    std::optional<std::map<QString, Linha>> respostasRateio_;
     impostos::ConfigPercentuais LerPercentuais(const impostos::EntradaPercentuais& e);
-    QVariantMap Operacao(const QString& sCodigo, const QString& sColunas);
+    QVariantMap Operacao(const QString& sCodigo, const QString& sColunas)
+    {
+        return OperacaoLinha(sCodigo, sColunas).Mapa();
+    }
+    // an operation's row by the whole text of its select ("... from AFVC0901 where COD_OP = :COD_OP"), or by its
+    // columns; no row for a blank or unknown code
+    Linha OperacaoLinha(const QString& sCodigo, const QString& sColunas);
+    Linha LerOperacao(const QString& sCodigo, const QString& sql);
     // a single-value lookup: its failure is reported and answers no row
-    QVariantMap LerConsulta(const QString& rotina, const QString& sql, const QVariantList& valores = {});
+    QVariantMap LerConsulta(const QString& rotina, const QString& sql, const QVariantList& valores = {})
+    {
+        return LerConsultaLinha(rotina, sql, valores).Mapa();
+    }
+    Linha LerConsultaLinha(const QString& rotina, const QString& sql, const QVariantList& valores = {});
 };
 
 // The fiscal part of dmGlobal (nullptr before the data module exists).

@@ -401,6 +401,43 @@ int Query::RowsAffected() const
 
 void Query::FetchAll() { FetchAllRows(); }
 
+bool Query::ReadFirstRow(QVector<QVariant>& values)
+{
+    Close();
+    Prepare();
+    Transaction& tr = NeedTransaction(GetTransaction());
+    fb::Statement& stmt = *q->stmt;
+    if (!stmt.HasOutput())
+        throw EDatabaseError("The statement returns no result set");
+    Params& params = GetParams();
+    ParamsFromMaster(params, MasterSource());
+    QVector<QVariant>& bound = q->values;
+    bound.resize(qsizetype(q->positions.size()));
+    for (size_t i = 0; i < q->positions.size(); ++i)
+        bound[qsizetype(i)] = params[q->positions[i]].Value;
+    stmt.Bind(tr, bound);
+    values.clear();
+    if (!stmt.IsSelect()) {
+        // a procedure's single output row
+        stmt.Execute(tr);
+        q->counting = nullptr;
+        q->rowsAffected = stmt.RowsAffected();
+        stmt.ReadRow(values);
+        return true;
+    }
+    stmt.OpenCursor(tr);
+    try {
+        if (!stmt.Fetch())
+            return false;
+        stmt.ReadRow(values);
+    } catch (...) {
+        stmt.CloseCursor();
+        throw;
+    }
+    stmt.CloseCursor();
+    return true;
+}
+
 QString Query::Plan()
 {
     Prepare();

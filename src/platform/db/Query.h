@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <QVector>
 
 namespace db {
 
@@ -92,6 +93,11 @@ public:
     void ExecSQL();                                   // a statement without a result set (or one row of a procedure)
     int RowsAffected() const;                         // of the last ExecSQL or posting statement
     void FetchAll();
+    // The first row of the statement with the parameters as they are, read without opening the dataset (no
+    // fields, events or kept rows; the query is closed first): a look-up run again and again on its prepared
+    // statement costs little more than the server's work. False when there is no row; `values` gets one value
+    // per column, SQL null as an invalid variant, in the order of ColumnNames().
+    bool ReadFirstRow(QVector<QVariant>& values);
     // The plan the server chose (for traces).
     QString Plan();
     // The names the fields of an open would take (the statement is prepared; repeated names get a suffix).

@@ -1,7 +1,9 @@
 #include "Schema.h"
+#include "platform/db/StatementLog.h"
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -10,6 +12,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <QVector>
 
 using namespace dbtest;
 
@@ -424,6 +427,61 @@ TEST_F(DbTest, TextsKeptPreparedAreTakenBackWithTheirParametersAndColumns)
             EXPECT_EQ(q.FindField("NOME"), nullptr);
             EXPECT_EQ(q.FieldByName("SIGLA").AsString().trimmed(), "CAR");
             EXPECT_EQ(q.FieldByName("ID").AsInteger(), 3);
+        }
+    }
+}
+
+// A first row read without opening gives what an open gives in its fields (values, nulls, the column names, no
+// row), and the statement log records the same run: one cursor with the rows it fetched.
+TEST_F(DbTest, FirstRowReadWithoutOpeningIsWhatAnOpenGives)
+{
+    Exec("update CLIENTE set VALOR = 12.5, NASC = '2024-02-29', OBS = 'nota' where ID = 2");
+    Exec("create procedure DOBRO (X integer) returns (Y integer, T varchar(10)) as "
+         "begin Y = X * 2; T = null; end");
+    struct Caso {
+        const char* sql;
+        QVariant valor;
+    };
+    const Caso casos[] = {
+        {"select ID, NOME, SIGLA, VALOR, NASC, OBS, QTDE from CLIENTE where ID = :V", 2},
+        {"select NOME, ID as NOME from CLIENTE where ID = :V", 1},
+        {"select ID, NOME from CLIENTE where ID = :V", 99},
+        {"select count(*), max(TOTAL) from PEDIDO where CLIENTE = :V", 1},
+        {"select NUMERO from PEDIDO where CLIENTE = :V order by NUMERO", 1},
+        {"execute procedure DOBRO :V", 21},
+    };
+    db::Query lida(&Db(), &Tr()), aberta(&Db(), &Tr());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        std::vector<db::LoggedRun> logLida, logAberta;
+        QVector<QVariant> valores;
+        for (int volta = 0; volta < 2; ++volta) {
+            lida.SetSQLText(c.sql);
+            lida.ParamByName("V").SetValue(c.valor);
+            db::SetStatementLog(&logLida);
+            const bool achou = lida.ReadFirstRow(valores);
+            db::SetStatementLog(nullptr);
+            EXPECT_FALSE(lida.Active());
+            aberta.Close();
+            aberta.SetSQLText(c.sql);
+            aberta.ParamByName("V").SetValue(c.valor);
+            db::SetStatementLog(&logAberta);
+            aberta.Open();
+            db::SetStatementLog(nullptr);
+            EXPECT_EQ(achou, !aberta.IsEmpty());
+            EXPECT_EQ(lida.ColumnNames(), aberta.FieldNames());
+            ASSERT_EQ(valores.size(), achou ? aberta.FieldCount() : 0);
+            for (int i = 0; i < valores.size(); ++i) {
+                EXPECT_EQ(valores[i], aberta.Fields(i).Value()) << aberta.Fields(i).FieldName.toStdString();
+                EXPECT_EQ(valores[i].isValid(), !aberta.Fields(i).IsNull());
+            }
+        }
+        ASSERT_EQ(logLida.size(), logAberta.size());
+        for (size_t i = 0; i < logLida.size(); ++i) {
+            EXPECT_EQ(logLida[i].kind, logAberta[i].kind);
+            EXPECT_EQ(logLida[i].sql, logAberta[i].sql);
+            EXPECT_EQ(logLida[i].values, logAberta[i].values);
+            EXPECT_EQ(logLida[i].rows, logAberta[i].rows);
         }
     }
 }
