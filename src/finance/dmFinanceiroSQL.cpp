@@ -17,6 +17,7 @@
 #include <QTime>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 #include <exception>
 #include <memory>
 
@@ -89,33 +90,38 @@ int Linhas(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
     });
 }
 
+// The rules' look-ups read their one row straight from the prepared statement: no dataset is opened for it.
 QVariant Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
     return ComOComando(dm, sql, valores, [](db::Query& q) {
-        q.Open();
-        if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
+        QVector<QVariant> linha;
+        if (!q.ReadFirstRow(linha) || linha.isEmpty())
             return QVariant();
-        return q.Fields(0).AsVariant();
+        return linha.first();
     });
 }
 
 QVariantList Linha(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
     return ComOComando(dm, sql, valores, [](db::Query& q) {
-        QVariantList r;
-        q.Open();
-        if (!q.IsEmpty())
-            for (int i = 0; i < q.FieldCount(); ++i)
-                r << (q.Fields(i).IsNull() ? QVariant() : q.Fields(i).AsVariant());
-        return r;
+        QVector<QVariant> linha;
+        if (!q.ReadFirstRow(linha))
+            return QVariantList();
+        return QVariantList(linha.begin(), linha.end());
     });
 }
 
 Registro LeRegistro(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
     return ComOComando(dm, sql, valores, [](db::Query& q) {
-        q.Open();
-        return q.IsEmpty() ? Registro{} : RegistroDe(q);
+        QVector<QVariant> linha;
+        if (!q.ReadFirstRow(linha))
+            return Registro{};
+        const QStringList nomes = q.ColumnNames();
+        Registro r;
+        for (qsizetype i = 0; i < linha.size() && i < nomes.size(); ++i)
+            r.valores.insert(nomes[i].toUpper(), linha[i]);
+        return r;
     });
 }
 
