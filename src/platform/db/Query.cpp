@@ -401,11 +401,10 @@ int Query::RowsAffected() const
 
 void Query::FetchAll() { FetchAllRows(); }
 
-bool Query::ReadFirstRow(QVector<QVariant>& values)
+fb::Statement& Query::BindRead(Transaction*& tr)
 {
-    Close();
     Prepare();
-    Transaction& tr = NeedTransaction(GetTransaction());
+    tr = &NeedTransaction(GetTransaction());
     fb::Statement& stmt = *q->stmt;
     if (!stmt.HasOutput())
         throw EDatabaseError("The statement returns no result set");
@@ -415,7 +414,16 @@ bool Query::ReadFirstRow(QVector<QVariant>& values)
     bound.resize(qsizetype(q->positions.size()));
     for (size_t i = 0; i < q->positions.size(); ++i)
         bound[qsizetype(i)] = params[q->positions[i]].Value;
-    stmt.Bind(tr, bound);
+    stmt.Bind(*tr, bound);
+    return stmt;
+}
+
+bool Query::ReadFirstRow(QVector<QVariant>& values)
+{
+    Close();
+    Transaction* lido = nullptr;
+    fb::Statement& stmt = BindRead(lido);
+    Transaction& tr = *lido;
     values.clear();
     if (!stmt.IsSelect()) {
         // a procedure's single output row
@@ -446,17 +454,9 @@ QString Query::Plan()
 
 void Query::InternalOpen()
 {
-    Prepare();
-    Transaction& tr = NeedTransaction(GetTransaction());
-    fb::Statement& stmt = *q->stmt;
-    if (!stmt.HasOutput())
-        throw EDatabaseError("The statement returns no result set");
-    Params& params = GetParams();
-    ParamsFromMaster(params, MasterSource());
-    QVector<QVariant> values;
-    for (int pos : q->positions)
-        values.append(params[pos].Value);
-    stmt.Bind(tr, values);
+    Transaction* lido = nullptr;
+    fb::Statement& stmt = BindRead(lido);
+    Transaction& tr = *lido;
     if (stmt.IsSelect()) {
         stmt.OpenCursor(tr);
         q->pendingRow = false;

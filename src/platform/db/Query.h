@@ -120,6 +120,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> q;
     void WorkOutFieldNames();
+    // Prepares the statement of a read and binds its parameters (and the master's fields): the statement, on `tr`.
+    fb::Statement& BindRead(Transaction*& tr);
     // The prepared statement (the fields of its parameters and columns looked up with it).
     fb::Statement& PostingStatement(const QStringList& sql);
     int RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuffer* oldRow, const char* what);
