@@ -506,21 +506,21 @@ void TdmGlobal::RegistrarCarregador(const QString& tabela, CarregadorRegistro fn
 
 void TdmGlobal::RegistrarChavesItensAcem14it(ChavesItensFn fn) { d->chavesItens = std::move(fn); }
 
-QString TdmGlobal::ParamEmpresa(const QString& campo) const
+namespace {
+
+template <class Nome>
+QString ParametroDaEmpresa(const db::Query& empresa, const Nome& campo)
 {
-    if (!quEmpresa.Active() || quEmpresa.IsEmpty())
+    if (!empresa.Active() || empresa.IsEmpty())
         return {};
-    const db::Field* f = quEmpresa.FindField(campo);
+    const db::Field* f = empresa.FindField(campo);
     return f ? f->AsString() : QString();
 }
 
-QString TdmGlobal::ParamEmpresa(const char* campo) const
-{
-    if (!quEmpresa.Active() || quEmpresa.IsEmpty())
-        return {};
-    const db::Field* f = quEmpresa.FindField(campo);
-    return f ? f->AsString() : QString();
-}
+} // namespace
+
+QString TdmGlobal::ParamEmpresa(const QString& campo) const { return ParametroDaEmpresa(quEmpresa, campo); }
+QString TdmGlobal::ParamEmpresa(const char* campo) const { return ParametroDaEmpresa(quEmpresa, campo); }
 
 // ---------------------------------------------------------------- start-up
 void TdmGlobal::LerLinhaComando(const QStringList& argumentos)
