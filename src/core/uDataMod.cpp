@@ -389,6 +389,8 @@ TdmGlobal::TdmGlobal(QObject* parent)
     TransSel.Params = QStringList{"read"} + parametrosTransacao;
     TransSel.DefaultAction = db::TransactionAction::Commit;
     IBScript.Terminator = ";";
+    // the stock procedures take turns on it item after item: each stays prepared
+    spOutros.PreparedKept = 4;
 
     quEmpresa.SetSQLText("select * from EA");
     quCadEmp.SetSQLText("select * from EA order by CODIGO");

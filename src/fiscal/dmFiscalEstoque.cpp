@@ -82,7 +82,6 @@ QVariantMap TdmFiscal::ExecutaProcedimentoEstoque(const QString& sql, const QVar
         sp.Unprepare();
         throw;
     }
-    sp.Unprepare();
     return r;
 }
 

@@ -226,6 +226,7 @@ struct DataSet::Impl {
     size_t staleNext = 0, staleKept = 0;
     size_t defineHint = 0;              // DefineDataField's first guess: the field after the last one it took
     bool semDeclarados = false;         // no declared field: worked out at the first column of an open
+    size_t antesDaAbertura = 0;         // fields in the list at the first column of an open
     // A field added at the end keeps the index valid: an earlier field of the same name still comes first
     // (rebuilding it at every added field made opening a wide table quadratic).
     void IndexaTodos() const
@@ -858,22 +859,27 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
     };
     // With no declared field, a re-open of the same columns holds only the fields it took back so far, each of
     // another name than the next: the next one is taken back without walking them
-    if (d->dataCount == 0)
+    if (d->dataCount == 0) {
         d->semDeclarados = std::none_of(d->fields.begin(), d->fields.end(), [](const FieldEntry& e) { return e.persistent; });
+        d->antesDaAbertura = d->fields.size();
+    }
     if (d->semDeclarados && proximaDaUltima())
         return retoma(std::move(d->stale[d->staleNext++]));
-    // declared fields mostly follow the columns' order: the one after the last taken is tried first (no two
-    // fields share a name, so it is the one a walk of the whole list would find)
-    size_t achado = d->fields.size();
-    if (d->defineHint < d->fields.size() && mesmoNome(*d->fields[d->defineHint].field))
+    // Only the fields there before this open can be declared ones (those it took back or made are not): a wide
+    // table with a few declared fields walks those, not every field taken so far. They mostly follow the
+    // columns' order: the one after the last taken is tried first (no two fields share a name, so it is the one
+    // a walk would find).
+    const size_t declarados = std::min(d->antesDaAbertura, d->fields.size());
+    size_t achado = declarados;
+    if (d->defineHint < declarados && mesmoNome(*d->fields[d->defineHint].field))
         achado = d->defineHint;
     else
-        for (size_t i = 0; i < d->fields.size(); ++i)
+        for (size_t i = 0; i < declarados; ++i)
             if (mesmoNome(*d->fields[i].field)) {
                 achado = i;
                 break;
             }
-    if (achado < d->fields.size()) {
+    if (achado < declarados) {
         d->defineHint = achado + 1;
         FieldEntry& e = d->fields[achado];
         Field& candidate = *e.field;

@@ -373,6 +373,40 @@ TEST_F(DbTest, ReopenKeepsTheFieldsOfTheSameColumnsAndOnlyThose)
     EXPECT_EQ(q.FieldByName("NOME").AsString(), primeiro);
 }
 
+// Declared fields among many columns, one name twice: each re-open puts every declared field on its own column
+// and takes every other field back, the second of the name still numbered.
+TEST_F(DbTest, ReopenPutsDeclaredFieldsOnTheirColumnsAmongTheOthers)
+{
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("select c.ID, c.NOME, c.VALOR, c.QTDE, c.SIGLA, c.PESO, d.NOME, c.INTEIRO from CLIENTE c "
+                 "join CLIENTE d on d.ID = c.ID where c.ID = :ID");
+    db::Field& sigla = q.AddField("SIGLA", db::FieldType::ftString, 5);
+    db::Field& inteiro = q.AddField("INTEIRO", db::FieldType::ftInteger, 0);
+    db::Field* nome = nullptr;
+    db::Field* segundo = nullptr;
+    for (int id : {2, 3, 2}) {
+        q.Close();
+        q.ParamByName("ID").SetAsInteger(id);
+        q.Open();
+        ASSERT_EQ(q.FieldCount(), 8);
+        EXPECT_EQ(&q.FieldByName("SIGLA"), &sigla);
+        EXPECT_EQ(&q.FieldByName("INTEIRO"), &inteiro);
+        EXPECT_EQ(sigla.FieldNo, 4);
+        EXPECT_EQ(inteiro.FieldNo, 7);
+        if (!nome) {
+            nome = &q.FieldByName("NOME");
+            segundo = &q.FieldByName("NOME_1");
+        }
+        EXPECT_EQ(&q.FieldByName("NOME"), nome);
+        EXPECT_EQ(&q.FieldByName("NOME_1"), segundo);
+        const QString linha = QString(" from CLIENTE where ID = %1").arg(id);
+        EXPECT_EQ(sigla.AsString(), T().Scalar("select SIGLA" + linha).toString());
+        EXPECT_EQ(nome->AsString(), T().Scalar("select NOME" + linha).toString());
+        EXPECT_EQ(segundo->AsString(), nome->AsString());
+        EXPECT_EQ(q.FieldByName("ID").AsInteger(), id);
+    }
+}
+
 // Members of one owner die in reverse order: an open query going away must not run close events that reach
 // a dataset already gone.
 TEST_F(DbTest, AQueryGoingAwayRunsNoCloseEvents)
