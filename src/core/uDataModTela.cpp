@@ -40,6 +40,16 @@ bool NomeContem(const QString& nome, std::initializer_list<const char*> trechos)
     return false;
 }
 
+// The server gives field names in capitals: only a name with other letters is converted (converting each name
+// of a wide row at every open cost more than the rest of the masks).
+QString NomeMaiusculo(const QString& nome)
+{
+    for (const QChar c : nome)
+        if (c.unicode() >= 'a')
+            return nome.toUpper();
+    return nome;
+}
+
 bool CampoReal(const db::Field& f) { return f.DataType == db::FieldType::ftFloat || f.DataType == db::FieldType::ftBCD; }
 
 // "###,###,###,##0" with the given fixed decimals.
@@ -120,7 +130,7 @@ void TdmGlobal::SetaMascaraField(db::DataSet& ds)
     const int casasPreco = ParametroCasas(*this, "UGDECIMALVALORPROD", 0);
     for (int i = 0; i < ds.FieldCount(); ++i) {
         db::Field& f = ds.Fields(i);
-        const QString nome = f.FieldName.toUpper();
+        const QString nome = NomeMaiusculo(f.FieldName);
         if (CampoReal(f)) {
             if (NomeContem(nome, colunasQuantidade)) {
                 f.DisplayFormat = quantidade;
@@ -152,7 +162,7 @@ void TdmGlobal::SetaMascaraFieldSemDisplay(db::DataSet& ds)
         db::Field& f = ds.Fields(i);
         if (!f.DisplayFormat.isEmpty())
             continue;
-        const QString nome = f.FieldName.toUpper();
+        const QString nome = NomeMaiusculo(f.FieldName);
         if (CampoReal(f))
             f.DisplayFormat = NomeContem(nome, {"QTDE", "QUANTIDADE", "QUNATIDADEPRODUTO", "QUANTIDADE_RECEBIDA",
                                                 "ESTOQUE"})

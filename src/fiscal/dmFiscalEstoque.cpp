@@ -101,7 +101,7 @@ void TdmFiscal::GravaEstoqueProduto(const QString& sCodigo, const std::function<
     // the other station commits its document within moments: wait a little longer each time
     QElapsedTimer relogio;
     relogio.start();
-    const int espera = EsperaTravaProdutoMs();
+    int espera = -1;   // read at the first conflict: reading the setting cost more than the write itself
     for (int pausa = 20;; pausa = std::min(2 * pausa, 250)) {
         try {
             escrita();
@@ -110,6 +110,8 @@ void TdmFiscal::GravaEstoqueProduto(const QString& sCodigo, const std::function<
             if (!ConflitoDeTrava(e))
                 throw;
             Log("[TdmGlobal.GravaEstoqueProduto]", "Produto em uso por outra estação: " + sCodigo);
+            if (espera < 0)
+                espera = EsperaTravaProdutoMs();
             if (relogio.elapsed() >= espera)
                 throw db::EDatabaseError(ProdutoEmUso(sCodigo));
             QThread::msleep(static_cast<unsigned long>(pausa));

@@ -286,18 +286,15 @@ void AvancaSete(db::DataSet& ds)
 
 void ListaExibicao(db::Field& f, const std::vector<ItemLista>& itens, const char* outros)
 {
-    QList<QPair<QString, QString>> lista;
-    for (const ItemLista& i : itens)
-        lista.append({QString::fromUtf8(i.codigo), QString::fromUtf8(i.texto)});
-    const QString resto = outros ? QString::fromUtf8(outros) : QString();
-    f.OnGetText = [lista, resto](db::Field& campo, QString& texto, bool) {
+    // the texts are literals: made at display, not at each open of the dataset
+    f.OnGetText = [itens, outros](db::Field& campo, QString& texto, bool) {
         const QString v = campo.AsString();
-        for (const auto& [codigo, descricao] : lista)
-            if (v == codigo) {
-                texto = descricao;
+        for (const ItemLista& i : itens)
+            if (v == QString::fromUtf8(i.codigo)) {
+                texto = QString::fromUtf8(i.texto);
                 return;
             }
-        texto = resto;
+        texto = outros ? QString::fromUtf8(outros) : QString();
     };
 }
 

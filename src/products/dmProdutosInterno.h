@@ -59,7 +59,8 @@ void AtribuiSemMudanca(db::Field& f, const QVariant& valor);
 void CodigoFornecedorDigitado(db::Field& f);
 // Moves 7 rows forward and back to the first (the first page fetched).
 void AvancaSete(db::DataSet& ds);
-// A display list of codes and texts for a field (a code outside it shows "", or `outros` when given).
+// A display list of codes and texts for a field (a code outside it shows "", or `outros` when given); the
+// texts are literals, kept as pointers.
 struct ItemLista {
     const char* codigo;
     const char* texto;
