@@ -1,5 +1,7 @@
 #include "DataSet.h"
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -217,6 +219,18 @@ struct DataSet::Impl {
     // FieldsGeneration: a new number at each change of the list (never one used before)
     mutable unsigned generation = 0, counter = 0;
     void Changed() const { generation = ++counter; }
+    // A name written in the code comes back with the same pointer: the field found for it is remembered until
+    // the list changes, and checked against the name on the way out (the text behind a pointer may change).
+    struct Lembrado {
+        const char* nome = nullptr;
+        Field* campo = nullptr;
+        unsigned geracao = 0;
+    };
+    mutable std::array<Lembrado, 32> lembrados{};
+    static Lembrado& Vaga(std::array<Lembrado, 32>& l, const char* nome)
+    {
+        return l[(reinterpret_cast<std::uintptr_t>(nome) >> 3) % l.size()];
+    }
     // What Close keeps of the layout: a re-open that defines the same columns in the same order takes the
     // fields back in order and the name index and generation with them (re-opening a prepared query then costs
     // no look-up by name).
@@ -751,8 +765,34 @@ Field& DataSet::FieldByName(const char* name) const
     throw EDatabaseError(QString("Field '%1' not found").arg(QString::fromUtf8(name)));
 }
 
+namespace {
+
+// The field's name is this ASCII name, in any case.
+bool MesmoNomeAscii(const QString& campo, const char* nome)
+{
+    qsizetype i = 0;
+    for (; nome[i]; ++i) {
+        if (i >= campo.size())
+            return false;
+        char16_t a = campo[i].unicode();
+        char16_t b = static_cast<unsigned char>(nome[i]);
+        if (a >= 'A' && a <= 'Z')
+            a = char16_t(a + ('a' - 'A'));
+        if (b >= 'A' && b <= 'Z')
+            b = char16_t(b + ('a' - 'A'));
+        if (a != b)
+            return false;
+    }
+    return i == campo.size();
+}
+
+} // namespace
+
 Field* DataSet::FindField(const char* name) const
 {
+    Impl::Lembrado& lembrado = Impl::Vaga(d->lembrados, name);
+    if (lembrado.nome == name && lembrado.geracao == d->generation && MesmoNomeAscii(lembrado.campo->FieldName, name))
+        return lembrado.campo;
     const size_t n = std::strlen(name);
     // a short ASCII name with no blank at its ends (every name in the code) is folded on the stack
     const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
@@ -766,8 +806,10 @@ Field* DataSet::FindField(const char* name) const
     }
     const QLatin1StringView texto(name, qsizetype(n));
     if (auto it = d->byName.constFind(QString::fromRawData(dobrado, qsizetype(n)));
-        it != d->byName.cend() && it.value()->FieldName.compare(texto, Qt::CaseInsensitive) == 0)
+        it != d->byName.cend() && it.value()->FieldName.compare(texto, Qt::CaseInsensitive) == 0) {
+        lembrado = {name, it.value(), d->generation};
         return it.value();
+    }
     return FindField(QString(texto));
 }
 

@@ -1,4 +1,5 @@
 // Field assignment rules, conversions and display formats.
+#include <cstring>
 #include "dataset_support.h"
 #include "platform/db/FieldFormat.h"
 #include <gtest/gtest.h>
@@ -457,6 +458,15 @@ TEST(FieldNames, FoundInAnyCaseAfterRenamesAndNewFields)
     for (const char* n : {"codigo", " CODIGO", "apelido", "nome", "SITUAÇÃO", "situação ", "Ausente", ""})
         EXPECT_EQ(t.FindField(n), t.FindField(QString::fromUtf8(n))) << n;
     EXPECT_EQ(t.FindField("SITUAÇÃO"), &situacao);
+    // the same text asked again, a field renamed in between, and other text at the same address
+    const char* const escrito = "APELIDO";
+    EXPECT_EQ(t.FindField(escrito), &nome);
+    nome.FieldName = "Alcunha";
+    EXPECT_EQ(t.FindField(escrito), nullptr);
+    char texto[8] = "NOME";
+    EXPECT_EQ(t.FindField(texto), &outro);
+    std::strcpy(texto, "codigo");
+    EXPECT_EQ(t.FindField(texto), &codigo);
     EXPECT_EQ(Message([&] { t.FieldByName("Ausente"); }), "Field 'Ausente' not found");
     t.ClearFields();
     EXPECT_EQ(t.FindField("codigo"), nullptr);
