@@ -1,5 +1,4 @@
 // Field assignment rules, conversions and display formats.
-#include <cstring>
 #include "dataset_support.h"
 #include "platform/db/FieldFormat.h"
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <string>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 #include <QByteArray>
 #include <QDate>
