@@ -226,10 +226,11 @@ struct DataSet::Impl {
         Field* campo = nullptr;
         unsigned geracao = 0;
     };
-    mutable std::array<Lembrado, 32> lembrados{};
-    static Lembrado& Vaga(std::array<Lembrado, 32>& l, const char* nome)
+    mutable std::array<Lembrado, 64> lembrados{};
+    static Lembrado& Vaga(std::array<Lembrado, 64>& l, const char* nome)
     {
-        return l[(reinterpret_cast<std::uintptr_t>(nome) >> 3) % l.size()];
+        // literals lie a few bytes apart: the address is spread over the slots
+        return l[(std::uint64_t(reinterpret_cast<std::uintptr_t>(nome)) * 0x9E3779B97F4A7C15ull) >> 58];
     }
     // What Close keeps of the layout: a re-open that defines the same columns in the same order takes the
     // fields back in order and the name index and generation with them (re-opening a prepared query then costs
