@@ -29,6 +29,9 @@ QString ValueToSQL(double valor)
 {
     if (!std::isfinite(valor))
         return "0";
+    // a whole number is written as one (the common case: quantities, codes, zeros)
+    if (std::abs(valor) < 1e15 && valor == std::trunc(valor))
+        return QString::number(qint64(valor));
     // fixed notation, never an exponent, no trailing zeros; the point whatever the locale
     QString s = QString::number(valor, 'f', 10);
     if (s.contains('.')) {

@@ -94,17 +94,17 @@ void TdmFiscal::MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QSt
 namespace {
 
 // One value of the extra-column list: quoted text (quotes doubled inside), a number or null; nothing else.
-bool LiteralSQL(const QString& texto, QVariant& valor)
+bool LiteralSQL(QStringView texto, QVariant& valor)
 {
-    const QString t = texto.trimmed();
-    if (t.compare("null", Qt::CaseInsensitive) == 0) {
+    const QStringView t = texto.trimmed();
+    if (t.compare(QLatin1StringView("null"), Qt::CaseInsensitive) == 0) {
         valor = QVariant();
         return true;
     }
-    if (t.size() >= 2 && t.startsWith('\'') && t.endsWith('\'')) {
-        const QString dentro = t.mid(1, t.size() - 2);
-        if (!dentro.contains('\'')) {
-            valor = dentro;
+    if (t.size() >= 2 && t.startsWith(u'\'') && t.endsWith(u'\'')) {
+        const QStringView dentro = t.mid(1, t.size() - 2);
+        if (!dentro.contains(u'\'')) {
+            valor = dentro.toString();
             return true;
         }
         QString r;
@@ -120,7 +120,7 @@ bool LiteralSQL(const QString& texto, QVariant& valor)
         return true;
     }
     // a plain decimal number: an optional sign, digits with an optional "." (at least one digit in all)
-    qsizetype k = t.startsWith('+') || t.startsWith('-') ? 1 : 0;
+    qsizetype k = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
     int digitos = 0, pontos = 0;
     for (; k < t.size(); ++k) {
         if (t[k] == '.' && ++pontos == 1)
@@ -135,21 +135,29 @@ bool LiteralSQL(const QString& texto, QVariant& valor)
     return true;
 }
 
-// The comma-separated list split outside quoted texts.
-QStringList SeparaListaSQL(const QString& lista)
+// The comma-separated list split outside quoted texts (the parts are views of `lista`).
+QList<QStringView> PartesListaSQL(QStringView lista)
 {
-    QStringList r;
+    QList<QStringView> r;
     qsizetype inicio = 0;
     bool aspas = false;
     for (qsizetype i = 0; i < lista.size(); ++i) {
-        if (lista[i] == '\'') {
+        if (lista[i] == u'\'') {
             aspas = !aspas;
-        } else if (lista[i] == ',' && !aspas) {
+        } else if (lista[i] == u',' && !aspas) {
             r << lista.mid(inicio, i - inicio);
             inicio = i + 1;
         }
     }
     r << lista.mid(inicio);
+    return r;
+}
+
+QStringList SeparaListaSQL(const QString& lista)
+{
+    QStringList r;
+    for (QStringView parte : PartesListaSQL(lista))
+        r << parte.toString();
     return r;
 }
 
@@ -747,7 +755,7 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
             else
                 u.SQL.clear();
         }
-        const QStringList literais = SeparaListaSQL(i.valoresExtras);
+        const QList<QStringView> literais = PartesListaSQL(i.valoresExtras);
         QVariantList ligados;
         for (const ExtraUnidade& e : extrasUnidade_.colunas) {
             if (e.tipo == ExtraUnidade::Ausente) {

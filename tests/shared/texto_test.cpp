@@ -133,6 +133,9 @@ TEST(Literais, ValueToSQLComPontoDecimal)
     EXPECT_EQ(ValueToSQL(100), "100");
     EXPECT_EQ(ValueToSQL(1e15), "1000000000000000");
     EXPECT_EQ(ValueToSQL(0), "0");
+    EXPECT_EQ(ValueToSQL(-0.0), "0");
+    EXPECT_EQ(ValueToSQL(-7), "-7");
+    EXPECT_EQ(ValueToSQL(2.0000000001), "2.0000000001");
 }
 
 struct CasoData { const char* nome; QDate data; int dialeto; const char* esperado; };
