@@ -223,8 +223,16 @@ void Bare(benchmark::State& state)
 
 } // namespace
 
+// A short program on a shared machine: each side's best of 15 repetitions, interleaved, so that a spell of a
+// faster machine falls to both sides (with 5, one side's lucky repetition moved the ratio by a fifth).
+constexpr int kRepeticoes = 15;
+
 int main(int argc, char** argv)
 {
-    return ComparaComBase(argc, argv, Prepara, {"Estoque/500_itens", EstoqueOrcamento}, {"Bare/500_itens", Bare}, 3,
-                          "estoque/bare", 2, [] { dm.reset(); });
+    return ProgramaBench(
+        argc, argv, Prepara,
+        {{"Estoque/500_itens", EstoqueOrcamento, 3, benchmark::kMillisecond, kRepeticoes},
+         {"Bare/500_itens", Bare, 3, benchmark::kMillisecond, kRepeticoes}},
+        [](const TemposDasRodadas& r, Metas& m) { m.Razao("estoque/bare", r.Razao("Estoque/", "Bare/"), 2); },
+        [] { dm.reset(); });
 }
