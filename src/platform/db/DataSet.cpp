@@ -227,10 +227,10 @@ struct DataSet::Impl {
         unsigned geracao = 0;
     };
     mutable std::array<Lembrado, 64> lembrados{};
-    static Lembrado& Vaga(std::array<Lembrado, 64>& l, const char* nome)
+    Lembrado& Vaga(const char* nome) const
     {
         // literals lie a few bytes apart: the address is spread over the slots
-        return l[(std::uint64_t(reinterpret_cast<std::uintptr_t>(nome)) * 0x9E3779B97F4A7C15ull) >> 58];
+        return lembrados[(std::uint64_t(reinterpret_cast<std::uintptr_t>(nome)) * 0x9E3779B97F4A7C15ull) >> 58];
     }
     // What Close keeps of the layout: a re-open that defines the same columns in the same order takes the
     // fields back in order and the name index and generation with them (re-opening a prepared query then costs
@@ -240,7 +240,6 @@ struct DataSet::Impl {
     unsigned keptGeneration = 0, keptCounter = 0;
     size_t staleNext = 0, staleKept = 0;
     size_t defineHint = 0;              // DefineDataField's first guess: the field after the last one it took
-    bool semDeclarados = false;         // no declared field: worked out at the first column of an open
     size_t antesDaAbertura = 0;         // fields in the list at the first column of an open
     // A field added at the end keeps the index valid: an earlier field of the same name still comes first
     // (rebuilding it at every added field made opening a wide table quadratic).
@@ -791,7 +790,7 @@ bool MesmoNomeAscii(const QString& campo, const char* nome)
 
 Field* DataSet::FindField(const char* name) const
 {
-    Impl::Lembrado& lembrado = Impl::Vaga(d->lembrados, name);
+    Impl::Lembrado& lembrado = d->Vaga(name);
     if (lembrado.nome == name && lembrado.geracao == d->generation && MesmoNomeAscii(lembrado.campo->FieldName, name))
         return lembrado.campo;
     const size_t n = std::strlen(name);
@@ -900,18 +899,12 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         return d->sameLayout && d->staleNext < d->stale.size() && d->stale[d->staleNext].field &&
                d->stale[d->staleNext].field->FieldName == name;
     };
-    // With no declared field, a re-open of the same columns holds only the fields it took back so far, each of
-    // another name than the next: the next one is taken back without walking them
-    if (d->dataCount == 0) {
-        d->semDeclarados = std::none_of(d->fields.begin(), d->fields.end(), [](const FieldEntry& e) { return e.persistent; });
+    if (d->dataCount == 0)
         d->antesDaAbertura = d->fields.size();
-    }
-    if (d->semDeclarados && proximaDaUltima())
-        return retoma(std::move(d->stale[d->staleNext++]));
     // Only the fields there before this open can be declared ones (those it took back or made are not): a wide
-    // table with a few declared fields walks those, not every field taken so far. They mostly follow the
-    // columns' order: the one after the last taken is tried first (no two fields share a name, so it is the one
-    // a walk would find).
+    // table with a few declared fields walks those, not every field taken so far, and one with none walks
+    // nothing. They mostly follow the columns' order: the one after the last taken is tried first (no two
+    // fields share a name, so it is the one a walk would find).
     const size_t declarados = std::min(d->antesDaAbertura, d->fields.size());
     size_t achado = declarados;
     if (d->defineHint < declarados && mesmoNome(*d->fields[d->defineHint].field))
