@@ -430,7 +430,7 @@ void TRegrasNotaFiscal::AtualizaTotalDocumento(const TotaisNotaFiscal& a)
         {"FOCODIGOREPRESENTANTE", v.representante}, {"MEFRETEESTIMADO", Trunc2Casas(v.freteEstimado)},
         {"METIPORED", v.tipoRedespacho}, {"MECODIGOENTREGA", v.codigoEntrega}, {"FOCODIGORED", v.redespacho},
         {"MEFRETEREDESPACHO", v.freteRedespacho}, {"MEMODO", v.consignacao ? "C" : "N"},
-        {"MEVALORTOTALDESCONTO", Trunc2Casas(v.desconto)}, {"MEVALORTOTALBRUTOITEM", Trunc2Casas(v.brutoProdutos)},
+        {"MEVALORTOTALDESCONTO", Trunc2Casas(v.desconto + v.descontoItens)}, {"MEVALORTOTALBRUTOITEM", Trunc2Casas(v.brutoProdutos)},
         {"MEVALORTOTALBRUTOSERVICO", Trunc2Casas(v.brutoServicos)},
         {"MEVALORTOTALIMPOSTOS", Arredonda2Monetario(v.impostosAproximados)},
         {"MEVALORIBPTFED", Arredonda2Monetario(v.ibptFed)}, {"MEVALORIBPTEST", Arredonda2Monetario(v.ibptEst)},
@@ -598,24 +598,33 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
         // 15.
         if (P("PVCONTACOMISSAO") == "E")
             NFComissaoRepresentante(pedido, operacao, serie);
-        // 16. the document rules over the finished invoice
-        try {
-            dmFiscal()->CarregarDocumento(ultimo, cliente, serie, operacao, filial);
-            db::Query& mov = dmFiscal()->quMov;
-            if (mov.Active() && !mov.IsEmpty()) {
-                mov.Edit();
-                mov.Post();
-            }
-        } catch (const db::EAbort&) {
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e);
-            MostraAviso("Falha ao recalcular nota fiscal.\r" + TratarExcecao(e));
-        }
+        // 16. ran at the close of each invoice (RecalculaNotaGerada), before its receivables
         // 17.
         bbPesquisarClick();
         if (!reserva.isEmpty())
             MostraAviso(reserva);
     });
+}
+
+void TRegrasNotaFiscal::RecalculaNotaGerada(const QString& documento, const QString& cliente, const QString& serie,
+                                            const QString& operacao, const QString& filial)
+{
+    TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalSaida");
+    // the invoice's receivables are split from what the document rules make of it, so a failure here undoes the run
+    try {
+        dmFiscal()->CarregarDocumento(documento, cliente, serie, operacao, filial);
+        db::Query& mov = dmFiscal()->quMov;
+        if (mov.Active() && !mov.IsEmpty()) {
+            mov.Edit();
+            mov.Post();
+        }
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e);
+        MostraAviso("Falha ao recalcular nota fiscal.\r" + TratarExcecao(e));
+        MostraAviso(geracaoDesfeita, true);
+    }
 }
 
 // ---------------------------------------------------------------- receivables

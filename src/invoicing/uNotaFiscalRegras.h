@@ -49,6 +49,7 @@ struct TotaisNotaFiscal {
            inss = 0, csll = 0, pis = 0, volumes = 0, funrural = 0, imune = 0, baseSubst = 0, valorSubst = 0,
            baseISSQN = 0, volumeNumero = 0, freteEstimado = 0, descontoPedido = 0, brutoProdutos = 0,
            brutoServicos = 0, impostosAproximados = 0, desoneracao = 0, ibptFed = 0, ibptEst = 0, ibptMun = 0;
+    double descontoItens = 0;   // the lines' own discounts, beside the invoice's share of the order's
     QString observacaoPagamento, vendedorAux, comprador, vendedorEmpresa, representante, tipoFrete,
         redespacho, tipoRedespacho, codigoEntrega, freteRedespacho;
     int acCodigo = 0, anCodigo = 0, anCodigoEntrega = 0, orctCodigo = 0;
@@ -324,6 +325,17 @@ private:
     void EnviaEmailLinha();              // the listed invoice's mail to its customer
     void DevolveReservas();
     void AposGeracao(const QString& pedido, bool bParcelas);
+    // The document rules over a finished invoice of the run, inside its unit: its figures are final before its
+    // receivables are split.
+    void RecalculaNotaGerada(const QString& documento, const QString& cliente, const QString& serie,
+                             const QString& operacao, const QString& filial);
+    // What the invoices of the order's generation (its runs, one per split) billed so far of its freight,
+    // expenses and discount: each is billed once over the invoices.
+    struct EncargosCobrados {
+        QString pedido;
+        double frete = 0, despesas = 0, desconto = 0;
+    };
+    EncargosCobrados encargosCobrados;
     // lines of a contract billed by item, remembered by the run for after the commit
     struct LinhaContrato {
         int contrato = 0, item = 0;

@@ -18,6 +18,7 @@
 #include "sales/uServicosVendas.h"
 #include "shared/uGlobal.h"
 #include <QDateTime>
+#include <algorithm>
 
 using nf::N;
 using nf::P;
@@ -26,6 +27,16 @@ using nf::T;
 namespace {
 
 bool Servico(const db::DataSet& item) { return T(item, "COM_FAB_S_FS") == "7" || T(item, "VEITSERVICO") == "S"; }
+
+// An invoice's part of one of the order's charges: its lines' shares, to the cent; the invoice after which
+// nothing of the order is left to invoice takes what the earlier invoices left of the whole, so that together
+// they bill it once.
+double ParteDaNota(double partes, double total, double& cobrado, bool ultima)
+{
+    const double parte = std::max(0.0, Arredonda2Monetario(ultima ? total - cobrado : partes));
+    cobrado += parte;
+    return parte;
+}
 
 // Order-item columns the line takes over unchanged (line column <- item column).
 const std::pair<const char*, const char*> colunasCopiadas[] = {
@@ -167,6 +178,13 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
         NFCarregaDocumentoReferenciaPedido(referencia, T(quPedido, "VEREFERENCIADOCUMENTO"));
         const double frete = SerieNFSe(serie) ? 0 : rFreteTotal;
         const double despesas = N(quPedido, "VEVALORDESPESA");
+        const double descontoPedido = N(quPedido, "DESCONTO_GERAL");
+        // a generation starts with none of the order's items invoiced; its later runs go on from what the
+        // earlier ones billed
+        if (encargosCobrados.pedido != pedido ||
+            nf::Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = ? and VEITCONTROLENF = 'S'", {pedido})
+                    .toInt() == 0)
+            encargosCobrados = EncargosCobrados{pedido};
         const double somaPedido = nf::Numero("select coalesce(sum(TOTAL_UNIT), 0) from AVEC85IT where NUMERO_PEDIDO = ?",
                                              {pedido});
         const QString cfopOperacao = nf::Texto("select OFCUPOMFISCAL from AFVC0901 where COD_OP = ?", {operacao});
@@ -178,6 +196,13 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
         bool travada = false;
         t("Iniciou inserção dos itens...");
         auto fechaNota = [&] {
+            const bool ultima = nf::Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = ? and "
+                                          "coalesce(VEITCONTROLENF, '') <> 'S'",
+                                          {pedido})
+                                    .toInt() == 0;
+            tot.frete = ParteDaNota(tot.frete, frete, encargosCobrados.frete, ultima);
+            tot.despesas = ParteDaNota(tot.despesas, despesas, encargosCobrados.despesas, ultima);
+            tot.desconto = ParteDaNota(tot.desconto, descontoPedido, encargosCobrados.desconto, ultima);
             impostos::EntradaImpostoOperacao op = OperacaoDosTotais(tot);
             op.rValorFrete = tot.frete;
             op.rValorOutros = tot.despesas;
@@ -219,13 +244,13 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             tot.freteRedespacho = T(quPedido, "VEFRETEREDESPACHO");
             tot.consignacao = false;
             AtualizaTotalDocumento(tot);
+            RecalculaNotaGerada(documento, cliente, serie, operacao, filial);
         };
         while (!quPedidoItem.Eof()) {
             // a new invoice when both kinds are full
             if (produtos >= maxProdutos && servicos >= maxServicos) {
+                // the invoice's charges are the sums of its lines' shares
                 tot = TotaisNotaFiscal{};
-                tot.frete = frete;
-                tot.despesas = despesas;
                 QDate emissao, saida;
                 NFCarregaDataEmissaoSaida(emissao, saida, quPedido.FieldByName("DATA_EMISSAO").AsDateTime().date(),
                                           quPedido.FieldByName("DATA_ENTREGA").AsDateTime().date());
@@ -395,8 +420,11 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             }
             if (P("PVTRUNCAVALOR") == "S")
                 valorRateio = Trunc2Casas(valorRateio);
-            const double descontoRateado = TdmFiscal::RetornaRateio(valorRateio, N(quPedido, "DESCONTO_GERAL"), baseRateio);
+            const double descontoRateado = TdmFiscal::RetornaRateio(valorRateio, descontoPedido, baseRateio);
             const double freteRateado = TdmFiscal::RetornaRateio(valorRateio, frete, baseRateio);
+            const double despesasRateado = TdmFiscal::RetornaRateio(valorRateio, despesas, baseRateio);
+            tot.frete += freteRateado;
+            tot.despesas += despesasRateado;
             (void)razao;
             if (!ehServico) {
                 if (cfopOperacao != "O")
@@ -417,7 +445,11 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 impostos::EntradaICMS ec = li.ICMS(sp, si, tot);
                 ec.rValorFrete = frete;
                 ec.rValorOutros = despesas;
-                ec.rValorDescontoGeral = N(quPedido, "DESCONTO_GERAL");
+                ec.rValorDescontoGeral = descontoPedido;
+                // the shares of the freight, the expenses and the discount are reckoned over the order's value,
+                // and a reduced base is built from the line's own value
+                ec.rValorTotalNFBruto = baseRateio;
+                ec.rValorTotalITBruto = valorRateio;
                 ec.bConsumidorFinal = T(quPedido, "VECONSUMIDORFINAL") == "S";
                 ec.rItValorDescontoRateado = descontoRateado;
                 ec.rItValorFreteRateado = freteRateado;
@@ -523,7 +555,9 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             l.quantidadeTrib = N(it, "VEITQUANTIDADETRIB");
             l.percDescCond = N(it, "VEITPERCDESCCOND");
             l.comissao = N(it, "VEITCOMISSAO");
-            l.valorDesconto = descontoRateado;
+            // the line's own discount; its share of the order's is in the invoice's DESCONTO_GERAL
+            l.valorDesconto = desconto > 0 ? unitario * quantidadeLinha - totalLinha : 0;
+            tot.descontoItens += Arredonda2Monetario(l.valorDesconto);
             l.sequenciaPedido = int(N(it, "COD"));
             l.pedido = pedido;
             for (const auto& [coluna, campo] : colunasCopiadas)

@@ -43,8 +43,9 @@ struct CasoCalculo {
 
 class TotalDaUltimaNota : public NotasDoPedido, public ::testing::WithParamInterface<CasoCalculo> {};
 
-// Three items split two and one, freight 12 on each invoice of the order: the last invoice's lines are counted
-// as the first's are.
+// Three items split two and one, freight 12 on the order: the last invoice's lines are counted as the first's
+// are, and the order's freight is billed once over the two invoices (80,00 and 20,00 of lines: 12 x 80/100 =
+// 9,60 and 2,40), so together they total 100 + 12 = 112,00.
 TEST_P(TotalDaUltimaNota, SomaAsLinhasComFreteEFechaComAsContas)
 {
     Empresa(QString("NFCALCULAPORITEM = '%1'").arg(GetParam().porItem));
@@ -53,7 +54,7 @@ TEST_P(TotalDaUltimaNota, SomaAsLinhasComFreteEFechaComAsContas)
     p.itens = {{"P1", 3, 10.00}, {"P2", 2, 25.00}, {"P3", 2, 10.00}};
     const auto notas = fixtures::VendaFaturada(p);
     ASSERT_EQ(notas.size(), 2);
-    double itens = 0;
+    double itens = 0, fretes = 0, totais = 0;
     for (const auto& n : notas) {
         const double linhas = Valor(QString("select sum(VALOR_TOTAL_UNIT) from ACEM14IT where DOCUMENTO = %1")
                                         .arg(n.documento))
@@ -68,8 +69,12 @@ TEST_P(TotalDaUltimaNota, SomaAsLinhasComFreteEFechaComAsContas)
                   0)
             << "no empty operation stands for none";
         itens += linhas;
+        fretes += frete;
+        totais += n.total;
     }
     EXPECT_DOUBLE_EQ(itens, 100.00);
+    EXPECT_NEAR(fretes, 12.00, 0.001) << "the order's freight, once";
+    EXPECT_NEAR(totais, 112.00, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TotalDaUltimaNota,

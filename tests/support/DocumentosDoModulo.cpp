@@ -120,6 +120,9 @@ QString GravaPedido(const PedidoVenda& p)
             it.quantidade = i.quantidade;
             it.preco = i.valor;
             it.precoProduto = i.valor == 0;
+            it.desconto = i.desconto;
+            it.colunasExtras = i.colunas;
+            it.valoresExtras = i.valores;
             v.InserirPedidoVendaItem(it);
         }
         v.CarregaPedidoVenda(numero);

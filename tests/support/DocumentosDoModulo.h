@@ -32,6 +32,10 @@ struct ItemVenda {
     QString produto;
     double quantidade = 0;
     double valor = 0;          // unit value
+    double desconto = 0;       // the item's own discount, percent
+    // columns of the new item set after its insert, each to the value at its position
+    QStringList colunas{};
+    QVariantList valores{};
 };
 
 struct PedidoVenda {
