@@ -229,9 +229,12 @@ void TdmFiscal::SomaMovItem(const QString& sDocumento, const QString& sSerie, co
             v.rValorSubst = Numero(quMov, "ICMS_SUBST");
             v.rBaseSubst = Numero(quMov, "SUBST_TRIB");
             if (!porItem) {
+                // the base starts from the total before the general discount: the operation's OFICMSDESCONTO
+                // alone takes the discount off it (CalculoImpostoPelaOperacao), as at the invoicing run's close
                 double icms = v.rValorICMS, base = v.rBaseICMS;
                 VerificaBCIeICMSPelaOperacao(Texto(quMov, "ASSUMEICMSOPERACAO"), Texto(quMov, "BASE_CALC_IPI"), icms, base,
-                                             Numero(quMov, "ICMSOPERACAO"), Numero(quMov, "PERC_CALC"), v.v.rTotal, v.rValorIPI,
+                                             Numero(quMov, "ICMSOPERACAO"), Numero(quMov, "PERC_CALC"),
+                                             v.v.rTotal + Numero(quMov, "DESCONTO_GERAL"), v.rValorIPI,
                                              Numero(quMov, "MEVALORSERVICO"), imune, Numero(quMov, "DESPESAS"), frete,
                                              Texto(quMov, "OPERACAO_DOC"));
                 v.rValorICMS = icms;
@@ -248,9 +251,10 @@ void TdmFiscal::SomaMovItem(const QString& sDocumento, const QString& sSerie, co
                                        Texto(quMov, "SERIE_DOC"), Texto(quMov, "COD_CLI"), v);
             cab("TOTAL_DOC", v.v.rTotal);
             cab("TOTAL_PRODUTOS", v.rTotalProdutos);
-            cab("BCI", v.rBaseICMS);
+            // the base and the value the invoice declares, prints and shows, to the cent
+            cab("BCI", Arredonda2Monetario(v.rBaseICMS));
             cab("RBCIIPI", v.rBaseIPI);
-            cab("TOTAL_ICMS", v.rValorICMS);
+            cab("TOTAL_ICMS", Arredonda2Monetario(v.rValorICMS));
             cab("TOTAL_IPI", v.rValorIPI);
             cab("METOTALISSQN", v.v.rISSQN);
             cab("MEVALORCOFINS", v.v.rCOFINS);

@@ -295,6 +295,7 @@ TEST_P(ReducaoDeBase, CadaNotaComABaseReduzidaESeuICMS)
         const NotaLida l = Le(notas[i]);
         EXPECT_NEAR(l.bci, 41.67, 0.001) << nota << " BCI";
         EXPECT_NEAR(l.icms, 7.50, 0.001) << nota << " TOTAL_ICMS";
+        EXPECT_DOUBLE_EQ(l.icms, 7.50) << nota << " TOTAL_ICMS to the cent";
         EXPECT_NEAR(l.total, 100.00, 0.001) << nota << " TOTAL_DOC";
         EXPECT_NEAR(l.receber, 100.00, 0.001) << nota << " receivables";
     }
@@ -306,5 +307,48 @@ INSTANTIATE_TEST_SUITE_P(Casos, ReducaoDeBase,
                                            CasoReducao{"por_item_outros",
                                                        "NFCALCULAPORITEM = 'S', NFCALCULAPORITEMOUTROS = 'I'"}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// ---------------------------------------------------------------- the discount in the document ICMS
+
+struct CasoDescontoICMS {
+    const char* nome;
+    const char* operacao;
+    double bci, icms;
+};
+
+void PrintTo(const CasoDescontoICMS& c, std::ostream* os) { *os << c.nome; }
+
+class DescontoNoICMS : public NotasDivididas, public ::testing::WithParamInterface<CasoDescontoICMS> {};
+
+// Taxes per document, an operation at 12 % that does not assume the product's ICMS, freight kept out of the
+// ICMS base: an order of 780,37 with discount 25,00 and freight 36,00 (total 780,37 + 36 - 25 = 791,37). The
+// operation's discount switch alone decides whether the discount lowers the base; the invoice has one base and
+// one value, to the cent, and its receivables add up to its total.
+TEST_P(DescontoNoICMS, AChaveDaOperacaoDecideUmaBaseEUmValor)
+{
+    const CasoDescontoICMS& c = GetParam();
+    Empresa("PRODUTOSPORNOTAFISCAL = 19, NFCALCULAPORITEM = 'N'");
+    fixtures::PedidoVenda p;
+    p.operacao = c.operacao;
+    p.frete = 36;
+    p.desconto = 25;
+    p.itens = {{"P1", 1, 780.37}};
+    const auto notas = fixtures::VendaFaturada(p);
+    ASSERT_EQ(notas.size(), 1);
+    const NotaLida l = Le(notas[0]);
+    EXPECT_DOUBLE_EQ(l.bci, c.bci) << "BCI";
+    EXPECT_DOUBLE_EQ(l.icms, c.icms) << "TOTAL_ICMS";
+    EXPECT_NEAR(l.total, 791.37, 0.001) << "TOTAL_DOC";
+    EXPECT_NEAR(l.receber, 791.37, 0.001) << "receivables";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DescontoNoICMS,
+    ::testing::Values(
+        // OFICMSDESCONTO "N": base 780,37, ICMS 780,37 x 12 % = 93,6444 -> 93,64.
+        CasoDescontoICMS{"desconto_fora_da_base", "12", 780.37, 93.64},
+        // OFICMSDESCONTO "S": base 780,37 - 25 = 755,37, ICMS 755,37 x 12 % = 90,6444 -> 90,64.
+        CasoDescontoICMS{"desconto_na_base", "13", 755.37, 90.64}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace
