@@ -480,7 +480,7 @@ void TRegrasNotaFiscal::AtualizaTotalDocumento(const TotaisNotaFiscal& a)
 
 // ---------------------------------------------------------------- after the lines
 
-void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
+void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas, const QString& sApenasServico)
 {
     TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalSaida");
     const QString cliente = T(quPedido, "CODIGO_CLIENTE");
@@ -524,17 +524,21 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
     }
     // 5. no invoice is committed without its receivables
     NFCarregaLogECReceber(bParcelas);
-    // 9.
+    // 9. only a run of the whole order: a run of its services or of its products alone would change the items
+    // the other run is still to invoice
     try {
-        const QString parcial = P("PVPARCIALUNICO");
-        const QString condicaoEntrega = " where NUMERO_PEDIDO = ? and VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0";
-        if (parcial == "S" && dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() != 34)
-            nf::Executa("update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0" + condicaoEntrega, {pedido});
-        else if (parcial == "P")
-            nf::Executa("update AVEC85IT set VEQUANTIDADEIMPRESSA = 0" + condicaoEntrega, {pedido});
-        const QString conta = P("PVCONTACOMISSAO");
-        if (conta == "C" || conta == "P" || conta == "W")
-            nf::Executa("update AVEC85IT set VEITENTREGA = 'F'" + condicaoEntrega, {pedido});
+        if (sApenasServico != "S" && sApenasServico != "N") {
+            const QString parcial = P("PVPARCIALUNICO");
+            const QString condicaoEntrega =
+                " where NUMERO_PEDIDO = ? and VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0";
+            if (parcial == "S" && dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() != 34)
+                nf::Executa("update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0" + condicaoEntrega, {pedido});
+            else if (parcial == "P")
+                nf::Executa("update AVEC85IT set VEQUANTIDADEIMPRESSA = 0" + condicaoEntrega, {pedido});
+            const QString conta = P("PVCONTACOMISSAO");
+            if (conta == "C" || conta == "P" || conta == "W")
+                nf::Executa("update AVEC85IT set VEITENTREGA = 'F'" + condicaoEntrega, {pedido});
+        }
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -324,7 +324,7 @@ private:
     void EntregaEletronica(bool bNFe);   // ends silently
     void EnviaEmailLinha();              // the listed invoice's mail to its customer
     void DevolveReservas();
-    void AposGeracao(const QString& pedido, bool bParcelas);
+    void AposGeracao(const QString& pedido, bool bParcelas, const QString& sApenasServico);
     // The document rules over a finished invoice of the run, inside its unit: its figures are final before its
     // receivables are split.
     void RecalculaNotaGerada(const QString& documento, const QString& cliente, const QString& serie,

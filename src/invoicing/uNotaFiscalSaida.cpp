@@ -626,7 +626,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             }
         }
         t("Terminou de inserir a nota");
-        AposGeracao(pedido, bParcelas);
+        AposGeracao(pedido, bParcelas, sApenasServico);
     });
 }
 

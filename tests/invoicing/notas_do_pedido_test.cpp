@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,63 @@ TEST_F(NotasDoPedido, GradeDaGeracaoESalvarDeNovoMantemOTotal)
                          .toDouble(),
                      112.00);
 }
+
+// ---------------------------------------------------------------- a split by services
+
+struct CasoEntrega {
+    const char* nome;
+    const char* empresa;
+};
+
+void PrintTo(const CasoEntrega& c, std::ostream* os) { *os << c.nome; }
+
+class EntregaNaDivisao : public NotasDoPedido, public ::testing::WithParamInterface<CasoEntrega> {
+protected:
+    QStringList Linhas() const override
+    {
+        return {"insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, PERCENTUAL_ICMS, "
+                "AIQ_IPI, UNIDADE_MEDIDA, ESTOQUE, NO_VOLUMES, PCO_VENDA) values ('S1', 'Montagem', '7', 'T', 'N', 0, 0, "
+                "'UN', 0, 0, 30)"};
+    }
+};
+
+// An order of a service and a product, both of immediate delivery with part of them delivered before, that the
+// electronic invoice splits into a services run and a products run: neither run is the whole order, so neither
+// changes the delivery state of the items the other is still to invoice. The services invoice holds the
+// service (1 x 30,00) and the products invoice the product (2 x 10,00 = 20,00), each with its receivables.
+TEST_P(EntregaNaDivisao, UmaParteNaoMexeNaEntregaDaOutra)
+{
+    Empresa(QString("NFE = 'S', PRODUTOSPORNOTAFISCAL = 19, ") + GetParam().empresa);
+    fixtures::PedidoVenda p;
+    const QStringList colunas{"VEITENTREGA", "VEITENTREGAQUANTIDADE"};
+    const QVariantList valores{"I", 1};
+    p.itens = {{"S1", 1, 30.00, 0, colunas, valores}, {"P1", 2, 10.00, 0, colunas, valores}};
+    const auto notas = fixtures::VendaFaturada(p);
+    ASSERT_EQ(notas.size(), 2);
+    QStringList linhas;
+    for (const auto& n : notas) {
+        linhas << Valor(QString("select list(CODIGOPRODUTO || ':' || cast(VALOR_TOTAL_UNIT as numeric(15,2)), ',') "
+                                "from ACEM14IT where DOCUMENTO = %1 and SERIE = '%2'")
+                            .arg(n.documento)
+                            .arg(n.serie))
+                      .toString();
+        // both series start at number 1: the receivables are the invoice's by its series too
+        EXPECT_NEAR(Valor(QString("select coalesce(sum(VALOR_DOCUMENTO), 0) from ACRC5001 where NUMERO_DOCUMENTO = "
+                                  "'%1' and CRSERIE = '%2'")
+                              .arg(n.documento, 6, 10, QChar('0'))
+                              .arg(n.serie))
+                        .toDouble(),
+                    n.total, 0.001)
+            << "receivables of " << n.serie.toStdString() << " " << n.documento;
+    }
+    EXPECT_EQ(linhas, (QStringList{"S1:30.00", "P1:20.00"}));
+    EXPECT_NEAR(notas[0].total + notas[1].total, 50.00, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EntregaNaDivisao,
+                         ::testing::Values(CasoEntrega{"entrega_finalizada", "PVCONTACOMISSAO = 'C', I_PEDIDOS = 'S'"},
+                                           CasoEntrega{"parcial_unico", "PVPARCIALUNICO = 'S'"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace
 
