@@ -270,7 +270,8 @@ QString TfmVendasPendencia::AbrePendencia(const QString& cliente, const QString&
     TdmGlobal& dm = *dmGlobal;
     QString numero;
     try {
-        numero = VPen().ProximoNumeroVendas(dm.FilialAtual(), "0", vendedor);
+        // a pending order is numbered as any order of the branch, whoever sells it
+        numero = VPen().ProximoNumeroVendas(dm.FilialAtual(), "0", QString());
         vendas::Executa(dm,
                         "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, CODIGO_VENDEDOR, TABELA_VENCIMENTO, "
                         "CODIG_TRANSPORTADORA, COD_REPRES, DATA_EMISSAO, OPERACAO, AUX2, DESCONTO_GERAL, AUX1, "
@@ -318,17 +319,33 @@ void TfmVendasPendencia::MostraCabecalho(const QString& cliente)
         TextoDe(vendas::Valor(*dmGlobal, "select NOME from AUGC0301 where CODIGO_CLIENTE = ?", {cliente})));
 }
 
-// Any non-empty number gets its totals, through the order totals (the item discounts are already in each
-// item's total, so the general discount is left as it is).
+// The header's totals straight from the items: the discount of each item, the value less those discounts, the
+// ICMS on the value with its IPI, and the IPI. Any non-empty number gets them, however long: a numbering of six
+// digits or more would otherwise never have totals.
 void TfmVendasPendencia::CalculaPedido(const QString& numero)
 {
     TraceScope t("[TfmVendasPendencia.CalculaPedido]");
     if (numero.trimmed().isEmpty())
         return;
     TdmGlobal& dm = *dmGlobal;
-    VPen().AtualizaTotaisGravados(numero);
-    const int itens = vendas::Valor(dm, "select count(*) from AVEC85IT where NUMERO_PEDIDO = ?", {numero}).toInt();
-    const double total = NumeroDe(vendas::Valor(dm, "select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = ?", {numero}));
+    db::Query q(&dm.Database1, &dm.IBTransaction1, "quTotaisPendencia");
+    vendas::Abre(q, "select count(*) as TOTREG,"
+                    " coalesce(sum(QUANTIDADE * VALOR * DESCONTO / 100.00), 0) as TOTDESC,"
+                    " coalesce(sum(VALOR * QUANTIDADE), 0) as BRUTO,"
+                    " coalesce(sum(QUANTIDADE * (VALOR + VALOR * IPI / 100.00) * ICMS / 100.00), 0) as TOTALICMS,"
+                    " coalesce(sum(QUANTIDADE * VALOR * IPI / 100.00), 0) as TOTALIPI"
+                    " from AVEC85IT where NUMERO_PEDIDO = ?",
+                 {numero});
+    const int itens = q.FieldByName("TOTREG").AsInteger();
+    const double desconto = q.FieldByName("TOTDESC").AsFloat();
+    const double total = q.FieldByName("BRUTO").AsFloat() - desconto;
+    const double icms = q.FieldByName("TOTALICMS").AsFloat(), ipi = q.FieldByName("TOTALIPI").AsFloat();
+    q.Close();
+    // written as currency values
+    vendas::Executa(dm, "update AVEC8501 set DESCONTO_GERAL = ?, VALOR_TOTAL = ?, VALOR_ICMS = ?, VALOR_IPI = ? "
+                        "where NUMERO_PEDIDO = ?",
+                    {Arredonda4Monetario(desconto), Arredonda4Monetario(total), Arredonda4Monetario(icms),
+                     Arredonda4Monetario(ipi), numero});
     Rodape().Panels(0).SetText("Total de Itens " + QString::number(itens));
     Rodape().Panels(1).SetText("Valor Total R$ " + vendas::TextoMoeda(total));
 }

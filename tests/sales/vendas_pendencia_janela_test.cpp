@@ -15,7 +15,9 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,10 @@ public:
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, DESCONTO) values "
                 "('P1', 'Produto P1', 10, 'UN', 0)");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, DESCONTO, PERCENTUAL_ICMS, AIQ_IPI) "
+                "values ('P2', 'Produto P2', 10, 'UN', 0, 10, 5)");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, DESCONTO, PERCENTUAL_ICMS, AIQ_IPI) "
+                "values ('P3', 'Produto P3', 5, 'UN', 0, 18, 0)");
         Empresa("CLAPENASPERMITIDO = 'N', PVNUMERO = null, AT_PRECO_VENDA = null");
         janela = std::make_unique<TfmVendasPendencia>();
         fmVendasPendencia = janela.get();
@@ -65,10 +71,68 @@ TEST_F(JanelaPendencia, CriaComOVendedorEGravaOItemComSeuTotal)
     dm->IBTransaction1.CommitRetaining();
     EXPECT_EQ(Valor("select CODIGO from AVEC85IT").toString(), "P1");
     EXPECT_DOUBLE_EQ(Valor("select TOTAL_UNIT from AVEC85IT").toDouble(), 18);
+    // 2 x 10,00 = 20,00 less its discount 2 x 10,00 x 10 % = 2,00
     EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501").toDouble(), 18);
-    EXPECT_DOUBLE_EQ(Valor("select coalesce(DESCONTO_GERAL, 0) from AVEC8501").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select coalesce(DESCONTO_GERAL, 0) from AVEC8501").toDouble(), 2);
     EXPECT_EQ(janela->Rodape().Panels(0).Text(), "Total de Itens 1");
 }
+
+// The pending order is numbered without the seller: under the seller's numbering it gets no number of the
+// seller's and is not created.
+TEST_F(JanelaPendencia, NumeraSemOVendedor)
+{
+    Empresa("PVNUMERO = 'V'");
+    EXPECT_THROW(janela->AbrePendencia("00001", "V0001", "", "", ""), db::EAbort);
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Nessa opção é obrigatório informar o vendedor.")));
+    EXPECT_EQ(Valor("select count(*) from AVEC8501 where OPERACAO = '00000'").toInt(), 0);
+    tela->Clear();
+}
+
+struct ItemDigitado {
+    const char* codigo;
+    double quantidade, desconto;
+};
+
+struct CasoTotais {
+    const char* nome;
+    std::vector<ItemDigitado> itens;
+    double total, desconto, icms, ipi;
+    const char* rodape;
+};
+
+void PrintTo(const CasoTotais& c, std::ostream* os) { *os << c.nome; }
+
+class TotaisDaPendencia : public JanelaPendencia, public ::testing::WithParamInterface<CasoTotais> {};
+
+// The header totals of the pending order over its items: discount = quantity x value x discount %, total =
+// quantity x value less that discount, ICMS = quantity x (value + its IPI) x ICMS %, IPI = quantity x value x
+// IPI %; the status bar shows the count and the total.
+TEST_P(TotaisDaPendencia, CabecalhoPelosItens)
+{
+    const CasoTotais& c = GetParam();
+    const QString numero = janela->AbrePendencia("00001", "", "", "", "");
+    for (const ItemDigitado& i : c.itens)
+        Digita(i.codigo, i.quantidade, i.desconto);
+    dm->IBTransaction1.CommitRetaining();
+    const QString onde = " from AVEC8501 where NUMERO_PEDIDO = '" + numero + "'";
+    EXPECT_NEAR(Valor("select VALOR_TOTAL" + onde).toDouble(), c.total, 0.00001);
+    EXPECT_NEAR(Valor("select DESCONTO_GERAL" + onde).toDouble(), c.desconto, 0.00001);
+    EXPECT_NEAR(Valor("select VALOR_ICMS" + onde).toDouble(), c.icms, 0.00001);
+    EXPECT_NEAR(Valor("select VALOR_IPI" + onde).toDouble(), c.ipi, 0.00001);
+    EXPECT_EQ(janela->Rodape().Panels(0).Text(), "Total de Itens " + QString::number(c.itens.size()));
+    EXPECT_EQ(janela->Rodape().Panels(1).Text(), QString::fromUtf8(c.rodape));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TotaisDaPendencia,
+    ::testing::Values(
+        // 2 x 10,00 at 10 % discount, ICMS 10 %, IPI 5 %: discount 2,00; total 20 - 2 = 18,00;
+        // ICMS 2 x (10 + 0,50) x 10 % = 2,10; IPI 2 x 10 x 5 % = 1,00.
+        CasoTotais{"um_item", {{"P2", 2, 10}}, 18.00, 2.00, 2.10, 1.00, "Valor Total R$ 18,00"},
+        // and 3 x 5,00 without discount, ICMS 18 %, no IPI: discount 2,00; total 20 + 15 - 2 = 33,00;
+        // ICMS 2,10 + 3 x 5 x 18 % = 2,10 + 2,70 = 4,80; IPI 1,00.
+        CasoTotais{"dois_itens", {{"P2", 2, 10}, {"P3", 3, 0}}, 33.00, 2.00, 4.80, 1.00, "Valor Total R$ 33,00"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(JanelaPendencia, NumeroLongoAvisaCarregaETemTotais)
 {
