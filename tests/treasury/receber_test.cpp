@@ -294,6 +294,26 @@ TEST_F(Receber, ExcessoNovoCriaParcelaDeCredito)
     EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rCrédito documento: 000100/5");
 }
 
+// Another station's credit of the same document, written a moment ago and not committed yet, holds the next
+// sequence: the credit takes the one after it instead of being refused.
+TEST_F(Receber, ExcessoNovoDepoisDoCreditoDeOutraEstacao)
+{
+    Titulo("000100", "00001", 1, 100);
+    Executa("update ACRC5001 set VALOR_PAGO = 110 where SEQUENCIA = 1");
+    {
+        OutraEstacao outra(caminhoBanco, "insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, "
+                                         "CODIGO_FILIAL, SITUACAO_DOCUMENTO, TIPO_DOCUMENTO, VALOR_DOCUMENTO) values "
+                                         "('000100', '00001', 2, '01', 'C', 'C', 7)");
+        Carrega("000100");
+        tela->AnswerQuestion("Novo");
+        receber::CRBaixarTitulo();
+    }
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rCrédito documento: 000100/3");
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where SEQUENCIA = 3 and SITUACAO_DOCUMENTO = 'C' "
+                         "and TIPO_DOCUMENTO = 'C'"), 10);
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO from ACRC5001 where SEQUENCIA = 1").toString(), "*");
+}
+
 TEST_F(Receber, ExcessoNovoRecusadoNaoAnunciaSucesso)
 {
     Titulo("000100", "00001", 1, 100);
