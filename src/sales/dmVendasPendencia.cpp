@@ -273,6 +273,9 @@ void TdmVendas::InserirObservacaoAdicionalTabela(const QString& codigo, const QS
             q.ExecSQL();
         });
     } catch (const std::exception& e) {
+        // inside a unit the note is part of the action that writes it: its failure undoes the action
+        if (dm_.EmUnidade())
+            throw;
         TratarExcecaoBanco("InserirObservacaoAdicionalTabela", e);
     }
 }
