@@ -6,6 +6,7 @@
 #include "core/uExcecao.h"
 #include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
@@ -68,9 +69,16 @@ const char* const kSQLImpostos =
     "where DOCUMENTO = :DOCUMENTO and COD_CLI = :CLIENTE and SERIE_DOC = 'RZ'\n"
     "  and OPERACAO_DOC = :OPERACAO and LOCAL_DOC = :FILIAL";
 
+const char* const kSQLCabecalhoPreReducao =
+    "insert into ACEM14RZTM (RZTMCODIGO, RZTMDTDOC, RZTMCRO, RZTMCRZ, RZTMNUMCOOFIN, RZTMGTFIN, RZTMVLBRT) values "
+    "(:RZTMCODIGO, :RZTMDTDOC, :RZTMCRO, :RZTMCRZ, :RZTMNUMCOOFIN, :RZTMGTFIN, :RZTMVLBRT)";
+// Staging numbers become reduction keys: never one that a written reduction holds.
+const char* const kSQLMaiorPreReducao =
+    "select max(M) from (select max(RZTMCODIGO) as M from ACEM14RZTM union all select max(RZCODIGO) from ACEM14RZ)";
+
 const RegistroInstrucoes instrucoesReducaoZ{"TfmPreReducaoZ", [] {
     return QStringList{kSQLJaImportada, kSQLDecomposicao, kSQLDiasGravar, kSQLTotalDia, kSQLItensRZ, kSQLCarimbo,
-                       kSQLImpostos};
+                       kSQLImpostos, kSQLCabecalhoPreReducao, kSQLMaiorPreReducao};
 }};
 
 double Centavos(double v) { return std::round(v * 100.0) / 100.0; }
@@ -141,14 +149,6 @@ QVariantList Valores(const std::vector<ColunaValor>& c)
     for (const ColunaValor& x : c)
         r << x.valor();
     return r;
-}
-
-int ProximoNumeroPreReducao()
-{
-    // staging numbers become reduction keys: never one that a written reduction holds
-    TdmGlobal& dm = *dmGlobal;
-    return std::max(dm.CarregaNumeroInteiro("coalesce(max(RZTMCODIGO), 0)", "ACEM14RZTM", ""),
-                    dm.CarregaNumeroInteiro("coalesce(max(RZCODIGO), 0)", "ACEM14RZ", "")) + 1;
 }
 
 // A failure that leaves the day staged (the notice was shown).
@@ -291,12 +291,25 @@ void ImportaReducoesZ(const ArquivoEFD& arquivo)
             MostraAviso("Redução Z do dia [" + r.data.toString("dd/MM/yyyy") + "] já foi importada para o movimento.");
             continue;
         }
-        const int numero = ProximoNumeroPreReducao();
         dm.UmaUnidade("SP_PREREDUCAOZ", [&] {
-            if (!dm.InsertTable("ACEM14RZTM",
-                                {"RZTMCODIGO", "RZTMDTDOC", "RZTMCRO", "RZTMCRZ", "RZTMNUMCOOFIN", "RZTMGTFIN", "RZTMVLBRT"},
-                                {numero, QDateTime(r.data, QTime(0, 0)), r.cro, r.crz, r.coo, r.grandeTotal, r.vendaBruta}))
+            // the number after the highest, or after the one another station staged a moment ago
+            int numero = 0;
+            try {
+                numero = int(InsereAposMaior(dm, kSQLMaiorPreReducao, {}, [&](qint64 n) {
+                    db::Query& c = dm.quExec;
+                    c.Close();
+                    c.SetSQLText(kSQLCabecalhoPreReducao);
+                    const QVariantList valores{int(n), QDateTime(r.data, QTime(0, 0)), r.cro, r.crz, r.coo,
+                                               r.grandeTotal, r.vendaBruta};
+                    for (int i = 0; i < valores.size(); ++i)
+                        c.GetParams()[i].SetValue(valores[i]);
+                    c.ExecSQL();
+                    c.Close();
+                }));
+            } catch (const std::exception& e) {
+                TratarExcecaoBanco("InsertTable", e, kSQLCabecalhoPreReducao);
                 throw db::EAbort();
+            }
             db::Query& it = dm.quLaco;
             it.Close();
             it.SetSQLText(kSQLDecomposicao);

@@ -69,7 +69,8 @@ struct ValorArqLog {
 };
 
 // One ArqLog row, committed at once on Trans_up; inside a unit it is the unit's (the row tells what the unit
-// did, so it stands or falls with it). ID_SEQUENCIA from Gen_ALSequencia. False when it could not be written (reported).
+// did, so it stands or falls with it: its failure reaches the unit, which goes back whole). ID_SEQUENCIA from
+// Gen_ALSequencia. Outside a unit, false when it could not be written (reported).
 bool InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorArqLog>& valores)
 {
     QStringList colunas{"ID_SEQUENCIA"}, parametros{"gen_id(Gen_ALSequencia, 1)"};
@@ -101,6 +102,8 @@ bool InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorA
         });
         return true;
     } catch (const std::exception& e) {
+        if (dm.EmUnidade())
+            throw;
         TratarExcecaoBanco(rotina, e, sql);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include <algorithm>
 
 namespace {
 
@@ -70,13 +71,18 @@ QString NumeroSeguinte(const QString& numero)
     qsizetype inicio = fim;
     while (inicio > 0 && numero[inicio - 1].isDigit())
         --inicio;
-    if (inicio == fim || fim - inicio > 18)
+    if (inicio == fim)
         return {};
-    const QString seguinte = QString::number(numero.mid(inicio, fim - inicio).toLongLong() + 1)
-                                 .rightJustified(fim - inicio, '0');
-    if (seguinte.size() > fim - inicio)
-        return {};
-    return numero.left(inicio) + seguinte + numero.mid(fim);
+    // digit by digit, so that a run longer than an integer holds (the 20-digit schemes) counts on as well
+    QString seguinte = numero;
+    for (qsizetype i = fim - 1; i >= inicio; --i) {
+        if (seguinte[i] != '9') {
+            seguinte[i] = QChar(seguinte[i].unicode() + 1);
+            return seguinte;
+        }
+        seguinte[i] = '0';
+    }
+    return {};   // every digit was a 9: the next number would need one more
 }
 
 bool ChaveJaUsada(const std::exception& e)
@@ -104,4 +110,20 @@ qint64 InsereNumerado(TdmGlobal& dm, const SequenciaNumeros& s, const std::funct
                       int tentativas)
 {
     return InsereNumerado([&] { return ProximoNumero(dm, s); }, inserir, tentativas);
+}
+
+qint64 InsereAposMaior(TdmGlobal& dm, const QString& maximo, const QVariantList& valores,
+                       const std::function<void(qint64)>& inserir, int tentativas)
+{
+    qint64 ultimo = 0;
+    return InsereNumerado(
+        [&]() -> qint64 {
+            if (!dm.IBTransaction1.InTransaction())
+                dm.IBTransaction1.StartTransaction();
+            db::Query q(&dm.Database1, &dm.IBTransaction1, "quMaiorNumero");
+            q.SetSQLText(maximo);
+            ultimo = std::max(ultimo + 1, Primeiro(q, valores) + 1);
+            return ultimo;
+        },
+        inserir, tentativas);
 }

@@ -42,3 +42,9 @@ qint64 InsereNumerado(const std::function<qint64()>& proximo, const std::functio
                       int tentativas = tentativasNumeracao);
 qint64 InsereNumerado(TdmGlobal& dm, const SequenciaNumeros& s, const std::function<void(qint64 numero)>& inserir,
                       int tentativas = tentativasNumeracao);
+// Runs `inserir` with the highest number `maximo` answers plus one (read on the main transaction, its values bound
+// in order); when the key is refused because another station took that number meanwhile (committed, or not and so
+// unseen by the read), with the number after the refused one, or after the highest read again, whichever is
+// higher. Answers the number stored.
+qint64 InsereAposMaior(TdmGlobal& dm, const QString& maximo, const QVariantList& valores,
+                       const std::function<void(qint64 numero)>& inserir, int tentativas = tentativasNumeracao);

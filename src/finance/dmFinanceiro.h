@@ -235,6 +235,10 @@ public:
     // ---- receivables
     // Writes one title; true once the insert ran (false when it or its commit failed, after the message).
     bool InseriParcelaReceber(const ParcelaReceber& p);
+    // InseriParcelaReceber under the sequence after the highest `maximo` reads (on the main transaction, its
+    // values bound in order); a sequence another station took meanwhile, committed or not, is taken again on the
+    // next. The sequence stored, or 0 when the title was not written (after the message).
+    int InseriParcelaReceberNaSequencia(ParcelaReceber p, const QString& maximo, const QVariantList& valores);
     // The paid variant of the sibling packages: the insert alone, inside the caller's transaction, no rounding.
     void InseriParcelaReceberPaga(const ParcelaReceberPaga& p);
     // Reopens quReceber on the customer's document (or order under CROPCAO "C"), with the extra condition.
@@ -655,6 +659,8 @@ private:
     void LigaRegrasReceber();
     // InseriParcelaReceber's insert and born-paid entry, raising the insert's failure instead of reporting it.
     void InsereParcela(const ParcelaReceber& p);
+    // The cash entry of a title born paid ("*"), with its code written on the title; a failure is shown.
+    void LancaParcelaPaga(const ParcelaReceber& p);
     // The split's own steps (dmFinanceiroDesdobra*.cpp), by the step numbers of its rule.
     void DesdobraCorpo(Desdobramento& d);          // 6 to 34, inside the split's unit
     void DesdobraDados(Desdobramento& d);          // 7

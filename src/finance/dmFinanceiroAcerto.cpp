@@ -362,13 +362,16 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
             p.tipoDocumento = "CR";
             p.situacao = "C";
             p.observacao = "Crédito Pelo Caixa";
-            p.sequencia = iAuxiliarGeral;
             p.valorDocumento = resto;
             const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
             p.emissao = p.vencimento = hoje;
             p.data10 = hoje.date();
             p.pag10 = n("VALOR_ENTRADA");
-            if (!InseriParcelaReceber(p))
+            // the sequence read above, or the one after it when another station's credit took it meanwhile
+            iAuxiliarGeral = InseriParcelaReceberNaSequencia(
+                p, "select max(SEQUENCIA) from ACRC5001 where NUMERO_DOCUMENTO = :D and CODIGO_CLIENTE = :C",
+                {documento, cliente});
+            if (iAuxiliarGeral == 0)
                 throw db::EAbort();
             const QString criado = documento + "/" + QString::number(iAuxiliarGeral);
             dm_.AposConfirmar([criado] { MostraAviso("Operação efetuada com sucesso!\rCrédito criado: " + criado); });

@@ -249,6 +249,34 @@ bool TdmFinanceiro::InseriParcelaReceber(const ParcelaReceber& p)
         t("Result:false");
         return false;
     }
+    LancaParcelaPaga(p);
+    t("Result:true");
+    return inserido;
+}
+
+int TdmFinanceiro::InseriParcelaReceberNaSequencia(ParcelaReceber p, const QString& maximo, const QVariantList& valores)
+{
+    TraceScope t("[TdmGlobal.InseriParcelaReceber]");
+    try {
+        p.sequencia = ProximoComRepeticao(dm_, maximo, valores, [&](int n) {
+            p.sequencia = n;
+            InsereParcela(p);
+        });
+        ConfirmaRetendo(dm_);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TdmGlobal.InseriParcelaReceber", e, TextoComValores(dm_.quExec));
+        if (!OperacaoAbortada(e))
+            dm_.MostraAviso(FalhaParcela(p, e));
+        t("Result:false");
+        return 0;
+    }
+    LancaParcelaPaga(p);
+    t("Result:" + QString::number(p.sequencia));
+    return p.sequencia;
+}
+
+void TdmFinanceiro::LancaParcelaPaga(const ParcelaReceber& p)
+{
     // a title born paid: its cash entry (which shows its own refusals), and the entry's code on the title;
     // DATA_PAGAMENTO stays empty, as the title was written
     if (p.situacao == "*") {
@@ -268,8 +296,6 @@ bool TdmFinanceiro::InseriParcelaReceber(const ParcelaReceber& p)
                 dm_.MostraAviso(FalhaParcela(p, e));
         }
     }
-    t("Result:true");
-    return inserido;
 }
 
 void TdmFinanceiro::InseriParcelaReceberPaga(const ParcelaReceberPaga& p)

@@ -141,6 +141,12 @@ public:
                               const QString& sCondicao = {});
 
     // ---- numbering
+    // The numbering lock of the series and branch, one row of ACEM14TRAVA held by the main transaction until it
+    // ends: every routine that numbers a document after the highest of its series and branch takes it before
+    // that read, so that two stations never read the same highest number. Another station's hold is waited for
+    // up to EsperaTravaNumeracaoMs; then `aviso` is shown and the action aborts.
+    void TravaNumeracaoDocumento(const QString& sSerie, const QString& sFilial, const QString& aviso = {});
+    static int EsperaTravaNumeracaoMs();   // setting NotaFiscal\EsperaTravaSerie, 10000 ms
     // The next number of the series and branch (six digits) into sNumero; sNumeroOrigem takes the coupon number
     // when it is blank and the coupon applies. Without bConsumir the preset ULT_NF is neither used nor cleared.
     void RetornaProximoDocumentoAcem1401(QString& sNumero, QString& sNumeroOrigem, const QString& sSerie,

@@ -11,9 +11,11 @@
 #include "core/uSessao.h"
 #include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
+#include "platform/os/Settings.h"
 #include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -21,10 +23,12 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QTime>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <stdexcept>
@@ -286,6 +290,54 @@ void TdmFiscal::CarregaDocumentoItem(const QString& sDocumento, const QString& s
 }
 
 // ---------------------------------------------------------------- numbering
+int TdmFiscal::EsperaTravaNumeracaoMs()
+{
+    return os::ReadSetting("Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", 10000).toInt();
+}
+
+void TdmFiscal::TravaNumeracaoDocumento(const QString& sSerie, const QString& sFilial, const QString& aviso)
+{
+    TraceScope t("TdmGlobal.TravaNumeracaoDocumento");
+    const QString serie = sSerie.trimmed(), filial = sFilial.isEmpty() ? QString(" ") : sFilial;
+    db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quTravaNumeracao");
+    QElapsedTimer relogio;
+    relogio.start();
+    int espera = -1;   // read at the first conflict
+    for (int pausa = 20;; pausa = std::min(2 * pausa, 200)) {
+        try {
+            if (!dm_.IBTransaction1.InTransaction())
+                dm_.IBTransaction1.StartTransaction();
+            q.SetSQLText("update ACEM14TRAVA set LOCAL_DOC = LOCAL_DOC where SERIE_DOC = :S and LOCAL_DOC = :F");
+            q.ParamByName("S").SetAsString(serie);
+            q.ParamByName("F").SetAsString(filial);
+            q.ExecSQL();
+            if (q.RowsAffected() == 0) {
+                // the first document of the series and branch: its row is made here, as the lock itself
+                q.SetSQLText("insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values (:S, :F)");
+                q.ParamByName("S").SetAsString(serie);
+                q.ParamByName("F").SetAsString(filial);
+                q.ExecSQL();
+            }
+            t("Série " + serie + ", filial " + filial);
+            return;
+        } catch (const db::EIBError& e) {
+            // another station holds the row, or made it a moment ago and has not committed
+            if (!ConflitoDeTrava(e) && !ChaveJaUsada(e))
+                throw;
+            if (espera < 0)
+                espera = EsperaTravaNumeracaoMs();
+            if (relogio.elapsed() >= espera) {
+                t("Numeração em uso por outra estação: série " + serie + ", filial " + filial);
+                MostraAviso(aviso.isEmpty() ? QStringLiteral("Outra estação está numerando documentos da série ") +
+                                                  serie + ". Tente novamente."
+                                            : aviso,
+                            true);
+            }
+            QThread::msleep(static_cast<unsigned long>(pausa));
+        }
+    }
+}
+
 QString ProximoNumeroContador(const QString& arquivo)
 {
     QLockFile trava(arquivo + ".lock");
@@ -324,7 +376,7 @@ void TdmFiscal::RetornaProximoDocumentoAcem1401(QString& sNumero, QString& sNume
     TraceScope t("TdmGlobal.RetornaProximoDocumentoAcem1401");
     const QString serie = sSerie.trimmed();
     const auto maiorMaisUm = [&](const QString& condicao, const QVariantList& valores) {
-        const QVariantMap r = Ler("select max(cast(DOCUMENTO as integer)) as MAIOR from ACEM1401 where " + condicao,
+        const QVariantMap r = Ler("select max(DOCUMENTO) as MAIOR from ACEM1401 where " + condicao,
                                   valores);
         const qint64 maior = r.value("MAIOR").toLongLong();
         return maior <= 0 ? QString("000001") : SeisDigitos(maior + 1);
@@ -507,10 +559,6 @@ QString TdmFiscal::InseriDocumentoAcem1401(const DocumentoNovo& d)
                  {numero, serie}).isEmpty())
             proximo();
     };
-    proximo();
-    if (numero.trimmed().isEmpty())
-        MostraErro("Não foi possível localizar numero do documento!");
-    repetido();
 
     const QDate dataSaida = d.dataSaida.isValid() ? d.dataSaida : d.data;
     const std::vector<std::pair<QString, QVariant>> colunas{
@@ -539,36 +587,44 @@ QString TdmFiscal::InseriDocumentoAcem1401(const DocumentoNovo& d)
     }
     QString resultado;
     try {
-        QuInsACEM1401.Close();
-        QuInsACEM1401.SetSQLText("insert into ACEM1401 (" + nomes.join(", ") + ")\nvalues (" + parametros.join(", ") +
-                                 ")");
-        for (const auto& c : colunas)
-            QuInsACEM1401.ParamByName(c.first).SetValue(c.second);
-        const auto insere = [&] {
-            QuInsACEM1401.ParamByName("DOCUMENTO").SetValue(numero);
-            QuInsACEM1401.ParamByName("MEORIGINAL").SetValue(origem.left(6));
-            TraceSQL(t, QuInsACEM1401);
-            QuInsACEM1401.ExecSQL();
-        };
-        bool gravado = false;
-        for (int tentativa = 0; tentativa < 5 && !gravado; ++tentativa) {
-            try {
-                insere();
-                gravado = true;
-            } catch (const db::EAbort&) {
-                throw;
-            } catch (const std::exception& e) {
-                t("Tentativa " + QString::number(tentativa + 1) + " falhou: " + QString::fromUtf8(e.what()));
+        // the number is read under the series' and branch's lock and stored before it is let go: outside a unit
+        // this one ends it, committed with the header or undone with it
+        dm_.UmaUnidade("SP_INSERE_DOCUMENTO", [&] {
+            TravaNumeracaoDocumento(serie, filial);
+            proximo();
+            if (numero.trimmed().isEmpty())
+                MostraErro("Não foi possível localizar numero do documento!");
+            repetido();
+            QuInsACEM1401.Close();
+            QuInsACEM1401.SetSQLText("insert into ACEM1401 (" + nomes.join(", ") + ")\nvalues (" +
+                                     parametros.join(", ") + ")");
+            for (const auto& c : colunas)
+                QuInsACEM1401.ParamByName(c.first).SetValue(c.second);
+            const auto insere = [&] {
+                QuInsACEM1401.ParamByName("DOCUMENTO").SetValue(numero);
+                QuInsACEM1401.ParamByName("MEORIGINAL").SetValue(origem.left(6));
+                TraceSQL(t, QuInsACEM1401);
+                QuInsACEM1401.ExecSQL();
+            };
+            bool gravado = false;
+            for (int tentativa = 0; tentativa < 5 && !gravado; ++tentativa) {
+                try {
+                    insere();
+                    gravado = true;
+                } catch (const db::EAbort&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    t("Tentativa " + QString::number(tentativa + 1) + " falhou: " + QString::fromUtf8(e.what()));
+                    proximo();
+                    repetido();
+                }
+            }
+            if (!gravado) {
                 proximo();
                 repetido();
+                insere();
             }
-        }
-        if (!gravado) {
-            proximo();
-            repetido();
-            insere();
-        }
-        dm_.ConfirmaRetendo();
+        });
         resultado = numero;
     } catch (const db::EAbort&) {
         throw;

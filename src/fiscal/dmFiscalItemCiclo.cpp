@@ -6,6 +6,7 @@
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -489,14 +490,23 @@ int TdmFiscal::OSAtualizaItemCorrentePelaEntrada()
         QString sitNova = TextoM(Ler("select ASCODIGO from AATC01AS where ASTIPO = 'I'"), "ASCODIGO");
         if (sitNova.isEmpty())
             sitNova = "0";
-        ordem = Ler("select max(AOCODIGO) as M from AATC01AO").value("M").toInt() + 1;
-        dm_.ExecutaNaQuery("OSAtualizaItemCorrentePelaEntrada",
-                           "insert into AATC01AO (aoCodigo, clCodigo, AoDataEntrada, veCodigo, aoObservacao, tvCodigo,"
-                           " asCodigo, ofCodigo, foCodigoVendedor, aoLocal, AOVALORTOTAL, AOBAIXA, FOCODIGOTRANSPORTE)"
-                           " select :ORDEM, :CLIENTE, DATA, COD_PEDIDO, OBSERVACAO_NF, TAB_VENC, :SITUACAO,"
-                           " OPERACAO_DOC, VENDEDOR_DOC, LOCAL_DOC, TOTAL_DOC, 'A', TRANSPORTADORA from ACEM1401"
-                           " where MECHAVE = :MECHAVE",
-                           dm_.quExec, {ordem, cliente, sitNova, Numero(quMov, "MECHAVE")}, true);
+        // the number after the highest, or after the one another station took meanwhile
+        const QString cabecalho =
+            "insert into AATC01AO (aoCodigo, clCodigo, AoDataEntrada, veCodigo, aoObservacao, tvCodigo,"
+            " asCodigo, ofCodigo, foCodigoVendedor, aoLocal, AOVALORTOTAL, AOBAIXA, FOCODIGOTRANSPORTE)"
+            " select :ORDEM, :CLIENTE, DATA, COD_PEDIDO, OBSERVACAO_NF, TAB_VENC, :SITUACAO,"
+            " OPERACAO_DOC, VENDEDOR_DOC, LOCAL_DOC, TOTAL_DOC, 'A', TRANSPORTADORA from ACEM1401"
+            " where MECHAVE = :MECHAVE";
+        try {
+            ordem = int(InsereAposMaior(dm_, "select max(AOCODIGO) from AATC01AO", {}, [&](qint64 n) {
+                Executa(cabecalho, {int(n), cliente, sitNova, Numero(quMov, "MECHAVE")});
+            }));
+            dm_.ConfirmaRetendo();
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("OSAtualizaItemCorrentePelaEntrada", e, cabecalho);
+        }
         if (quMov.State() == db::DataSetState::dsBrowse)
             quMov.Edit();
         GravaNumero(quMov, "AOCODIGO", ordem);

@@ -179,24 +179,29 @@ void TdmFiscal::ImportaOrdemCompraNotaFiscalCorrente(int iOrdem)
     }
     if (quMov.State() != db::DataSetState::dsEdit && quMov.State() != db::DataSetState::dsInsert)
         quMov.Append();
-    const int ultimo = Ler("select max(DOCUMENTO) as M from ACEM1401 where SERIE_DOC = '01' and LOCAL_DOC = :F",
-                           {dm_.FilialAtual()})
-                           .value("M")
-                           .toInt();
-    quMov.FieldByName("DOCUMENTO").SetAsString(QString::number(ultimo + 1).rightJustified(6, '0'));
-    quMov.FieldByName("SERIE_DOC").SetAsString("01");
-    quMov.FieldByName("COD_CLI").SetAsString(Texto(*compra, "CODIGO_FORNECEDOR"));
-    if (Texto(quMov, "OPERACAO_DOC").trimmed().isEmpty())
-        quMov.FieldByName("OPERACAO_DOC")
-            .SetAsString(TextoM(Ler("select first 1 COD_OP from AFVC0901 where TIPO_OP = '5' order by COD_OP"), "COD_OP"));
-    quMov.FieldByName("TAB_VENC").SetAsString(Texto(*compra, "CONDICAO_PAGAMENTO"));
-    quMov.FieldByName("TRANSPORTADORA").SetAsString(Texto(*compra, "TRANSPORTADOR"));
-    quMov.FieldByName("OBSERVACAO_NF").SetAsString(Texto(*compra, "OBSERVACAO"));
-    quMov.FieldByName("MECOMPRADOR").SetAsString(Texto(*compra, "OCCOMPRADOR").left(30));
-    // numbering and the header's checks do not run for it
-    quMov.BeforePost = nullptr;
-    dm_.SalvarAlteracoes(quMov);
-    quMov.BeforePost = regraCabecalho;
+    // the number is read under the numbering lock of the series and branch and the header saved before it is let go
+    dm_.UmaUnidade("SP_IMPORTA_ORDEM_COMPRA", [&] {
+        TravaNumeracaoDocumento("01", dm_.FilialAtual());
+        const int ultimo = Ler("select max(DOCUMENTO) as M from ACEM1401 where SERIE_DOC = '01' and LOCAL_DOC = :F",
+                               {dm_.FilialAtual()})
+                               .value("M")
+                               .toInt();
+        quMov.FieldByName("DOCUMENTO").SetAsString(QString::number(ultimo + 1).rightJustified(6, '0'));
+        quMov.FieldByName("SERIE_DOC").SetAsString("01");
+        quMov.FieldByName("COD_CLI").SetAsString(Texto(*compra, "CODIGO_FORNECEDOR"));
+        if (Texto(quMov, "OPERACAO_DOC").trimmed().isEmpty())
+            quMov.FieldByName("OPERACAO_DOC")
+                .SetAsString(TextoM(Ler("select first 1 COD_OP from AFVC0901 where TIPO_OP = '5' order by COD_OP"),
+                                    "COD_OP"));
+        quMov.FieldByName("TAB_VENC").SetAsString(Texto(*compra, "CONDICAO_PAGAMENTO"));
+        quMov.FieldByName("TRANSPORTADORA").SetAsString(Texto(*compra, "TRANSPORTADOR"));
+        quMov.FieldByName("OBSERVACAO_NF").SetAsString(Texto(*compra, "OBSERVACAO"));
+        quMov.FieldByName("MECOMPRADOR").SetAsString(Texto(*compra, "OCCOMPRADOR").left(30));
+        // numbering and the header's checks do not run for it
+        quMov.BeforePost = nullptr;
+        dm_.SalvarAlteracoes(quMov);
+        quMov.BeforePost = regraCabecalho;
+    });
     const ChaveDocumento c = ChaveCabecalho();
     CarregaDocumentoItem(c.documento, c.cliente, c.serie, c.operacao, c.filial, true);
     for (compraItem->First(); !compraItem->Eof(); compraItem->Next()) {

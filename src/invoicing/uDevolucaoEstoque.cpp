@@ -152,8 +152,10 @@ void TRegrasDevolucao::EntrarMercadoriaEstoque(bool perguntarNumero)
     // 6. to 11.: one unit
     dmGlobal->UmaUnidade("SP_ENTRADA_DEVOLUCAO", [&] {
         if (!perguntarNumero) {
-            // the number is read while this unit holds the series' numbering lock
-            TRegrasNotaFiscal::TravaNumeracao(serie, " ");   // the series over every branch
+            // the number is read while this unit holds the numbering lock of the series and branch (the one every
+            // routine numbering in this branch takes) and the series' own over every branch, whose highest it reads
+            TRegrasNotaFiscal::TravaNumeracao(serie, filial);
+            TRegrasNotaFiscal::TravaNumeracao(serie, " ");
             documento = nf::Seis(qint64(nf::Numero("select coalesce(max(DOCUMENTO), 0) from ACEM1401 where SERIE_DOC = ?",
                                                    {serie})) + 1);
         }
@@ -184,7 +186,7 @@ void TRegrasDevolucao::EntrarMercadoriaEstoque(bool perguntarNumero)
             if (numerico)
                 mov.FieldByName("QTDE_ANTERIOR_BALANCO").SetAsFloat(referencia);
             if (db::Field* chave = mov.FindField("MECHAVE"))
-                chave->SetAsFloat(nf::Numero("select coalesce(max(MECHAVE), 0) from ACEM1401") + 1);
+                chave->SetAsFloat(fiscal.ProximaChaveDocumento());   // the header's rule, switched off here
             mov.Post();
         }
         // 7.

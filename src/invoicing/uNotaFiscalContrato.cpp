@@ -130,9 +130,6 @@ void TRegrasNotaFiscal::NFComissaoRepresentante(const QString& pedido, const QSt
         p.situacao = "C";
         p.historico = "Crédito";
         p.pedido = pedido;
-        p.sequencia = int(nf::Numero("select coalesce(max(SEQUENCIA), 0) from ACRC5001 where NUMERO_DOCUMENTO = ? and "
-                                     "CODIGO_CLIENTE = ? and CODIGO_FILIAL = ?",
-                                     {documento, cliente, filial})) + 1;
         double percentual = 0;
         try {
             percentual = nf::Numero("select coalesce(PVCOMISSAO, 0) from AFVT0101 where CODIGO = ?", {tabela});
@@ -145,7 +142,13 @@ void TRegrasNotaFiscal::NFComissaoRepresentante(const QString& pedido, const QSt
         p.emissao = p.vencimento = QDateTime(QDate::currentDate(), QTime(0, 0));
         p.operacao = operacao;
         p.tabelaVencimento = tabela;
-        if (!financeiro->InseriParcelaReceber(p))
+        // after the highest sequence of the document, customer and branch, or after one another station's
+        // credit took meanwhile
+        p.sequencia = financeiro->InseriParcelaReceberNaSequencia(
+            p, "select max(SEQUENCIA) from ACRC5001 where NUMERO_DOCUMENTO = :D and CODIGO_CLIENTE = :C and "
+               "CODIGO_FILIAL = :F",
+            {documento, cliente, filial});
+        if (p.sequencia == 0)
             throw db::EAbort();
         QVariantList pagar{filial, documento, representante, tabela, "D",
                            quPedido.FieldByName("DATA_EMISSAO").AsDateTime(), comissaoRep, " ", "Gerado pela NF",

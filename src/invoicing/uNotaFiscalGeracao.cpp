@@ -20,8 +20,6 @@
 #include "search/uPesquisaGeral.h"
 #include "shared/uGlobal.h"
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QThread>
 #include <QWidget>
 #include <QApplication>
 #include <cmath>
@@ -526,19 +524,6 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
 
 void TRegrasNotaFiscal::TravaNumeracao(const QString& serie, const QString& filial)
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    const int espera = EsperaTravaSerieMs();
-    for (;;) {
-        try {
-            if (nf::ExecutaContando("update ACEM14TRAVA set LOCAL_DOC = LOCAL_DOC where SERIE_DOC = ? and LOCAL_DOC = ?",
-                                    {serie, filial}) == 0)
-                nf::Executa("insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values (?, ?)", {serie, filial});
-            return;
-        } catch (const db::EIBError&) {
-            if (relogio.elapsed() >= espera)
-                MostraAviso("Outra estação está gerando notas fiscais desta série. Tente novamente.", true);
-            QThread::msleep(100);
-        }
-    }
+    dmFiscal()->TravaNumeracaoDocumento(serie, filial,
+                                        "Outra estação está gerando notas fiscais desta série. Tente novamente.");
 }

@@ -484,7 +484,7 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas, const
 {
     TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalSaida");
     const QString cliente = T(quPedido, "CODIGO_CLIENTE");
-    // a step whose loss would leave a title or an instalment wrong undoes the run
+    // a step whose loss would leave a title, an instalment or the run's record wrong undoes the run
     const auto desfaz = [](const char* passo, const std::exception& e) {
         TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, passo);
         MostraAviso(TratarExcecao(e));
@@ -522,8 +522,17 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas, const
     } catch (const std::exception& e) {
         desfaz("MostraNotasReferentePedido", e);
     }
-    // 5. no invoice is committed without its receivables
+    // 5. no invoice is committed without its receivables and its audit rows
     NFCarregaLogECReceber(bParcelas);
+    // 7. the invoicing as an action of the customer, with the invoices it records
+    try {
+        if (dmParceiros && qnota.Active())
+            dmParceiros->ClienteRegistroAcao(qnota, "N", cliente);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        desfaz("ClienteRegistroAcao", e);
+    }
     // 9. only a run of the whole order: a run of its services or of its products alone would change the items
     // the other run is still to invoice
     try {
@@ -566,15 +575,6 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas, const
             NFVerificaListaPresente(pedido, ultimo, cliente, operacao, filial, serie,
                                     nf::Texto("select TAB_VENC" + sql, chave),
                                     nf::Numero("select coalesce(TOTAL_DOC, 0)" + sql, chave));
-        }
-        // 7.
-        try {
-            if (dmParceiros && qnota.Active())
-                dmParceiros->ClienteRegistroAcao(qnota, "N", cliente);
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, "ClienteRegistroAcao");
         }
         // 8.
         if (P("PVBAIXARIMPRIMIR") == "P" || dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 22) {
@@ -656,14 +656,24 @@ void TRegrasNotaFiscal::NFCarregaLogECReceber(bool bParcelas)
                 MostraAviso(geracaoDesfeita, true);
             }
         }
-        // the audit rows belong to the run's unit: an undone run leaves none, a committed one has each
-        dmGlobal->GravaLog(IbUserName, "Inseriu Nota Fiscal nº " + documento, {}, "acem1401", QDate::currentDate(),
-                           QTime::currentTime());
-        if (P("CLDEFAULT") == "B" && bGerarLogLiberacao) {
-            dmGlobal->GravaLogComChaveFuncao(IbUserName, "Liberação do faturamento com senha", {}, "acem1401",
-                                             QDate::currentDate(), QTime::currentTime(),
-                                             T(qnota, "COD_PEDIDO") + documento, "V", T(qnota, "COD_CLI"));
-            bGerarLogLiberacao = false;
+        // the audit rows belong to the run's unit: an undone run leaves none, a committed one has each, and one
+        // that cannot be written undoes the run
+        try {
+            dmGlobal->GravaLog(IbUserName, "Inseriu Nota Fiscal nº " + documento, {}, "acem1401", QDate::currentDate(),
+                               QTime::currentTime());
+            if (P("CLDEFAULT") == "B" && bGerarLogLiberacao) {
+                dmGlobal->GravaLogComChaveFuncao(IbUserName, "Liberação do faturamento com senha", {}, "acem1401",
+                                                 QDate::currentDate(), QTime::currentTime(),
+                                                 T(qnota, "COD_PEDIDO") + documento, "V", T(qnota, "COD_CLI"));
+                bGerarLogLiberacao = false;
+            }
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("TfmNotaFiscal.NFCarregaLogECReceber", e, documento);
+            MostraAviso("Não foi possível gravar o registro da nota fiscal " + documento + "." + "\r\n" +
+                        TratarExcecao(e));
+            MostraAviso(geracaoDesfeita, true);
         }
     }
     qnota.First();

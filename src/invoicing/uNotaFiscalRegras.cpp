@@ -194,7 +194,7 @@ bool TRegrasNotaFiscal::VisaoVendas() const
 
 int TRegrasNotaFiscal::EsperaTravaSerieMs()
 {
-    return os::ReadSetting("Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", 10000).toInt();
+    return TdmFiscal::EsperaTravaNumeracaoMs();
 }
 
 int TRegrasNotaFiscal::PausaTentativaItemMs()

@@ -8,11 +8,13 @@
 #include "partners/uSPED.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "platform/ui/Interaction.h"
 #include "partners/uServicosParceiros.h"
 #include "shared/uGlobal.h"
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -288,22 +290,47 @@ void TdmParceiros::ClienteRegistroAcao(db::DataSet& ds, const QString& tipo, con
         return;
     TraceScope t("[TdmGlobal.ClienteRegistroAcao]");
     QString assunto;
+    const db::Field* tipoCliente = ds.FindField("TIPO_CLIENTE");
     if (tipo == "E") {
         assunto = QStringLiteral("ENVIADO EMAIL POR MALA DIRETA ELETRÔNICA");
-    } else if (const QString kind = ds.FieldByName("TIPO_CLIENTE").AsString(); ds.State() == db::DataSetState::dsInsert) {
+    } else if (!tipoCliente) {
+        return;   // a row that carries no customer kind (the invoice list): neither an insertion nor a change of kind
+    } else if (const QString kind = tipoCliente->AsString(); ds.State() == db::DataSetState::dsInsert) {
         assunto = "CLIENTE INSERIDO NO CADASTRO TIPO " + kind;
     } else {
-        const QVariant anterior = ds.FieldByName("TIPO_CLIENTE").OldValue();
+        const QVariant anterior = tipoCliente->OldValue();
         if ((db::IsNullValue(anterior) ? QString() : anterior.toString()) == kind)
             return;
         assunto = "ALTERADO TIPO DO CLIENTE NO CADASTRO PARA " + kind;
     }
-    const int sequencia = dm_.MaximoDado("sequencia", "cadcom", "cod_cli", codigo) + 1;
-    dm_.InsertTable("CADCOM",
-                    {"COD_CLI", "SEQUENCIA", "DATA_VISITA", "HORA_VISITA", "TIPO_CONTATO", "RESUMIDA", "IDORIGEM",
-                     "CTUSUARIO", "CTUSUARIOINSERCAO"},
-                    {codigo, sequencia, QDate::currentDate(), QTime::currentTime(), QString("AÇÃO"), assunto, tipo,
-                     IbUserName, IbUserName});
+    const QString sql = "insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, HORA_VISITA, TIPO_CONTATO, RESUMIDA, "
+                        "IDORIGEM, CTUSUARIO, CTUSUARIOINSERCAO) values (:COD_CLI, :SEQUENCIA, :DATA_VISITA, "
+                        ":HORA_VISITA, :TIPO_CONTATO, :RESUMIDA, :IDORIGEM, :CTUSUARIO, :CTUSUARIOINSERCAO)";
+    // the customer's next sequence; another station's row written a moment ago refuses it: the one after
+    int ultima = 0;
+    try {
+        InsereNumerado(
+            [&]() -> qint64 {
+                ultima = std::max(ultima + 1, dm_.MaximoDado("sequencia", "cadcom", "cod_cli", codigo) + 1);
+                return ultima;
+            },
+            [&](qint64 sequencia) {
+                db::Query& q = dm_.quExec;
+                q.Close();
+                q.SetSQLText(sql);
+                const QVariantList valores{codigo, sequencia, QDate::currentDate(), QTime::currentTime(),
+                                           QStringLiteral("AÇÃO"), assunto, tipo, IbUserName, IbUserName};
+                for (int i = 0; i < valores.size(); ++i)
+                    q.GetParams()[i].SetValue(valores[i]);
+                q.ExecSQL();
+                q.Close();
+            });
+    } catch (const std::exception& e) {
+        // inside a unit the row is part of the action it records
+        if (dm_.EmUnidade())
+            throw;
+        TratarExcecaoBanco("InsertTable", e, sql);
+    }
 }
 
 void TdmParceiros::ClienteAbreContratoConta(const QString& codigo, const QString& nome, bool mostrarContas)

@@ -2,6 +2,8 @@
 #include "partners/uFornecedorComissao.h"
 #include "core/uChaves.h"
 #include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/FieldFormat.h"
@@ -240,17 +242,28 @@ void TfmFornecedorComissao::ComissaoGeraPagamentoParcela(ui::DBGrid& grade)
             const QString cliente = quPesq.FieldByName("COD_CLI").AsString();
             const QString filial = quPesq.FieldByName("LOCAL_DOC").AsString();
             const QString sequencia = quPesq.FieldByName("SEQUENCIA").AsString();
-            // the link row goes with the payable: written on the main transaction, not on its own
-            if (!dmGlobal->ExecutaNaQuery(
-                    "ComissaoGeraPagamentoParcela",
-                    "insert into ACEM14REF (REFCODIGO, REFTIPO, REFRECCODIGO_CLIENTE, REFRECNUMERO_DOCUMENTO, "
-                    "REFRECCODIGO_FILIAL, REFRECSEQUENCIA, REFPAGPGLOCAL, REFPAGLOCAL, REFPAGCODIGO_FORNECEDOR, "
-                    "REFPAGNUMERO_DOCUMENTO, REFPAGSEQUENCIA_DOCUMENTO) values ((select coalesce(max(REFCODIGO), 0) + 1 "
-                    "from ACEM14REF), :REFTIPO, :CLIENTE, :DOCUMENTO, :FILIAL, :SEQUENCIA, :PGLOCAL, :PAGLOCAL, "
-                    ":FORNECEDOR, :NUMERO, :PAGSEQUENCIA)",
-                    dmGlobal->quExec,
-                    {aux ? "A" : "V", cliente, documento, filial, sequencia, p.filial, "1", p.fornecedor, p.numero, "1"}))
+            // the link row goes with the payable: written on the main transaction, not on its own; a code another
+            // station's link took a moment ago is refused, and the next one taken
+            try {
+                InsereAposMaior(*dmGlobal, "select max(REFCODIGO) from ACEM14REF", {}, [&](qint64 codigo) {
+                    db::Query& q = dmGlobal->quExec;
+                    q.Close();
+                    q.SetSQLText("insert into ACEM14REF (REFCODIGO, REFTIPO, REFRECCODIGO_CLIENTE, "
+                                 "REFRECNUMERO_DOCUMENTO, REFRECCODIGO_FILIAL, REFRECSEQUENCIA, REFPAGPGLOCAL, "
+                                 "REFPAGLOCAL, REFPAGCODIGO_FORNECEDOR, REFPAGNUMERO_DOCUMENTO, "
+                                 "REFPAGSEQUENCIA_DOCUMENTO) values (:REFCODIGO, :REFTIPO, :CLIENTE, :DOCUMENTO, "
+                                 ":FILIAL, :SEQUENCIA, :PGLOCAL, :PAGLOCAL, :FORNECEDOR, :NUMERO, :PAGSEQUENCIA)");
+                    const QVariantList valores{int(codigo), aux ? "A" : "V", cliente, documento, filial, sequencia,
+                                               p.filial, "1", p.fornecedor, p.numero, "1"};
+                    for (int i = 0; i < valores.size(); ++i)
+                        q.GetParams()[i].SetValue(valores[i]);
+                    q.ExecSQL();
+                    q.Close();
+                });
+            } catch (const std::exception& e) {
+                TratarExcecaoBanco("ComissaoGeraPagamentoParcela", e);
                 return false;
+            }
             if (!dmGlobal->UpdateCampo("ACRC5001", coluna, StrToSQL(p.numero),
                                        "where NUMERO_DOCUMENTO = " + StrToSQL(documento) +
                                            " and CODIGO_CLIENTE = " + StrToSQL(cliente) +

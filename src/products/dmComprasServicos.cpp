@@ -2,6 +2,7 @@
 // receipts taken from entry documents, inserting a product for other modules, cancelling and copying, the
 // delivery delay and a customer's last purchases.
 #include "products/dmCompras.h"
+#include "core/uNumeracao.h"
 #include "core/uChaves.h"
 #include "products/dmComprasInterno.h"
 #include "products/dmProdutosInterno.h"
@@ -371,15 +372,17 @@ int TdmCompras::DuplicaCadastroOrdemCompra(int iNumero)
     }
     QString sql;
     try {
-        const int novo = dmprod::Valor("select coalesce(MAX(CAST(NUMERO_PEDIDO AS INTEGER)),0) + 1 from ACOC8001").toInt();
         const QString cabecalho = dm_.RetornarCamposVariosExceto("ACOC8001", ",", {"NUMERO_PEDIDO"});
         // a copy is a new order, approved only through the approval password
         QString selecao = cabecalho;
         selecao.replace(QRegularExpression("\\bOCAPROVADO\\b"), "'N'");
-        sql = "insert into ACOC8001 (" + cabecalho + ",numero_pedido) select " + selecao + "," +
-              StrToSQL(QString::number(novo)) + " from ACOC8001 where numero_pedido = " + QString::number(iNumero);
-        t(sql);
-        dmprod::Executa(sql);
+        // the number after the highest, or after the one another station's order took meanwhile
+        const int novo = int(InsereAposMaior(dm_, "select max(NUMERO_PEDIDO) from ACOC8001", {}, [&](qint64 n) {
+            sql = "insert into ACOC8001 (" + cabecalho + ",numero_pedido) select " + selecao + "," +
+                  StrToSQL(QString::number(n)) + " from ACOC8001 where numero_pedido = " + QString::number(iNumero);
+            t(sql);
+            dmprod::Executa(sql);
+        }));
         const QString itens = dm_.RetornarCamposVariosExceto(
             "ACOC80IT", ",",
             {"NUMERO_PEDIDO", "QUANTIDADE_RECEBIDA", "DATA_RECEBIMENTO", "NO_DOCUMENTO_RECEBIDO", "OCITULTIMAQTDE",

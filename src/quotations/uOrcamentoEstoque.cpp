@@ -258,7 +258,8 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
     dm.PreparaSplashForm(item.RecordCount(), "Aguarde. Atualizando Estoque...", "Mostrar");
     try {
         dm.UmaUnidade("SP_ATUALIZA_ESTOQUE_ORC", [&] {
-            // the document number
+            // the document number, under the numbering lock of the series and branch held until the unit ends
+            fiscal->TravaNumeracaoDocumento(serie, filial);
             const QString maior = "select max(DOCUMENTO) from ACEM1401 where SERIE_DOC = ? and LOCAL_DOC = ?";
             const QString baixar = PEst("PVBAIXARIMPRIMIR"), pvNumero = PEst("PVNUMERO");
             if (baixar != "A" && baixar != "P" && PEst("UGLETRAPV").isEmpty() && pvNumero != "F" && pvNumero != "3" &&

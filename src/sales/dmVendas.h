@@ -151,6 +151,8 @@ public:
     void ImportaObservacaoAdicional(const QString& codigoOrigem, const QString& sequenciaOrigem,
                                     const QString& tipoOrigem, const QString& codigoDestino,
                                     const QString& sequenciaDestino, const QString& tipoDestino);
+    // The note of the code replaced by the text; outside a unit a failure is reported and passed over, inside
+    // one it reaches the unit, which goes back whole.
     void InserirObservacaoAdicionalTabela(const QString& codigo, const QString& sequencia, const QString& tipo,
                                           const QString& texto);
     // The balance order of a return; "" when the prompt is cancelled.

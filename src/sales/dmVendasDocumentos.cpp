@@ -8,6 +8,7 @@
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Errors.h"
@@ -230,15 +231,27 @@ QString TdmVendas::ImportarPVendaOServico(const QString& pedido)
             return false;
         }
     };
-    const int ordem = Valor(dm_, "select coalesce(max(AOCODIGO), 0) + 1 from AATC01AO").toInt();
-    passo(1, QStringLiteral("Não foi possível inserir Ordem de Serviço."),
-          "insert into AATC01AO (AOCODIGO, CLCODIGO, AODATAENTRADA, VECODIGO, TVCODIGO, ASCODIGO, OFCODIGO, "
-          "FOCODIGOVENDEDOR, AOLOCAL, AOVALORTOTAL, AOBAIXA, FOCODIGOTRANSPORTE, AOOBSERVACAO, AODESPDIVERSAS) select "
-          "cast(? as integer), CODIGO_CLIENTE, DATA_EMISSAO, NUMERO_PEDIDO, TABELA_VENCIMENTO, cast(? as integer), "
-          "OPERACAO, CODIGO_VENDEDOR, VELOCAL, VALOR_TOTAL, 'a', CODIG_TRANSPORTADORA, cast(? as varchar(2000)), AUX1 "
-          "from AVEC8501 where NUMERO_PEDIDO = ?",
-          {ordem, situacao.isNull() ? QVariant(0) : situacao, observacao, pedido});
-    const int numero = Valor(dm_, "select max(AOCODIGO) from AATC01AO").toInt();
+    // the number after the highest, or after the one another station took meanwhile; what follows hangs from the
+    // number stored here, never from the highest read afterwards (another station's order); without the header
+    // there is nothing to hang it from
+    const QString cabecalho =
+        "insert into AATC01AO (AOCODIGO, CLCODIGO, AODATAENTRADA, VECODIGO, TVCODIGO, ASCODIGO, OFCODIGO, "
+        "FOCODIGOVENDEDOR, AOLOCAL, AOVALORTOTAL, AOBAIXA, FOCODIGOTRANSPORTE, AOOBSERVACAO, AODESPDIVERSAS) select "
+        "cast(? as integer), CODIGO_CLIENTE, DATA_EMISSAO, NUMERO_PEDIDO, TABELA_VENCIMENTO, cast(? as integer), "
+        "OPERACAO, CODIGO_VENDEDOR, VELOCAL, VALOR_TOTAL, 'a', CODIG_TRANSPORTADORA, cast(? as varchar(2000)), AUX1 "
+        "from AVEC8501 where NUMERO_PEDIDO = ?";
+    int numero = 0;
+    try {
+        numero = int(InsereAposMaior(dm_, "select max(AOCODIGO) from AATC01AO", {}, [&](qint64 n) {
+            Executa(dm_, cabecalho, {int(n), situacao.isNull() ? QVariant(0) : situacao, observacao, pedido});
+        }));
+        dm_.ConfirmaRetendo();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TdmGlobal.ImportarPVendaOServico", e, "1)" + cabecalho);
+        MostraAviso(QStringLiteral("Não foi possível inserir Ordem de Serviço.") + "\n" + TratarExcecao(e), true);
+    }
     // the expense row's remark is shorter than the service order's: cut to it, never refused by it
     const int largura = LarguraColunaTexto(dm_, "AATC01AX", "AXOBSERVACAO");
     const QString observacaoDespesa = largura > 0 ? observacao.left(largura) : observacao;

@@ -4,6 +4,7 @@
 #include "core/uChaves.h"
 #include "sales/dmVendasInterno.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
@@ -86,7 +87,7 @@ QString TdmVendas::InserirPedidoVenda(const PedidoNovo& p)
     TraceScope t("[TdmGlobal.InserirPedidoVenda]");
     try {
         // the seller is given so that the seller scheme can number the order
-        const QString numero = ProximoNumeroVendas(p.filial, "0", p.vendedor);
+        QString numero = ProximoNumeroVendas(p.filial, "0", p.vendedor);
         QVariant cidade;
         if (dm_.ParamEmpresa("NFSE").trimmed().toUpper() == "S") {
             const QString nome = dm_.CarregaDado("CIDADE", "EA", "where CODIGO = " + StrToSQL(p.filial));
@@ -97,15 +98,28 @@ QString TdmVendas::InserirPedidoVenda(const PedidoNovo& p)
         int condicao = p.condicaoTributaria;
         if (condicao == 0)
             condicao = dm_.CarregaNumeroInteiro("ORCTCODIGO", "AUGC0301", "where CODIGO_CLIENTE = " + StrToSQL(p.cliente));
-        Executa(dm_,
-                "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, CODIGO_VENDEDOR, DATA_EMISSAO, DESCONTO_GERAL, "
-                "OPERACAO, TABELA_VENCIMENTO, CODIG_TRANSPORTADORA, COD_REPRES, AUX1, AUX2, VALOR_TOTAL, VALOR_ICMS, "
-                "VALOR_IPI, BAIXA, VEREFERENCIADOCUMENTO, VEREFERENCIASERIE, VELOCAL, DATA_ENTREGA, OPERADOR, "
-                "VECIDADEPRESTSERV, ORCTCODIGO) values (?, ?, ?, ?, 0, ?, ?, ?, ?, 0, '0', 0, 0, 0, ?, ?, ?, ?, ?, ?, "
-                "?, ?)",
-                {numero, p.cliente, p.vendedor, QDate::currentDate(), p.operacao, p.tabela, p.transportadora,
-                 p.representante, p.baixa.left(1), p.documento, p.serie, p.filial, DataOuNulo(p.dataEntrega),
-                 p.operador, cidade, condicao});
+        // a number another station's order holds, not committed yet and so unseen by the numbering: the next
+        // number of the same scheme, as the order window's save does
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                Executa(dm_,
+                        "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, CODIGO_VENDEDOR, DATA_EMISSAO, "
+                        "DESCONTO_GERAL, OPERACAO, TABELA_VENCIMENTO, CODIG_TRANSPORTADORA, COD_REPRES, AUX1, AUX2, "
+                        "VALOR_TOTAL, VALOR_ICMS, VALOR_IPI, BAIXA, VEREFERENCIADOCUMENTO, VEREFERENCIASERIE, VELOCAL, "
+                        "DATA_ENTREGA, OPERADOR, VECIDADEPRESTSERV, ORCTCODIGO) values (?, ?, ?, ?, 0, ?, ?, ?, ?, 0, "
+                        "'0', 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?)",
+                        {numero, p.cliente, p.vendedor, QDate::currentDate(), p.operacao, p.tabela, p.transportadora,
+                         p.representante, p.baixa.left(1), p.documento, p.serie, p.filial, DataOuNulo(p.dataEntrega),
+                         p.operador, cidade, condicao});
+                break;
+            } catch (const std::exception& e) {
+                const QString seguinte = NumeroSeguinte(numero);
+                if (!ChaveJaUsada(e) || seguinte.isEmpty() || tentativa >= tentativasNumeracao)
+                    throw;
+                t("Número " + numero + " já usado: " + seguinte);
+                numero = seguinte;
+            }
+        }
         dm_.ConfirmaRetendo();
         t("Resultado: " + numero);
         return numero;
@@ -273,6 +287,9 @@ void TdmVendas::InserirObservacaoAdicionalTabela(const QString& codigo, const QS
             q.ExecSQL();
         });
     } catch (const std::exception& e) {
+        // inside a unit the note is part of the action that writes it: its failure undoes the action
+        if (dm_.EmUnidade())
+            throw;
         TratarExcecaoBanco("InserirObservacaoAdicionalTabela", e);
     }
 }

@@ -113,11 +113,6 @@ void TdmVendas::GerarCreditoPontuacaoCliente()
                                         {cliente})
                                       .toString();
             const QString documento = QString("%1").arg(maior.isEmpty() ? 1 : maior.toInt(), 6, 10, QChar('0'));
-            const int sequencia =
-                Valor(dm_, "select coalesce(max(SEQUENCIA), 0) + 1 from ACRC5001 where NUMERO_DOCUMENTO = ? and "
-                           "CODIGO_CLIENTE = ?",
-                      {documento, cliente})
-                    .toInt();
             TdmFinanceiro* financeiro = dmFinanceiro();
             if (!financeiro)
                 RotinaNaoDisponivel("InseriParcelaReceber");
@@ -129,10 +124,13 @@ void TdmVendas::GerarCreditoPontuacaoCliente()
             p.tipoDocumento = QStringLiteral("CR");
             p.situacao = QStringLiteral("C");
             p.observacao = QStringLiteral("Crédito de Pontuação");
-            p.sequencia = sequencia;
             p.valorDocumento = credito;
             p.emissao = p.vencimento = QDateTime(QDate::currentDate(), QTime(0, 0));
-            if (!financeiro->InseriParcelaReceber(p))
+            // after the document's highest sequence, or after one another station's credit took meanwhile
+            const int sequencia = financeiro->InseriParcelaReceberNaSequencia(
+                p, "select max(SEQUENCIA) from ACRC5001 where NUMERO_DOCUMENTO = :D and CODIGO_CLIENTE = :C",
+                {documento, cliente});
+            if (sequencia == 0)
                 throw db::EAbort();
             InserirObservacaoAdicionalTabela(documento + cliente + QString::number(sequencia), "4", "R",
                                              "Crédito referente a pontuação de " + Pontos(pontos));

@@ -6,6 +6,7 @@
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
@@ -113,14 +114,17 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
                 dm_.ConfirmaRetendo();
             }
         } else {
-            ordem = Valor(dm_, "select coalesce(max(OPCODIGO), 0) + 1 from AGPC10OP").toInt();
-            Executa(dm_,
-                    "insert into AGPC10OP (OPCODIGO, OPDATAINICIAL, OPDATAENTREGA, OPDATAPRODUCAO, OPHORAENTREGA, "
-                    "OPHORAPRODUCAO, VECODIGO, OPOBSERVACAO, CLCODIGO, FOCODIGOTRANSPORTADOR, OPLOCAL) select "
-                    "cast(? as integer), p.DATA_EMISSAO, p.DATA_ENTREGA, p.VEDATAPRODUCAO, p.VEHORAENTREGA, "
-                    "p.VEHORAPRODUCAO, p.NUMERO_PEDIDO, (select VOTEXTO from AVEC85VO where VECODIGO = p.NUMERO_PEDIDO), "
-                    "p.CODIGO_CLIENTE, p.CODIG_TRANSPORTADORA, p.VELOCAL from " + fonte.cabecalho + " p where p.NUMERO_PEDIDO = ?" + revisao,
-                    {ordem, pedido});
+            // another station's production order written a moment ago refuses the number: the next one
+            ordem = int(InsereAposMaior(dm_, "select max(OPCODIGO) from AGPC10OP", {}, [&](qint64 n) {
+                Executa(dm_,
+                        "insert into AGPC10OP (OPCODIGO, OPDATAINICIAL, OPDATAENTREGA, OPDATAPRODUCAO, OPHORAENTREGA, "
+                        "OPHORAPRODUCAO, VECODIGO, OPOBSERVACAO, CLCODIGO, FOCODIGOTRANSPORTADOR, OPLOCAL) select "
+                        "cast(? as integer), p.DATA_EMISSAO, p.DATA_ENTREGA, p.VEDATAPRODUCAO, p.VEHORAENTREGA, "
+                        "p.VEHORAPRODUCAO, p.NUMERO_PEDIDO, (select VOTEXTO from AVEC85VO where VECODIGO = "
+                        "p.NUMERO_PEDIDO), p.CODIGO_CLIENTE, p.CODIG_TRANSPORTADORA, p.VELOCAL from " +
+                            fonte.cabecalho + " p where p.NUMERO_PEDIDO = ?" + revisao,
+                        {int(n), pedido});
+            }));
             dm_.ConfirmaRetendo();
         }
 
@@ -461,12 +465,13 @@ QString TdmVendas::GeraOrdemProducaoVenda(const QString& pedido)
     TraceScope t("[TfmVendas.GeraOrdemProducaoVenda]");
     int ordem = Valor(dm_, "select first 1 OPCODIGO from AGPC10OP where VECODIGO = ? order by OPCODIGO", {pedido}).toInt();
     if (ordem < 1) {
-        ordem = Valor(dm_, "select coalesce(max(OPCODIGO), 0) + 1 from AGPC10OP").toInt();
-        Executa(dm_,
-                "insert into agpc10OP (opcodigo     , opdatainicial, opDataEntrega, opDataProducao, opHoraEntrega, opHoraProducao, veCodigo, opobservacao) select cast(? as integer), DATA_EMISSAO, data_entrega, "
-                "veDataProducao, veHoraEntrega, veHoraProducao, numero_pedido, (select voTexto from AVEC85VO where "
-                "VECODIGO = p.NUMERO_PEDIDO) from AVEC8501 p where p.NUMERO_PEDIDO = ?",
-                {ordem, pedido});
+        ordem = int(InsereAposMaior(dm_, "select max(OPCODIGO) from AGPC10OP", {}, [&](qint64 n) {
+            Executa(dm_,
+                    "insert into agpc10OP (opcodigo     , opdatainicial, opDataEntrega, opDataProducao, opHoraEntrega, opHoraProducao, veCodigo, opobservacao) select cast(? as integer), DATA_EMISSAO, data_entrega, "
+                    "veDataProducao, veHoraEntrega, veHoraProducao, numero_pedido, (select voTexto from AVEC85VO where "
+                    "VECODIGO = p.NUMERO_PEDIDO) from AVEC8501 p where p.NUMERO_PEDIDO = ?",
+                    {int(n), pedido});
+        }));
     } else {
         if (MostraPergunta(QStringLiteral("Pedido de venda já gerou a ordem de produção nº") + QString::number(ordem) +
                                ", deseja sobreescrever?",

@@ -162,9 +162,14 @@ void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecion
                 ExcluiNaoSelecionados(ds, selecionados);
             // the sources' notes, deleted above, live on only in the destination's: written in the unit
             AtualizaTotalPedidoUnido(destino, entrega, observacao, ordemCompra, pagamento);
-            auditada = dm_.GravaLog(IbUserName, "Uniu pedidos de venda ao " + destino,
-                                    ("Números:" + lista.mid(1)).left(50), "AVEC8501", QDate::currentDate(),
-                                    QTime::currentTime());
+            // the merge moves no money: its audit row that cannot be written is told, and the merge stands
+            try {
+                dm_.GravaLog(IbUserName, "Uniu pedidos de venda ao " + destino, ("Números:" + lista.mid(1)).left(50),
+                             "AVEC8501", QDate::currentDate(), QTime::currentTime());
+            } catch (const std::exception& e) {
+                TratarExcecaoBanco("GravaLog", e);
+                auditada = false;
+            }
         });
     } catch (const db::EAbort&) {
         throw;

@@ -490,7 +490,10 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                 confirmada = true;
                 marcas();
             });
-            // 24.
+            // 24. under the numbering lock of the series and branch, held until the unit ends: another station's
+            // document not committed yet is invisible to the read of the highest number (a number taken from the
+            // order waits as well, so that no later highest + 1 meets it uncommitted)
+            fiscal.TravaNumeracaoDocumento(p.serie, p.filial);
             const QString maior = "select max(DOCUMENTO) from ACEM1401 where SERIE_DOC = ? and LOCAL_DOC = ?";
             if (o.bInformarSerie) {
                 documento = Formata6(LerNaUnidade(unidade, maior, {p.serie, p.filial}).toLongLong() + 1);

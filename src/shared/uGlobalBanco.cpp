@@ -51,14 +51,16 @@ void Desfaz(db::Transaction& t)
     }
 }
 
-// Runs an insert whose key is "max + 1" inside the statement; a second user taking the same key at the same
-// moment makes the server refuse one of them, which then tries again with the next key.
+// Runs an insert whose key is "max + :SALTO" inside the statement; a second user taking the same key at the same
+// moment makes the server refuse one of them, which then tries again one key further on (the other user's row
+// may not be committed yet, and so unseen by the statement's max).
 void ExecutaComNovaChave(db::Query& q, db::Transaction& t)
 {
     for (int tentativa = 1;; ++tentativa) {
         try {
             if (!t.InTransaction())
                 t.StartTransaction();
+            q.ParamByName("SALTO").SetAsInteger(tentativa);
             q.ExecSQL();
             t.Commit();
             return;
@@ -160,7 +162,7 @@ void InsereEALOGPARAMS(const QString& campo, const QString& valorAntigo, const Q
         q.SetSQLText(R"(insert into EALOGPARAMS
   (LPCODIGO, LPFILIAL, LPCAMPO, LPOLDVALUE, LPNEWVALUE, LPMOTIVO, LPUSUARIO, LPDATAMODIFICACAO)
 values
-  ((select coalesce(max(LPCODIGO), 0) + 1 from EALOGPARAMS), :LPFILIAL, :LPCAMPO, :LPOLDVALUE, :LPNEWVALUE,
+  ((select coalesce(max(LPCODIGO), 0) + cast(:SALTO as integer) from EALOGPARAMS), :LPFILIAL, :LPCAMPO, :LPOLDVALUE, :LPNEWVALUE,
    :LPMOTIVO, current_user, current_timestamp))");
         q.ParamByName("LPFILIAL").SetAsString(filial.left(2));
         q.ParamByName("LPCAMPO").SetAsString(campo.left(70));
@@ -190,7 +192,7 @@ bool InsereACEM14REF(const ReferenciaACEM14REF& referencia)
     db::Query q(&dmGlobal->Database1, &dmGlobal->Trans_up);
     try {
         QStringList nomes{"REFCODIGO", "REFTIPO"};
-        QStringList valores{"(select coalesce(max(REFCODIGO), 0) + 1 from ACEM14REF)", ":REFTIPO"};
+        QStringList valores{"(select coalesce(max(REFCODIGO), 0) + cast(:SALTO as integer) from ACEM14REF)", ":REFTIPO"};
         for (auto it = referencia.valores.cbegin(); it != referencia.valores.cend(); ++it) {
             const QString c = it.key().trimmed().toUpper();
             if (!colunas.contains(c))

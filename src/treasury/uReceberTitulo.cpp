@@ -35,7 +35,11 @@ QDateTime titHoje() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
 const QString titSqlMedia = QStringLiteral("select coalesce(MEDIA, 0) from AGPC7601 where MOEDA = :MOEDA and ANO_MES = :ANO_MES");
 const QString titSqlOperacao =
     QStringLiteral("select ICMS, PERC_CALC, BASE_CALC_IPI, ASSUME_ICMS_SN from AFVC0901 where COD_OP = :COD_OP");
-const RegistroInstrucoes titInstrucoes{"receber::Titulo", [] { return QStringList{titSqlMedia, titSqlOperacao}; }};
+const QString titSqlSequenciaCredito =
+    QStringLiteral("select max(SEQUENCIA) from ACRC5001 where NUMERO_DOCUMENTO = :D and CODIGO_CLIENTE = :C");
+const RegistroInstrucoes titInstrucoes{"receber::Titulo", [] {
+    return QStringList{titSqlMedia, titSqlOperacao, titSqlSequenciaCredito};
+}};
 
 // The instalment with the title's own data (customer, document, series, branch, payment kind, seller, history,
 // collection code, order, bank, observation), open, to which each generator adds its own values.
@@ -113,11 +117,10 @@ void titComissaoVendedor()
     });
 }
 
-// The credit instalment of an over-payment; its sequence, or 0 when it could not be written.
+// The credit instalment of an over-payment, after the highest sequence of its document and customer in every
+// branch; its sequence, or 0 when it could not be written.
 int titParcelaCredito(double excesso, const ParcelaReceber& pago)
 {
-    const int sequencia = dmGlobal->MaximoDado("SEQUENCIA", "ACRC5001", "numero_documento", pago.documento,
-                                               " and codigo_cliente = " + StrToSQL(pago.cliente)) + 1;
     ParcelaReceber p;
     p.cliente = pago.cliente;
     p.documento = pago.documento;
@@ -125,7 +128,6 @@ int titParcelaCredito(double excesso, const ParcelaReceber& pago)
     p.filial = pago.filial;
     p.tipoDocumento = "C";
     p.situacao = "C";
-    p.sequencia = sequencia;
     p.valorDocumento = excesso;
     p.emissao = p.vencimento = titHoje();
     p.data10 = QDate::currentDate();
@@ -133,7 +135,9 @@ int titParcelaCredito(double excesso, const ParcelaReceber& pago)
     p.caixa = pago.caixa;
     p.documentoOriginal = pago.documentoOriginal;
     p.tipoPagamento = pago.tipoPagamento;
-    return ParteFinanceiro("InseriParcelaReceber").InseriParcelaReceber(p) ? sequencia : 0;
+    // another station's credit of the same document, written a moment ago, refuses the sequence: the next one
+    return ParteFinanceiro("InseriParcelaReceber")
+        .InseriParcelaReceberNaSequencia(p, titSqlSequenciaCredito, {pago.documento, pago.cliente});
 }
 
 } // namespace

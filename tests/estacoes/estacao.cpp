@@ -2,13 +2,18 @@
 // station is up, takes orders from the one queue and turns each into its invoices with their receivables, or
 // takes its receivables out of the queue, as a clerk does through the invoicing window's rules; saves cash
 // movements (the movement and its counterpart) as the cash window does; and saves new quotations as the
-// quotation window does.
+// quotation window does; updates the stock from its own orders as the invoicing window's "Atualizar Estoque"
+// does; and settles over-paid instalments with a new credit for the excess, as the receivables register does.
 // It tells the test, one line each, what it did and every message it was shown. With --morte it kills itself
 // (SIGKILL) at the chosen trace line, as a station that dies at that step of its work.
 //   estacao --pasta DIR --banco SERVER:FILE --estacao N [--operacoes K] [--acao nota|fila|misto|caixa|orcamento]
 //           [--caixa C] [--orcamentos Q] [--pedido NUMBER] [--inicio FILE] [--morte TAG|TEXT|OCCURRENCE]
+//           [--lista A,B,...] [--pausa TAG|TEXT|MS]
 // --operacoes K of the kind --acao (misto: an order to invoice, or one in four to take out of the queue), and
 // C cash movements and Q quotations besides; --pedido is the order taken, or a cash movement's document.
+// --acao estoque|credito works through --lista: the orders whose stock it updates, or the instalments
+// ("DOCUMENT/SEQUENCE" of the customer 00001) it settles with a credit. --pausa holds the station for MS
+// milliseconds at every trace line of that routine that starts with TEXT, as a slow link would.
 #include "support/FirebirdTeste.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
@@ -17,6 +22,8 @@
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
 #include "invoicing/uNotaFiscalRegras.h"
+#include "sales/uVendasEstoque.h"
+#include "treasury/uReceberTitulo.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "quotations/dmOrcamento.h"
@@ -94,6 +101,32 @@ QString NovoOrcamento(TdmGlobal& dm)
     return Gravou(o.quOrcamento) ? o.quOrcamento.FieldByName("NUMERO_PEDIDO").AsString() : QString();
 }
 
+// The order's stock update as the invoicing window's "Atualizar Estoque" runs it: "ORDER/DOCUMENT", or "" when
+// it wrote nothing.
+QString AtualizaEstoque(TdmGlobal& dm, ui::ScriptedInteraction& tela, const QString& pedido)
+{
+    tela.AnswerQuestion("Sim", "Você deseja atualizar o seu estoque?");
+    if (!Estoque(pedido, OpcoesDaChamada(ChamadaEstoque::NotaFiscal)))
+        return {};
+    return pedido + "/" + test::ColunaEm(dm.Database1, "select MEDOCUMENTOATUALIZADO from AVEC8501 where "
+                                                       "NUMERO_PEDIDO = '" + pedido + "'").value(0);
+}
+
+// The instalment "DOCUMENT/SEQUENCE" of the customer 00001, paid above its value, settled with a new credit for
+// the excess ("Novo"): the credit's "DOCUMENT/SEQUENCE" as the success message gives it, or "".
+QString CreditoDoExcesso(ui::ScriptedInteraction& tela, const QString& titulo)
+{
+    const QString documento = titulo.section('/', 0, 0);
+    TdmFinanceiro& f = *dmFinanceiro();
+    f.CarregaParcelasReceber("00001", documento, " and Rec.CODIGO_FILIAL = '01'");
+    if (!f.quReceber.Locate("SEQUENCIA", titulo.section('/', 1, 1).toInt()))
+        return {};
+    tela.AnswerQuestion("Novo", "O valor Pago é crédito?");
+    receber::CRBaixarTitulo();
+    const QString sucesso = "Operação efetuada com sucesso!\rCrédito documento: ";
+    return tela.LastMessage().startsWith(sucesso) ? tela.LastMessage().mid(sucesso.size()) : QString();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,7 +137,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser linha;
     for (const char* opcao : {"pasta", "banco", "estacao", "operacoes", "acao", "caixa", "orcamentos", "pedido", "inicio",
-                              "morte"})
+                              "morte", "lista", "pausa"})
         linha.addOption(QCommandLineOption(opcao, opcao, "valor"));
     linha.process(app);
     const QString pasta = linha.value("pasta"), banco = linha.value("banco");
@@ -129,15 +162,19 @@ int main(int argc, char** argv)
         Diz({"ERRO", "sem conexão com " + banco});
         return 3;
     }
-    if (linha.isSet("morte")) {
-        const QStringList m = linha.value("morte").split('|');
+    if (linha.isSet("morte") || linha.isSet("pausa")) {
+        const QStringList m = linha.value("morte").split('|'), p = linha.value("pausa").split('|');
         const QString tag = m.value(0), texto = m.value(1);
         const int ocorrencia = m.value(2, "1").toInt();
-        ObservarTrace([tag, texto, ocorrencia, vistas = 0](const QString& t, const QString& x) mutable {
-            if (t == tag && x.startsWith(texto) && ++vistas == ocorrencia) {
+        const QString tagPausa = p.value(0), textoPausa = p.value(1);
+        const unsigned long pausa = p.value(2).toULong();
+        ObservarTrace([=, vistas = 0](const QString& t, const QString& x) mutable {
+            if (!tag.isEmpty() && t == tag && x.startsWith(texto) && ++vistas == ocorrencia) {
                 Diz({"MORTE", tag, texto});
                 ::kill(::getpid(), SIGKILL);
             }
+            if (!tagPausa.isEmpty() && t == tagPausa && x.startsWith(textoPausa))
+                QThread::msleep(pausa);
         });
     }
     Diz({"PRONTO"});
@@ -162,6 +199,11 @@ int main(int argc, char** argv)
     }
     QRandomGenerator aleatorio(quint32(estacao * 7919 + 17));
 
+    // the orders or instalments of --lista, one operation each
+    const QStringList lista = linha.value("lista").split(',', Qt::SkipEmptyParts);
+    if (acao == "estoque" || acao == "credito")
+        tipos.assign(size_t(lista.size()), acao);
+
     TRegrasNotaFiscal regras;
     int indice = 0;
     for (const QString& tipo : tipos) {
@@ -175,6 +217,10 @@ int main(int argc, char** argv)
                 chave = NovoMovimentoCaixa(*dm, documento, 10 + estacao + indice / 100.0);
             } else if (tipo == "orcamento") {
                 chave = NovoOrcamento(*dm);
+            } else if (tipo == "estoque") {
+                chave = AtualizaEstoque(*dm, tela, lista[indice - 1]);
+            } else if (tipo == "credito") {
+                chave = CreditoDoExcesso(tela, lista[indice - 1]);
             } else {
                 const QStringList fila = linha.isSet("pedido") ? QStringList{linha.value("pedido")} : Fila(*dm);
                 if (fila.isEmpty())
@@ -202,6 +248,9 @@ int main(int argc, char** argv)
         } catch (const std::exception& e) {
             resultado = "falha: " + TraduzirExcecao(e);
         }
+        // a work item of --lista that stored nothing is named by itself
+        if (chave.isEmpty() && (tipo == "estoque" || tipo == "credito"))
+            chave = lista[indice - 1];
         Diz({"OPERACAO", tipoFeito, chave, resultado});
         for (const ui::Shown& s : tela.History())
             Diz({s.kind == ui::PromptKind::Message ? "AVISO" : "PERGUNTA", s.text, s.answer.toString()});

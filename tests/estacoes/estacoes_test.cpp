@@ -27,11 +27,13 @@ namespace {
 const int kProdutos = 6;
 
 // The run's database on the server: the new database with the invoicing rows, the products P01… of stock
-// 1000, the queued orders 50001… of three lines each (two invoices each, two instalments per invoice), and
-// the bank account 000010 and cash account 000200 the stations' cash movements go between.
+// 1000, the queued orders 50001… of three lines each (two invoices each, two instalments per invoice), the
+// bank account 000010 and cash account 000200 the stations' cash movements go between, and the rows of the
+// run's own kind of work.
 class BancoServidor {
 public:
-    explicit BancoServidor(int pedidos)
+    // `mais`: the rows of the run's own kind of work, after those above.
+    explicit BancoServidor(int pedidos, const QStringList& mais = {})
     {
         servidor_ = qEnvironmentVariable("MOR3_FB_SERVER");
         if (servidor_.isEmpty()) {
@@ -57,6 +59,7 @@ public:
             linhas << "update AVEC8501 set VALOR_TOTAL = (select sum(TOTAL_UNIT) from AVEC85IT where NUMERO_PEDIDO = '" +
                           pedido + "') where NUMERO_PEDIDO = '" + pedido + "'";
         }
+        linhas << mais;
         if (!test::CopiaModeloNovo(arquivo_, linhas)) {
             motivo_ = "the database could not be made";
             return;
@@ -302,6 +305,171 @@ TEST(Estacoes, VariasEstacoesNaMesmaFila)
     ::testing::Test::RecordProperty("orcamentos", feitas["orcamento"]);
     ::testing::Test::RecordProperty("recusas", int(recusas.size()));
     ::testing::Test::RecordProperty("duplicados", int(duplicados));
+}
+
+// The stations' work lists: the items of `itens` dealt one by one to `n` stations, each its own list.
+std::vector<QStringList> Reparte(const QStringList& itens, int n)
+{
+    std::vector<QStringList> listas(size_t(std::max(n, 1)));
+    for (int i = 0; i < itens.size(); ++i)
+        listas[size_t(i % n)] << itens[i];
+    return listas;
+}
+
+// Runs one station per list at once on the run's database; each line it said, by station.
+std::vector<QStringList> Roda(BancoServidor& banco, const QString& acao, const std::vector<QStringList>& listas,
+                              const QString& pausa)
+{
+    const QString inicio = banco.Pasta() + "/inicio";
+    std::vector<std::unique_ptr<Estacao>> estacoes;
+    for (size_t i = 0; i < listas.size(); ++i)
+        estacoes.push_back(Inicia(banco, int(i) + 1, {"--acao", acao, "--lista", listas[i].join(','), "--pausa", pausa,
+                                                      "--inicio", inicio}));
+    std::vector<QStringList> ditas;
+    if (!Espera(estacoes, "PRONTO", 120000)) {
+        ADD_FAILURE() << "the stations did not come up";
+        return ditas;
+    }
+    QFile(inicio).open(QIODevice::WriteOnly);   // all at once from here
+    EXPECT_TRUE(Espera(estacoes, "FIM", 240000)) << "the stations did not end";
+    for (auto& e : estacoes) {
+        e->processo->waitForFinished(30000);
+        e->Le();
+        EXPECT_EQ(e->processo->exitCode(), 0);
+        EXPECT_TRUE(e->Disse("FIM"));
+        ditas.push_back(e->linhas);
+    }
+    return ditas;
+}
+
+// What the stations said of their work: the keys of what each stored, and everything else it reported or was
+// shown but the questions of the work and its success messages.
+struct Relato {
+    QStringList chaves, recusas;
+};
+Relato Relata(const std::vector<QStringList>& ditas, const QString& sucesso)
+{
+    Relato r;
+    for (const QStringList& linhas : ditas)
+        for (const QString& l : linhas) {
+            const QStringList c = l.split('\t');
+            if (c[0] == "OPERACAO" && c.value(3) == "feita")
+                r.chaves << c.value(2);
+            else if (c[0] == "OPERACAO" || (c[0] == "AVISO" && !c.value(1).startsWith(sucesso)))
+                r.recusas << c.mid(1).join(" ");
+        }
+    r.chaves.sort();
+    return r;
+}
+
+// Several stations update the stock from their own orders at once (PVBAIXARIMPRIMIR "A": each exit document
+// numbered after the highest of its series and branch), the orders of three customers, held a moment at every
+// document line as over a slow link: each document has its own number, each order its one whole document with
+// its lines and receivables, and no station was refused.
+TEST(Estacoes, AtualizacaoDeEstoqueDeVariasEstacoes)
+{
+    const int n = qEnvironmentVariableIsSet("MOR3_ESTACOES") ? qEnvironmentVariableIntValue("MOR3_ESTACOES") : 4;
+    const int porEstacao = 8;
+    QStringList mais{"update EA set PVBAIXARIMPRIMIR = 'A', PVSERIE = null, NFCONFEREESTOQUE = null, UGLETRAPV = null"};
+    for (const char* c : {"00002", "00003"})
+        mais << QString("insert into AUGC0301 (CODIGO_CLIENTE, NOME, PESSOA_FISICAOUJURIDICA, ESTADO, TIPO_CLIENTE) "
+                        "values ('%1', 'Cliente %1', 'F', 'SP', '1')").arg(c);
+    mais << "update AVEC8501 set CODIGO_CLIENTE = '0000' || (1 + mod(cast(NUMERO_PEDIDO as integer), 3))";
+    BancoServidor banco(n * porEstacao, mais);
+    if (!banco.Motivo().isEmpty())
+        GTEST_SKIP() << banco.Motivo().toStdString();
+    const QStringList pedidos = banco.Coluna("select NUMERO_PEDIDO from AVEC8501 order by NUMERO_PEDIDO");
+    const auto ditas = Roda(banco, "estoque", Reparte(pedidos, n), "TdmGlobal.InseriItemAcem14it|***FIM|30");
+    const Relato r = Relata(ditas, "Atualização efetuada com sucesso!");
+    EXPECT_EQ(r.recusas, QStringList());
+    // what each station was told it stored is what the database holds: every order with its own document
+    EXPECT_EQ(r.chaves, banco.Coluna("select Ped.NUMERO_PEDIDO || '/' || Ped.MEDOCUMENTOATUALIZADO from AVEC8501 Ped "
+                                     "join ACEM1401 Doc on Doc.COD_PEDIDO = Ped.NUMERO_PEDIDO and Doc.DOCUMENTO = "
+                                     "cast(Ped.MEDOCUMENTOATUALIZADO as integer) where Ped.IMPRESSO_NF = 'S' order by 1"));
+    EXPECT_EQ(r.chaves.size(), pedidos.size());
+    const qint64 duplicados = banco.Numero("select count(*) from (select DOCUMENTO from ACEM1401 group by DOCUMENTO, "
+                                           "SERIE_DOC, LOCAL_DOC having count(*) > 1)");
+    EXPECT_EQ(banco.Coluna("select DOCUMENTO || ' ' || list(COD_PEDIDO) from ACEM1401 group by DOCUMENTO, SERIE_DOC, "
+                           "LOCAL_DOC having count(*) > 1"),
+              QStringList());
+    // one document per order, with the order's lines and quantities, and titles summing to its total
+    EXPECT_EQ(banco.Coluna("select Ped.NUMERO_PEDIDO || ' ' || (select count(*) from ACEM1401 Doc where Doc.COD_PEDIDO = "
+                           "Ped.NUMERO_PEDIDO) from AVEC8501 Ped where (select count(*) from ACEM1401 Doc where "
+                           "Doc.COD_PEDIDO = Ped.NUMERO_PEDIDO) <> 1"),
+              QStringList());
+    EXPECT_EQ(banco.Coluna("select Doc.DOCUMENTO || ' ' || It.COD from ACEM1401 Doc join AVEC85IT It on "
+                           "It.NUMERO_PEDIDO = Doc.COD_PEDIDO where not exists (select 1 from ACEM14IT Mi where "
+                           "Mi.DOCUMENTO = Doc.DOCUMENTO and Mi.SERIE = Doc.SERIE_DOC and Mi.MELOCAL = Doc.LOCAL_DOC and "
+                           "Mi.COD_CLI = Doc.COD_CLI and Mi.VEITSEQUENCIA = It.COD and Mi.CODIGOPRODUTO = It.CODIGO and "
+                           "Mi.QUNATIDADEPRODUTO = It.QUANTIDADE) or (select count(*) from ACEM14IT Mi where "
+                           "Mi.DOCUMENTO = Doc.DOCUMENTO and Mi.SERIE = Doc.SERIE_DOC and Mi.MELOCAL = Doc.LOCAL_DOC) <> 3"),
+              QStringList());
+    EXPECT_EQ(banco.Coluna("select Doc.DOCUMENTO || ' ' || Doc.TOTAL_DOC || ' ' || coalesce((select "
+                           "sum(Rec.VALOR_DOCUMENTO) from ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = "
+                           "lpad(cast(Doc.DOCUMENTO as varchar(9)), 6, '0') and Rec.CODIGO_CLIENTE = Doc.COD_CLI), 0) "
+                           "from ACEM1401 Doc where round(Doc.TOTAL_DOC * 100) <> coalesce((select "
+                           "round(sum(Rec.VALOR_DOCUMENTO) * 100) from ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = "
+                           "lpad(cast(Doc.DOCUMENTO as varchar(9)), 6, '0') and Rec.CODIGO_CLIENTE = Doc.COD_CLI), 0)"),
+              QStringList());
+    EXPECT_EQ(banco.Coluna("select EXCPROCEDIMENTO || ': ' || cast(substring(EXCEXCECAO from 1 for 300) as varchar(300)) "
+                           "from ARQLOGEXCEPT"),
+              QStringList());
+    EXPECT_EQ(banco.Valida(), "");
+    std::printf("estações %d; atualizações de estoque %lld: feitas %lld, recusas %lld, números repetidos %lld\n", n,
+                qint64(pedidos.size()), qint64(r.chaves.size()), qint64(r.recusas.size()), duplicados);
+    ::testing::Test::RecordProperty("estacoes", n);
+    ::testing::Test::RecordProperty("recusas", int(r.recusas.size()));
+    ::testing::Test::RecordProperty("duplicados", int(duplicados));
+}
+
+// Several stations settle over-paid instalments of the same two documents at once, each with a new credit for
+// the excess numbered after the document's highest sequence, held a moment after each credit is written as
+// over a slow link: every instalment is paid at its value with its credit of the excess, each credit under a
+// sequence of its own, and no station was refused.
+TEST(Estacoes, CreditoDoExcessoDeVariasEstacoes)
+{
+    const int n = qEnvironmentVariableIsSet("MOR3_ESTACOES") ? qEnvironmentVariableIntValue("MOR3_ESTACOES") : 4;
+    const int porEstacao = 6, documentos = 2;
+    QStringList mais{"update EA set AV_BANDEIRA = 'N', CRBANCOOBRIGATORIO = 'N', UGESPECIFICOEMPRESA = 0, "
+                     "CXPREVISAOCONTACAD = 'N', UGFILTRAFILIAL = 'N'"},
+        titulos;
+    const int porDocumento = n * porEstacao / documentos;
+    for (int s = 1; s <= porDocumento; ++s)
+        for (int d = 1; d <= documentos; ++d) {
+            const QString documento = QString("%1").arg(700 + d, 6, 10, QChar('0'));
+            mais << QString("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, "
+                            "SITUACAO_DOCUMENTO, TIPO_DOCUMENTO, VALOR_DOCUMENTO, VALOR_PAGO, DATA_EMISSAO, "
+                            "DATA_VENCIMENTO, CRSERIE) values ('%1', '00001', %2, '01', ' ', '2', 100, 110, current_date, "
+                            "current_date + 30, 'F')")
+                        .arg(documento)
+                        .arg(s);
+            titulos << documento + "/" + QString::number(s);
+        }
+    BancoServidor banco(0, mais);
+    if (!banco.Motivo().isEmpty())
+        GTEST_SKIP() << banco.Motivo().toStdString();
+    const auto ditas =
+        Roda(banco, "credito", Reparte(titulos, n), "[TdmGlobal.InseriParcelaReceber]|insert into ACRC5001|60");
+    const Relato r = Relata(ditas, "Operação efetuada com sucesso!\\nCrédito documento: ");
+    EXPECT_EQ(r.recusas, QStringList());
+    // what each station was told it stored is what the database holds: a credit of the excess per instalment
+    EXPECT_EQ(r.chaves, banco.Coluna("select NUMERO_DOCUMENTO || '/' || cast(SEQUENCIA as integer) from ACRC5001 where "
+                                     "TIPO_DOCUMENTO = 'C' and SITUACAO_DOCUMENTO = 'C' and VALOR_DOCUMENTO = 10 order by 1"));
+    EXPECT_EQ(r.chaves.size(), titulos.size());
+    EXPECT_EQ(banco.Coluna("select NUMERO_DOCUMENTO || '/' || SEQUENCIA || ' ' || SITUACAO_DOCUMENTO || ' ' || VALOR_PAGO "
+                           "from ACRC5001 where TIPO_DOCUMENTO = '2' and (SITUACAO_DOCUMENTO <> '*' or VALOR_PAGO <> 100)"),
+              QStringList());
+    EXPECT_EQ(banco.Coluna("select NUMERO_DOCUMENTO || ' ' || count(*) from ACRC5001 where TIPO_DOCUMENTO = 'C' group by "
+                           "NUMERO_DOCUMENTO having count(*) <> " + QString::number(porDocumento)),
+              QStringList());
+    EXPECT_EQ(banco.Coluna("select EXCPROCEDIMENTO || ': ' || cast(substring(EXCEXCECAO from 1 for 300) as varchar(300)) "
+                           "from ARQLOGEXCEPT"),
+              QStringList());
+    EXPECT_EQ(banco.Valida(), "");
+    std::printf("estações %d; créditos do excesso %lld: feitos %lld, recusas %lld\n", n, qint64(titulos.size()),
+                qint64(r.chaves.size()), qint64(r.recusas.size()));
+    ::testing::Test::RecordProperty("estacoes", n);
+    ::testing::Test::RecordProperty("recusas", int(r.recusas.size()));
 }
 
 // Steps of the invoice run, of the receivables split and of the cash save where a station dies: a trace line of

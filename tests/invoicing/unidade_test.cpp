@@ -131,6 +131,40 @@ INSTANTIATE_TEST_SUITE_P(Casos, FalhaPropria,
                                            CasoFalhaPropria{"estoque", "ACEC1101", "estoque recusado pelo banco", 1}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// The audit row of an invoice is part of the run: when it cannot be written (the next numbers of the audit rows
+// are taken) nothing of the run stays and the user is told, never that it went well.
+TEST_F(Unidade, RegistroDaNotaQueNaoGravaDesfazAGeracao)
+{
+    for (int n = 1; n <= 20; ++n)
+        Executa(QString("insert into ARQLOG (ID_SEQUENCIA, ACAO) select gen_id(Gen_ALSequencia, 0) + %1, 'ocupado' "
+                        "from RDB$DATABASE")
+                    .arg(n));
+    EXPECT_FALSE(Gera("00042"));
+    const QStringList m = tela->MessageTexts();
+    ASSERT_GE(m.size(), 2);
+    EXPECT_TRUE(m[m.size() - 2].startsWith("Não foi possível gravar o registro da nota fiscal 000001.")) << m.join("|").toStdString();
+    EXPECT_EQ(m.last(), "A geração foi desfeita: nenhuma nota fiscal do pedido foi gravada.");
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT"), 0);
+    EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO <> 'ocupado'"), 0);
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "N");
+    errosEsperados = 1;
+    tela->Clear();
+}
+
+// With the customers' contact history on, the run records the invoicing as the customer's action inside its own
+// unit; the invoice list carries no customer kind, so there is no insertion or change of kind to write, and the
+// run stands whole with its audit rows and no error.
+TEST_F(Unidade, AcaoDoClienteNaUnidadeDaGeracao)
+{
+    Empresa("CLCONTATORESTRITO = 'A'");
+    EXPECT_TRUE(Gera("00042"));
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 2);
+    EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO starting with 'Inseriu Nota Fiscal nº '"), 2);
+    EXPECT_EQ(Conta("select count(*) from ARQLOGEXCEPT"), 0);
+    tela->Clear();
+}
+
 TEST_F(Unidade, ReservasLiberadasVoltamQuandoOPedidoFicaNaFila)
 {
     Empresa("PRLOTERESERVA = 'S', CLCLIENTECF = '00001'");

@@ -11,6 +11,8 @@
 #include "sales/uVendasEstoque.h"
 #include "shared/uGlobal.h"
 #include "core/uSessao.h"
+#include "platform/os/Settings.h"
+#include "support/OutraEstacao.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -251,6 +253,70 @@ TEST_F(AtualizaEstoque, SerieInformadaEmMaiusculasOuRecusada)
     EXPECT_EQ(Valor("select SERIE_DOC from ACEM1401 where COD_PEDIDO = '00123'").toString(), "X1");
     EXPECT_EQ(Valor("select DOCUMENTO from ACEM1401 where COD_PEDIDO = '00123'").toInt(), 1);
 }
+
+// ---------------------------------------------------------------- the numbering lock
+// Another station numbering in the series and branch holds their lock row and its document unseen until it
+// commits: the update waits for it and numbers after that document, never beside it.
+TEST_F(AtualizaEstoque, NumeraDepoisDoDocumentoQueOutraEstacaoNumerava)
+{
+    Empresa("PVBAIXARIMPRIMIR = 'A'");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'Bia Reis', 'SP')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, ENTRADA_SAIDA) values "
+            "(40, 'F', '01', '00001', 1, 'S')");
+    Pedido("00123");
+    Item("00123", 1, "P1", 2, 10);
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values ('F', '01')");
+    outra.Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, ENTRADA_SAIDA) "
+                  "values (41, 'F', '01', '00002', 1, 'S')");
+    outra.ConfirmaEm(300);
+    EXPECT_TRUE(Roda("00123", Simples()));
+    EXPECT_EQ(Valor("select DOCUMENTO from ACEM1401 where COD_PEDIDO = '00123'").toInt(), 42);
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where DOCUMENTO = 41").toInt(), 1);
+}
+
+// Every way the update numbers (after the series' highest, after the asked series' highest, from the order
+// number) takes the lock of the series and branch first: held by another station past the wait, the update
+// writes nothing and says why.
+struct CasoTrava {
+    const char* nome;
+    const char* empresa;
+    bool informarSerie;
+};
+class TravaNumeracaoEstoque : public AtualizaEstoque, public ::testing::WithParamInterface<CasoTrava> {};
+
+TEST_P(TravaNumeracaoEstoque, PresaPorOutraEstacaoNadaGrava)
+{
+    const CasoTrava& c = GetParam();
+    Empresa(c.empresa);
+    Pedido("00123");
+    Item("00123", 1, "P1", 2, 10);
+    OpcoesEstoque o = Simples();
+    o.bInformarSerie = c.informarSerie;
+    if (c.informarSerie)
+        tela->AnswerText("F");
+    os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", 0);
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values ('F', '01')");
+    const bool feito = Roda("00123", o);
+    os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", 10000);
+    EXPECT_FALSE(feito);
+    EXPECT_TRUE(abortou);
+    EXPECT_TRUE(tela->MessageTexts().join("|").contains(
+        QString::fromUtf8("Outra estação está numerando documentos da série F. Tente novamente.")))
+        << tela->MessageTexts().join("|").toStdString();
+    EXPECT_EQ(Documentos(), 0);
+    EXPECT_EQ(ItensDocumento(), 0);
+    EXPECT_TRUE(Valor("select MEDOCUMENTOATUALIZADO from AVEC8501 where NUMERO_PEDIDO = '00123'").isNull());
+    outra.Desfaz();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TravaNumeracaoEstoque,
+                         ::testing::Values(CasoTrava{"seguinte_da_serie", "PVBAIXARIMPRIMIR = 'A'", false},
+                                           CasoTrava{"seguinte_na_emissao", "PVBAIXARIMPRIMIR = 'P'", false},
+                                           CasoTrava{"serie_informada", "PVBAIXARIMPRIMIR = 'N'", true},
+                                           CasoTrava{"numero_do_pedido", "PVBAIXARIMPRIMIR = 'N'", false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 // ---------------------------------------------------------------- which items
 TEST_F(AtualizaEstoque, SoItensImediatosESemQuantidadeZero)

@@ -1,6 +1,7 @@
 // Orders from other documents: an exit document imported into the open order, the service order made from
 // an order, the purchase order of a pending item, and the production order of the order window.
 #include "BancoVendas.h"
+#include "support/OutraEstacao.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include "sales/dmVendas.h"
@@ -138,6 +139,28 @@ TEST_F(Documentos, OrdemDeServicoDoPedido)
     EXPECT_EQ(chamadas[0].args, (QVariantList{1, "AATC01AP", 0}));
     EXPECT_EQ(chamadas[1].args, (QVariantList{1, "AATC01AA", 1}));
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!\nOrdem Serviço: 1"));
+}
+
+// Another station's service order holds the next number, not committed yet: the order's service order takes the
+// one after it, and its lines, parts and services hang from that one, never from the highest read afterwards.
+TEST_F(Documentos, OrdemDeServicoDepoisDaDeOutraEstacao)
+{
+    Pedido(0);
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS) values ('PECA', 'Peça', '1')");
+    Executa("insert into AVEC85IT (COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, NUMERO_PEDIDO) values (1, 'PECA', 2, 5, "
+            "10, '0000000005')");
+    siblings::Recorder gravador;
+    {
+        OutraEstacao outra(caminhoBanco);
+        outra.Executa("insert into AATC01AO (AOCODIGO, CLCODIGO) values (1, '00001')");
+        EXPECT_EQ(Vendas().ImportarPVendaOServico("0000000005"), "2");
+        // meanwhile a third station's order, committed, is the highest
+        Executa("insert into AATC01AO (AOCODIGO, CLCODIGO) values (3, '00001')");
+        outra.Confirma();
+    }
+    EXPECT_EQ(Valor("select VECODIGO from AATC01AO where AOCODIGO = 2").toString(), "0000000005");
+    EXPECT_EQ(Valor("select list(PRCODIGO) from AATC01AP where AOCODIGO = 2").toString(), "PECA");
+    EXPECT_EQ(Valor("select count(*) from AATC01AP where AOCODIGO <> 2").toInt(), 0);
 }
 
 TEST_F(Documentos, CotadosSoComSOuP)

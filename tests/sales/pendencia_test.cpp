@@ -1,5 +1,6 @@
 // Orders and items written by statements, and the balance order of a return.
 #include "BancoVendas.h"
+#include "support/OutraEstacao.h"
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
 #include "search/uServicosPesquisa.h"
@@ -34,6 +35,19 @@ TEST_F(Construtores, PedidoNumeradoComOVendedorEEntregaAntigaNula)
     EXPECT_EQ(Valor("select AUX2 from AVEC8501 where NUMERO_PEDIDO = '" + n + "'").toString(), "0");
     const QString m = NovoPedido(QDateTime(QDate(2026, 5, 4), QTime(0, 0)));
     EXPECT_EQ(Valor("select extract(day from DATA_ENTREGA) from AVEC8501 where NUMERO_PEDIDO = '" + m + "'").toInt(), 4);
+}
+
+// The next number of the scheme is held by another station's order not committed yet (the numbering cannot
+// see it): the order takes the one after it instead of being refused.
+TEST_F(Construtores, NumeroQueOutraEstacaoAindaNaoConfirmouPassaAoSeguinte)
+{
+    Empresa("PVNUMERO = 'V'");
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL) values ('01000030000000000001', "
+                  "'00001', '01')");
+    EXPECT_EQ(NovoPedido(), "01000030000000000002");
+    outra.Confirma();
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 2);
 }
 
 TEST_F(Construtores, ItemDePendenciaEOTotalDoCabecalhoComFreteEIPI)

@@ -1,6 +1,7 @@
 // Production from orders: when an item enters production and with what quantity, one line per item kept
 // across saves, a production order per call under "Z", and the components of composed items.
 #include "BancoVendas.h"
+#include "support/OutraEstacao.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include "sales/dmVendas.h"
@@ -135,6 +136,19 @@ TEST_F(Producao, OrdemPorComandosPerguntaAntesDeSobrescrever)
     tela->AnswerQuestion("Sim", "deseja sobreescrever");
     Vendas().GeraOrdemProducaoVenda("0000000005");
     EXPECT_EQ(Linhas(), "1:1:9");
+}
+
+// Another station's production order, written a moment ago and not committed yet, holds the next number: the
+// order's production order takes the one after it.
+TEST_F(Producao, OrdemPorComandosDepoisDaDeOutraEstacao)
+{
+    Pedido();
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS) values ('PARAF', 'Parafuso', '1')");
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into AGPC10OP (OPCODIGO) values (1)");
+    EXPECT_EQ(Vendas().GeraOrdemProducaoVenda("0000000005"), "2");
+    outra.Confirma();
+    EXPECT_EQ(Linhas(), "2:1:5");
 }
 
 TEST_F(Producao, SeriesSeguidasAPartirDaInicial)

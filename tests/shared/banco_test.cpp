@@ -1,5 +1,6 @@
 // Database helpers of the routine library on the test database.
 #include "BancoShared.h"
+#include "support/OutraEstacao.h"
 #include "shared/uGlobal.h"
 #include "platform/db/MemTable.h"
 #include <QFile>
@@ -30,6 +31,19 @@ TEST_F(AjudantesBanco, InsereEALOGPARAMSNumeraECorta)
     EXPECT_EQ(Valor("select max(LPCODIGO) from EALOGPARAMS").toInt(), 2);
     EXPECT_EQ(Valor("select char_length(LPMOTIVO) from EALOGPARAMS where LPCODIGO = 1").toInt(), 249);
     EXPECT_EQ(Valor("select LPUSUARIO from EALOGPARAMS where LPCODIGO = 2").toString(), "SYSDBA");
+}
+
+// Another station's change of the company record, logged a moment ago and not committed yet, holds the next
+// code: the log row takes the one after it instead of being lost.
+TEST_F(AjudantesBanco, InsereEALOGPARAMSDepoisDoDeOutraEstacao)
+{
+    OutraEstacao outra(Banco());
+    outra.Executa("insert into EALOGPARAMS (LPCODIGO, LPFILIAL, LPCAMPO, LPOLDVALUE, LPNEWVALUE, LPMOTIVO, "
+                  "LPUSUARIO) values (1, '01', 'NFSERIE', '1', '2', 'Teste', 'SYSDBA')");
+    InsereEALOGPARAMS("PVTRUNCAVALOR", "N", "S", "Teste", "01");
+    outra.Confirma();
+    EXPECT_EQ(Valor("select LPCAMPO from EALOGPARAMS where LPCODIGO = 2").toString(), "PVTRUNCAVALOR");
+    EXPECT_EQ(Valor("select count(*) from EALOGPARAMS").toInt(), 2);
 }
 
 TEST_F(AjudantesBanco, UpdateVersaoSPDSoSobe)

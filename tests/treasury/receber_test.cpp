@@ -294,6 +294,26 @@ TEST_F(Receber, ExcessoNovoCriaParcelaDeCredito)
     EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rCrédito documento: 000100/5");
 }
 
+// Another station's credit of the same document, written a moment ago and not committed yet, holds the next
+// sequence: the credit takes the one after it instead of being refused.
+TEST_F(Receber, ExcessoNovoDepoisDoCreditoDeOutraEstacao)
+{
+    Titulo("000100", "00001", 1, 100);
+    Executa("update ACRC5001 set VALOR_PAGO = 110 where SEQUENCIA = 1");
+    {
+        OutraEstacao outra(caminhoBanco, "insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, "
+                                         "CODIGO_FILIAL, SITUACAO_DOCUMENTO, TIPO_DOCUMENTO, VALOR_DOCUMENTO) values "
+                                         "('000100', '00001', 2, '01', 'C', 'C', 7)");
+        Carrega("000100");
+        tela->AnswerQuestion("Novo");
+        receber::CRBaixarTitulo();
+    }
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rCrédito documento: 000100/3");
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where SEQUENCIA = 3 and SITUACAO_DOCUMENTO = 'C' "
+                         "and TIPO_DOCUMENTO = 'C'"), 10);
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO from ACRC5001 where SEQUENCIA = 1").toString(), "*");
+}
+
 TEST_F(Receber, ExcessoNovoRecusadoNaoAnunciaSucesso)
 {
     Titulo("000100", "00001", 1, 100);
@@ -1036,6 +1056,50 @@ TEST_F(Reuniao, ReunirQueFalhaNaPrevisaoDesfazTudo)
     EXPECT_EQ(Conta("AUGC70OB", "where OBCODIGO = '01000300000011'"), 0);
     EXPECT_EQ(Conta("ARQLOG", "where INSTRUCAOSQL is not null"), 0);
     EXPECT_FALSE(Auditoria().join("\n").contains("Reuniu"));
+}
+
+// The merge's note and audit row are part of it: when either cannot be written (another station holds the
+// note's row, the audit rows' next numbers are taken) the merge goes back whole and says so, never that it
+// went well.
+TEST_F(Reuniao, NotaOuAuditoriaQueNaoGravaDesfazAReuniao)
+{
+    const struct {
+        const char* nome;
+        bool nota;
+    } casos[] = {{"nota", true}, {"auditoria", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa("delete from ACRC5001");
+        Executa("delete from ACEM1401");
+        Executa("delete from AUGC70OB");
+        TfmReceberAcerto& j = TresTitulosSelecionados();
+        std::unique_ptr<OutraEstacao> outra;
+        if (c.nota) {
+            LinhaMinima("AUGC70OB", {"OBCODIGO", "OBSEQUENCIA", "OBID", "OBTEXTO"},
+                        {"'01000300000011'", "4", "'R'", "'anterior'"});
+            outra = std::make_unique<OutraEstacao>(
+                caminhoBanco, "update AUGC70OB set OBTEXTO = OBTEXTO where OBCODIGO = '01000300000011'");
+        } else {
+            for (int n = 1; n <= 20; ++n)
+                Executa(QString("insert into ARQLOG (ID_SEQUENCIA, ACAO) select gen_id(Gen_ALSequencia, 0) + %1, "
+                                "'ocupado' from RDB$DATABASE")
+                            .arg(n));
+        }
+        tela->Clear();
+        tela->AnswerDate({2025, 4, 10}).AnswerDate({2025, 4, 1}).AnswerText("000300");
+        EXPECT_THROW(j.bbReunirClick(), db::EAbort);
+        outra.reset();
+        EXPECT_EQ(tela->LastMessage(), "Não foi possível inserir parcela no contas à receber.");
+        EXPECT_FALSE(tela->MessageTexts().join("|").contains("sucesso"));
+        EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO in ('000100', '000200')"), 3);
+        EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000300'"), 0);
+        EXPECT_EQ(Valor("select coalesce(ORDEM_COMPRA, 0) || '|' || coalesce(OPERACAOP, '') from ACEM1401").toString(),
+                  "0|");
+        EXPECT_FALSE(Auditoria().join("\n").contains("Reuniu"));
+        if (fmReceberAcerto)
+            fmReceberAcerto->Close();
+        Libera();
+    }
 }
 
 TEST_F(Reuniao, ImprimeASelecao)

@@ -5,6 +5,7 @@
 #include "FbApi.h"
 #include <vector>
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <utility>
 #include <QLatin1String>
@@ -34,7 +35,8 @@ const TpbItem tpbItems[] = {
 } // namespace
 
 Transaction::Transaction(Database* database, QString name)
-    : Name(std::move(name)), DefaultDatabase(database), d(std::make_unique<Impl>())
+    : Name(std::move(name)), DefaultDatabase(database), d(std::make_unique<Impl>()),
+      uncaught_(std::uncaught_exceptions())
 {
     if (database)
         database->RegisterTransaction(this);
@@ -45,7 +47,10 @@ Transaction::~Transaction()
 {
     try {
         if (InTransaction()) {
-            if (DefaultAction == TransactionAction::Commit || DefaultAction == TransactionAction::CommitRetaining)
+            // a failure is unwinding the work that used it: what it left half done is not committed
+            const bool unwinding = std::uncaught_exceptions() > uncaught_;
+            if (!unwinding &&
+                (DefaultAction == TransactionAction::Commit || DefaultAction == TransactionAction::CommitRetaining))
                 Commit();
             else
                 Rollback();

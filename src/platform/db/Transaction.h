@@ -16,7 +16,9 @@ enum class TransactionAction { Commit, CommitRetaining, Rollback, RollbackRetain
 class Transaction {
 public:
     explicit Transaction(Database* database = nullptr, QString name = {});
-    ~Transaction();                                   // ends with DefaultAction when still active (retaining forms commit/rollback)
+    // Ends a transaction still active with DefaultAction (retaining forms commit/rollback), but with a rollback
+    // when it is destroyed while an exception thrown after its construction unwinds the stack.
+    ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
@@ -44,6 +46,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+    int uncaught_;   // exceptions in flight when it was made
 };
 
 } // namespace db

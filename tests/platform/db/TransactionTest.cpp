@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <stdexcept>
 #include <vector>
 
 using namespace dbtest;
@@ -111,6 +112,60 @@ TEST_F(DbTest, DefaultActionEndsAForgottenTransaction)
     }
     EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 70").toInt(), 1);
     EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 71").toInt(), 0);
+}
+
+// A transaction destroyed while an exception unwinds the stack rolls back whatever its default action: the
+// failing work it holds is never committed half done. What it committed before (a commit-retaining run, a step
+// that commits as it goes) stays, and a transaction made and ended inside the unwinding (a destructor's own
+// work) ends with its default action as usual.
+TEST_F(DbTest, DestroyedByAnExceptionRollsBackWhateverItsDefault)
+{
+    using A = db::TransactionAction;
+    struct Case { const char* name; A action; bool committedWhenLeftNormally; };
+    const Case cases[] = {
+        {"Commit", A::Commit, true},
+        {"CommitRetaining", A::CommitRetaining, true},
+        {"Rollback", A::Rollback, false},
+        {"RollbackRetaining", A::RollbackRetaining, false},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int kept = ++id, pending = ++id, normal = ++id;
+        try {
+            db::Transaction t(&Db());
+            t.DefaultAction = c.action;
+            Db().ExecuteImmediate(QString("insert into CLIENTE (ID) values (%1)").arg(kept), &t);
+            t.CommitRetaining();   // a step already done
+            Db().ExecuteImmediate(QString("insert into CLIENTE (ID) values (%1)").arg(pending), &t);
+            throw std::runtime_error("the next step fails");
+        } catch (const std::runtime_error&) {
+        }
+        {
+            db::Transaction t(&Db());
+            t.DefaultAction = c.action;
+            Db().ExecuteImmediate(QString("insert into CLIENTE (ID) values (%1)").arg(normal), &t);
+        }
+        auto has = [&](int n) { return T().Scalar(QString("select count(*) from CLIENTE where ID = %1").arg(n)).toInt(); };
+        EXPECT_EQ(has(kept), 1);
+        EXPECT_EQ(has(pending), 0);
+        EXPECT_EQ(has(normal), c.committedWhenLeftNormally ? 1 : 0);
+    }
+    // work of its own done by a destructor while an exception unwinds: its scope is not the one failing
+    struct Cleanup {
+        db::Database& db;
+        ~Cleanup()
+        {
+            db::Transaction t(&db);
+            db.ExecuteImmediate("insert into CLIENTE (ID) values (200)", &t);
+        }
+    };
+    try {
+        Cleanup cleanup{Db()};
+        throw std::runtime_error("fails");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 200").toInt(), 1);
 }
 
 // The statement log: what ran, with its values and the rows its cursors gave, and the transaction ends, in order;
