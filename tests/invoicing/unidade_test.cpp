@@ -142,7 +142,12 @@ TEST_F(Unidade, RegistroDaNotaQueNaoGravaDesfazAGeracao)
     EXPECT_FALSE(Gera("00042"));
     const QStringList m = tela->MessageTexts();
     ASSERT_GE(m.size(), 2);
-    EXPECT_TRUE(m[m.size() - 2].startsWith("Não foi possível gravar o registro da nota fiscal 000001.")) << m.join("|").toStdString();
+    // the first audit row of the run that cannot be written: the recalculation's or the invoice's own
+    const QString falha = m[m.size() - 2];
+    EXPECT_TRUE(falha.startsWith("Falha ao recalcular nota fiscal.") ||
+                falha.startsWith("Não foi possível gravar o registro da nota fiscal 000001."))
+        << m.join("|").toStdString();
+    EXPECT_TRUE(falha.contains("ARQLOG")) << falha.toStdString();
     EXPECT_EQ(m.last(), "A geração foi desfeita: nenhuma nota fiscal do pedido foi gravada.");
     EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
     EXPECT_EQ(Conta("select count(*) from ACEM14IT"), 0);
