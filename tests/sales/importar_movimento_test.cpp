@@ -5,6 +5,7 @@
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceirosInterno.h"
 #include "platform/db/Errors.h"
+#include "platform/db/StatementLog.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "products/dmCompras.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +111,22 @@ public:
 
     std::unique_ptr<TfmProdutoImportarMovimento> janela;
 };
+
+// The statements a routine runs on the server whose text contains each of the pieces, counted.
+std::vector<int> Contagens(const std::function<void()>& rotina, const QStringList& pecas)
+{
+    std::vector<db::LoggedRun> log;
+    db::SetStatementLog(&log);
+    rotina();
+    db::SetStatementLog(nullptr);
+    std::vector<int> n(size_t(pecas.size()), 0);
+    for (const db::LoggedRun& r : log)
+        for (int i = 0; i < pecas.size(); ++i)
+            if ((r.kind == db::LoggedRun::Execute || r.kind == db::LoggedRun::Cursor) &&
+                r.sql.contains(pecas[i], Qt::CaseInsensitive))
+                ++n[size_t(i)];
+    return n;
+}
 
 // ---------------------------------------------------------------- reading
 struct CasoLeitura {
@@ -597,6 +615,26 @@ TEST_F(ImportacaoDocumento, HoraDeSaidaInvalidaNaoInsereNada)
     errosEsperados = 1;   // the error report of the conversion
 }
 
+// The document's highest sequence and the keys imported before are read once for the whole file, not once per row.
+TEST_F(ImportacaoDocumento, SequenciaEChavesLidasUmaVez)
+{
+    Documento("E1", 5);
+    QStringList linhas;
+    for (int i = 0; i < 30; ++i)
+        linhas << Linha(i % 2 ? "P2" : "1234", QString::number(i + 1), "L1", "1");
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    j.AbrirMovimentoTexto(Arquivo(linhas));
+    j.ckImpParc().setChecked(true);
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    const std::vector<int> n = Contagens([&] { EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroMovimento(); })); },
+                                         {"max(SEQUENCIA)", "upper(MEITCHAVEIMPORTA)", "from ACEC1101 where CODIGO"});
+    EXPECT_EQ(n[0], 1);
+    EXPECT_EQ(n[1], 1);
+    EXPECT_EQ(n[2], 2) << "each product's data read once";
+    EXPECT_EQ(Itens(), 30);
+    EXPECT_EQ(Valor("select max(SEQUENCIA) from ACEM14IT where DOCUMENTO = 321").toInt(), 30);
+}
+
 // Each number of the row fits, their product does not: the run is refused before its first row is written.
 TEST_F(ImportacaoDocumento, TotalQueNaoCabeNaoGravaNada)
 {
@@ -699,6 +737,29 @@ TEST_F(ImportacaoPedido, QuantidadeQueNaoENumeroNaoChegaAoPedido)
     Vendas().quVendaItem.Close();
     EXPECT_NO_THROW(Vendas().CarregaPedidoVenda("00042"));
     EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '00042'").toDouble(), 1e10);
+}
+
+// The work of a line does not grow with the file: a product is looked up once per reading, and the order's totals,
+// which read every item, are made once after the last line instead of after each (the import grew with the square
+// of the file).
+TEST_F(ImportacaoPedido, CadaLinhaNaoReleOPedidoNemOsProdutos)
+{
+    Pedido("00001");
+    QStringList linhas;
+    for (int i = 0; i < 40; ++i)
+        linhas << QString(i % 2 ? "P2    1" : "1234  2");
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    const std::vector<int> leitura =
+        Contagens([&] { j.AbrirMovimentoTexto(Arquivo(linhas)); }, {"select DESCRICAO from ACEC1101"});
+    EXPECT_EQ(leitura[0], 2) << "one look-up per product, not per line";
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    const std::vector<int> gravacao = Contagens([&] { EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); })); },
+                                                {"sum(RDB$RECORD_VERSION)", "select count(*) from ACEC1101"});
+    EXPECT_LE(gravacao[0], 1) << "the order's items summed once, not once per line";
+    EXPECT_EQ(gravacao[1], 2) << "each product's existence asked once";
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 40);
+    // the totals are those of the 40 items: 20 x 2 x 10,00 and 20 x 1 x 3,00
+    EXPECT_DOUBLE_EQ(Vendas().quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 460);
 }
 
 class ImportacaoCompra : public Importacao {
