@@ -1,4 +1,9 @@
 #include "core/uChaves.h"
+#include "core/uSessao.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include <QStringList>
+#include <utility>
 
 namespace chaves {
 
@@ -32,5 +37,38 @@ QString SQLOperacao(const QString& coluna)
 }
 
 QVariant NuloSeVazio(const QString& texto) { return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto); }
+
+bool ColunaTextoDocumento(const QString& coluna)
+{
+    static const QStringList colunas = {
+        "NUMERO_DOCUMENTO",        "FAITCRNUMERODOCUMENTO",   "REFRECNUMERO_DOCUMENTO",  "MEDOCUMENTO",
+        "CRDOCUMENTO",             "MEITREFERENCIADOCUMENTO", "VEITREFERENCIADOCUMENTO", "DEITREFERENCIADOCUMENTO",
+        "MEITGARANTIADOCUMENTO",   "VEITGARANTIADOCUMENTO",   "DEITGARANTIADOCUMENTO",
+    };
+    return colunas.contains(coluna.trimmed(), Qt::CaseInsensitive);
+}
+
+void DigitacaoNaFormaUnica(db::DataSet& ds)
+{
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        db::Field& f = ds.Fields(i);
+        if (f.DataType != db::FieldType::ftString || !ColunaTextoDocumento(f.FieldName))
+            continue;
+        f.OnSetText = [regra = std::move(f.OnSetText)](db::Field& campo, const QString& texto) {
+            const QString forma = texto.trimmed().isEmpty() ? QString() : TextoDocumento(texto);
+            // a number cut to the column's width would name another document
+            bool numero = false;
+            forma.toLongLong(&numero);
+            if (numero && campo.Size > 0 && forma.size() > campo.Size)
+                MostraErro(QString("O número de documento %1 tem mais de %2 dígitos.").arg(forma).arg(campo.Size));
+            if (regra)
+                regra(campo, forma);
+            else if (forma.isEmpty())
+                campo.Clear();
+            else
+                campo.SetAsString(forma);
+        };
+    }
+}
 
 } // namespace chaves

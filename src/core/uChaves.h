@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace db { class DataSet; }
+
 namespace chaves {
 
 // ---- document numbers: INTEGER in the documents (ACEM1401.DOCUMENTO, ACEM14IT.DOCUMENTO), six-digit text in
@@ -29,5 +31,15 @@ QString SQLOperacao(const QString& colunaTexto);
 
 // ---- "none" in a key column is NULL, never empty text.
 QVariant NuloSeVazio(const QString& texto);
+
+// ---- what a clerk types into a key column is stored in its one form: a document-number text column keeps the
+// six-digit text ("1" is stored "000001", empty as null); a text that is no number is kept trimmed.
+
+// True for the text columns that hold a document number (NUMERO_DOCUMENTO, MEDOCUMENTO, the items' reference and
+// warranty documents, ...), by name.
+bool ColunaTextoDocumento(const QString& coluna);
+// Every text field of the dataset that is such a column stores what is typed into it (SetText) in that form,
+// before the field's own text rule, when it has one.
+void DigitacaoNaFormaUnica(db::DataSet& ds);
 
 } // namespace chaves

@@ -234,6 +234,8 @@ void TdmFiscal::PreparaDevolucao(TdmGlobal& dm)
     usDevItem.RefreshSQL = {selecaoDevolucaoItem, "where it.DECODIGO = :OLD_DECODIGO and it.DEITSEQUENCIA ="
                                                   " :OLD_DEITSEQUENCIA and it.DELOCAL = :OLD_DELOCAL"};
     quDevItem.UpdateObject = &usDevItem;
+    // the sale and the warranty document a clerk types are stored as the six digits the documents meet in
+    chaves::DigitacaoNaFormaUnica(quDevItem);
     for (db::Query* q : {&quDev, &quDevItem}) {
         dm.RegistrarDataSet(*q);
         dm.LigarTrace(*q);

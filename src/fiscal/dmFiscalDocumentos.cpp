@@ -10,6 +10,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "core/uSQLTrace.h"
+#include "platform/db/NumberCheck.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
 #include "prompts/uAutorizacao.h"
@@ -355,6 +356,9 @@ QString ProximoNumeroContador(const QString& arquivo)
                 "Contador de documentos inválido no arquivo " + arquivo + ": " + ultimo);
             throw db::EDatabaseError("'" + ultimo + "' is not a valid integer value");
         }
+        // the next number goes to the documents' INTEGER column: one beyond it is refused with the file untouched
+        db::CheckNumber(double(n) + 1, ultimo, db::NumberLimit::Integer(32),
+                        "da linha 247 do arquivo " + arquivo + " (o próximo número)");
         numero = SeisDigitos(n + 1);
     }
     while (linhas.size() <= 246)

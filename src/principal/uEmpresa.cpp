@@ -9,6 +9,7 @@
 #include "admin/uServicosEmpresa.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
+#include "platform/db/NumberCheck.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/os/Settings.h"
@@ -22,6 +23,7 @@
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uEmpresa.h"
+#include <cmath>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -609,8 +611,14 @@ QString TfmEmpresa::ImportarArquivoParametros(const QString& arquivo)
         } else if (f.IsNumeric()) {
             bool ok = false;
             const double d = valores[i]->toDouble(&ok);
-            if (!ok)
+            if (!ok && !std::isinf(d))
                 return invalido(linhas[i]);
+            // "nan", "inf" and what the column cannot hold refuse the file before anything is written
+            const QString problema =
+                db::NumberMessage(d, *valores[i], db::ColumnLimit(dmGlobal->Database1, "EA", colunas[i]),
+                                  QStringLiteral("de %1 na linha %2 do arquivo").arg(colunas[i]).arg(i + 1));
+            if (!problema.isEmpty())
+                return problema;
             p.SetAsFloat(d);
         } else {
             p.SetAsString(*valores[i]);

@@ -2,6 +2,7 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "platform/db/NumberCheck.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Station.h"
 #include <QFile>
@@ -881,7 +882,9 @@ double NumeroLayout(const QString& texto, int linha)
     const double v = t.toDouble(&ok);
     if (!ok || t.contains(' '))
         ValorRuim(texto, linha, "um número");
-    return v;
+    // "nan" and "inf" convert, and are no position, size or count of a layout
+    return db::CheckNumber(v, texto, db::NumberLimit::Any(),
+                           linha < 0 ? QString() : "da linha " + QString::number(linha) + " do layout");
 }
 
 int InteiroLayout(const QString& texto, int linha)

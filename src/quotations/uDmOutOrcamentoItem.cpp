@@ -1,6 +1,7 @@
 // Quotation items: loading, the defaults of a new item, the revision rule, the field changes, the calculated
 // values and the save (sequence, item total, taxes), and what follows a save or a deletion.
 #include "quotations/uDmOutOrcamentoInterno.h"
+#include "core/uChaves.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uSQL.h"
@@ -105,6 +106,7 @@ void TdmOrcamento::LigaItens()
 {
     db::Query& q = quOrcamentoItem;
     orcamento::DeclaraCampos(q, orcamento::CamposItem());
+    chaves::DigitacaoNaFormaUnica(q);
     q.SetSQLText(orcamento::SelecaoItem("pr.ESTOQUE", "pr.ESTOQUE") + " where 1 = 0");
     const QStringList colunas = orcamento::ColunasGravadas(orcamento::CamposItem());
     QStringList params, sets;

@@ -3,6 +3,7 @@
 #include "uVisualizadorRelatorio.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "platform/db/NumberCheck.h"
 #include "platform/db/DataSet.h"
 #include "platform/os/Printers.h"
 #include "platform/report/Units.h"
@@ -57,14 +58,15 @@ QString Decimal(double v)
     const double r = std::round(v * 100) / 100;
     return Estacao().toString(r, 'f', r == std::floor(r) ? 0 : (r * 10 == std::floor(r * 10) ? 1 : 2));
 }
-double LeDecimal(const QString& s)
+// A decimal of the station's form, or with a point; "nan" and "inf" convert and are no size or margin.
+double LeDecimal(const QString& s, int linha)
 {
     bool ok = false;
-    const double v = Estacao().toDouble(s.trimmed(), &ok);
-    if (ok) return v;
-    const double w = QString(s.trimmed()).replace(',', '.').toDouble(&ok);
+    double v = Estacao().toDouble(s.trimmed(), &ok);
+    if (!ok)
+        v = QString(s.trimmed()).replace(',', '.').toDouble(&ok);
     if (!ok) throw std::runtime_error(QString("'%1' não é um valor numérico válido").arg(s.trimmed()).toStdString());
-    return w;
+    return db::CheckNumber(v, s, db::NumberLimit::Any(), QString("da linha %1 do arquivo de layout").arg(linha + 1));
 }
 QString Pixel(double mm) { return QString::number(qRound(report::MmToPx(mm))); }
 QString Cor(const QVariant& v) { return v.toString().isEmpty() ? QString("clWhite") : v.toString(); }
@@ -335,10 +337,14 @@ bool Automatico(const QString& s)
     return u == "<AUTOMATICO>" || u == QString::fromUtf8("<AUTOMÁTICO>");
 }
 
-// Applies one line; a value the writer would write for the target as it is changes nothing.
-void Aplica(const Linha& l, const Alvo& a, const QString& linha)
+QString LinhaEm(const QStringList& linhas, int i) { return i >= 0 && i < linhas.size() ? linhas[i] : QString(); }
+
+// Applies one line (the file's line `indice`, from 0); a value the writer would write for the target as it is
+// changes nothing.
+void Aplica(const Linha& l, const Alvo& a, const QStringList& linhas, int indice)
 {
     if (l.tipo == Tipo::Vazio) return;
+    const QString linha = LinhaEm(linhas, indice);
     const QString bruto = Conteudo(linha, Tamanho(l.tipo));
     const QString v = l.tipo == Tipo::Legenda || l.tipo == Tipo::Formula ? bruto : bruto.trimmed();
     const QString p = QString::fromLatin1(l.propriedade);
@@ -362,7 +368,7 @@ void Aplica(const Linha& l, const Alvo& a, const QString& linha)
         if (ok && c > 0) a.Set(p, c);
         break;
     }
-    case Tipo::Decimal: a.Set(p, LeDecimal(v)); break;
+    case Tipo::Decimal: a.Set(p, LeDecimal(v, indice)); break;
     case Tipo::Pixel: a.Set(p, report::PxToMm(LeInteiro(v))); break;
     case Tipo::Cor: a.Set(p, report::ColorToName(report::ColorFromName(v))); break;
     case Tipo::Moldura: {
@@ -465,11 +471,10 @@ void BlocoObjeto(QStringList& out, report::Report& r, report::ReportObject& o)
 QString NomeDaLinha(const QString& linha) { return linha.mid(20).trimmed(); }
 bool EhLinhaNome(const QString& linha) { return linha.left(15) == "[Nome Controle]"; }
 
-QString LinhaEm(const QStringList& linhas, int i) { return i >= 0 && i < linhas.size() ? linhas[i] : QString(); }
 
 void AplicaLinhas(const std::vector<Linha>& tabela, const Alvo& a, const QStringList& linhas, int base)
 {
-    for (const Linha& l : tabela) Aplica(l, a, LinhaEm(linhas, base + l.n));
+    for (const Linha& l : tabela) Aplica(l, a, linhas, base + l.n);
 }
 
 // The report's own lines 8 to 28 (the first pass, and the report's block of the second).
@@ -477,11 +482,10 @@ void AplicaRelatorio(report::Report& r, const QStringList& linhas, int base)
 {
     const Alvo a{&r, nullptr};
     AplicaLinhas(kRelatorio, a, linhas, base);
-    const QString comprimento = LinhaEm(linhas, base + 25), largura = LinhaEm(linhas, base + 26);
-    Aplica(kPaginaRelatorio[0], a, comprimento);
-    Aplica(kPaginaRelatorio[1], a, largura);
+    Aplica(kPaginaRelatorio[0], a, linhas, base + 25);
+    Aplica(kPaginaRelatorio[1], a, linhas, base + 26);
     try {
-        Aplica(kPaginaRelatorio[2], a, LinhaEm(linhas, base + 27));
+        Aplica(kPaginaRelatorio[2], a, linhas, base + 27);
         const QString orientacao = LinhaEm(linhas, base + 28);
         if (orientacao.startsWith("<Orientation>")) {
             // the default paper from now on (the default printer's), whatever length and width came before
@@ -511,10 +515,10 @@ void AplicaBloco(report::Report& r, report::Element& el, const QStringList& linh
     const Alvo a{&r, &el};
     if (dynamic_cast<report::Band*>(&el)) {
         for (const Linha& l : kComuns)
-            if (l.n == 4) Aplica({4, "", "Height", Tipo::Pixel}, a, LinhaEm(linhas, base + 4));
-            else if (l.n <= 3) Aplica(l, a, LinhaEm(linhas, base + l.n));
+            if (l.n == 4) Aplica({4, "", "Height", Tipo::Pixel}, a, linhas, base + 4);
+            else if (l.n <= 3) Aplica(l, a, linhas, base + l.n);
         AplicaLinhas(kMoldura, a, linhas, base);
-        Aplica(kMilimetrosBanda[0], a, LinhaEm(linhas, base + 14));
+        Aplica(kMilimetrosBanda[0], a, linhas, base + 14);
         AplicaLinhas(kBanda, a, linhas, base);
         return;
     }
@@ -525,7 +529,7 @@ void AplicaBloco(report::Report& r, report::Element& el, const QStringList& linh
     AplicaLinhas(kMilimetros, a, linhas, base);
     if (e.familia == Familia::Label) {
         for (const Linha& l : kFamiliaLabel)
-            if (l.n != 22 || e.legenda) Aplica(l, a, LinhaEm(linhas, base + l.n));
+            if (l.n != 22 || e.legenda) Aplica(l, a, linhas, base + l.n);
     } else if (e.familia == Familia::Rica) {
         AplicaLinhas(kFamiliaRica, a, linhas, base);
     }

@@ -339,6 +339,7 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     quVendaItem.SQL = QStringList{"select it.*, " + SelecaoJuncoes(CamposVendaItem(), false).join(", ")} +
                       juncoesVendaItem + QStringList{"where it.numero_pedido = :numero_pedido", "order by It.cod"};
     DeclaraCampos(quVendaItem, CamposVendaItem());
+    chaves::DigitacaoNaFormaUnica(quVendaItem);
     quVendaItem.FieldByName("MARGEM_LUCRO").DisplayLabel = QStringLiteral("Margem de Lucro (Parâmetro)");
     MontaGravacao(usVendaItem, "AVEC85IT", ColunasGravadas(CamposVendaItem()), {"COD", "CODIGO", "NUMERO_PEDIDO"});
     usVendaItem.RefreshSQL = QStringList{"select it.*, " + SelecaoJuncoes(CamposVendaItem(), false).join(", ")} +

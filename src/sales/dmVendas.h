@@ -409,6 +409,9 @@ public:
     void PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens);
     // The re-save of the items after a header change that affects them, when the order has items.
     void RevisaItensDoPedido();
+    // Items of the order posted one after another by `corpo` (a file's lines): each item's save runs whole, the
+    // order's totals once after the last, as each save would leave them (also when `corpo` raises).
+    void ItensEmLaco(const std::function<void()>& corpo);
     void quVendaItemCODIGOSetText(db::Field& campo, const QString& texto);
     void quVendaItemCODIGOChange(db::Field& campo);
     void quVendaItemQUANTIDADESetText(db::Field& campo, const QString& texto);

@@ -243,6 +243,37 @@ void TdmVendas::RevisaItensDoPedido()
         PVLacoGravacaoItem();
 }
 
+void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
+{
+    if (totaisNoFimDoLaco_) {
+        corpo();
+        return;
+    }
+    // each item's after-post would sum the whole order again: a file of thousands of lines grew with its square
+    totaisNoFimDoLaco_ = true;
+    totaisPendentes_ = false;
+    const auto fim = [this] {
+        const bool pendentes = totaisPendentes_;
+        totaisNoFimDoLaco_ = totaisPendentes_ = false;
+        if (!pendentes)
+            return;
+        PedidoVendaAtualizarTotalizador();
+        CorDoLucroPedido(quVendaItem);
+    };
+    try {
+        corpo();
+    } catch (...) {
+        // the items saved before the failure keep the totals they make; the failure is the one that reaches the caller
+        try {
+            fim();
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("[TdmVendas.ItensEmLaco]", e);
+        }
+        throw;
+    }
+    fim();
+}
+
 void TdmVendas::PVLacoGravacaoItem() { PVLacoGravacaoItem(quVenda, quVendaItem); }
 
 void TdmVendas::PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens)

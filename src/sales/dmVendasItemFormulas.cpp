@@ -3,6 +3,7 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "core/uExcecao.h"
+#include "platform/db/NumberCheck.h"
 #include "platform/db/FieldFormat.h"
 #include "products/dmCustos.h"
 #include "shared/uXls.h"
@@ -41,13 +42,23 @@ const AlvoCascata cascataFormula[] = {
 // A number of the spreadsheet written as a formula, so that its decimal separator does not matter.
 QString EntradaPlanilhaItem(double v) { return "=" + db::FormatFloat("0", v * 100) + "/100"; }
 
+// A cell's text as a currency amount: "nan", "inf" and what a currency cannot hold (beyond 922.337.203.685.477,58)
+// are no amount, as text is not; why goes to the trace.
 bool ValorPlanilhaItem(const QString& texto, double& valor)
 {
     bool ok = false;
-    valor = texto.trimmed().toDouble(&ok);
-    if (ok)
-        valor = Arredonda4Monetario(valor);
-    return ok;
+    const double lido = texto.trimmed().toDouble(&ok);
+    if (!ok)
+        return false;
+    db::NumberLimit moeda;
+    moeda.maximum = 922337203685477.5807;
+    const QString problema = db::NumberMessage(lido, texto, moeda, "da célula da planilha");
+    if (!problema.isEmpty()) {
+        Log("[TdmGlobal.RetornaProdutoValorPlanilha]", problema);
+        return false;
+    }
+    valor = Arredonda4Monetario(lido);
+    return true;
 }
 
 } // namespace

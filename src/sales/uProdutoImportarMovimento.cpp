@@ -9,6 +9,7 @@
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
 #include "platform/db/Errors.h"
+#include "platform/db/NumberCheck.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QByteArray>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QPushButton>
 #include <QVariant>
@@ -202,21 +204,23 @@ bool LidoNoModo(const ComponenteLayout& c, ModoImportacao m)
 
 bool ModoPedido(ModoImportacao m) { return m == ModoImportacao::PedidoVenda || m == ModoImportacao::Compra; }
 
-QString ProdutoPor(const QString& coluna, const QString& texto)
-{
-    return Consulta("[TfmProdutoImportarMovimento.AbrirMovimentoTexto]",
-                    "select first 1 CODIGO from ACEC1101 where " + coluna + " = :P1", {texto})
-        .toString();
-}
+// Where each number of a row goes (the column that must hold it) in the movement, sales and purchase modes.
+struct DestinoNumero {
+    const char* campo;
+    const char* movimento;
+    const char* venda;
+    const char* compra;
+};
+const DestinoNumero destinosNumeros[] = {
+    {"moitQuantidade", "ACEM14IT.QUNATIDADEPRODUTO", "AVEC85IT.QUANTIDADE", "ACOC80IT.QUANTIDADE"},
+    {"moitPeso", "ACEM14IT.QUNATIDADEPRODUTO", nullptr, nullptr},
+    {"moitTaraPrim", "ACEM14IT.QTDE_POSTERIOR_BALANCO", nullptr, nullptr},
+    {"moitTaraSec", "ACEM14IT.QTDE_POSTERIOR_BALANCO", nullptr, nullptr},
+    {"moitValor", "ACEM14IT.VALOR_UNITARIOPRODUTO", nullptr, "ACOC80IT.VALOR_UNITARIO"},
+    {"moitEmbalagem", "ACEM14IT.AUX2", nullptr, nullptr},
+};
 
-QString DescricaoProduto(const QString& codigo)
-{
-    if (codigo.isEmpty())
-        return {};
-    return Consulta("[TfmProdutoImportarMovimento.AbrirMovimentoTexto]",
-                    "select DESCRICAO from ACEC1101 where CODIGO = :P1", {codigo})
-        .toString();
-}
+const char* const rotinaLeitura = "[TfmProdutoImportarMovimento.AbrirMovimentoTexto]";
 
 namespace {
 // Opens the statement with P1..Pn bound to the values and reads it; a failure is recorded and read as empty.
@@ -258,11 +262,74 @@ QVariantMap Linha(const QString& rotina, const QString& sql, const QVariantList&
     });
 }
 
+ConsultaGuardada::ConsultaGuardada(QString rotina, QString sql) : rotina_(std::move(rotina)), sql_(std::move(sql)) {}
+ConsultaGuardada::~ConsultaGuardada() = default;
+
+QVariant ConsultaGuardada::operator()(const QString& valor)
+{
+    if (const auto it = respostas_.constFind(valor); it != respostas_.constEnd())
+        return *it;
+    try {
+        if (!q_) {
+            q_ = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+            q_->SetSQLText(sql_);
+            q_->Prepare();
+        }
+        q_->ParamByName("P1").SetValue(valor);
+        q_->Open();
+        const QVariant r = q_->Eof() ? QVariant() : q_->Fields(0).Value();
+        q_->Close();
+        respostas_.insert(valor, r);
+        return r;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        q_.reset();
+        TratarExcecaoBanco(rotina_, e, sql_);
+        return {};
+    }
+}
+
+ConsultaLinhaGuardada::ConsultaLinhaGuardada(QString rotina, QString sql)
+    : rotina_(std::move(rotina)), sql_(std::move(sql))
+{
+}
+ConsultaLinhaGuardada::~ConsultaLinhaGuardada() = default;
+
+QVariantMap ConsultaLinhaGuardada::operator()(const QString& valor)
+{
+    if (const auto it = respostas_.constFind(valor); it != respostas_.constEnd())
+        return *it;
+    try {
+        if (!q_) {
+            q_ = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+            q_->SetSQLText(sql_);
+            q_->Prepare();
+        }
+        q_->ParamByName("P1").SetValue(valor);
+        q_->Open();
+        QVariantMap r;
+        if (!q_->Eof())
+            for (int i = 0; i < q_->FieldCount(); ++i)
+                r.insert(q_->Fields(i).FieldName.toUpper(), q_->Fields(i).Value());
+        q_->Close();
+        respostas_.insert(valor, r);
+        return r;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        q_.reset();
+        TratarExcecaoBanco(rotina_, e, sql_);
+        return {};
+    }
+}
+
 std::optional<double> NumeroVirgula(const QString& texto)
 {
     bool ok = false;
     const double v = LocaleVirgula().toDouble(texto, &ok);
-    if (!ok)
+    // a number too large to convert comes back infinite: a number still, which no column holds
+    if (!ok && !std::isinf(v))
         return std::nullopt;
     return v;
 }
@@ -270,6 +337,23 @@ std::optional<double> NumeroVirgula(const QString& texto)
 } // namespace importacao
 
 using namespace importacao;
+
+struct TfmProdutoImportarMovimento::Leitura {
+    std::map<QString, PosicaoTamanho> posicoes;       // by component, upper case
+    std::map<QString, double> divisores;              // by row field
+    std::map<QString, db::NumberLimit> limites;       // the row's numbers (and divided texts) by row field
+    ConsultaGuardada porBarras{rotinaLeitura, "select first 1 CODIGO from ACEC1101 where OUTRO_CODIGO = :P1"};
+    ConsultaGuardada porFornecedor{rotinaLeitura,
+                                   "select first 1 CODIGO from ACEC1101 where PRCODIGOFORNECEDOR = :P1"};
+    ConsultaGuardada descricao{rotinaLeitura, "select DESCRICAO from ACEC1101 where CODIGO = :P1"};
+    ConsultaGuardada clientePorCnpj{"[TfmProdutoImportarMovimento.ClienteImportado]",
+                                    "select first 1 CODIGO_CLIENTE from AUGC0301 where CGC_CNPJ = :P1"};
+    // the line being read: the text each number came from, and the text fields its divisions changed
+    std::map<QString, QString> textos;
+    std::map<QString, QString> divididos;   // the text each had before
+
+    QString Descricao(const QString& codigo) { return codigo.isEmpty() ? QString() : descricao(codigo).toString(); }
+};
 
 const ModoImportacaoDef& ModoDoTipo(const QString& tipo)
 {
@@ -371,6 +455,12 @@ void TfmProdutoImportarMovimento::ModoColunas()
 
 void TfmProdutoImportarMovimento::VerificaDivisaoCampos(const std::map<QString, double>& divisores)
 {
+    DivideCampos(divisores, nullptr);
+}
+
+void TfmProdutoImportarMovimento::DivideCampos(const std::map<QString, double>& divisores,
+                                               std::map<QString, QString>* divididos)
+{
     for (const DivisaoCampo& d : divisoes) {
         const auto it = divisores.find(QString::fromLatin1(d.campo));
         if (it == divisores.end())
@@ -383,6 +473,8 @@ void TfmProdutoImportarMovimento::VerificaDivisaoCampos(const std::map<QString, 
             const std::optional<double> v = NumeroVirgula(f.AsString());
             if (!v)
                 return;   // the first failure ends the row's divisions
+            if (divididos)
+                (*divididos)[QString::fromLatin1(d.campo)] = f.AsString();
             f.SetAsString(TextoNumero(*v / divisor));
         } else if (!f.IsNull()) {
             f.SetAsFloat(f.AsFloat() / divisor);
@@ -390,16 +482,16 @@ void TfmProdutoImportarMovimento::VerificaDivisaoCampos(const std::map<QString, 
     }
 }
 
-void TfmProdutoImportarMovimento::PreencheLinhaMovimento(const QString& linha,
-                                                          const std::map<QString, PosicaoTamanho>& p)
+void TfmProdutoImportarMovimento::PreencheLinhaMovimento(const QString& linha, Leitura& l)
 {
     db::DataSet& c = cdsArquivo;
+    const auto& p = l.posicoes;
     const QString barras = TrechoDaLinha(linha, Posicao(p, "BarCode"));
-    const QString codigo = Posicao(p, "BarCode").tamanho >= 1 ? ProdutoPor("OUTRO_CODIGO", barras)
+    const QString codigo = Posicao(p, "BarCode").tamanho >= 1 ? l.porBarras(barras).toString()
                                                              : TrechoDaLinha(linha, Posicao(p, "CodigoItem"));
     c.FieldByName("prCodigo").SetAsString(codigo);
     c.FieldByName("prBarCode").SetAsString(barras);
-    c.FieldByName("prDescricao").SetAsString(DescricaoProduto(c.FieldByName("prCodigo").AsString()));
+    c.FieldByName("prDescricao").SetAsString(l.Descricao(c.FieldByName("prCodigo").AsString()));
     c.FieldByName("moitData").SetAsString(TrechoDaLinha(linha, Posicao(p, "DataOperacao")));
     c.FieldByName("moitHora").SetAsString(TrechoDaLinha(linha, Posicao(p, "HoraOperacao")));
     c.FieldByName("moLote").SetAsString(TrechoDaLinha(linha, Posicao(p, "Lote")));
@@ -408,19 +500,20 @@ void TfmProdutoImportarMovimento::PreencheLinhaMovimento(const QString& linha,
         const PosicaoTamanho pt = Posicao(p, n[0]);
         if (pt.tamanho <= 0)
             continue;
-        const std::optional<double> v = NumeroVirgula(TirarEspaco(TrechoDaLinha(linha, pt)));
+        const QString texto = TrechoDaLinha(linha, pt);
+        const std::optional<double> v = NumeroVirgula(TirarEspaco(texto));
         if (!v)
             return;   // this and the remaining numbers stay empty, without a message
         c.FieldByName(n[1]).SetAsFloat(*v);
+        l.textos[QString::fromLatin1(n[1])] = texto;
     }
 }
 
-QString TfmProdutoImportarMovimento::ClienteImportado(const QString& linha)
+QString TfmProdutoImportarMovimento::ClienteImportado(const QString& linha, Leitura& l)
 {
     TraceScope t("[TfmProdutoImportarMovimento.ClienteImportado]");
     const QString cnpj = linha.mid(200, 18);
-    const QString existente = Consulta(t.Tag(), "select first 1 CODIGO_CLIENTE from AUGC0301 where CGC_CNPJ = :P1",
-                                       {cnpj}).toString();
+    const QString existente = l.clientePorCnpj(cnpj).toString();
     if (!existente.isEmpty())
         return existente;
     db::Query& cli = dmParceiros->quCliente;
@@ -439,6 +532,8 @@ QString TfmProdutoImportarMovimento::ClienteImportado(const QString& linha)
     }
     const QString codigo = cli.FieldByName("CODIGO_CLIENTE").AsString();
     t("Cliente incluído: " + codigo);
+    // the next lines of the same tax number find the customer this one created
+    l.clientePorCnpj.Guarda(cnpj, codigo);
     if (dmParceiros->quClienteConsulta.Active()) {
         dmParceiros->quClienteConsulta.Close();
         dmParceiros->AbrequClienteConsulta();
@@ -446,13 +541,13 @@ QString TfmProdutoImportarMovimento::ClienteImportado(const QString& linha)
     return codigo;
 }
 
-void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int numeroLinha,
-                                                       const std::map<QString, PosicaoTamanho>& p)
+void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int numeroLinha, Leitura& l)
 {
     db::DataSet& c = cdsArquivo;
+    const auto& p = l.posicoes;
     // a line without tax number would match any customer registered without one
     if (Modo() == ModoImportacao::PedidoVenda && ui_->CkImpCliente->isChecked() && !linha.mid(200, 18).trimmed().isEmpty())
-        c.FieldByName("clCodigo").SetAsString(ClienteImportado(linha));
+        c.FieldByName("clCodigo").SetAsString(ClienteImportado(linha, l));
     else
         c.FieldByName("clCodigo").SetAsString(TrechoDaLinha(linha, Posicao(p, "CodigoCliente")));
 
@@ -461,15 +556,15 @@ void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int 
     const bool porFornecedor = Posicao(p, "PRCODIGOFORNECEDOR").tamanho >= 1;
     QString codigo;
     if (Posicao(p, "BarCode").tamanho >= 1)
-        codigo = ProdutoPor("OUTRO_CODIGO", barras);
+        codigo = l.porBarras(barras).toString();
     else if (porFornecedor)
-        codigo = ProdutoPor("PRCODIGOFORNECEDOR", fornecedor);
+        codigo = l.porFornecedor(fornecedor).toString();
     else
         codigo = TrechoDaLinha(linha, Posicao(p, "CodigoItem"));
     c.FieldByName("prCodigo").SetAsString(codigo);
     c.FieldByName("prCodigoFornecedor").SetAsString(fornecedor);
     c.FieldByName("prBarCode").SetAsString(barras);
-    c.FieldByName("prDescricao").SetAsString(DescricaoProduto(c.FieldByName("prCodigo").AsString()));
+    c.FieldByName("prDescricao").SetAsString(l.Descricao(c.FieldByName("prCodigo").AsString()));
     c.FieldByName("moitObservacao").SetAsString(TrechoDaLinha(linha, Posicao(p, "Observacao")));
     c.FieldByName("tvCodigo").SetAsString(TrechoDaLinha(linha, Posicao(p, "CodigoTab")));
     c.FieldByName("foCodigoTransp").SetAsString(TrechoDaLinha(linha, Posicao(p, "CodigoTransp")));
@@ -477,14 +572,50 @@ void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int 
 
     auto limpa = [porFornecedor](const QString& s) { return porFornecedor ? TirarEspacoPonto(s) : TirarEspaco(s); };
     if (Modo() == ModoImportacao::Compra && Posicao(p, "ValorUnitario").tamanho > 0) {
-        const std::optional<double> v = NumeroVirgula(limpa(TrechoDaLinha(linha, Posicao(p, "ValorUnitario"))));
+        const QString texto = TrechoDaLinha(linha, Posicao(p, "ValorUnitario"));
+        const std::optional<double> v = NumeroVirgula(limpa(texto));
         if (!v)
             MostraErro("Linha " + QString::number(numeroLinha) + ": valor unitário inválido.");
         c.FieldByName("moitValor").SetAsFloat(*v);
+        l.textos["moitValor"] = texto;
     }
-    if (Posicao(p, "Quantidade").tamanho > 0)
-        if (const std::optional<double> q = NumeroVirgula(limpa(TrechoDaLinha(linha, Posicao(p, "Quantidade")))))
+    if (Posicao(p, "Quantidade").tamanho > 0) {
+        const QString texto = TrechoDaLinha(linha, Posicao(p, "Quantidade"));
+        if (const std::optional<double> q = NumeroVirgula(limpa(texto))) {
             c.FieldByName("moitQuantidade").SetAsFloat(*q);
+            l.textos["moitQuantidade"] = texto;
+        }
+    }
+}
+
+QString TfmProdutoImportarMovimento::ConfereNumerosLinha(int numeroLinha, Leitura& l)
+{
+    const QString linha = " na linha " + QString::number(numeroLinha) + " do arquivo";
+    for (const auto& [campo, limite] : l.limites) {
+        db::Field& f = cdsArquivo.FieldByName(campo);
+        if (f.IsNull())
+            continue;
+        double valor = 0;
+        if (f.DataType == db::FieldType::ftString) {
+            // a text only counts as a number once its division made it one
+            const auto antes = l.divididos.find(campo);
+            if (antes == l.divididos.end())
+                continue;
+            l.textos[campo] = antes->second;
+            const std::optional<double> v = NumeroVirgula(f.AsString());
+            if (!v)
+                continue;
+            valor = *v;
+        } else {
+            valor = f.AsFloat();
+        }
+        const auto lido = l.textos.find(campo);
+        const QString texto = lido != l.textos.end() ? lido->second : f.AsString();
+        const QString problema = db::NumberMessage(valor, texto, limite, "de " + f.DisplayLabel.trimmed() + linha);
+        if (!problema.isEmpty())
+            return problema;
+    }
+    return {};
 }
 
 void TfmProdutoImportarMovimento::AbrirMovimentoTexto(const QString& arquivo)
@@ -509,8 +640,7 @@ void TfmProdutoImportarMovimento::AbrirMovimentoTexto(const QString& arquivo)
     cdsArquivo.CreateDataSet();
 
     // the mode's layout rows, one lookup per component it reads
-    std::map<QString, PosicaoTamanho> posicoes;
-    std::map<QString, double> divisores;
+    Leitura leitura;
     {
         db::Query layout(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
         layout.SetSQLText("select * from AUGC11IP where IPIDENTIFICADOR = :IPIDENTIFICADOR");
@@ -519,25 +649,55 @@ void TfmProdutoImportarMovimento::AbrirMovimentoTexto(const QString& arquivo)
         for (const ComponenteLayout& c : componentes)
             if (LidoNoModo(c, Modo())) {
                 const PosicaoTamanho pt = CarregaPosicaoTamanho(layout, c.nome);
-                posicoes[QString::fromLatin1(c.nome).toUpper()] = pt;
+                leitura.posicoes[QString::fromLatin1(c.nome).toUpper()] = pt;
                 const bool semEfeito = ModoPedido(Modo()) && (QByteArray(c.nome) == "Observacao" ||
                                                               QByteArray(c.nome) == "CodigoTransp" ||
                                                               QByteArray(c.nome) == "CodigoTab");
                 if (!semEfeito)
-                    divisores[QString::fromLatin1(c.campo)] = pt.divisor;
+                    leitura.divisores[QString::fromLatin1(c.campo)] = pt.divisor;
             }
         layout.Close();
     }
+    // what the row's numbers must fit: the column each goes to; a divided text, its own field
+    for (const DestinoNumero& d : destinosNumeros) {
+        const char* destino = Modo() == ModoImportacao::PedidoVenda ? d.venda
+                              : Modo() == ModoImportacao::Compra    ? d.compra
+                                                                    : d.movimento;
+        if (destino) {
+            const QStringList tabelaColuna = QString::fromLatin1(destino).split('.');
+            leitura.limites[QString::fromLatin1(d.campo)] =
+                db::ColumnLimit(dmGlobal->Database1, tabelaColuna.value(0), tabelaColuna.value(1));
+        }
+    }
+    for (const DivisaoCampo& d : divisoes)
+        if (d.texto)
+            leitura.limites[QString::fromLatin1(d.campo)] = db::NumberLimit::ForField(cdsArquivo.FieldByName(d.campo));
 
+    // the progress text is set when the window paints it, not for every line of a long file
+    QElapsedTimer desdeOTexto;
     for (int n = 0; n < linhas.size(); ++n) {
+        leitura.textos.clear();
+        leitura.divididos.clear();
         cdsArquivo.Append();
         if (ModoPedido(Modo()))
-            PreencheLinhaPedido(linhas[n], n + 1, posicoes);
+            PreencheLinhaPedido(linhas[n], n + 1, leitura);
         else
-            PreencheLinhaMovimento(linhas[n], posicoes);
-        VerificaDivisaoCampos(divisores);
+            PreencheLinhaMovimento(linhas[n], leitura);
+        DivideCampos(leitura.divisores, &leitura.divididos);
+        const QString recusa = ConfereNumerosLinha(n + 1, leitura);
+        if (!recusa.isEmpty()) {
+            // a file with a value its columns cannot hold is refused whole: no row of it is left to import
+            cdsArquivo.Cancel();
+            cdsArquivo.Close();
+            cdsArquivo.CreateDataSet();
+            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
+            MostraErro(recusa);
+        }
         cdsArquivo.Post();
-        dmGlobal->PreparaSplashForm(0, "Carregando " + QString::number(n) + "º produto...", "Atualizar");
+        if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100) {
+            dmGlobal->PreparaSplashForm(0, "Carregando " + QString::number(n) + "º produto...", "Atualizar");
+            desdeOTexto.start();
+        }
         dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
     }
     cdsArquivo.First();

@@ -77,11 +77,18 @@ public:
     void bbImpClick();
     void bbVisClick();
 
+    struct Leitura;   // the lookups of one reading and the texts of the numbers of the line being read
+
 private:
-    void PreencheLinhaMovimento(const QString& linha, const std::map<QString, PosicaoTamanho>& p);
-    void PreencheLinhaPedido(const QString& linha, int numeroLinha, const std::map<QString, PosicaoTamanho>& p);
-    QString ClienteImportado(const QString& linha);
+    void PreencheLinhaMovimento(const QString& linha, Leitura& l);
+    void PreencheLinhaPedido(const QString& linha, int numeroLinha, Leitura& l);
+    QString ClienteImportado(const QString& linha, Leitura& l);
+    // VerificaDivisaoCampos, noting the text fields it divided and the text each held before
+    void DivideCampos(const std::map<QString, double>& divisores, std::map<QString, QString>* divididos);
+    // The row's numbers after the divisions, each against its column; the message naming the line, or empty.
+    QString ConfereNumerosLinha(int numeroLinha, Leitura& l);
     void ModoColunas();
+    bool SemRegistros();
 
     const ModoImportacaoDef* modo_;
     std::unique_ptr<Ui::TfmProdutoImportarMovimento> ui_;

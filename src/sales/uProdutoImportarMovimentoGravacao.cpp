@@ -8,6 +8,7 @@
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
+#include "platform/db/NumberCheck.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
@@ -17,6 +18,8 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
@@ -184,13 +187,19 @@ int LarguraColuna(const QString& tabela, const QString& coluna)
         .toInt();
 }
 
-// The columns of one line, in slot order (a column absent from the map is left as the row has it).
-std::vector<std::pair<QString, QVariant>> ValoresLinhaLivro(const QString& linha, const std::optional<QString>& filial,
+// The columns of one line (`numeroLinha` from 1), in slot order (a column absent from the map is left as the row
+// has it); a number its column cannot hold fails the line.
+std::vector<std::pair<QString, QVariant>> ValoresLinhaLivro(const QString& linha, int numeroLinha,
+                                                            const std::optional<QString>& filial,
                                                             const std::map<QString, int>& larguras)
 {
     std::vector<std::pair<QString, QVariant>> r;
     for (const SlotLivro& s : slotsLivro) {
         const QString coluna = QString::fromLatin1(s.coluna);
+        auto confere = [&](double v, const QString& texto) {
+            return db::CheckNumber(v, texto, db::ColumnLimit(dmGlobal->Database1, "ALFM2001", coluna),
+                                   QString("de %1 na linha %2 do arquivo").arg(coluna).arg(numeroLinha));
+        };
         const QString slot = linha.mid(s.inicio - 1, s.fim - s.inicio + 1);
         const QString texto = slot.trimmed();
         auto corta = [&](const QString& t) {
@@ -216,12 +225,12 @@ std::vector<std::pair<QString, QVariant>> ValoresLinhaLivro(const QString& linha
             const int v = texto.toInt(&ok);
             if (!ok)
                 throw db::EDatabaseError(QString("'%1' is not a valid integer value").arg(texto));
-            r.emplace_back(coluna, v);
+            r.emplace_back(coluna, int(confere(v, texto)));
             break;
         }
-        case LeituraLivro::Centesimos: r.emplace_back(coluna, NumeroOuErro(texto) / 100); break;
+        case LeituraLivro::Centesimos: r.emplace_back(coluna, confere(NumeroOuErro(texto) / 100, texto)); break;
         case LeituraLivro::ComoEscrito:
-            r.emplace_back(coluna, texto.isEmpty() ? QVariant() : QVariant(NumeroOuErro(texto)));
+            r.emplace_back(coluna, texto.isEmpty() ? QVariant() : QVariant(confere(NumeroOuErro(texto), texto)));
             break;
         case LeituraLivro::Data: r.emplace_back(coluna, DataLivro(slot)); break;
         }
@@ -233,6 +242,15 @@ std::vector<std::pair<QString, QVariant>> ValoresLinhaLivro(const QString& linha
 
 using namespace importacao;
 
+// No file read, or one refused: nothing to import, and no "Operação efetuada com sucesso!" for it.
+bool TfmProdutoImportarMovimento::SemRegistros()
+{
+    if (cdsArquivo.Active() && !cdsArquivo.IsEmpty())
+        return false;
+    MostraAviso("Nenhum registro para importar.");
+    return true;
+}
+
 QString ArquivoNaoImportados()
 {
     return ArquivoPrograma("Imp" + QDate::currentDate().toString("ddMMyy") + ".txt");
@@ -242,6 +260,8 @@ QString ArquivoNaoImportados()
 void TfmProdutoImportarMovimento::ImportarRegistroMovimento()
 {
     TraceScope t("[TfmProdutoImportarMovimento.ImportarRegistroMovimento]");
+    if (SemRegistros())
+        return;
     if (MostraPergunta(QString::fromUtf8(perguntaImportar), {"Sim", "Não"}) != "Sim")
         return;
     TdmGlobal& dm = *dmGlobal;
@@ -290,6 +310,82 @@ void TfmProdutoImportarMovimento::ImportarRegistroMovimento()
     const bool somaEstoque = serie != "AC" && (tipoOperacao == "5" || tipoOperacao == "A" || tipoOperacao == "D");
     const bool embalagemPorUnidade = dm.ParamEmpresa("UGNSPORUNIDADE") == "C";
     const int larguraChave = LarguraColuna("ACEM14IT", "MEITCHAVEIMPORTA");
+    auto campo = [this](const char* nome) { return cdsArquivo.FieldByName(nome).AsString(); };
+    auto numero = [this](const char* nome) { return cdsArquivo.FieldByName(nome).AsFloat(); };
+    auto chaveDaLinha = [&] {
+        const QString chave = campo("moitData") + campo("moitHora") + campo("prCodigo") + campo("moitSequencia");
+        // a key longer than its column would make every insert of the row fail
+        return larguraChave > 0 ? chave.left(larguraChave) : chave;
+    };
+    // the numbers a row writes: the file's, and those made of them (a total of two large ones may be none)
+    struct Numeros {
+        double valorUnitario, taras, quantidade, balanco, total;
+    };
+    auto numerosDaLinha = [&] {
+        Numeros n{};
+        n.valorUnitario = numero("moitValor");
+        n.taras = numero("moitTaraPrim") + numero("moitTaraSec");
+        const double quantidade = numero("moitQuantidade");
+        n.quantidade = recontagem ? 0 : quantidade;
+        n.balanco = recontagem ? quantidade : 0;
+        if (quantidade == 0)
+            n.quantidade = numero("moitPeso");
+        n.total = numero("moitPeso") > 0 ? n.valorUnitario * numero("moitPeso") : n.valorUnitario * n.quantidade;
+        return n;
+    };
+
+    // Before anything is written: a row whose numbers its columns cannot hold refuses the whole run.
+    {
+        const struct {
+            const char* coluna;
+            const char* rotulo;
+            double Numeros::*valor;
+        } colunasNumero[] = {
+            {"VALOR_UNITARIOPRODUTO", "Valor Unitário", &Numeros::valorUnitario},
+            {"QTDE_POSTERIOR_BALANCO", "Tara", &Numeros::taras},
+            {"QUNATIDADEPRODUTO", "Quantidade", &Numeros::quantidade},
+            {"QTDE_BALANCO", "Quantidade de Balanço", &Numeros::balanco},
+            {"VALOR_TOTAL_UNIT", "Valor Total", &Numeros::total},
+        };
+        int linha = 0;
+        for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
+            ++linha;
+            const Numeros n = numerosDaLinha();
+            for (const auto& c : colunasNumero) {
+                const double v = n.*(c.valor);
+                const QString problema =
+                    db::NumberMessage(v, TextoNumero(v), db::ColumnLimit(dm.Database1, "ACEM14IT", c.coluna),
+                                      QString("de %1 na linha %2 do arquivo").arg(QString::fromUtf8(c.rotulo)).arg(linha));
+                if (!problema.isEmpty())
+                    MostraErro(problema);
+            }
+        }
+    }
+
+    // the keys imported before, read once: the run's own rows join them as they are written
+    QSet<QString> importadas;
+    if (parcial) {
+        db::Query q(&dm.Database1, &dm.IBTransaction1);
+        q.SetSQLText("select upper(MEITCHAVEIMPORTA), coalesce(OBSERVACAO_PRODUTO, '') from ACEM14IT where "
+                     "MEITCHAVEIMPORTA is not null");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            importadas.insert(q.Fields(0).AsString() + '\n' + q.Fields(1).AsString());
+        q.Close();
+    }
+    ConsultaLinhaGuardada dadosProduto(t.Tag(), "select UNIDADE_MEDIDA, PCO_CUSTO, PCO_VENDA from ACEC1101 where "
+                                                "CODIGO = :P1");
+    db::Query embalagemAtual(&dm.Database1, &dm.IBTransaction1);
+    embalagemAtual.SetSQLText("select PRULTIMAEMBALAGEM from ACEC1101 where CODIGO = :P1");
+    db::Query gravaEmbalagem(&dm.Database1, &dm.IBTransaction1);
+    db::Query insercao(&dm.Database1, &dm.IBTransaction1);
+    // the highest sequence read once: the run numbers on from it, and reads it again after a refused row
+    auto seguinteNoDocumento = [&] {
+        return Consulta(t.Tag(), "select coalesce(max(SEQUENCIA), 0) + 1 from ACEM14IT where DOCUMENTO = :P1 "
+                                 "and SERIE = :P2 and COD_CLI = :P3 and COD_OP = :P4 and MELOCAL = :P5",
+                        {documento, serie, cliente, operacao, filial}).toInt();
+    };
+    int sequencia = 0;
     std::optional<QTime> hora;
     QStringList naoImportados;
     int importados = 0, registro = 0;
@@ -297,36 +393,34 @@ void TfmProdutoImportarMovimento::ImportarRegistroMovimento()
     for (const ColunaItemImportado& c : colunasItem)
         colunas << c.coluna;
 
+    QElapsedTimer desdeOTexto;
     for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
         ++registro;
-        dm.PreparaSplashForm(0, "Lendo " + QString::number(registro) + "º Registro", "Atualizar");
-        auto campo = [this](const char* nome) { return cdsArquivo.FieldByName(nome).AsString(); };
-        auto numero = [this](const char* nome) { return cdsArquivo.FieldByName(nome).AsFloat(); };
+        if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100) {
+            dm.PreparaSplashForm(0, "Lendo " + QString::number(registro) + "º Registro", "Atualizar");
+            desdeOTexto.start();
+        }
+        dm.PreparaSplashForm(0, {}, "Incrementar");
         const QString produto = campo("prCodigo");
         const QString lote = campo("moLote");
-        QString chave = campo("moitData") + campo("moitHora") + produto + campo("moitSequencia");
-        // a key longer than its column would make every insert of the row fail
-        if (larguraChave > 0)
-            chave = chave.left(larguraChave);
+        const QString chave = chaveDaLinha();
 
         bool tomada = true;
         if (parcial) {
-            const bool jaImportada =
-                Consulta(t.Tag(), "select count(*) from ACEM14IT where upper(MEITCHAVEIMPORTA) = upper(:P1) and "
-                                  "coalesce(OBSERVACAO_PRODUTO, '') = :P2", {chave, lote}).toInt() > 0;
+            const bool jaImportada = importadas.contains(chave.toUpper() + '\n' + lote);
             tomada = !jaImportada && (!algumSelecionado || Grade().IsSelected(cdsArquivo.GetBookmark()));
         }
-        const QVariantMap p = tomada && !produto.trimmed().isEmpty()
-                                  ? Linha(t.Tag(), "select UNIDADE_MEDIDA, PCO_CUSTO, PCO_VENDA, PRULTIMAEMBALAGEM "
-                                                   "from ACEC1101 where CODIGO = :P1", {produto})
-                                  : QVariantMap();
+        const QVariantMap p = tomada && !produto.trimmed().isEmpty() ? dadosProduto(produto) : QVariantMap();
         if (p.isEmpty()) {
             naoImportados << RetornaCampoTamanho(produto, 11) + " - " + campo("prDescricao");
             continue;
         }
         if (!hora)
             hora = HoraDocumento(mov);   // raises before anything of the first row is written
+        if (sequencia == 0)
+            sequencia = seguinteNoDocumento();
 
+        const Numeros n = numerosDaLinha();
         ValoresItem v;
         v.documento = documento;
         v.serie = serie;
@@ -342,34 +436,36 @@ void TfmProdutoImportarMovimento::ImportarRegistroMovimento()
         v.agora = QDateTime::currentDateTime();
         v.unidade = p.value("UNIDADE_MEDIDA").toString().left(2);
         v.baixa = baixa;
-        v.valorUnitario = numero("moitValor");
-        v.taras = numero("moitTaraPrim") + numero("moitTaraSec");
-        const double quantidade = numero("moitQuantidade");
-        v.quantidade = recontagem ? 0 : quantidade;
-        v.balanco = recontagem ? quantidade : 0;
-        if (quantidade == 0)
-            v.quantidade = numero("moitPeso");
+        v.valorUnitario = n.valorUnitario;
+        v.taras = n.taras;
+        v.quantidade = n.quantidade;
+        v.balanco = n.balanco;
         double embalagem = numero("moitEmbalagem");
         if (embalagemPorUnidade) {
-            embalagem = Consulta(t.Tag(), "select PRULTIMAEMBALAGEM from ACEC1101 where CODIGO = :P1", {produto})
-                            .toDouble() + 1;
-            dm.ExecutaNaQuery(t.Tag(), "update ACEC1101 set PRULTIMAEMBALAGEM = :E where CODIGO = :C", dm.quExec,
+            embalagemAtual.ParamByName("P1").SetAsString(produto);
+            embalagemAtual.Open();
+            embalagem = embalagemAtual.Eof() ? 1 : embalagemAtual.Fields(0).AsFloat() + 1;
+            embalagemAtual.Close();
+            dm.ExecutaNaQuery(t.Tag(), "update ACEC1101 set PRULTIMAEMBALAGEM = :E where CODIGO = :C", gravaEmbalagem,
                               {embalagem, produto.trimmed()}, true);
         }
         v.embalagem = QString::number(embalagem, 'g', 15);
-        v.total = numero("moitPeso") > 0 ? v.valorUnitario * numero("moitPeso") : v.valorUnitario * v.quantidade;
+        v.total = n.total;
         v.custo = p.value("PCO_CUSTO").toDouble();
         v.venda = p.value("PCO_VENDA").toDouble();
-        v.sequencia = Consulta(t.Tag(), "select coalesce(max(SEQUENCIA), 0) + 1 from ACEM14IT where DOCUMENTO = :P1 "
-                                        "and SERIE = :P2 and COD_CLI = :P3 and COD_OP = :P4 and MELOCAL = :P5",
-                               {documento, serie, cliente, operacao, filial}).toInt();
+        v.sequencia = sequencia;
         QVariantList valores;
         for (const ColunaItemImportado& c : colunasItem)
             valores << c.valor(v);
-        if (dm.InsertTable("ACEM14IT", colunas, valores)) {
+        if (dm.InsertTable("ACEM14IT", colunas, valores, &insercao)) {
             ++importados;
+            ++sequencia;
+            if (parcial)
+                importadas.insert(chave.toUpper() + '\n' + lote);
             if (somaEstoque)
                 fiscal.SomaEstoque(v.produto, v.quantidade);
+        } else {
+            sequencia = seguinteNoDocumento();   // another station may have written the document meanwhile
         }
     }
 
@@ -402,6 +498,8 @@ void TfmProdutoImportarMovimento::ImportarRegistroMovimento()
 void TfmProdutoImportarMovimento::ImportarRegistroPedidoVenda()
 {
     TraceScope t("[TfmProdutoImportarMovimento.ImportarRegistroPedidoVenda]");
+    if (SemRegistros())
+        return;
     if (MostraPergunta(QString::fromUtf8(perguntaImportar), {"Sim", "Não"}) != "Sim")
         return;
     ui::BusyCursor ampulheta;
@@ -431,7 +529,8 @@ void TfmProdutoImportarMovimento::ImportarRegistroPedidoVenda()
         MostraErro("Pedido de venda não possui cliente, e no arquivo texto a primeira linha não possui código de cliente válido!");
     dmGlobal->SalvarAlteracoes(venda);
 
-    ImportarItensArquivo(vendas.quVendaItem, {nullptr, "VEITENTREGADATA", "OBS"}, t.Tag());
+    // the order's totals once, after the file's last item
+    vendas.ItensEmLaco([&] { ImportarItensArquivo(vendas.quVendaItem, {nullptr, "VEITENTREGADATA", "OBS"}, t.Tag()); });
     MostraAviso("Operação efetuada com sucesso!");
     Close();
 }
@@ -442,10 +541,17 @@ void TfmProdutoImportarMovimento::ImportarRegistroPedidoVenda()
 void TfmProdutoImportarMovimento::ImportarItensArquivo(db::Query& item, const ColunasItemArquivo& colunas,
                                                        const QString& rotina)
 {
+    ConsultaGuardada existe(rotina, "select count(*) from ACEC1101 where CODIGO = :P1");
+    cdsArquivo.DisableControls();
+    AoSair fim([&] {
+        cdsArquivo.EnableControls();
+        dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
+    });
+    dmGlobal->PreparaSplashForm(cdsArquivo.RecordCount(), "Importando...", "Mostrar");
     for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
+        dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
         const QString produto = cdsArquivo.FieldByName("prCodigo").AsString();
-        if (produto.isEmpty() ||
-            Consulta(rotina, "select count(*) from ACEC1101 where CODIGO = :P1", {produto}).toInt() <= 0)
+        if (produto.isEmpty() || existe(produto).toInt() <= 0)
             continue;
         try {
             item.Append();
@@ -471,6 +577,8 @@ void TfmProdutoImportarMovimento::ImportarItensArquivo(db::Query& item, const Co
 void TfmProdutoImportarMovimento::ImportarRegistroOrdemCompra()
 {
     TraceScope t("[TfmProdutoImportarMovimento.ImportarRegistroOrdemCompra]");
+    if (SemRegistros())
+        return;
     if (MostraPergunta(QString::fromUtf8(perguntaImportar), {"Sim", "Não"}) != "Sim")
         return;
     ui::BusyCursor ampulheta;
@@ -516,7 +624,7 @@ void ImportarLivroFiscal()
             larguras[QString::fromLatin1(s.coluna)] = LarguraColuna("ALFM2001", s.coluna);
         for (int n = 0; n < linhas.size(); ++n) {
             try {
-                const auto valores = ValoresLinhaLivro(linhas[n], filial, larguras);
+                const auto valores = ValoresLinhaLivro(linhas[n], n + 1, filial, larguras);
                 if (livro) {
                     livro->Append();
                     for (const auto& [coluna, valor] : valores)

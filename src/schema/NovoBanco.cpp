@@ -46,6 +46,31 @@ double AtualizarConexao(db::Database& banco)
     return relogio.nsecsElapsed() / 1e6;
 }
 
+void PrimeiraEmpresa(db::Database& banco, const std::function<void(const QString&)>& relato)
+{
+    db::Transaction t(&banco);
+    t.StartTransaction();
+    db::Query q(&banco, &t);
+    q.SetSQLText("select count(*) from EA where CODIGO = '01'");
+    q.Open();
+    const bool tem = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    if (!tem) {
+        q.SetSQLText("insert into EA (CODIGO, NOME) values ('01', 'EMPRESA 01')");
+        q.ExecSQL();
+        if (relato)
+            relato("Empresa inserida: EA filial 01");
+    }
+    // A new company sells from the first day: every product to every customer, and on terms, until it
+    // turns the restrictions on (the columns' defaults keep them on for the companies of an older database).
+    // Its report menus open the report windows of this module, not the legacy ones whose outside report
+    // programs this platform has not ("Relatórios Compatíveis 64bits" = Sim); an older database keeps its
+    // choice.
+    q.SetSQLText("update EA set CLAPENASPERMITIDO = 'N', PVVENDAOPTV = 'N', UGOUTROSRELATORIOS = 'S'");
+    q.ExecSQL();
+    t.Commit();
+}
+
 namespace {
 // Creates the database at the path, its base schema, the first connection's upgrade and the company row.
 void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
@@ -70,26 +95,11 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
     banco.Open();
     r.msAtualizacao = AtualizarConexao(banco);
     diz(QString("Primeira conexão: atualização em %1 ms").arg(r.msAtualizacao, 0, 'f', 1));
+    PrimeiraEmpresa(banco, diz);
     {
         db::Transaction t(&banco);
         t.StartTransaction();
         db::Query q(&banco, &t);
-        q.SetSQLText("select count(*) from EA where CODIGO = '01'");
-        q.Open();
-        const bool tem = q.Fields(0).AsInteger() > 0;
-        q.Close();
-        if (!tem) {
-            q.SetSQLText("insert into EA (CODIGO, NOME) values ('01', 'EMPRESA 01')");
-            q.ExecSQL();
-            diz("Empresa inserida: EA filial 01");
-        }
-        // A new company sells from the first day: every product to every customer, and on terms, until it
-        // turns the restrictions on (the columns' defaults keep them on for the companies of an older database).
-        // Its report menus open the report windows of this module, not the legacy ones whose outside report
-        // programs this platform has not ("Relatórios Compatíveis 64bits" = Sim); an older database keeps its
-        // choice.
-        q.SetSQLText("update EA set CLAPENASPERMITIDO = 'N', PVVENDAOPTV = 'N', UGOUTROSRELATORIOS = 'S'");
-        q.ExecSQL();
         q.SetSQLText("select count(*) from ARQLOGEXCEPT");
         q.Open();
         r.errosRegistrados = q.Fields(0).AsInteger();

@@ -21,6 +21,9 @@ ResultadoNovoBanco CriarNovoBanco(const QString& caminho, int dialeto,
 // The server generation as the after-connect event reads it from the version text.
 int GeracaoServidor(const QString& versao);
 
+// The company row of branch "01" when the database has none, and the choices a new company starts with.
+void PrimeiraEmpresa(db::Database& banco, const std::function<void(const QString&)>& relato = {});
+
 // Runs the upgrade of a station's connection on an open database, messages off. Answers the milliseconds.
 double AtualizarConexao(db::Database& banco);
 

@@ -134,6 +134,17 @@ TEST_F(Documentos, ContadorPorImpressora)
     ASSERT_TRUE(GravarLinhasArquivo(arquivo, contador));
     EXPECT_ANY_THROW(Proximo("01"));
     EXPECT_EQ(LerLinhasArquivo(arquivo).value(246), "4x");
+    // nor is one whose next number the documents' INTEGER column cannot hold
+    contador[246] = "2147483647";
+    ASSERT_TRUE(GravarLinhasArquivo(arquivo, contador));
+    try {
+        ProximoNumeroContador(arquivo);
+        ADD_FAILURE() << "no refusal";
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), "O valor \"2147483647\" da linha 247 do arquivo " + arquivo +
+                                   " (o próximo número) passa do limite da coluna (2.147.483.647).");
+    }
+    EXPECT_EQ(LerLinhasArquivo(arquivo).value(246), "2147483647");
 }
 
 TEST_F(Documentos, ContadorNaoRepeteNumeroEntreEstacoes)

@@ -172,3 +172,48 @@ TEST_F(JanelaDevolucao, SeletoresRecusamOutroTipo)
 }
 
 } // namespace
+
+#include "platform/ui/DBGrid.h"
+
+namespace {
+
+// The sale and warranty documents a clerk types in the item grid are stored as the six digits the documents and
+// their serial numbers are compared in; a text that is no number stays as typed, trimmed, an empty cell is no
+// document, and a number longer than the column is refused rather than cut into another document's number.
+TEST_F(JanelaDevolucao, DocumentoDigitadoNaGradeGuardaSeisDigitos)
+{
+    TfmDevolucao& f = Abre();
+    Carrega(7);
+    ui::DBGrid* g = C<ui::DBGrid>(f, "dbgdItens");
+    const struct {
+        const char* digitado;
+        const char* guardado;   // nullptr: null
+    } casos[] = {{"1", "000001"}, {" 42 ", "000042"}, {"1234567", "000042"}, {"NF12", "NF12"}, {"", nullptr}};
+    for (const char* coluna : {"DEITREFERENCIADOCUMENTO", "DEITGARANTIADOCUMENTO"}) {
+        int indice = -1;
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            if (g->Columns(i).FieldName == coluna)
+                indice = i;
+        ASSERT_GE(indice, 0) << coluna;
+        for (const auto& c : casos) {
+            dmFiscal()->quDevItem.First();
+            const QModelIndex celula = g->model()->index(0, indice);
+            tela->Clear();
+            g->model()->setData(celula, QString::fromUtf8(c.digitado), Qt::EditRole);
+            if (QString(c.digitado) == "1234567")
+                EXPECT_EQ(tela->LastMessage(), "O número de documento 1234567 tem mais de 6 dígitos.") << coluna;
+            else
+                EXPECT_TRUE(tela->MessageTexts().isEmpty()) << coluna << ": " << tela->LastMessage().toStdString();
+            C<QPushButton>(f, "bbSalvar")->click();
+            const QVariant v = Valor(QString("select %1 from ADEC01DEIT where DECODIGO = 7 and DEITSEQUENCIA = "
+                                             "(select min(DEITSEQUENCIA) from ADEC01DEIT where DECODIGO = 7)").arg(coluna));
+            if (c.guardado)
+                EXPECT_EQ(v.toString(), c.guardado) << coluna << " <- '" << c.digitado << "'";
+            else
+                EXPECT_TRUE(v.isNull()) << coluna << " <- '" << c.digitado << "': " << v.toString().toStdString();
+        }
+    }
+    tela->Clear();
+}
+
+} // namespace

@@ -275,6 +275,22 @@ TEST_F(JanelaEmpresa, ImportacaoMudaAFilialDaCondicaoESoAceitaAsLinhasDaExportac
     }
     EXPECT_EQ(Ea("FAX", "02"), "5199990000") << "nothing changed";
     EXPECT_EQ(Ea("CODIGO", "02"), "02");
+
+    // a number the column cannot hold refuses the file, naming its line, and nothing of it is written
+    const struct {
+        const char* linha;
+        const char* erro;
+    } numeros[] = {
+        {"UGMULTA = 'nan'", "O valor \"nan\" de UGMULTA na linha 2 do arquivo não é um número."},
+        {"UGMULTA = '-inf'", "O valor \"-inf\" de UGMULTA na linha 2 do arquivo não é um número."},
+        {"UGMULTA = '1e999'", "O valor \"1e999\" de UGMULTA na linha 2 do arquivo não é um número."},
+        {"UGMULTADIAS = '40000'", "O valor \"40000\" de UGMULTADIAS na linha 2 do arquivo passa do limite da coluna (32.767)."},
+        {"UGMULTADIAS = '2.5'", "O valor \"2.5\" de UGMULTADIAS na linha 2 do arquivo não é um número inteiro."},
+    };
+    for (const auto& n : numeros)
+        EXPECT_EQ(j.ImportarArquivoParametros(arquivo({"FAX = '1' , ", QString::fromUtf8(n.linha), "Where Codigo = '02'"})),
+                  QString::fromUtf8(n.erro));
+    EXPECT_EQ(Ea("FAX", "02"), "5199990000") << "nothing changed";
 }
 
 TEST_F(JanelaEmpresa, ArquivosDaEstacao)

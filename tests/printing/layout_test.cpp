@@ -137,7 +137,7 @@ TEST_F(Layout, ValoresComoOsLeitoresTomam)
 // What a user reads of a line that is missing or does not convert: in Portuguese, the line and what is wrong.
 TEST_F(Layout, ErrosDoArquivoEmPortugues)
 {
-    const LayoutNotaFiscal l(QStringList{"abc", "12.5.3", "talvez"});
+    const LayoutNotaFiscal l(QStringList{"abc", "12.5.3", "talvez", "nan", "-inf", "1e999", " INF "});
     const struct {
         std::function<void()> leitura;
         const char* mensagem;
@@ -145,7 +145,13 @@ TEST_F(Layout, ErrosDoArquivoEmPortugues)
         {[&] { (void)l.Numero(0); }, "O valor \"abc\" da linha 0 do layout não é um número."},
         {[&] { (void)l.Inteiro(1); }, "O valor \"12.5.3\" da linha 1 do layout não é um número inteiro."},
         {[&] { (void)l.Verdade(2); }, "O valor \"talvez\" da linha 2 do layout não é verdadeiro ou falso (True, False ou um número)."},
-        {[&] { (void)l.Texto(205); }, "Falta a linha 205 do layout (o arquivo tem 3 linhas)."},
+        // what converts to no finite number is no number of a layout either
+        {[&] { (void)l.Numero(3); }, "O valor \"nan\" da linha 3 do layout não é um número."},
+        {[&] { (void)l.Numero(4); }, "O valor \"-inf\" da linha 4 do layout não é um número."},
+        {[&] { (void)l.Numero(5); }, "O valor \"1e999\" da linha 5 do layout não é um número."},
+        {[&] { (void)l.Numero(6); }, "O valor \"INF\" da linha 6 do layout não é um número."},
+        {[&] { (void)NumeroLayout("nan"); }, "O valor \"nan\" não é um número."},
+        {[&] { (void)l.Texto(205); }, "Falta a linha 205 do layout (o arquivo tem 7 linhas)."},
         {[&] { (void)LayoutNotaFiscal().Numero(0); }, "Falta a linha 0 do layout (o arquivo tem 0 linhas)."},
         {[&] { (void)InteiroLayout("abc"); }, "O valor \"abc\" não é um número inteiro."},
         {[&] { (void)LerLayoutNotaFiscal(Pasta() + "nenhum.ini"); },

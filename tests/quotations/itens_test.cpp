@@ -117,6 +117,20 @@ TEST_F(Itens, GravarCalculaOTotalDoItem)
     EXPECT_NEAR(O().quOrcamento.FieldByName("VALOR_TOTAL").AsFloat(), 27, 1e-9);
 }
 
+// The returned sale and the warranty document typed on a quoted item are stored as six digits.
+TEST_F(Itens, DocumentosDigitadosComSeisDigitos)
+{
+    EmEdicao();
+    F("QUANTIDADE").SetAsFloat(1);
+    F("VALOR").SetAsFloat(10);
+    F("VEITREFERENCIADOCUMENTO").SetText("15");
+    F("VEITGARANTIADOCUMENTO").SetText("7");
+    O().quOrcamentoItem.Post();
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select VEITREFERENCIADOCUMENTO || '/' || VEITGARANTIADOCUMENTO from AVEC85ORIT").toString(),
+              "000015/000007");
+}
+
 TEST_F(Itens, ItemSemClienteNoCabecalhoNaoGrava)
 {
     Revisao("00042", 1, "CODIGO_CLIENTE = null");

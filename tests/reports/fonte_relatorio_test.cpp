@@ -223,6 +223,36 @@ TEST_F(FonteRelatorio, LinhasEditadasAplicamSoOQueMudou)
     EXPECT_FALSE(r.FindObject("qrlaNomeSistema")->Enabled);
 }
 
+// A size that converts to no finite number ("nan", "inf") stops its block at that line as text does: the
+// height stays, the lines after it are not applied, and the error row names the file's line.
+TEST_F(FonteRelatorio, NanOuInfinitoParaOBlocoNaSuaLinha)
+{
+    for (const char* valor : {"nan", "inf", "-inf", "1e999"}) {
+        TqrRelatorio r;
+        r.FindObject("QRLabel3")->Text = "Antes";
+        const double altura = r.FindObject("QRLabel3")->Height;
+        const QString arquivo = GerarFonteRelatorio(r, "");
+        QStringList l = Linhas(arquivo);
+        Troca(l, "QRLabel3", 14, valor);
+        Troca(l, "QRLabel3", 22, "Depois");
+        Grava(arquivo, l);
+        const int linha = LinhaDoBloco(l, "QRLabel3", 14) + 1;
+        const int erros = ErrosRegistrados();
+        CarregarFonteRelatorio(r, "");
+        EXPECT_EQ(ErrosRegistrados(), erros + 1) << valor;
+        EXPECT_DOUBLE_EQ(r.FindObject("QRLabel3")->Height, altura) << valor;
+        EXPECT_EQ(r.FindObject("QRLabel3")->Text, "Antes") << valor;
+        db::Transaction tr(&dm->Database1);
+        db::Query q(&dm->Database1, &tr);
+        q.SetSQLText("select first 1 EXCEXCECAO from ARQLOGEXCEPT order by EXCCODIGO desc");
+        q.Open();
+        const QString erro = q.Fields(0).AsString();
+        if (QString(valor) != "1e999")
+            EXPECT_TRUE(erro.contains(QString("O valor \"%1\" da linha %2 do arquivo de layout n").arg(valor).arg(linha)))
+                << valor << ": " << erro.toStdString();
+    }
+}
+
 TEST_F(FonteRelatorio, ArquivoGravadoComoUtf8TambemELido)
 {
     TqrRelatorio r;

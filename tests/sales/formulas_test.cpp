@@ -82,6 +82,9 @@ public:
         livro.WriteFormula(1, 0, "=ROUND(A1*B1*2.5,2)");
         livro.WriteFormula(2, 0, "=A1*4");
         livro.WriteText(3, 0, "sem preço");
+        livro.WriteText(4, 0, "nan");
+        livro.WriteText(5, 0, "-inf");
+        livro.WriteText(6, 0, "1e300");
         livro.Close();
         Executa("update ACEC1101 set PRPLACAMINHO = '" + modelo +
                 "', PRPLAQUANTIDADELIN = 0, PRPLAQUANTIDADECOL = 0, PRPLALARGURALIN = 0, PRPLALARGURACOL = 1, "
@@ -104,9 +107,11 @@ TEST_F(PlanilhaProduto, ValorCalculadoPelaPlanilha)
     Executa("update ACEC1101 set PRPLAQUANTIDADELIN = 0");
     EXPECT_DOUBLE_EQ(Vendas().RetornaProdutoValorPlanilha("P1", 1, 3, 1, 0, composicao), 7.5);
     EXPECT_DOUBLE_EQ(composicao, 12);
-    // a value cell that holds no number gives 0
-    Executa("update ACEC1101 set PRPLAVALORLIN = 3");
-    EXPECT_DOUBLE_EQ(Vendas().RetornaProdutoValorPlanilha("P1", 0, 3, 1, 0, composicao), 0);
+    // a value cell that holds no number gives 0; nor are "nan", "inf" or what no currency holds a price
+    for (int linha : {3, 4, 5, 6}) {
+        Executa("update ACEC1101 set PRPLAVALORLIN = " + QString::number(linha));
+        EXPECT_DOUBLE_EQ(Vendas().RetornaProdutoValorPlanilha("P1", 0, 3, 1, 0, composicao), 0) << linha;
+    }
 }
 
 TEST_F(PlanilhaProduto, PrecoDoItemEArquivoQueNaoAbre)

@@ -5,6 +5,7 @@
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceirosInterno.h"
 #include "platform/db/Errors.h"
+#include "platform/db/StatementLog.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "products/dmCompras.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,6 +112,22 @@ public:
     std::unique_ptr<TfmProdutoImportarMovimento> janela;
 };
 
+// The statements a routine runs on the server whose text contains each of the pieces, counted.
+std::vector<int> Contagens(const std::function<void()>& rotina, const QStringList& pecas)
+{
+    std::vector<db::LoggedRun> log;
+    db::SetStatementLog(&log);
+    rotina();
+    db::SetStatementLog(nullptr);
+    std::vector<int> n(size_t(pecas.size()), 0);
+    for (const db::LoggedRun& r : log)
+        for (int i = 0; i < pecas.size(); ++i)
+            if ((r.kind == db::LoggedRun::Execute || r.kind == db::LoggedRun::Cursor) &&
+                r.sql.contains(pecas[i], Qt::CaseInsensitive))
+                ++n[size_t(i)];
+    return n;
+}
+
 // ---------------------------------------------------------------- reading
 struct CasoLeitura {
     const char* nome;
@@ -170,6 +188,59 @@ INSTANTIATE_TEST_SUITE_P(Casos, Leitura, ::testing::Values(
     CasoLeitura{"pedido_divisor_da_observacao_sem_efeito", "PEDIDOVENDA", 11,
                 {{"CodigoItem", 1, 4}, {"Observacao", 5, 4, 10}, {"DataEntrega", 9, 8}},
                 "12340100050324  ", {{"moitObservacao", "0100"}, {"moitData", "050324  "}}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// ---------------------------------------------------------------- numbers no column holds
+// After the reader's own clean-up, a number that is not finite or that its column cannot hold refuses the
+// whole file, naming the line: no row of it is left in the grid to import. A text that is no number stays an
+// empty value, as before.
+struct CasoRecusa {
+    const char* nome;
+    const char* tipo;
+    int layout;
+    std::vector<Componente> componentes;
+    std::vector<const char*> linhas;
+    const char* mensagem;
+};
+class RecusaDoArquivo : public Importacao, public ::testing::WithParamInterface<CasoRecusa> {};
+
+TEST_P(RecusaDoArquivo, ArquivoRecusadoNaoDeixaLinhas)
+{
+    const CasoRecusa& c = GetParam();
+    Layout(c.layout, c.componentes);
+    QStringList linhas;
+    for (const char* l : c.linhas)
+        linhas << QString::fromUtf8(l);
+    TfmProdutoImportarMovimento& j = Janela(c.tipo);
+    EXPECT_FALSE(ui::Guard([&] { j.AbrirMovimentoTexto(Arquivo(linhas)); }));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(Grade().RecordCount(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, RecusaDoArquivo, ::testing::Values(
+    CasoRecusa{"pedido_nan", "PEDIDOVENDA", 11, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 5}}, {"1234    2", "P2  nan"},
+               "O valor \"nan\" de Quantidade na linha 2 do arquivo não é um número."},
+    CasoRecusa{"pedido_inf", "PEDIDOVENDA", 11, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 5}}, {"1234  inf"},
+               "O valor \"inf\" de Quantidade na linha 1 do arquivo não é um número."},
+    CasoRecusa{"pedido_menos_inf_pelo_fornecedor", "PEDIDOVENDA", 11,
+               {{"PRCODIGOFORNECEDOR", 1, 4}, {"Quantidade", 5, 5}}, {"F-1  -inf"},
+               "O valor \"-inf\" de Quantidade na linha 1 do arquivo não é um número."},
+    CasoRecusa{"pedido_grande_demais", "PEDIDOVENDA", 11, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 5}},
+               {"12341e999"}, "O valor \"1e999\" de Quantidade na linha 1 do arquivo não é um número."},
+    CasoRecusa{"compra_valor_nan", "COMPRA", 19, {{"CodigoItem", 1, 4}, {"ValorUnitario", 5, 5}}, {"1234 10,5", "P2   NaN"},
+               "O valor \"NaN\" de Valor Unitário na linha 2 do arquivo não é um número."},
+    CasoRecusa{"entrada_peso_nan", "ENTRADA", 4, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 3}, {"PesoConsiderado", 8, 4}},
+               {"1234  3 nan"}, "O valor \"nan\" de Peso na linha 1 do arquivo não é um número."},
+    CasoRecusa{"balanco_tara_infinita", "BALANÇO", 4, {{"CodigoItem", 1, 4}, {"TaraPrimaria", 5, 4}}, {"1234-inf"},
+               "O valor \"-inf\" de Tara Primária na linha 1 do arquivo não é um número."},
+    // the divisor makes a large number larger than any
+    CasoRecusa{"divisao_que_estoura", "ENTRADA", 4, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 6, 1e-10}}, {"12341e300"},
+               "O valor \"1e300\" de Quantidade na linha 1 do arquivo não é um número."},
+    // the package number is kept as text: 26 digits do not fit its 20 characters
+    CasoRecusa{"embalagem_longa", "ENTRADA", 4, {{"CodigoItem", 1, 4}, {"NumeroEmbalagem", 5, 4}}, {"12341e25"},
+               "O valor \"1e25\" de Embalagem na linha 1 do arquivo não cabe na coluna de 20 caracteres."},
+    // a code read as a number by its divisor
+    CasoRecusa{"codigo_dividido_infinito", "ENTRADA", 4, {{"CodigoItem", 1, 5, 1}}, {"9e999"},
+               "O valor \"9e999\" de Código na linha 1 do arquivo não é um número."}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Importacao, SegundoArquivoDescartaOPrimeiro)
@@ -544,6 +615,42 @@ TEST_F(ImportacaoDocumento, HoraDeSaidaInvalidaNaoInsereNada)
     errosEsperados = 1;   // the error report of the conversion
 }
 
+// The document's highest sequence and the keys imported before are read once for the whole file, not once per row.
+TEST_F(ImportacaoDocumento, SequenciaEChavesLidasUmaVez)
+{
+    Documento("E1", 5);
+    QStringList linhas;
+    for (int i = 0; i < 30; ++i)
+        linhas << Linha(i % 2 ? "P2" : "1234", QString::number(i + 1), "L1", "1");
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    j.AbrirMovimentoTexto(Arquivo(linhas));
+    j.ckImpParc().setChecked(true);
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    const std::vector<int> n = Contagens([&] { EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroMovimento(); })); },
+                                         {"max(SEQUENCIA)", "upper(MEITCHAVEIMPORTA)", "from ACEC1101 where CODIGO"});
+    EXPECT_EQ(n[0], 1);
+    EXPECT_EQ(n[1], 1);
+    EXPECT_EQ(n[2], 2) << "each product's data read once";
+    EXPECT_EQ(Itens(), 30);
+    EXPECT_EQ(Valor("select max(SEQUENCIA) from ACEM14IT where DOCUMENTO = 321").toInt(), 30);
+}
+
+// Each number of the row fits, their product does not: the run is refused before its first row is written.
+TEST_F(ImportacaoDocumento, TotalQueNaoCabeNaoGravaNada)
+{
+    Documento("E1", 5);
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    j.AbrirMovimentoTexto(
+        Arquivo({Linha("P2", "1", "", "1"), Linha("1234", "2", "", "0", "1e200", "0", "0", "0", "1e200")}));
+    ASSERT_EQ(Grade().RecordCount(), 2);
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_FALSE(ui::Guard([&] { j.ImportarRegistroMovimento(); }));
+    EXPECT_EQ(tela->LastMessage(), "O valor \"inf\" de Valor Total na linha 2 do arquivo não é um número.");
+    EXPECT_EQ(Itens(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = 'P2'").toDouble(), 0);
+    EXPECT_TRUE(bool(dmFiscal()->quMov.BeforePost));
+}
+
 TEST_F(ImportacaoDocumento, NaoNaPerguntaNaoGravaNada)
 {
     Documento("E1", 5);
@@ -603,6 +710,56 @@ TEST_F(ImportacaoPedido, SemClienteNoPedidoNemNoArquivoAborta)
     EXPECT_EQ(tela->LastMessage(), "Pedido de venda não possui cliente, e no arquivo texto a primeira linha não possui "
                                    "código de cliente válido!");
     EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
+}
+
+// What the probe imported: a "nan" quantity stored a NaN item and said it was done; "inf" left an order that could
+// not be loaded. Now the file is refused when it is read, "Importar Registros" has nothing to store and says so,
+// and a large but finite quantity still imports.
+TEST_F(ImportacaoPedido, QuantidadeQueNaoENumeroNaoChegaAoPedido)
+{
+    Pedido("00001");
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    for (const char* ruim : {"nan", "inf"}) {
+        EXPECT_FALSE(ui::Guard([&] { j.AbrirMovimentoTexto(Arquivo({"1234  2", QString("P2  ") + ruim})); }));
+        tela->Clear();
+        EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+        EXPECT_EQ(tela->MessageTexts(), QStringList{"Nenhum registro para importar."}) << ruim;
+        EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0) << ruim;
+    }
+    j.AbrirMovimentoTexto(Arquivo({"12341e9"}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00042'").toDouble(), 1e9);
+    // the order's total is the item's, 1e9 x 10,00, and the saved order loads again
+    EXPECT_DOUBLE_EQ(Vendas().quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 1e10);
+    dmGlobal->SalvarAlteracoes(Vendas().quVenda);
+    Vendas().quVendaItem.Close();
+    EXPECT_NO_THROW(Vendas().CarregaPedidoVenda("00042"));
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '00042'").toDouble(), 1e10);
+}
+
+// The work of a line does not grow with the file: a product is looked up once per reading, and the order's totals,
+// which read every item, are made once after the last line instead of after each (the import grew with the square
+// of the file).
+TEST_F(ImportacaoPedido, CadaLinhaNaoReleOPedidoNemOsProdutos)
+{
+    Pedido("00001");
+    QStringList linhas;
+    for (int i = 0; i < 40; ++i)
+        linhas << QString(i % 2 ? "P2    1" : "1234  2");
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    const std::vector<int> leitura =
+        Contagens([&] { j.AbrirMovimentoTexto(Arquivo(linhas)); }, {"select DESCRICAO from ACEC1101"});
+    EXPECT_EQ(leitura[0], 2) << "one look-up per product, not per line";
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    const std::vector<int> gravacao = Contagens([&] { EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); })); },
+                                                {"sum(RDB$RECORD_VERSION)", "select count(*) from ACEC1101"});
+    EXPECT_LE(gravacao[0], 1) << "the order's items summed once, not once per line";
+    EXPECT_EQ(gravacao[1], 2) << "each product's existence asked once";
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 40);
+    // the totals are those of the 40 items: 20 x 2 x 10,00 and 20 x 1 x 3,00
+    EXPECT_DOUBLE_EQ(Vendas().quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 460);
 }
 
 class ImportacaoCompra : public Importacao {
@@ -697,6 +854,26 @@ TEST_F(LivroFiscal, GravaAsLinhasEFalhaSoAQueTemCentesimoEmBranco)
     EXPECT_EQ(Valor("select DATA_MOV_ENT from ALFM2001 where NUMERO_DOCUMENTO = 123").toDate(), QDate(2024, 3, 10));
     EXPECT_TRUE(Valor("select DATA_MOV_ENT from ALFM2001 where NUMERO_DOCUMENTO = 126").isNull());
     EXPECT_TRUE(Valor("select DATA_DOC_FIS from ALFM2001 where NUMERO_DOCUMENTO = 126").isNull());
+}
+
+// A slot read as a number that converts to none ("nan", "inf") fails its line as a blank one does; the other lines
+// are stored.
+TEST_F(LivroFiscal, NanOuInfinitoFalhaALinha)
+{
+    QStringList nan = Slots();
+    nan[0] = "000124";
+    nan[2] = "nan";            // ALIQ_ICMS, hundredths
+    QStringList inf = Slots();
+    inf[0] = "000125";
+    inf[16] = "inf";           // ISENTO_IPI, as written
+    tela->AnswerOpenFile(Arquivo({Linha(Slots()), Linha(nan), Linha(inf)}, "livro.txt"));
+    tela->AnswerText("03");
+    EXPECT_FALSE(SelecionaArquivoMovimento("LIVROFISCAL"));
+    EXPECT_EQ(tela->MessageTexts(),
+              (QStringList{"Erro! O valor \"nan\" de ALIQ_ICMS na linha 2 do arquivo não é um número.",
+                           "Erro! O valor \"inf\" de ISENTO_IPI na linha 3 do arquivo não é um número.",
+                           "Operação Concluída!"}));
+    EXPECT_EQ(Valor("select list(NUMERO_DOCUMENTO) from ALFM2001").toString(), "123");
 }
 
 TEST_F(LivroFiscal, LinhaCurtaGuardaTextosVaziosEFilialDaLinha)

@@ -99,6 +99,20 @@ TEST_F(Itens, ProdutoDigitadoEGravado)
     EXPECT_EQ(Valor("select VEITORDEM from AVEC85IT").toInt(), 1);
 }
 
+// The returned sale and the warranty document typed on an item are stored as six digits, the form the documents
+// and their serial numbers are compared in.
+TEST_F(Itens, DocumentosDigitadosComSeisDigitos)
+{
+    Pedido();
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetText("1");
+    Campo("VEITREFERENCIADOCUMENTO").SetText("15");
+    Campo("VEITGARANTIADOCUMENTO").SetText(" 7 ");
+    I().Post();
+    EXPECT_EQ(Valor("select VEITREFERENCIADOCUMENTO || '/' || VEITGARANTIADOCUMENTO from AVEC85IT").toString(),
+              "000015/000007");
+}
+
 // The maker's code typed on the item finds the active product that carries it.
 // A new item's stock location by OFVERIFICA: the customer's own location, or the operation's.
 TEST_F(Itens, LocalDoClienteOuDaOperacao)

@@ -366,3 +366,97 @@ TEST(NovoBancoInterrompido, NuncaDeixaUmBancoPelaMetade)
     EXPECT_EQ(test::ScalarOn(alvo, "select count(*) from EA where CODIGO = '01'").toInt(), 1);
     EXPECT_EQ(test::ScalarOn(alvo, "select MON$FORCED_WRITES from MON$DATABASE").toInt(), 1) << "built fast, kept durable";
 }
+
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "support/SessaoTeste.h"
+#include <memory>
+
+namespace teste {
+
+// A valid database of another program (none of the suite's base tables) is never given the schema by a station's
+// connection: with a user the station asks first, No by default; unattended it ends with the connection's code and
+// says which file it is. Only a user's "Sim" creates the tables there.
+TEST(BancoDeOutroPrograma, ConexaoNaoCriaOEsquemaSemOSimDoUsuario)
+{
+    const struct {
+        const char* nome;
+        const char* resposta;   // nullptr: unattended
+        bool cria;
+    } casos[] = {{"nao", "Não", false}, {"fechada_sem_resposta", "", false}, {"desassistida", nullptr, false},
+                 {"sim", "Sim", true}};
+    for (const auto& c : casos) {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("outro.fdb");
+        {
+            db::Database outro;
+            outro.DatabaseName = arquivo;
+            // asynchronous writes: the case that says yes builds the whole schema in it
+            outro.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1", "force_write=0"};
+            outro.CreateDatabase(3);
+            outro.Close();
+        }
+        ui::ScriptedInteraction tela;
+        if (c.resposta && *c.resposta)
+            tela.AnswerQuestion(QString::fromUtf8(c.resposta), "não contém as tabelas do sistema");
+        else if (c.resposta)
+            tela.Cancel(ui::PromptKind::Question);
+        else
+            qputenv("MOR3_DESASSISTIDO", "1");
+        int codigo = -1;
+        std::unique_ptr<TdmGlobal> dm;
+        {
+            test::PreparaSessao(pasta.path());
+            GravarLinhasArquivo(pasta.filePath("ArqCam.ini"), {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
+            RegistrarLogin([](TdmGlobal&) {
+                IbUserName = "SYSDBA";
+                IbPassword = "masterkey";
+                return true;
+            });
+            SetFuncaoEncerramento([&codigo](int n) { codigo = n; });
+            dm = std::make_unique<TdmGlobal>();
+            dm->ArgumentosLinhaComando = {"SISTEMA"};
+            try {
+                dm->DataModuleCreate();
+            } catch (const db::EAbort&) {
+            }
+        }
+        qunsetenv("MOR3_DESASSISTIDO");
+        const QString pergunta = QString::fromUtf8("O banco de dados \"%1\" não contém as tabelas do sistema. Criar o "
+                                                   "banco de dados nesse arquivo?").arg(arquivo);
+        if (c.resposta) {
+            const QList<ui::Shown> mostradas = tela.History();
+            ASSERT_FALSE(mostradas.isEmpty()) << c.nome;
+            EXPECT_EQ(mostradas.first().text, pergunta) << c.nome;
+            EXPECT_EQ(mostradas.first().buttons, (QStringList{"Não", "Sim"})) << c.nome << ": No comes first, the default";
+        } else {
+            EXPECT_TRUE(tela.LastMessage().contains(arquivo)) << c.nome << ": " << tela.LastMessage().toStdString();
+            EXPECT_TRUE(tela.LastMessage().contains(QString::fromUtf8("não contém as tabelas do sistema"))) << c.nome;
+        }
+        if (!c.cria)
+            EXPECT_EQ(codigo, SaidaConexao) << c.nome;
+        else {
+            // a database made here is one a station works on, as a new one is
+            EXPECT_EQ(codigo, -1) << c.nome << ": " << tela.LastMessage().toStdString();
+            EXPECT_TRUE(dm->Database1.Connected()) << c.nome;
+        }
+        dm.reset();
+        RegistrarLogin({});
+        SetFuncaoEncerramento(nullptr);
+        test::FechaConexoes();
+        const int tabelas = test::ScalarOn(arquivo, "select count(*) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0").toInt();
+        if (c.cria) {
+            EXPECT_GT(tabelas, 100) << c.nome;
+            EXPECT_EQ(test::ScalarOn(arquivo, "select count(*) from EA where CODIGO = '01'").toInt(), 1) << c.nome;
+            EXPECT_EQ(test::ScalarOn(arquivo, "select count(*) from ARQLOGEXCEPT").toInt(), 0) << c.nome;
+        }
+        else
+            EXPECT_EQ(tabelas, 0) << c.nome << ": nothing is written into another program's database";
+        test::FechaConexoes();
+    }
+}
+
+} // namespace teste

@@ -5,6 +5,7 @@
 #include "core/uPrincipal.h"
 #include "platform/os/os.h"
 #include "core/uExcecao.h"
+#include "platform/db/Database.h"
 #include "support/TestDatabase.h"
 #include "support/ModeloNovoBanco.h"
 #include <csignal>
@@ -191,6 +192,14 @@ TEST(ProgramaSISTEMA, ArquivosDeEstacaoRuinsTerminamComCodigoEMotivo)
          SaidaConexao, "linha 1 do arquivo \"ArqCam.ini\""},
         {"servidor_recusa", [](const QString& p, const QString&) { Grava(p + "/ArqCam.ini", Linhas("127.0.0.1/1:x")); },
          SaidaConexao, "Não foi possível conectar ao servidor"},
+        {"banco_de_outro_programa", [](const QString& p, const QString&) {
+             db::Database outro;
+             outro.DatabaseName = p + "/outro.fdb";
+             outro.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+             outro.CreateDatabase(3);
+             outro.Close();
+             Grava(p + "/ArqCam.ini", Linhas((p + "/outro.fdb").toUtf8()));
+         }, SaidaConexao, "/outro.fdb\" não contém as tabelas do sistema e não foi alterado."},
         {"acentos_utf8", [&](const QString& p, const QString&) {
              const QString destino = p + QString::fromUtf8("/Açúcar/dados.fdb");
              copia(destino);

@@ -117,6 +117,7 @@ struct ExprNode {
     // Prev/Changed
     QVariant prev;
     bool hasPrev = false;
+    int depth = 1;               // levels of the tree under and with this node
 };
 
 namespace {
@@ -136,6 +137,33 @@ private:
     const QString& s;
     const ExprContext& ctx;
     int p = 0;
+    int level = 0;               // nesting of the descent now (parentheses, arguments, prefixes)
+
+    // One level deeper in the descent for the life of the guard; past the limit the text is refused.
+    struct Deeper {
+        explicit Deeper(Parser& parser) : parser_(parser)
+        {
+            if (++parser_.level > Expression::ProfundidadeMaxima) TooDeep();
+        }
+        ~Deeper() { --parser_.level; }
+        Deeper(const Deeper&) = delete;
+        Deeper& operator=(const Deeper&) = delete;
+        Parser& parser_;
+    };
+    [[noreturn]] static void TooDeep()
+    {
+        throw ParseError{QString("expressão aninhada além de %1 níveis").arg(Expression::ProfundidadeMaxima)};
+    }
+    // The node's depth from its arguments; a tree deeper than the limit (a sum of thousands of terms builds one
+    // level per term) is refused, since evaluating and freeing it recurse as deep.
+    static std::unique_ptr<ExprNode> Measured(std::unique_ptr<ExprNode> n)
+    {
+        int deepest = 0;
+        for (const auto& a : n->args) deepest = std::max(deepest, a->depth);
+        n->depth = deepest + 1;
+        if (n->depth > Expression::ProfundidadeMaxima) TooDeep();
+        return n;
+    }
 
     void Skip() { while (p < s.size() && s[p].isSpace()) ++p; }
     bool Word(const char* w)
@@ -163,10 +191,11 @@ private:
         n->op = op;
         n->args.push_back(std::move(a));
         n->args.push_back(std::move(b));
-        return n;
+        return Measured(std::move(n));
     }
     std::unique_ptr<ExprNode> Or()
     {
+        const Deeper deeper(*this);
         auto a = And();
         while (Word("or")) a = Bin("or", std::move(a), And());
         return a;
@@ -180,10 +209,11 @@ private:
     std::unique_ptr<ExprNode> NotE()
     {
         if (Word("not")) {
+            const Deeper deeper(*this);
             auto n = std::make_unique<ExprNode>();
             n->k = ExprNode::K::Not;
             n->args.push_back(NotE());
-            return n;
+            return Measured(std::move(n));
         }
         return Cmp();
     }
@@ -215,12 +245,16 @@ private:
     std::unique_ptr<ExprNode> Unary()
     {
         if (Sym("-")) {
+            const Deeper deeper(*this);
             auto n = std::make_unique<ExprNode>();
             n->k = ExprNode::K::Neg;
             n->args.push_back(Unary());
-            return n;
+            return Measured(std::move(n));
         }
-        if (Sym("+")) return Unary();
+        if (Sym("+")) {
+            const Deeper deeper(*this);
+            return Unary();
+        }
         return Primary();
     }
     QString Ident()
@@ -373,7 +407,7 @@ private:
             n->k = ExprNode::K::Call;
         }
         n->args = std::move(args);
-        return n;
+        return Measured(std::move(n));
     }
 };
 
@@ -509,7 +543,9 @@ Expression Expression::Parse(const QString& text, const ExprContext& context, co
     try {
         e.root_ = Parser(text, context).Run();
     } catch (const ParseError& pe) {
-        throw EReportError(QString("Expressão inválida em %1: %2 (%3)").arg(owner, text, pe.reason));
+        // a damaged layout's text can run to many kilobytes: its start is enough to find it
+        const QString shown = text.size() > 120 ? text.left(100) + "..." : text;
+        throw EReportError(QString("Expressão inválida em %1: %2 (%3)").arg(owner, shown, pe.reason));
     }
     return e;
 }

@@ -42,7 +42,10 @@ public:
     ~Expression();
     Expression(Expression&&) noexcept;
     Expression& operator=(Expression&&) noexcept;
-    // Parses; throws EReportError "Expressão inválida em <owner>: <text> (<reason>)".
+    // The deepest expression a layout may hold: parentheses, arguments, operators and the terms of one sum or
+    // product count a level each. Deeper text is refused while parsing, before it can exhaust the stack.
+    static constexpr int ProfundidadeMaxima = 256;
+    // Parses; throws EReportError "Expressão inválida em <owner>: <text> (<reason>)" (a long text cut to its start).
     static Expression Parse(const QString& text, const ExprContext& context, const QString& owner);
     bool IsEmpty() const { return !root_; }
     QVariant Evaluate(const ExprContext& context) const;

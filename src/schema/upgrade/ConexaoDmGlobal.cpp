@@ -2,12 +2,20 @@
 // The data module closes quEmpresa before the hook, opens it after, and reports what escapes.
 #include "Atualizacao.h"
 #include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "schema/NovoBanco.h"
+#include "schema/base/Base.h"
 #include "shared/uGlobal.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include <QApplication>
 #include <exception>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace schema {
 
@@ -66,10 +74,62 @@ Contexto ContextoDmGlobal(TdmGlobal& dm)
 }
 
 namespace {
+
+// The suite's base tables are there (or the system tables could not be read, and the upgrade decides as before).
+bool TemTabelasDoSistema(TdmGlobal& dm)
+{
+    try {
+        db::Transaction t(&dm.Database1);
+        t.Params = {"read", "read_committed", "rec_version", "nowait"};
+        t.StartTransaction();
+        db::Query q(&dm.Database1, &t);
+        q.SetSQLText("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME in ('EA', 'ACEM1401')");
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        t.Commit();
+        return n > 0;
+    } catch (const std::exception& e) {
+        ::TratarExcecaoBanco("Database1AfterConnect", e, "Tabelas do sistema");
+        return true;
+    }
+}
+
+// A database without the suite's base tables belongs to another program: the connection gives it the schema
+// only when a user asks for it here (a new company then, as a new database has), otherwise the start ends.
+// True when the tables were created now.
+bool ConfirmaBancoDoSistema(TdmGlobal& dm)
+{
+    if (TemTabelasDoSistema(dm))
+        return false;
+    const QString arquivo = dm.Database1.DatabaseName;
+    Log("[TdmGlobal.Database1AfterConnect]", "Banco sem as tabelas do sistema: " + arquivo);
+    if (ExecucaoDesassistida()) {
+        ::MostraAviso(QString("O banco de dados \"%1\" não contém as tabelas do sistema e não foi alterado.").arg(arquivo) +
+                      "\r" + QStringLiteral("Verifique a linha 1 do arquivo \"ArqCam.ini\"."));
+    } else if (::MostraPergunta(QString("O banco de dados \"%1\" não contém as tabelas do sistema. Criar o banco de "
+                                        "dados nesse arquivo?").arg(arquivo),
+                                {"Não", "Sim"}) == "Sim") {
+        Esquema e(ContextoDmGlobal(dm));
+        base::CriarBase(e);
+        e.CommitRetaining();
+        return true;
+    }
+    EncerrarPrograma(SaidaConexao);
+    throw db::EAbort();
+}
+
 const bool registradoConexao = [] {
     RegistrarEtapaConexao(EtapaConexao::Atualizacao, [](TdmGlobal& dm) {
-        Esquema e(ContextoDmGlobal(dm));
+        const bool criado = ConfirmaBancoDoSistema(dm);
+        Contexto c = ContextoDmGlobal(dm);
+        // a database made now has no company yet: the data module opens it once the step wrote it
+        if (criado)
+            c.AbrirEmpresa = nullptr;
+        Esquema e(std::move(c));
         Atualizacao01122003(e, false);
+        if (criado)
+            PrimeiraEmpresa(dm.Database1);
     });
     return true;
 }();

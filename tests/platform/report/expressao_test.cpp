@@ -168,3 +168,36 @@ TEST(ModeloDoRelatorio, PropriedadesPorNomeEConstrucaoEmTempoDeExecucao)
 }
 
 } // namespace
+
+// A layout or template damaged into a very deep expression is refused before anything runs, with the engine's
+// own message, whatever shape the depth takes; an expression of ordinary depth keeps its value.
+TEST(ExpressaoDoRelatorioProfunda, RecusadaAlemDoLimite)
+{
+    const auto repete = [](const QString& s, int n) { return s.repeated(n); };
+    const int limite = Expression::ProfundidadeMaxima;
+    const struct { const char* nome; QString texto; } recusadas[] = {
+        {"parenteses_5000", repete("(", 5000) + "1" + repete(")", 5000)},
+        {"parenteses_3000", repete("(", 3000) + "1" + repete(")", 3000)},
+        {"soma_de_7000_termos", "1" + repete(" + 1", 6999)},
+        {"soma_de_5000_termos", "1" + repete("+1", 4999)},
+        {"produto_de_6000_fatores", "1" + repete("*1", 5999)},
+        {"negacoes_5000", repete("not ", 5000) + "1"},
+        {"sinais_5000", repete("-", 5000) + "1"},
+        {"funcoes_4000", repete("Trim(", 4000) + "'a'" + repete(")", 4000)},
+        {"um_alem_do_limite", repete("(", limite + 1) + "1" + repete(")", limite + 1)},
+    };
+    for (const auto& c : recusadas) {
+        try {
+            Avalia(c.texto);
+            ADD_FAILURE() << c.nome << ": sem erro";
+        } catch (const EReportError& e) {
+            EXPECT_TRUE(e.Message().startsWith("Expressão inválida em exTeste: ")) << c.nome;
+            EXPECT_TRUE(e.Message().endsWith(QString("(expressão aninhada além de %1 níveis)").arg(limite)))
+                << c.nome << ": " << e.Message().right(80).toStdString();
+            EXPECT_LT(e.Message().size(), 300) << c.nome << ": the message quotes the start of the text only";
+        }
+    }
+    // at the limit, and a long flat sum spread over parentheses, still give their value
+    EXPECT_EQ(Avalia(repete("(", limite - 2) + "2" + repete(")", limite - 2)), "2");
+    EXPECT_EQ(Avalia(repete("(1+1+1+1) + ", 99) + "4"), "400");
+}
