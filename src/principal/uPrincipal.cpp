@@ -385,7 +385,8 @@ void TfmPrincipal::FormCreate()
 {
     TraceScope t("[TfmPrincipal.FormCreate]");
     try {
-        QDir().mkpath(QDir(os::ProgramFolder()).filePath("SQLQuery"));
+        if (!sCaminhoSistema.isEmpty())
+            QDir().mkpath(PastaTraces() + "SqlQuery");
     } catch (...) {
     }
     ui::SetApplicationExceptionHandler([](const std::exception& e) {
