@@ -873,7 +873,7 @@ QString TfmProdutoAnalise::bbRelClick()
     impressora.setPageOrientation(QPageLayout::Landscape);
     QString pdf;
     if (os::PrinterNames().isEmpty()) {
-        const QString pasta = os::ReadSettingString("Relatorios/PastaImpressao", os::ProgramFolder() + "/Impressoes/");
+        const QString pasta = os::ReadSettingString("Relatorios/PastaImpressao", os::DataFolder() + "/Impressoes/");
         QDir().mkpath(pasta);
         pdf = QDir(pasta).filePath("GraficoVendas_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss") + ".pdf");
         impressora.setOutputFormat(QPrinter::PdfFormat);

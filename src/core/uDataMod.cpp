@@ -187,10 +187,104 @@ SplashFn RegistrarSplash(SplashFn fn) { return std::exchange(FuncaoSplash(), std
 void RegistrarDesprotecaoCredencial(DesprotegerFn fn) { FuncaoDesprotecao() = std::move(fn); }
 
 // ---------------------------------------------------------------- station files and internals
+namespace {
+
+// The folders EscolhePastasEstacao chose in the user's home, and the program folder they stand for.
+struct PastasUsuario {
+    QString dados, configuracao, estado;
+};
+PastasUsuario pastasUsuario;
+
+// The station file and the station's settings: the configuration folder keeps them.
+bool ArquivoDeConfiguracao(const QString& nome)
+{
+    static const char* const arquivos[] = {
+        "ArqCam.ini",   "MorDBList.ini",     "MorVersao.ini",        "Scroll.ini",      "PDVCONFIG.ini",
+        "EmpProcA.ini", "DravePreviewAuto.ini", "CfgSpam.ini",       "MorExec.Ini",     "MsgEmail.ini",
+        "HistEmail.ini", "EmailBaixaOrigMin.ini", "MorBackupPath.ini", "MorCheque.Ini"};
+    if (nome.contains('/'))
+        return false;
+    // one mail account file per account: "CfgEmail.ini", "CfgEmail2.ini", ...
+    if (nome.startsWith("CfgEmail", Qt::CaseInsensitive) && nome.endsWith(".ini", Qt::CaseInsensitive))
+        return true;
+    return std::any_of(std::begin(arquivos), std::end(arquivos),
+                       [&](const char* a) { return nome.compare(QLatin1String(a), Qt::CaseInsensitive) == 0; });
+}
+
+bool ArquivoDeTrace(const QString& nome)
+{
+    const QString primeiro = nome.section('/', 0, 0);
+    return primeiro.compare("SqlQuery", Qt::CaseInsensitive) == 0 || primeiro.compare("MorSQL", Qt::CaseInsensitive) == 0;
+}
+
+QString ComBarraFinal(const QString& pasta) { return pasta.endsWith('/') ? pasta : pasta + '/'; }
+
+// A folder of the user's own, readable by nobody else (traces and station files hold personal data).
+QString PastaPrivada(const QString& pasta)
+{
+    QDir().mkpath(pasta);
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return ComBarraFinal(pasta);
+}
+
+} // namespace
+
+const char* const kMarcaPacote = "Mor3Ug70.pacote";
+
+bool InstalacaoPorPacote() { return QFileInfo::exists(QDir(os::ProgramFolder()).filePath(kMarcaPacote)); }
+
+bool PastasDoUsuario() { return !pastasUsuario.dados.isEmpty() && pastasUsuario.dados == sCaminhoSistema; }
+
+QString PastaConfiguracaoEstacao() { return PastasDoUsuario() ? pastasUsuario.configuracao : sCaminhoSistema; }
+
+QString PastaTraces() { return PastasDoUsuario() ? pastasUsuario.estado : sCaminhoSistema; }
+
+void EscolhePastasEstacao()
+{
+    if (!sCaminhoSistema.isEmpty())
+        return;
+    const QString ambiente = qEnvironmentVariable("MOR3_PASTA_SISTEMA");
+    if (!ambiente.isEmpty()) {
+        os::SetProgramFolder(ambiente);
+        sCaminhoSistema = ComBarraFinal(ambiente);
+        return;
+    }
+    // several stations on one folder of the network, as the old installations kept them
+    const QString compartilhada = os::ReadSettingString("Estacao/PastaCompartilhada").trimmed();
+    if (!compartilhada.isEmpty()) {
+        sCaminhoSistema = ComBarraFinal(QDir(compartilhada).absolutePath());
+        os::SetDataFolder(sCaminhoSistema);
+        return;
+    }
+    const QString programa = ComBarraFinal(os::ProgramFolder());
+    const bool temEstacao = QFileInfo::exists(os::FindFileNoCase(programa, "ArqCam.ini"));
+    if (temEstacao || (!InstalacaoPorPacote() && QFileInfo(programa).isWritable())) {
+        sCaminhoSistema = programa;
+        return;
+    }
+    const QString app = QStringLiteral("/mor3ug70");
+    pastasUsuario.configuracao = PastaPrivada(os::XdgFolder(os::XdgKind::Config) + app);
+    pastasUsuario.estado = PastaPrivada(os::XdgFolder(os::XdgKind::State) + app);
+    pastasUsuario.dados = PastaPrivada(os::XdgFolder(os::XdgKind::Data) + app);
+    sCaminhoSistema = pastasUsuario.dados;
+    os::SetDataFolder(sCaminhoSistema);
+}
+
 QString ArquivoPrograma(const QString& nome)
 {
     QString n = nome;
-    return os::FindFileNoCase(sCaminhoSistema, n.replace('\\', '/'));
+    n.replace('\\', '/');
+    const QString pasta = ArquivoDeConfiguracao(n) ? PastaConfiguracaoEstacao()
+                          : ArquivoDeTrace(n)      ? PastaTraces()
+                                                   : sCaminhoSistema;
+    const QString achado = os::FindFileNoCase(pasta, n);
+    // what the package installed beside the module is read from there
+    if (PastasDoUsuario() && !QFileInfo::exists(achado)) {
+        const QString instalado = os::FindFileNoCase(os::ProgramFolder(), n);
+        if (QFileInfo::exists(instalado))
+            return instalado;
+    }
+    return achado;
 }
 
 QString ArquivoProgramaGravavel(const QString& nome)
@@ -566,8 +660,7 @@ void TdmGlobal::DataModuleCreate()
 {
     if (dm::ProgramaAgente())
         return;
-    if (sCaminhoSistema.isEmpty())
-        sCaminhoSistema = os::ProgramFolder();
+    EscolhePastasEstacao();
     if (!sCaminhoSistema.endsWith('/'))
         sCaminhoSistema += '/';
     dDataInicializacao = QDateTime::currentDateTime();

@@ -139,7 +139,7 @@ QString CapturaTela()
     if (!w)
         return {};
     const QDateTime agora = QDateTime::currentDateTime();
-    const QString pasta = sCaminhoSistema + "SqlQuery/" + agora.toString("yyyy_MM_dd");
+    const QString pasta = PastaTraces() + "SqlQuery/" + agora.toString("yyyy_MM_dd");
     QDir().mkpath(pasta);
     const QString arquivo = pasta + '/' + agora.toString("HHmmsszzz") + ".jpg";
     if (!w->grab().save(arquivo, "JPG"))

@@ -61,7 +61,7 @@ QString ArquivoDoLog(const QString& sufixo)
     QString s = sufixo;
     if (s.isEmpty() && dm::NomePrograma() != "SISTEMA")
         s = "_" + dm::NomePrograma();
-    QString pasta = sCaminhoSistema + "SqlQuery/" + QDate::currentDate().toString("yyyy_MM_dd");
+    QString pasta = PastaTraces() + "SqlQuery/" + QDate::currentDate().toString("yyyy_MM_dd");
     // the process id too: two stations sharing the program folder never write one file
     return pasta + "/" + inicioArquivoLog.toString("hh_mm_ss_zzz") + "_" +
            QString::number(QCoreApplication::applicationPid()) + s + ".txt";
@@ -129,7 +129,7 @@ void Log(const QString& tag, const QString& text, const QString& suffix)
         const QString arquivo = ArquivoDoLog(suffix);
         const bool novo = !QFileInfo::exists(arquivo);
         if (novo) {
-            CriarPastaPrivada(sCaminhoSistema + "SqlQuery");
+            CriarPastaPrivada(PastaTraces() + "SqlQuery");
             CriarPastaPrivada(QFileInfo(arquivo).path());
         }
         QFile f(arquivo);

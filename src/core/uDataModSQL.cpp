@@ -217,7 +217,7 @@ void TdmGlobal::SQLCarregaInstrucaoBase(const QString& nome, db::Query& query)
     static const QRegularExpression nomeValido("^[A-Za-z0-9_]+$");
     if (!bDetectarErroSQL || !UsuarioMestre() || !nomeValido.match(nome).hasMatch())
         return;
-    const QString pasta = sCaminhoSistema + "MorSQL/";
+    const QString pasta = PastaTraces() + "MorSQL/";
     try {
         QDir().mkpath(pasta);
         QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

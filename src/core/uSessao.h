@@ -147,8 +147,28 @@ QString NomeUsuarioSistema();                              // operating-system u
 
 // ---------------------------------------------------------------- program files
 // A file of the program folder found without regard to case ("uFol.txt" and "Ufol.txt" are one file);
-// the path in the program folder spelled as given when none exists.
+// the path in the program folder spelled as given when none exists. Where the station keeps its files in the
+// user's folders (EscolhePastasEstacao), the station file and the station's settings files are found in the
+// configuration folder, the traces ("SqlQuery", "MorSQL") in the state folder, everything else in the data
+// folder (sCaminhoSistema); a file none of them holds is read from the installed tree when it is there.
 QString ArquivoPrograma(const QString& nome);
+
+// ---------------------------------------------------------------- station folders
+// Chooses sCaminhoSistema when nobody set it: the folder MOR3_PASTA_SISTEMA names; else the shared folder of
+// the setting "Estacao/PastaCompartilhada"; else the program folder when it holds the station file "ArqCam.ini"
+// (an installation that keeps working as it is) or when it is neither the package's tree nor read-only; else
+// (an installed tree) the user's XDG folders: $XDG_CONFIG_HOME/mor3ug70 for the station file and settings,
+// $XDG_DATA_HOME/mor3ug70 for layouts, downloads, copies and the demo database, $XDG_STATE_HOME/mor3ug70 for
+// traces, each made with mode 0700 when missing.
+void EscolhePastasEstacao();
+// True once EscolhePastasEstacao chose the user's folders and sCaminhoSistema still names them.
+bool PastasDoUsuario();
+QString PastaConfiguracaoEstacao();   // the station file's folder, with a trailing "/"
+QString PastaTraces();                // the folder of "SqlQuery" and "MorSQL", with a trailing "/"
+// True when the program runs from a tree the package manager installed (its mark beside the module): the
+// package manager, not the program, brings its updates.
+bool InstalacaoPorPacote();
+extern const char* const kMarcaPacote;   // the mark's file name
 // Lines of a text file, read as UTF-8 when it is valid UTF-8, else as Latin-1 (utf8 tells which).
 QStringList LerLinhasArquivo(const QString& caminho, bool* utf8 = nullptr);
 // Lines ended by CR LF in Latin-1 (or UTF-8); replaces the file only once everything is written.

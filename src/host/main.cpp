@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <csignal>
@@ -58,7 +59,10 @@ int main(int argc, char** argv)
 {
     // the embedded web page draws through a context it shares with the windows: asked before the application exists
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // the desktop entry and the icon the package installs (the icon carried inside when no theme has it)
+    QGuiApplication::setDesktopFileName(QStringLiteral("mor3ug70"));
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("mor3ug70"), QIcon(QStringLiteral(":/mor3ug70.svg"))));
     // without a display nobody can answer a window: the module runs unattended
     if (QApplication::platformName() == QLatin1String("offscreen"))
         qputenv("MOR3_DESASSISTIDO", "1");

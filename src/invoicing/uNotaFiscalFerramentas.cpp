@@ -54,7 +54,7 @@ struct FerEtiqueta {
 };
 
 // The cheque tool's exchange file, owner-only, and the started programs that must remove it when they end.
-QString FerArquivoCheque() { return os::ProgramFile("MorCheque.Ini"); }
+QString FerArquivoCheque() { return ArquivoPrograma("MorCheque.Ini"); }
 
 // A typed amount in the station's way ("1.234,56") or with a point.
 bool FerNumero(const QString& texto, double& v)
@@ -273,7 +273,7 @@ void TRegrasNotaFiscal::ImpressoraCheque1Click()
             p->deleteLater();
         }
     });
-    p->setWorkingDirectory(os::ProgramFolder());
+    p->setWorkingDirectory(sCaminhoSistema);
     p->start(programa, {});
 }
 

@@ -477,8 +477,25 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
     pedidosNaoFaturados.clear();
     QString primeiro, filialUltima;
     QStringList pedidosLote;
+    // the progress window, modal while it runs; its cancel stops between two orders: the invoice under way has
+    // finished or gone back whole in its own unit, those made stay, the orders not reached stay queued
+    int total = 0;
+    if (quPedido.Active())
+        for (quPedido.First(); !quPedido.Eof(); quPedido.Next())
+            ++total;
+    ui::ProgressWindow& progresso = ui::progress();
+    progresso.Start(total, "Gerando notas fiscais da seleção");
+    struct Fecha {
+        ui::ProgressWindow& p;
+        ~Fecha() { p.Finish(); }
+    } fecha{progresso};
     quPedido.First();
     for (;;) {
+        if (progresso.AbortRequested()) {
+            Log("[TfmNotaFiscal.GerarNFTodaSeleo1Click]", "Cancelado pelo usuário depois de " +
+                                                              QString::number(pedidosTentados.size()) + " pedidos");
+            break;
+        }
         // the first order of the queue not yet attempted in this run
         bool achou = false;
         if (quPedido.Active())
@@ -492,6 +509,7 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
         const QString pedido = Pedido();
         pedidosTentados.insert(pedido);
         pedidosLote << pedido;
+        progresso.Step("Pedido " + pedido + QString(" (%1 de %2)").arg(pedidosTentados.size()).arg(total));
         try {
             GerarNotaFiscal(true);
             if (primeiro.isEmpty() && !sDocumentosRun.empty())

@@ -344,7 +344,7 @@ void TRegrasNotaFiscal::ImpressaoRapidaNotaFiscal(const QString& documento, cons
     siblings::Call("Mor3Cxa70", "AbrirReceberRelatorioGeraTexto", {cliente, documento, QString(), QString()});
     if (!mensagem.trimmed().isEmpty()) {
         db::DataSet& m = dmFiscal()->quMensagem;
-        QFile f(os::ProgramFile("acrc50.txt"));
+        QFile f(ArquivoPrograma("acrc50.txt"));
         if (f.open(QIODevice::Append)) {
             const QString linhas = "+ Msg      : " + T(m, "DESCRICAO") + "\r\n+ Msg      : " + T(m, "MENSAGEM_1") +
                                    "\r\n+ Msg      : " + T(m, "MENSAGEM_2") + "\r\n+ Msg      : " + T(m, "MENSAGEM_3") +

@@ -109,7 +109,7 @@ bool TRegrasNotaFiscal::NFMateriaPrimaRetornada(double chave, const QString& ped
 {
     TraceScope t("TfmNotaFiscal.NFMateriaPrimaRetornada");
     // 1. - 2.
-    const QString arquivo = os::ProgramFile("AOPRI.INI");
+    const QString arquivo = ArquivoPrograma("AOPRI.INI");
     QString operacao;
     if (QFileInfo::exists(arquivo)) {
         t("Achou o arquivo " + arquivo);

@@ -155,6 +155,12 @@ void TfmAtualizaEstacao::BtBaixarClick()
 // false when the run stopped; a stop has shown its message.
 bool TfmAtualizaEstacao::Executa()
 {
+    // the package manager owns an installed tree: nothing downloaded into the user's folders is run
+    if (InstalacaoPorPacote()) {
+        MostraAviso(QStringLiteral("Este programa foi instalado pelo gerenciador de pacotes: as novas versões chegam por "
+                                   "ele (\"apt update\" e \"apt upgrade\"). Nada foi baixado nem executado."));
+        return false;
+    }
     if (dmGlobal) {
         if (dmGlobal->quEmpresa.Active())
             dmGlobal->quEmpresa.Refresh();
@@ -175,7 +181,7 @@ bool TfmAtualizaEstacao::Executa()
         QFile::remove(copiaEstacao);
     if (QFileInfo::exists(copiaEstacao))
         MostraErro("Falha ao excluir arquivo de configuração antigo.\r" + copiaEstacao);
-    QFile::copy(sCaminhoSistema + "ArqCam.ini", copiaEstacao);
+    QFile::copy(ArquivoPrograma("ArqCam.ini"), copiaEstacao);
     if (!QFileInfo::exists(copiaEstacao))
         MostraErro("Não foi possível encontrar arquivo de configuração novo.\r" + copiaEstacao);
 

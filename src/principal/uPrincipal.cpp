@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QComboBox>
@@ -381,11 +382,24 @@ QString TfmPrincipal::Param(const QString& campo) const
     return ParametroEmpresa(campo);
 }
 
+QString GuiaDoBalconista()
+{
+    const QDir programa(os::ProgramFolder());
+    const QString nome = QStringLiteral("guia-do-balconista.html");
+    const QString candidatos[] = {programa.filePath("../../share/mor3ug70/ajuda/" + nome),
+                                  programa.filePath("../ajuda/" + nome)};
+    for (const QString& c : candidatos)
+        if (QFileInfo::exists(c))
+            return QDir::cleanPath(c);
+    return QDir::cleanPath(candidatos[0]);
+}
+
 void TfmPrincipal::FormCreate()
 {
     TraceScope t("[TfmPrincipal.FormCreate]");
     try {
-        QDir().mkpath(QDir(os::ProgramFolder()).filePath("SQLQuery"));
+        if (!sCaminhoSistema.isEmpty())
+            QDir().mkpath(PastaTraces() + "SqlQuery");
     } catch (...) {
     }
     ui::SetApplicationExceptionHandler([](const std::exception& e) {
@@ -415,7 +429,7 @@ void TfmPrincipal::FormShow()
             if (dmGlobal)
                 dmGlobal->AppException(e);
         });
-    HelpFile = sCaminhoSistema + "Helpmor3.hlp";
+    HelpFile = GuiaDoBalconista();
     Menu.IniciarAlteracao();
     try {
         PassosPorParametro();

@@ -214,6 +214,9 @@ void MontarCadastroPagamentosFixos();
 void MontarLancamentosEPP();
 // A caption without its first "&" ("&&" shows "&"), as the tree and the list picker show it.
 QString AcertaCaption(const QString& caption);
+// The clerk's guide, the window's help in place of the Windows help file: the installed tree's
+// (share/mor3ug70/ajuda beside lib/mor3ug70) or the build's (ajuda beside bin).
+QString GuiaDoBalconista();
 // The day the reminders are about: today, unless a caller (a test) fixes another.
 std::function<QDate()>& DiaDosLembretes();
 // Shows a text in a new reminder window, modally (the title replaces the caption when not blank).

@@ -12,6 +12,7 @@
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/ui/Busy.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -777,6 +778,17 @@ FiltroComissao TfmVendasRelatorios64::FiltrosComissao() const
             ui_->edCodVendAte->Text(),   ui_->edCodProdutoDe->Text(), ui_->edCodProdutoAte->Text()};
 }
 
+namespace {
+// One row more on the progress window; the clerk's stop ends the assembly quietly.
+void AvancaProgresso()
+{
+    ui::ProgressWindow& p = ui::progress();
+    p.Step();
+    if (p.AbortRequested())
+        throw db::EAbort();
+}
+} // namespace
+
 void TfmVendasRelatorios64::btPesquisarClick()
 {
     db::DataSet* t = TabelaLigada();
@@ -788,6 +800,15 @@ void TfmVendasRelatorios64::btPesquisarClick()
             if (t) t->EnableControls();
         }
     } religa{t};
+    // a company's whole year takes seconds: the progress window, modal, repaints and offers to stop; what it
+    // fills is the window's own tables, so a stop leaves nothing half-written
+    ui::BusyCursor ampulheta;
+    ui::ProgressWindow& progresso = ui::progress();
+    progresso.Start(0, "Montando o relatório " + sRelatorioSelecionado);
+    struct Fecha {
+        ui::ProgressWindow& p;
+        ~Fecha() { p.Finish(); }
+    } fecha{progresso};
     MontarDadosRelatorio(ui_->deEmissaoIni->Date(), ui_->deEmissaoFin->Date(), ui_->deEntregaIni->Date(),
                          ui_->deEntregaFin->Date(), ui_->edCodProdutoDe->Text(), ui_->edCodProdutoAte->Text(),
                          ui_->edCodClienteDe->Text(), ui_->edCodClienteAte->Text(), ui_->edCodPedidoDe->Text(),
@@ -939,6 +960,7 @@ void TfmVendasRelatorios64::MontarRelatorioItens(const QString& relatorio, db::D
     // Every group, the first one too and one of a blank key, ends with its total row.
     std::optional<QString> anterior;
     for (; !q.Eof(); q.Next()) {
+        AvancaProgresso();
         const db::Field& fc = q.FieldByName(m.chave);
         const QString chave = m.formatoChave == Formato::Data ? TextoData(fc) : fc.AsString().trimmed();
         const bool novo = !anterior || chave != *anterior;
@@ -1031,6 +1053,7 @@ void TfmVendasRelatorios64::MontarRelatorioComissaoSobreVenda(db::DataSet& q)
         return db::FormatFloat(mascara, q.FieldByName(campo).AsFloat());
     };
     for (; !q.Eof(); q.Next()) {
+        AvancaProgresso();
         linha.Nova(q.FieldByName("PedCodVend").AsString().trimmed());
         linha.Coluna(1, q.FieldByName("PedCodCli").AsString().trimmed());
         linha.Coluna(2, q.FieldByName("NomeCliente").AsString().trimmed());
@@ -1118,6 +1141,7 @@ void TfmVendasRelatorios64::CarregaDadosPorSituacao()
         if (!mtSituacao.Active()) mtSituacao.CreateDataSet();
         mtSituacao.EmptyTable();
         for (q->First(); !q->Eof(); q->Next()) {
+            AvancaProgresso();
             mtSituacao.Append();
             mtSituacao.FieldByName("PEDIDO").SetAsString(q->FieldByName("F_PEDIDO").AsString());
             mtSituacao.FieldByName("SITUACAO").SetAsString(q->FieldByName("F_DESCRICAO").AsString());

@@ -177,7 +177,7 @@ QString TfmLembrete::bbimpClick()
     impressora.setDocName(tituloImpressaoLembrete);
     QString pdf;
     if (os::PrinterNames().isEmpty()) {
-        const QString pasta = os::ReadSettingString("Relatorios/PastaImpressao", os::ProgramFolder() + "/Impressoes/");
+        const QString pasta = os::ReadSettingString("Relatorios/PastaImpressao", os::DataFolder() + "/Impressoes/");
         QDir().mkpath(pasta);
         pdf = QDir(pasta).filePath(tituloImpressaoLembrete + "_" +
                                    QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss") + ".pdf");

@@ -198,16 +198,6 @@ void CriarDataModules()
         dmReci = new TdmReci(qApp);
 }
 
-// The program folder an installation may name in the environment (unattended checks of the host use it).
-void PastaSistemaDoAmbiente()
-{
-    const QString pasta = qEnvironmentVariable("MOR3_PASTA_SISTEMA");
-    if (pasta.isEmpty())
-        return;
-    os::SetProgramFolder(pasta);
-    sCaminhoSistema = pasta.endsWith('/') ? pasta : pasta + '/';
-}
-
 } // namespace
 
 QWidget* MostrarSplash(bool compacto)
@@ -220,7 +210,8 @@ QWidget* MostrarSplash(bool compacto)
 
 extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
 {
-    PastaSistemaDoAmbiente();
+    // before the first trace: an installed tree writes its traces in the user's folders
+    EscolhePastasEstacao();
     TraceScope t("[ConfiguracoesIniciais]");
     // nobody answers a window in this run: every message to standard error, every question cancelled
     static ui::UnattendedInteraction desassistida;

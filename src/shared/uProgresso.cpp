@@ -142,6 +142,9 @@ void TfmProgresso::PGAtiva()
     bCancelado = false;
     btCancelar->setEnabled(true);
     ultimaAtualizacao = -1;
+    // modal while the routine runs: no other window takes a click, so the same work cannot start twice
+    if (!isVisible())
+        setWindowModality(Qt::ApplicationModal);
     Show();
     raise();
     Atualiza();

@@ -1,5 +1,6 @@
 // The queue's commands: the items view, taking orders out, unions, the split by location, the selection
 // total, the load sequence, the whole-selection run, and the transfer of an invoice's goods.
+#include "platform/ui/Busy.h"
 #include "BancoNotaFiscal.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -167,6 +168,41 @@ TEST_F(Fila, GerarTodaSelecaoPulaOQueFalhaENomeiaNoFim)
                   .toString(),
               "00081S,00082N,00083S");
     EXPECT_EQ(tela->LastMessage(), "Pedidos não faturados: 00082");
+    tela->Clear();
+}
+
+// The run shows its progress and stops between two orders when asked: the invoice under way is whole, those made
+// stay, the orders not reached stay in the queue.
+TEST_F(Fila, GerarTodaSelecaoCanceladaDeixaORestoNaFila)
+{
+    struct Progresso final : ui::ProgressWindow {
+        int passos = 0, total = -1;
+        QStringList textos;
+        void Start(int t, const QString&) override { total = t; }
+        void Step(const QString& texto) override { ++passos; textos << texto; }
+        void SetText(const QString&) override {}
+        void Finish() override {}
+        bool AbortRequested() const override { return passos >= 2; }   // the clerk cancels during the second
+    } progresso;
+    ui::ProgressWindow* anterior = ui::SetProgressWindow(&progresso);
+    Executa("delete from AVEC85IT");
+    Executa("delete from AVEC8501");
+    for (const char* p : {"00081", "00082", "00083", "00084"}) {
+        Pedido(p);
+        Item(p, 1, "P1", 1, 10.00);
+    }
+    regras->edTexto.clear();
+    regras->bbPesquisarClick();
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar nota fiscal de todos pedidos pesquisados?");
+    regras->GerarNFTodaSeleo1Click();
+    ui::SetProgressWindow(anterior);
+    EXPECT_EQ(progresso.total, 4);
+    EXPECT_EQ(progresso.textos, (QStringList{"Pedido 00081 (1 de 4)", "Pedido 00082 (2 de 4)"}));
+    EXPECT_EQ(Valor("select list(NUMERO_PEDIDO || IMPRESSO_NF, ',') from (select * from AVEC8501 order by NUMERO_PEDIDO)")
+                  .toString(),
+              "00081S,00082S,00083N,00084N");
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 2);
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT"), 2) << "each invoice whole, with its line";
     tela->Clear();
 }
 

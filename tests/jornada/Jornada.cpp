@@ -143,8 +143,10 @@ void Jornada::Tela(const QString& nome, QWidget* janela)
     QDir().mkpath(pastaTelas);
     QCoreApplication::processEvents();
     const QString arquivoTela = pastaTelas + "/" + nome + ".png";
+    // a real display: the whole screen, the window manager's frames included
     if (QGuiApplication::platformName() == "xcb") {
-        QProcess::execute("import", {"-window", "root", arquivoTela});
+        if (QScreen* tela = QGuiApplication::primaryScreen())
+            tela->grabWindow(0).save(arquivoTela);
         return;
     }
     if (!janela)

@@ -178,6 +178,24 @@ TEST_F(AtualizaEstacao, EstacaoEmDiaSoBuscaADataEFecha)
     EXPECT_EQ(LerLinhasArquivo(programa + "AtuaMorAuto/arqcam.ini"), LerLinhasArquivo(programa + "ArqCam.ini"));
 }
 
+// A tree the package manager installed is updated by it: the run says so, and nothing is downloaded or run.
+TEST_F(AtualizaEstacao, InstalacaoPorPacoteNaoBaixaNemExecuta)
+{
+    QFile marca(programa + kMarcaPacote);
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    os::SetProgramFolder(programa);
+    Roda();
+    os::SetProgramFolder({});
+    ASSERT_EQ(tela->MessageTexts().size(), 1);
+    EXPECT_TRUE(tela->MessageTexts()[0].contains("gerenciador de pacotes")) << tela->MessageTexts()[0].toStdString();
+    EXPECT_TRUE(Baixados().isEmpty());
+    EXPECT_TRUE(Rodaram().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(programa + "AtuaMorAuto/arqcam.ini"));
+    EXPECT_FALSE(QFileInfo::exists(programa + "instalou.txt"));
+    EXPECT_EQ(codigoEncerramento, -1);
+}
+
 // The NF-e package and the customer's own build: the installed version against the server's, the switch,
 // and the customer number.
 TEST_F(AtualizaEstacao, PacotesDaEstacaoConformeVersoesEClienteAteOInstalador)

@@ -76,6 +76,7 @@ TEST_F(Janelas, ProgressoPelaInterfaceDeNiveis)
     pg.PGIniciaFaseManual("Serviço", 3, 2, pgTexto);
     pg.PGAtiva();
     EXPECT_TRUE(fmProgresso->isVisible());
+    EXPECT_EQ(fmProgresso->windowModality(), Qt::ApplicationModal) << "no second run starts while it shows";
     EXPECT_EQ(fmProgresso->Niveis(), 2);
     pg.PGAtualizaFaseManual("", 4, 1);
     EXPECT_EQ(fmProgresso->PosicaoNivel(1), 4);

@@ -1,7 +1,8 @@
-// newdb PATH [--dialect 1|3] [--demo]: a new database with the base schema, a first unattended connection that
+// newdb PATH [--dialect 1|3] [--demo | --exemplos]: a new database with the base schema, a first unattended connection that
 // runs the upgrade, and one company row (branch "01") so that a session can start. With --demo the rows of the
 // demo data file follow, in one transaction: what a clerk needs for a first sale where the registers belong to
-// sibling packages that are not installed.
+// sibling packages that are not installed; --exemplos adds to them, in the same transaction, the try-it customers
+// and products of the examples file.
 #include "schema/NovoBanco.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -21,12 +22,12 @@
 
 namespace {
 
-// The demo data, built into the program in the database's character set.
-QString TextoDemo()
+// A data file built into the program, in the database's character set.
+QString TextoDados(const QString& nome)
 {
-    QFile f(":/newdb/demo.sql");
+    QFile f(":/newdb/" + nome);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("os dados de demonstração não estão no programa");
+        throw std::runtime_error(("os dados " + nome + " não estão no programa").toStdString());
     return QString::fromLatin1(f.readAll());
 }
 
@@ -45,9 +46,9 @@ int ErrosRegistrados(db::Database& banco)
 
 // Applies the demo rows to the new database at `arquivo`: all of them or, on the first failure, none. The file
 // holds rows only: a statement that is not an insert or an update is refused before anything runs.
-int AplicaDemo(const QString& arquivo)
+int AplicaDemo(const QString& arquivo, bool exemplos)
 {
-    const QString texto = TextoDemo();
+    const QString texto = TextoDados("demo.sql") + (exemplos ? "\n" + TextoDados("exemplos.sql") : QString());
     static const QRegularExpression linhas(R"(^(\s*--[^\n]*\n)*\s*(insert|update)\s)",
                                            QRegularExpression::CaseInsensitiveOption);
     const QStringList comandos = db::Script::Split(texto);
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     QString caminho;
     int dialeto = 3;
-    bool demo = false, certo = true;
+    bool demo = false, exemplos = false, certo = true;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--dialect" && i + 1 < args.size())
             dialeto = args[++i].toInt();
@@ -87,13 +88,15 @@ int main(int argc, char** argv)
             dialeto = args[i].mid(10).toInt();
         else if (args[i] == "--demo")
             demo = true;
+        else if (args[i] == "--exemplos")
+            demo = exemplos = true;
         else if (caminho.isEmpty() && !args[i].startsWith("--"))
             caminho = args[i];
         else
             certo = false;
     }
     if (!certo || caminho.isEmpty() || (dialeto != 1 && dialeto != 3)) {
-        err << "Uso: newdb CAMINHO [--dialect 1|3] [--demo]\n";
+        err << "Uso: newdb CAMINHO [--dialect 1|3] [--demo | --exemplos]\n";
         return 2;
     }
     const auto diz = [&](const QString& linha) {
@@ -109,7 +112,9 @@ int main(int argc, char** argv)
             QFile::remove(feito);   // left by an interrupted run
         schema::CriarNovoBanco(feito, dialeto, diz);
         if (demo) {
-            diz(QString("Dados de demonstração: %1 comandos").arg(AplicaDemo(feito)));
+            diz(QString("Dados de demonstração%1: %2 comandos")
+                    .arg(exemplos ? QStringLiteral(" e exemplos") : QString())
+                    .arg(AplicaDemo(feito, exemplos)));
             if (!QFile::rename(feito, caminho))
                 throw std::runtime_error(("Não foi possível dar ao banco criado o nome " + caminho + ".").toStdString());
             diz("Banco de demonstração pronto: " + caminho);

@@ -19,6 +19,7 @@ namespace {
 
 QMutex stationMutex;
 QString programFolderOverride;
+QString dataFolderOverride;
 QString executableNameOverride;
 
 // Any address inside this library tells dladdr which file it was loaded from.
@@ -66,6 +67,34 @@ void SetProgramFolder(const QString& folder)
 {
     QMutexLocker lock(&stationMutex);
     programFolderOverride = folder.isEmpty() ? QString() : WithoutTrailingSlash(QDir(folder).absolutePath());
+}
+
+QString DataFolder()
+{
+    {
+        QMutexLocker lock(&stationMutex);
+        if (!dataFolderOverride.isEmpty())
+            return dataFolderOverride;
+    }
+    return ProgramFolder();
+}
+
+void SetDataFolder(const QString& folder)
+{
+    QMutexLocker lock(&stationMutex);
+    dataFolderOverride = folder.isEmpty() ? QString() : WithoutTrailingSlash(QDir(folder).absolutePath());
+}
+
+QString XdgFolder(XdgKind kind)
+{
+    static const char* const variables[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
+    static const char* const defaults[] = {"/.config", "/.local/share", "/.local/state"};
+    const int i = int(kind);
+    // a relative value is invalid by the base-directory rules and is ignored
+    const QString value = qEnvironmentVariable(variables[i]);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return WithoutTrailingSlash(value);
+    return QDir::homePath() + defaults[i];
 }
 
 QString FindFileNoCase(const QString& folder, const QString& relativePath)

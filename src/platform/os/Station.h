@@ -14,6 +14,17 @@ QString ProgramFolder();
 // Points the program folder elsewhere (tests: a temporary folder); "" goes back to the module's folder.
 void SetProgramFolder(const QString& folder);
 
+// The folder the station writes its own files in (prints saved as PDF and such): the program folder unless
+// SetDataFolder chose another (an installed tree writes in the user's data folder).
+QString DataFolder();
+// Points the data folder elsewhere; "" goes back to the program folder.
+void SetDataFolder(const QString& folder);
+
+// The user's XDG base folders ($XDG_CONFIG_HOME, $XDG_DATA_HOME, $XDG_STATE_HOME; ~/.config, ~/.local/share and
+// ~/.local/state when unset or not absolute), without a trailing "/".
+enum class XdgKind { Config, Data, State };
+QString XdgFolder(XdgKind kind);
+
 // Finds `relativePath` under `folder` comparing every component case-insensitively ("uFol.txt" finds "Ufol.txt");
 // when nothing matches, the path as given (under `folder`), so a writer creates it with that name.
 QString FindFileNoCase(const QString& folder, const QString& relativePath);

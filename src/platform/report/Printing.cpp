@@ -85,7 +85,7 @@ PrintResult Print(const PreparedReport& report, PrintOptions options, const QStr
     const int first = options.FromPage > 0 ? std::min(options.FromPage, report.PageCount()) : 1;
     const int last = options.ToPage > 0 ? std::min(options.ToPage, report.PageCount()) : report.PageCount();
     if (os::PrinterNames().isEmpty()) {
-        QString folder = os::ReadSettingString("Relatorios/PastaImpressao", os::ProgramFolder() + "/Impressoes/");
+        QString folder = os::ReadSettingString("Relatorios/PastaImpressao", os::DataFolder() + "/Impressoes/");
         QDir().mkpath(folder);
         QString base = reportName.isEmpty() ? QString("Relatorio") : reportName;
         base.replace(QRegularExpression("[\\\\/:*?\"<>|]"), "_");
