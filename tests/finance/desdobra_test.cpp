@@ -300,6 +300,19 @@ TEST_F(Desdobra, TabelaDeVencimentosVariaveis)
     }
 }
 
+// Overwriting a document with instalments 1 and 2, both questions answered "Sim": they go and the new
+// instalments start at 1 again (100.00 in three: 33.34, 33.33, 33.33).
+TEST_F(Desdobra, SobrescreverRecomecaNaPrimeira)
+{
+    for (int s : {1, 2})
+        Titulo("00001", "000100", s, "01", "VALOR_DOCUMENTO = 70, DATA_VENCIMENTO = '2024-01-20'");
+    tela->AnswerQuestion("Sim", "Deseja Sobreescrev").AnswerQuestion("Sim", "Tem certeza de que deseja continuar?");
+    ArgumentosDesdobra a = Args(100.00, "T3");
+    a.sobrescrever = true;
+    Divide(a);
+    EXPECT_EQ(Parcelas(), "1:33.34 2024-02-09 | 2:33.33 2024-03-10 | 3:33.33 2024-04-09");
+}
+
 // Holidays are the agenda's rows of kind "F"; a weekend day is a working day here.
 TEST_F(Desdobra, DiasUteisPelosFeriados)
 {
