@@ -230,6 +230,101 @@ TEST_F(Desdobra, CreditoConsumidoAntesDasParcelas)
     EXPECT_EQ(Parcelas().section(" | ", 0, 2), "1:20.00 2024-02-09 | 2:20.00 2024-03-10 | 3:20.00 2024-04-09");
 }
 
+// A table of fixed days ("F") moves each due date to the next listed day, in the next month when none is left;
+// the original due date and the forecast keep the computed date.
+TEST_F(Desdobra, TabelaDeDiasFixos)
+{
+    Executa("insert into AFVT01TVDF (TVDFCODIGO, TVCODIGO, TVDFDIA) values (1, 'T3', 20)");
+    Executa("insert into AFVT01TVDF (TVDFCODIGO, TVCODIGO, TVDFDIA) values (2, 'T3', 5)");
+    struct Caso {
+        QDate data, esperado;
+    };
+    // days 5 and 20: the 12th goes to the 20th, the 25th to the 5th of the next month, a listed day stays
+    const Caso casos[] = {{QDate(2024, 3, 12), QDate(2024, 3, 20)}, {QDate(2024, 3, 25), QDate(2024, 4, 5)},
+                          {QDate(2024, 3, 20), QDate(2024, 3, 20)}, {QDate(2024, 12, 31), QDate(2025, 1, 5)},
+                          {QDate(2024, 3, 5), QDate(2024, 3, 5)}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(F().TVRetornarDiaFixoVencimento("T3", c.data), c.esperado) << c.data.toString("dd/MM/yyyy").toStdString();
+    // a table without listed days has no date to give
+    EXPECT_ANY_THROW(F().TVRetornarDiaFixoVencimento("T4", QDate(2024, 3, 12)));
+
+    // 10/01 + 15 = 25/01 -> 05/02; + 30 = 24/02 -> 05/03; + 30 = 25/03 -> 05/04
+    Executa("update AFVT0101 set TVTIPOESPECIFICO = 'F', DIA__INICIAL = '15' where CODIGO = 'T3'");
+    Divide(Args(90.00, "T3"));
+    EXPECT_EQ(Parcelas(), "1:30.00 2024-02-05 | 2:30.00 2024-03-05 | 3:30.00 2024-04-05");
+    EXPECT_EQ(Parcelas("CRVENCIMENTOORIGINAL"), "1:30.00 2024-01-25 | 2:30.00 2024-02-24 | 3:30.00 2024-03-25");
+    // Thursday 25/01 -> Friday; Saturday 24/02 -> Monday 26/02; Monday 25/03 -> Tuesday
+    EXPECT_EQ(Parcelas("CRDATAPREVISAO"), "1:30.00 2024-01-26 | 2:30.00 2024-02-26 | 3:30.00 2024-03-26");
+}
+
+// A table of explicit due dates writes its own instalments: as many as the consecutive dates filled, each its
+// percentage of the value (or an equal share), the last one taking what the rounding left.
+TEST_F(Desdobra, TabelaDeVencimentosVariaveis)
+{
+    struct Caso {
+        const char* nome;
+        double valor;
+        const char* tabela;
+        const char* parcelas;
+    };
+    const Caso casos[] = {
+        // 100 / 3 = 33.33, 33.33 and 33.33 + (100 - 99.99) = 33.34
+        {"tres datas", 100.00,
+         "VENCIMENTO_VAR1 = '15/02/2024', VENCIMENTO_VAR2 = '15/03/2024', VENCIMENTO_VAR3 = '15/04/2024'",
+         "1:33.33 2024-02-15 | 2:33.33 2024-03-15 | 3:33.34 2024-04-15"},
+        // the second date empty: only the first counts
+        {"segunda vazia", 100.00, "VENCIMENTO_VAR1 = '15/02/2024', VENCIMENTO_VAR3 = '15/04/2024'", "1:100.00 2024-02-15"},
+        // 50 %, 30 % and 20 % of 200.00
+        {"percentuais", 200.00,
+         "VENCIMENTO_VAR1 = '15/02/2024', VENCIMENTO_VAR2 = '15/03/2024', VENCIMENTO_VAR3 = '15/04/2024', "
+         "PARCELA_VAR1 = 50, PARCELA_VAR2 = 30, PARCELA_VAR3 = 20",
+         "1:100.00 2024-02-15 | 2:60.00 2024-03-15 | 3:40.00 2024-04-15"},
+        // four dates, the fourth in its own date column: 20.00 / 4 = 5.00 each
+        {"quatro datas", 20.00,
+         "VENCIMENTO_VAR1 = '15/02/2024', VENCIMENTO_VAR2 = '15/03/2024', VENCIMENTO_VAR3 = '15/04/2024', "
+         "TVVENCIMENTOVAR4 = '2024-05-15'",
+         "1:5.00 2024-02-15 | 2:5.00 2024-03-15 | 3:5.00 2024-04-15 | 4:5.00 2024-05-15"},
+    };
+    for (const Caso& c : casos) {
+        Executa("delete from ACRC5001");
+        Executa("update AFVT0101 set VENCIMENTO_VAR1 = null, VENCIMENTO_VAR2 = null, VENCIMENTO_VAR3 = null, "
+                "TVVENCIMENTOVAR4 = null, PARCELA_VAR1 = 0, PARCELA_VAR2 = 0, PARCELA_VAR3 = 0 where CODIGO = 'T3'");
+        Executa(QString("update AFVT0101 set %1 where CODIGO = 'T3'").arg(c.tabela));
+        Divide(Args(c.valor, "T3"));
+        EXPECT_EQ(Parcelas(), c.parcelas) << c.nome;
+        EXPECT_EQ(Valor("select list(distinct trim(OBSERVACAO) || '/' || CRORIGEM || '/' || TVCODIGO || '/' || "
+                        "cast(PAG10 as numeric(15,2))) from ACRC5001")
+                      .toString(),
+                  "Vcto.Var.Tab.:T3/N/T3/" + QString::number(c.valor, 'f', 2))
+            << c.nome;
+    }
+}
+
+// Overwriting a document with instalments 1 and 2, both questions answered "Sim": they go and the new
+// instalments start at 1 again (100.00 in three: 33.34, 33.33, 33.33).
+TEST_F(Desdobra, SobrescreverRecomecaNaPrimeira)
+{
+    for (int s : {1, 2})
+        Titulo("00001", "000100", s, "01", "VALOR_DOCUMENTO = 70, DATA_VENCIMENTO = '2024-01-20'");
+    tela->AnswerQuestion("Sim", "Deseja Sobreescrev").AnswerQuestion("Sim", "Tem certeza de que deseja continuar?");
+    ArgumentosDesdobra a = Args(100.00, "T3");
+    a.sobrescrever = true;
+    Divide(a);
+    EXPECT_EQ(Parcelas(), "1:33.34 2024-02-09 | 2:33.33 2024-03-10 | 3:33.33 2024-04-09");
+}
+
+// Holidays are the agenda's rows of kind "F"; a weekend day is a working day here.
+TEST_F(Desdobra, DiasUteisPelosFeriados)
+{
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA) values (1, 'F', '2024-02-13')");
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA) values (2, 'A', '2024-02-14')");
+    EXPECT_TRUE(F().DiaUtil(QDate(2024, 2, 11)));    // a Sunday without a holiday row
+    EXPECT_FALSE(F().DiaUtil(QDate(2024, 2, 13)));
+    EXPECT_TRUE(F().DiaUtil(QDate(2024, 2, 14)));    // an agenda row of another kind
+    EXPECT_EQ(F().DiasUteisMes(QDate(2024, 2, 20)), 28);   // 29 days of February 2024 less one holiday
+    EXPECT_EQ(F().DiasUteisMes(QDate(2024, 3, 1)), 31);
+}
+
 } // namespace
 
 // Every title of a split shows the names of its own codes (customer, branch, bank, operation), though a new

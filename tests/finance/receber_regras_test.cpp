@@ -1,6 +1,7 @@
 // The rules of a receivable title on quReceber: the new row, the typed document number, the checks of a save
-// with its rounding and audit row, the duplicate keys, the collection number, and a deletion refused by its
-// password that leaves everything as it was.
+// with its rounding and audit row, the duplicate keys, the collection number, a deletion refused by its
+// password that leaves everything as it was, and the routines of the rules: the notary-expense title, the
+// contract instalment turned into a provision and the cash movement of a paid title.
 #include "BancoFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
@@ -162,6 +163,75 @@ TEST_F(ReceberRegras, ExclusaoRecusadaPelaSenhaNadaMuda)
                     "'Doc/Seq/Cliente:000100/1/00001'")
                   .toInt(),
               1);
+}
+
+// The notary-expense title: value x rate / 100 x days + expenses (1,000.00 x 1 % x 10 + 15.00 = 115.00), a
+// new sequence of the same document, and the title noting it; a cancelled prompt writes nothing.
+TEST_F(ReceberRegras, TituloDasDespesasDeCartorio)
+{
+    Titulo("00001", "000100", 1, "01",
+           "VALOR_DOCUMENTO = 1000, TIPO_DOCUMENTO = 'CT', DATA_PAGAMENTO = '2024-03-01', DATA_VENCIMENTO = '2024-02-20'");
+    Carrega();
+    tela->AnswerDate(QDate(2024, 3, 20)).Cancel(ui::PromptKind::Number);
+    F().CREmitirContaCobrancaCartorio();
+    EXPECT_EQ(R().State(), db::DataSetState::dsBrowse);
+    Confirma();
+    EXPECT_EQ(Titulos(), 1);
+    tela->AnswerDate(QDate(2024, 3, 20)).AnswerNumber(10).AnswerNumber(1).AnswerNumber(15);
+    F().CREmitirContaCobrancaCartorio();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!\rSequência: 2"));
+    R().Post();
+    Confirma();
+    EXPECT_EQ(Valor("select cast(VALOR_DOCUMENTO as numeric(15,2)) || '/' || trim(TIPO_DOCUMENTO) || '/' || "
+                    "OBSERVACAO || '/' || cast(cast(DATA_VENCIMENTO as date) as varchar(10)) || '/' || "
+                    "coalesce(trim(SITUACAO_DOCUMENTO), '') from ACRC5001 where SEQUENCIA = 2")
+                  .toString(),
+              QString::fromUtf8("115.00/2/Despesa Com Cartório/2024-03-20/"));
+    EXPECT_EQ(Valor("select cast(CRCARTORIOSEQUENCIA as integer) from ACRC5001 where SEQUENCIA = 1").toInt(), 2);
+    // a second time asks first; "Não" writes nothing
+    tela->AnswerQuestion("Não", QString::fromUtf8("Conta já emitiu despesas com cartório"));
+    EXPECT_THROW(F().CREmitirContaCobrancaCartorio(), db::EAbort);
+    Confirma();
+    EXPECT_EQ(Titulos(), 2);
+}
+
+// A contract instalment turned back into a provision: numbered by its due date, situation "V", nothing paid,
+// and its forecast rows follow the new number.
+TEST_F(ReceberRegras, ParcelaDeContratoViraPrevisao)
+{
+    Titulo("00001", "000100", 1, "01",
+           "VALOR_DOCUMENTO = 100, VALOR_PAGO = 40, SITUACAO_DOCUMENTO = 'P', DATA_PAGAMENTO = '2024-03-01', "
+           "DATA_VENCIMENTO = '2024-05-15', CRORIGEM = 'C', AOCODIGO = 7");
+    Executa("insert into ACXC94XP (XPID, XPCODIGO, XPEMITENTE, XPDOCUMENTO, XPLOCAL, CRSEQUENCIA, XPVALOR) values "
+            "('R', 1, '00001', '000100', '01', 1, 100)");
+    Carrega();
+    F().CRTornarProvisaoCorrente();
+    Confirma();
+    EXPECT_EQ(Valor("select NUMERO_DOCUMENTO || '/' || SITUACAO_DOCUMENTO || '/' || cast(VALOR_PAGO as numeric(15,2)) || "
+                    "'/' || coalesce(cast(DATA_PAGAMENTO as varchar(30)), '-') from ACRC5001")
+                  .toString(),
+              "150524/V/0.00/-");
+    EXPECT_EQ(Valor("select XPDOCUMENTO from ACXC94XP").toString(), "150524");
+    EXPECT_EQ(R().FieldByName("NUMERO_DOCUMENTO").AsString(), "150524");
+}
+
+// A paid title's new paid value offered to the cash movement that paid it: the movement's entry and the side
+// of its counter-row that held the value.
+TEST_F(ReceberRegras, LancamentoDoTituloPagoAcompanhaOValor)
+{
+    Movimento("000010", 5, "000200", "2024-03-01", 100, 0, "01", "LANCAMENTO = '6'");
+    Movimento("000200", 6, "000010", "2024-03-01", 0, 100, "01", "LANCAMENTO = '5'");
+    tela->AnswerQuestion("Não", "Conta possui um lançamento de caixa, deseja atualizar seu valor?");
+    F().CXMovAtualizaValorPelaContaReceber(5, 80);
+    Confirma();
+    EXPECT_DOUBLE_EQ(Valor("select sum(VALOR_ENTRADA + VALOR_SAIDA) from ACXM9201").toDouble(), 200);
+    tela->AnswerQuestion("Sim", "Conta possui um lançamento de caixa, deseja atualizar seu valor?");
+    F().CXMovAtualizaValorPelaContaReceber(5, 80);
+    Confirma();
+    EXPECT_EQ(Valor("select list(cast(CONTROLE as integer) || ':' || cast(VALOR_ENTRADA as numeric(15,2)) || '/' || "
+                    "cast(VALOR_SAIDA as numeric(15,2)), ' ') from (select * from ACXM9201 order by CONTROLE)")
+                  .toString(),
+              "5:80.00/0.00 6:0.00/80.00");
 }
 
 } // namespace

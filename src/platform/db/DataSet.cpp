@@ -1343,10 +1343,12 @@ void DataSet::Delete()
     d->CheckOperation([&] { InternalDelete(editing ? d->saved : *row); }, OnDeleteError);
     const int index = d->cur;
     d->RemoveRow(row);
+    // The row after the deleted one becomes current, fetched when it was not yet (the deleted row may have been
+    // the only one fetched: the statement's other rows are still there); past the last row the cursor stays on
+    // the new last.
+    if (index >= int(d->view.size()) && d->FetchVisibleRow())
+        d->cur = index;
     if (!d->view.empty()) {
-        // The row after the deleted one becomes current; past the last row the cursor stays on the new last.
-        if (index >= int(d->view.size()) && d->FetchVisibleRow())
-            d->cur = index;
         d->eof = index >= int(d->view.size());
         d->bof = false;
     }

@@ -219,3 +219,33 @@ TEST_F(Posting, StatementsFollowTheFieldsAfterAReopenOnOtherColumns)
     EXPECT_EQ(NameOf(id), "Segunda");
     EXPECT_EQ(T().Scalar(QString("select SIGLA from CLIENTE where ID = %1").arg(id)).toString(), "SG");
 }
+
+// Deleting the rows one by one from the first reaches every row of the statement, those not fetched yet too:
+// the dataset is empty only when the statement has no row left, and the next row is current after each delete.
+TEST_F(Posting, DeletingFromTheFirstReachesTheRowsNotFetchedYet)
+{
+    T().Exec("delete from PEDIDO");
+    for (const bool comprometer : {false, true}) {
+        T().Exec("delete from CLIENTE");
+        for (int id = 1; id <= 4; ++id)
+            T().Exec(QString("insert into CLIENTE (ID, NOME) values (%1, 'C%1')").arg(id));
+        q.Open();
+        QList<int> apagados;
+        while (!q.IsEmpty()) {
+            q.First();
+            apagados << q.FieldByName("ID").AsInteger();
+            q.Delete();
+            if (comprometer)
+                Tr().CommitRetaining();
+            if (!q.IsEmpty()) {
+                EXPECT_FALSE(q.Eof());
+                EXPECT_EQ(q.FieldByName("ID").AsInteger(), apagados.back() + 1);
+            }
+        }
+        EXPECT_TRUE(q.Eof());
+        q.Close();
+        Tr().CommitRetaining();
+        EXPECT_EQ(apagados, QList<int>({1, 2, 3, 4})) << comprometer;
+        EXPECT_EQ(T().Scalar("select count(*) from CLIENTE").toInt(), 0) << comprometer;
+    }
+}
