@@ -1,5 +1,6 @@
 #include "DBGrid.h"
 #include "Edits.h"
+#include "FieldLink.h"
 #include "Guard.h"
 #include "Interaction.h"
 #include <QComboBox>
@@ -320,6 +321,8 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
             return;
         if (column->Field->Text() == text && !InEdit(dataSet_))
             return;                               // nothing typed: the row stays browsing
+        if (!column->Field->OnSetText)
+            CheckTypedText(*column->Field, text);
         if (!InEdit(dataSet_))
             dataSet_->Edit();
         column->Field->SetText(text);
