@@ -107,6 +107,14 @@ QString RotuloParametro(const QString& campo)
     return c ? c->Rotulo() : campo;
 }
 
+QString NomeParametroNaPergunta(const QString& campo)
+{
+    const CampoParametro* c = CampoParametroPorNome(campo);
+    if (!c)
+        return campo;
+    return c->rotulo ? c->Rotulo() : c->legenda ? c->Legenda() : c->Nome();
+}
+
 bool CampoSenha(const QString& campo)
 {
     const CampoParametro* c = CampoParametroPorNome(campo);

@@ -62,6 +62,8 @@ const CampoParametro* CampoParametroPorNome(const QString& campo);
 // The caption in the editor ("" when not shown) and the label (the column name when it has none).
 QString LegendaParametro(const QString& campo);
 QString RotuloParametro(const QString& campo);
+// The field as a question names it: its label, else its caption in the editor, else the column name.
+QString NomeParametroNaPergunta(const QString& campo);
 // The text shown for a stored value, by the display rule (`nulo`: the field holds null).
 QString TextoParametro(const CampoParametro& c, const QString& valor, bool nulo = false);
 QString TextoParametro(const QString& campo, const QString& valor);
