@@ -554,3 +554,21 @@ TEST_F(LigacoesCliente, CaixaDeCidadesPorUGCIDADEFIXA)
 }
 
 } // namespace
+
+namespace {
+
+// The range combo's design-time item only tells the user where options come from: choosing it stores nothing.
+TEST_F(LigacoesCliente, DicaDaFaixaNaoEValor)
+{
+    TfmClienteCadastro& f = Abre();
+    auto* faixa = f.findChild<ui::DBComboBox*>("dbcbFaixa");
+    ASSERT_NE(faixa, nullptr);
+    ASSERT_EQ(faixa->count(), 1);
+    EXPECT_EQ(faixa->itemText(0), QString::fromUtf8("Use DraveCreator Para Adicionar Opções"));
+    faixa->setCurrentIndex(0);
+    emit faixa->activated(0);
+    EXPECT_TRUE(P().quCliente.FieldByName("CLFAIXAVENDA").IsNull());
+    EXPECT_EQ(faixa->currentIndex(), -1);
+}
+
+} // namespace
