@@ -181,6 +181,20 @@ QStringList TextosOferecidos(const QString& campo)
     return c ? TextosOferecidos(*c) : QStringList();
 }
 
+QStringList CodigosOferecidos(const QString& campo)
+{
+    const CampoParametro* c = CampoParametroPorNome(campo);
+    if (!c)
+        return {};
+    if (c->especie == EspecieParametro::SimNao)
+        return {QStringLiteral("S"), QStringLiteral("N")};
+    QStringList codigos;
+    for (const TextoOpcao& t : c->textos)
+        if (!t.oferecido || *t.oferecido)
+            codigos << QString::fromUtf8(t.codigo);
+    return codigos;
+}
+
 QString TextoCampo(const CampoParametro& c, const db::Field& f)
 {
     return TextoParametro(c, f.AsString(), f.IsNull());

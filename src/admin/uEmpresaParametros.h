@@ -70,6 +70,8 @@ QString TextoParametro(const QString& campo, const QString& valor);
 // The texts the editor offers, in its order ("Sim", "Não" for yes/no fields; empty for value fields).
 QStringList TextosOferecidos(const CampoParametro& c);
 QStringList TextosOferecidos(const QString& campo);
+// The codes those texts store, in the same order ("S", "N" for yes/no fields).
+QStringList CodigosOferecidos(const QString& campo);
 bool CampoSenha(const QString& campo);
 // Password fields and SMSPWD: never shown, logged, exported or imported.
 bool CampoSigiloso(const QString& campo);

@@ -113,14 +113,27 @@ QString MaskedDateTimeText(const EditMask& mask, const db::Field& field)
     const QString format = mask.DateTimeFormat();
     if (format.isEmpty())   // a mask of its own shape: the date as "dd/mm/yy", with four digits when it has room
         return FormatDate(field.AsDate(), mask.SlotCount() >= 8);
-    const QString text = field.AsDateTime().toString(format);
-    if (mask.SaveLiterals())
-        return text;
-    QString digits;   // without literals the mask takes the digits in order
-    for (int i = 0; i < text.size() && i < format.size(); ++i)
-        if (format[i].isLetter())
-            digits += text[i];
-    return digits;
+    const QDateTime value = field.AsDateTime();
+    QString text;
+    for (int i = 0; i < format.size();) {
+        const QChar letter = format[i];
+        int n = 1;
+        while (i + n < format.size() && format[i + n] == letter)
+            ++n;
+        QString part;
+        switch (letter.toLatin1()) {
+        case 'd': part = QString::number(value.date().day()).rightJustified(2, '0'); break;
+        case 'M': part = QString::number(value.date().month()).rightJustified(2, '0'); break;
+        case 'y': part = QString::number(value.date().year()).rightJustified(4, '0').right(n); break;
+        case 'h': part = QString::number(value.time().hour()).rightJustified(2, '0'); break;
+        case 'm': part = QString::number(value.time().minute()).rightJustified(2, '0'); break;
+        case 's': part = QString::number(value.time().second()).rightJustified(2, '0'); break;
+        default: part = mask.SaveLiterals() ? QString(letter) : QString(); break;
+        }
+        text += part.left(n);   // a one-digit run holds the first digit (the tens of the seconds)
+        i += n;
+    }
+    return text;   // without literals the mask takes the digits in order
 }
 
 // Reads what was typed into such a mask (its edit text, literals in place) and stores it: a date field takes the
@@ -169,7 +182,9 @@ void WriteMaskedDateTime(const EditMask& mask, const QString& editText, db::Fiel
     if (format.contains(QLatin1Char('h')) && !(noTime && !timeOnly)) {
         bool okH = false, okN = false, okS = true;
         const int h = number(3, okH), n = number(4, okN);
-        const int sec = format.contains(QLatin1Char('s')) && !part[5].trimmed().isEmpty() ? number(5, okS) : 0;
+        int sec = format.contains(QLatin1Char('s')) && !part[5].trimmed().isEmpty() ? number(5, okS) : 0;
+        if (format.count(QLatin1Char('s')) == 1)
+            sec *= 10;   // the one digit is the tens of the seconds
         time = QTime(h, n, sec);
         if (!okH || !okN || !okS || !time.isValid())
             refuse();
@@ -701,6 +716,8 @@ void DBComboBox::ShowField()
         index = IndexOfValue(field->Text());
         if (index < 0)
             index = IndexOfValue(field->AsString());
+        if (index < 0)
+            index = findText(field->Text());   // an item that reads as the field's text
     } else if (field) {
         // an empty field shows the blank item, so that the next item is one key away
         for (int i = 0; i < count() && index < 0; ++i)

@@ -253,11 +253,13 @@ QString EditMask::DateTimeFormat() const
         return {};
     static const char* const partes[] = {"hh", "mm", "ss"};
     for (int k = 0; next < runs.size(); ++next, ++k) {
-        if (k > 2 || runs[next].length != 2 || (next + 1 < runs.size() && runs[next].after != QLatin1Char(':')))
+        // the seconds may have one digit, their tens ("!99/99/99 99:99:9")
+        const bool tamanho = runs[next].length == 2 || (k == 2 && runs[next].length == 1);
+        if (k > 2 || !tamanho || (next + 1 < runs.size() && runs[next].after != QLatin1Char(':')))
             return {};
         if (k > 0)
             format += QLatin1Char(':');
-        format += QLatin1String(partes[k]);
+        format += QLatin1String(partes[k]).left(runs[next].length);
     }
     return format.size() == items_.size() ? format : QString();
 }
