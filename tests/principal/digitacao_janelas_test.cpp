@@ -77,10 +77,20 @@ std::vector<JanelaDoPercurso> Janelas()
     return r;
 }
 
+// What kind of value the walk typed where a box came up: a refusal saying it is no date, or no number, is a fault
+// only where the walk typed a date, or a number.
+enum class Tipado { Nada, Numero, Data };
+
 // A box that only a fault gives for a valid value: the data layer's words (in English or translated) or a
 // control refusing what its field holds.
-bool BoxDeFalha(const QString& texto)
+bool BoxDeFalha(const QString& texto, Tipado tipado)
 {
+    if (tipado == Tipado::Data && (texto.contains(QString::fromUtf8("não é uma data válida")) ||
+                                   texto.contains(QString::fromUtf8("não é uma hora válida"))))
+        return true;
+    if (tipado == Tipado::Numero && (texto.contains(QString::fromUtf8("não é um número inteiro válido")) ||
+                                     texto.contains(QString::fromUtf8("não é um valor numérico válido"))))
+        return true;
     static const char* const marcas[] = {
         "Erro do banco de dados", "não é uma data válida para o campo", "não é uma hora válida para o campo",
         "não é um número inteiro válido para o campo", "não é um valor numérico válido para o campo",
@@ -89,6 +99,10 @@ bool BoxDeFalha(const QString& texto)
         "Não é possível realizar esta operação", "Índice fora dos limites", "A transação não está ativa",
         "Registro não encontrado", "Dataset ", "Cannot ", "not found", "Unknown exception", "is not a valid",
         "must have a value", "allowed range",
+        // the server's failures, in their Portuguese forms
+        "O texto informado é maior que o tamanho permitido", "Valor numérico fora da faixa permitida",
+        "não foi possível converter", "Coluna inexistente no banco de dados", "Tabela ou visão inexistente",
+        "Divisão por zero", "Falha interna", "arithmetic exception", "string truncation",
     };
     for (const char* m : marcas)
         if (texto.contains(QString::fromUtf8(m)))
@@ -215,10 +229,18 @@ Digitacao DigitacaoDe(QWidget* controle, db::Field& f)
     auto mostradoDoEdit = [controle]() { return static_cast<QLineEdit*>(controle)->displayText(); };
     if (f.IsDateTime() || !formato.isEmpty()) {
         // a date-time field shown as a date (its display format, its mask) takes a date alone
-        const bool data = f.DataType != db::FieldType::ftTime && !formato.startsWith('h');
-        const bool hora = (f.DataType != db::FieldType::ftDate || formato.contains('h')) &&
-                          (mascara ? formato.contains('h')
-                                   : f.DisplayFormat.isEmpty() || f.DisplayFormat.contains('h', Qt::CaseInsensitive));
+        bool data = f.DataType != db::FieldType::ftTime && !formato.startsWith('h');
+        bool hora = (f.DataType != db::FieldType::ftDate || formato.contains('h')) &&
+                    (mascara ? formato.contains('h')
+                             : f.DisplayFormat.isEmpty() || f.DisplayFormat.contains('h', Qt::CaseInsensitive));
+        // a value the field shows already tells what it holds (a time of day alone, a date alone)
+        if (!mascara && !f.IsNull() && f.IsDateTime()) {
+            const QString atual = f.DisplayText();
+            data = data && atual.contains('/');
+            hora = hora && atual.contains(':');
+            if (!data && !hora)
+                data = true;
+        }
         if (mascara && !formato.isEmpty())
             d.teclas = DigitosDaData(formato);
         else if (mascara)
@@ -315,14 +337,14 @@ protected:
     }
 
     // The boxes shown since `desde`: the ones a fault gives go to the failures, the window's own to its refusals.
-    void Caixas(int desde, const QString& onde)
+    void Caixas(int desde, const QString& onde, Tipado tipado = Tipado::Nada)
     {
         const QList<ui::Shown>& h = tela->History();
         for (int i = desde; i < h.size(); ++i) {
             if (h[i].kind != ui::PromptKind::Message)
                 continue;
             const QString texto = QString(h[i].text).replace('\r', ' ').replace('\n', ' ');
-            (BoxDeFalha(texto) ? falhas : recusas) << onde + " | " + texto;
+            (BoxDeFalha(texto, tipado) ? falhas : recusas) << onde + " | " + texto;
         }
     }
     int Mostradas() const { return int(tela->History().size()); }
@@ -363,12 +385,16 @@ protected:
         QPointer<QWidget> viva(janela);
         ui::FieldLink* link = ui::LinkOf(controle);
         db::Field* f = link->Field();
-        const QString onde = nome + " | " + controle->objectName() + " (" + f->FieldName + ")";
+        QString onde = nome + " | " + controle->objectName() + " (" + f->FieldName + ")";
+        auto* edit = dynamic_cast<ui::DBEdit*>(controle);
+        const Tipado tipado = f->IsDateTime() || (edit && !edit->Mask().DateTimeFormat().isEmpty()) ? Tipado::Data
+                              : f->IsNumeric() || dynamic_cast<ui::DBNumberEdit*>(controle)       ? Tipado::Numero
+                                                                                                   : Tipado::Nada;
         const int antes = Mostradas();
         controle->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         if (!viva || !controle->hasFocus()) {
-            Caixas(antes, onde);
+            Caixas(antes, onde, tipado);
             return;
         }
         ++controles;
@@ -409,12 +435,14 @@ protected:
                 m->selectAll();
             }
             QTest::keyClicks(controle, d.teclas);
+            onde += " [" + d.teclas + "]";
             if (viva && controle->hasFocus())
                 QTest::keyClick(controle, Qt::Key_Tab);
             QCoreApplication::processEvents();
             const bool semCaixa = Mostradas() == antes;
-            // a field with text rules of its own shows and takes what they say: only its boxes count
-            const bool regras = link->Field() == f && (f->OnSetText || f->OnGetText);
+            // a field that shows its own texts (codes as words) takes and shows what its rules say: only its
+            // boxes count
+            const bool regras = link->Field() == f && f->OnGetText;
             if (viva && semCaixa && !regras && link->Field() == f && link->Editing()) {
                 if (const QString g = d.guardado(*f); !g.isEmpty())
                     erro = QString("digitado \"%1\", o campo tem \"%2\"").arg(d.teclas, g);
@@ -427,7 +455,7 @@ protected:
         QCoreApplication::processEvents();
         if (!erro.isEmpty())
             falhas << onde + " | " + erro;
-        Caixas(antes, onde);
+        Caixas(antes, onde, tipado);
     }
 
     void Grade(const QString& nome, ui::DBGrid* g)
@@ -561,8 +589,10 @@ TEST_P(DigitacaoJanelas, CadaControleGuardaEMostraOQueFoiDigitado)
 {
     const std::vector<JanelaDoPercurso> todas = Janelas();
     ASSERT_GE(todas.size(), 100u) << "the registries are filled at start-up";
+    // MOR3_DIGITACAO_JANELAS=TfmA,TfmB walks only those (a person chasing one window's failure)
+    const QStringList so = qEnvironmentVariable("MOR3_DIGITACAO_JANELAS").split(',', Qt::SkipEmptyParts);
     for (size_t i = 0; i < todas.size(); ++i)
-        if (int(i % kPartes) == GetParam()) {
+        if (so.isEmpty() ? int(i % kPartes) == GetParam() : so.contains(todas[i].nome) && GetParam() == 0) {
             tela->Clear();
             Percorre(todas[i]);
         }

@@ -299,7 +299,10 @@ void DBEdit::UserEdited()
 void DBEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!link_.Modified() && !IsMasked() && link_.Active())
+    // a rule may have given the field another mask since it was shown (a tax number by the person's kind)
+    db::Field* field = link_.Field();
+    const bool otherMask = field && (field->EditMask.isEmpty() ? DefaultMask : field->EditMask) != GetEditMask();
+    if (!link_.Modified() && link_.Active() && (!IsMasked() || otherMask))
         ShowField();
 }
 

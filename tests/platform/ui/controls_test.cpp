@@ -172,6 +172,19 @@ TEST_F(Controls, MaskedEditOfTheField)
     EXPECT_EQ(edFone.EditText(), "(41)3333-4444");
 }
 
+// A rule that gives the field another mask while the row stays (a tax number by the person's kind) reaches the
+// edit when the user enters it.
+TEST_F(Controls, MaskGivenByARuleReachesTheEditOnEntering)
+{
+    db::Field& fone = clientes.FieldByName("FONE");
+    fone.EditMask = "99.999.999/9999-99;1;_";
+    ui::DBEdit edFone(&clientes, "FONE");
+    EXPECT_EQ(edFone.EditText(), "__.___.___/____-__");
+    fone.EditMask = "999.999.999-99;1;_";
+    Enter(&edFone);
+    EXPECT_EQ(edFone.EditText(), "___.___.___-__");
+}
+
 TEST_F(Controls, DateEditOfADateField)
 {
     ui::DBDateEdit edNascimento(&clientes, "NASCIMENTO");
