@@ -32,6 +32,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMetaObject>
+#include <QModelIndex>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -467,10 +469,17 @@ protected:
         QPointer<ui::DBGrid> viva(g);
         const int antes = Mostradas();
         g->setFocus(Qt::TabFocusReason);
+        // the current cell open for typing, as a click on it leaves it, then ↓ (a new row after the last), Insert
+        const QModelIndex atual = g->currentIndex();
+        if (atual.isValid() && (g->model()->flags(atual) & Qt::ItemIsEditable))
+            QMetaObject::invokeMethod(g, "edit", Q_ARG(QModelIndex, atual));
         for (int tecla : {int(Qt::Key_Down), int(Qt::Key_Insert), int(Qt::Key_Escape)}) {
             if (!viva || !g->isVisible())
                 break;
-            QTest::keyClick(g, Qt::Key(tecla));
+            QWidget* alvo = QApplication::focusWidget() && g->isAncestorOf(QApplication::focusWidget())
+                                ? QApplication::focusWidget()
+                                : static_cast<QWidget*>(g);
+            QTest::keyClick(alvo, Qt::Key(tecla));
             QCoreApplication::processEvents();
         }
         Caixas(antes, nome + " | " + g->objectName() + " (grade)");

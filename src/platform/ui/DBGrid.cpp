@@ -1072,6 +1072,7 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Insert:
         if (canEdit && AllowAppend && mods == Qt::NoModifier) {
+            CommitEditor();   // an open cell's text goes into its own row before another row appears
             Guarded([&] { ds->Insert(); });
             event->accept();
             return;
@@ -1106,6 +1107,7 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
             model_->fetchMore({});
         if (canEdit && AllowAppend && mods == Qt::NoModifier && ds->State() == db::DataSetState::dsBrowse &&
             ds->AllRowsFetched() && ds->CurrentRowIndex() == ds->BufferedRowCount() - 1) {
+            CommitEditor();
             Guarded([&] { ds->Append(); });
             event->accept();
             return;
