@@ -404,8 +404,16 @@ protected:
         if (auto* ck = dynamic_cast<ui::DBCheckBox*>(controle)) {
             const bool marcada = ck->isChecked();
             QTest::keyClick(controle, Qt::Key_Space);
-            if (viva && link->Field() == f && ck->isChecked() == marcada)
-                erro = "a marca não mudou";
+            if (viva && link->Field() == f) {
+                const QStringList marcas = ck->ValueChecked.split(';');
+                const bool guardada = f->DataType == db::FieldType::ftBoolean
+                                          ? f->AsBoolean()
+                                          : marcas.contains(f->AsString().trimmed(), Qt::CaseInsensitive);
+                if (ck->isChecked() == marcada)
+                    erro = "a marca não mudou";
+                else if (guardada != ck->isChecked())
+                    erro = QString("marcada %1, o campo tem \"%2\"").arg(ck->isChecked()).arg(f->AsString());
+            }
         } else if (auto* cb = qobject_cast<QComboBox*>(controle)) {
             if (cb->count() == 0) {
                 --controles;

@@ -149,8 +149,9 @@ protected:
 // Combo of a field with fixed items (a drop-down list); Values are stored when given, else the item text. A
 // value may list several stored codes the item stands for, separated by ";" (the first is written). A field
 // whose text handlers show its codes as the item texts (its edit text is not one of the Values) is given the
-// chosen item's text, as typing it would, so its text rule runs on what the user chose. An empty field shows
-// the blank item, when there is one.
+// chosen item's text, as typing it would, so its text rule runs on what the user chose. A field shows the item
+// of its edit text, of the code it stores or, failing both, the item that reads as its text; an empty field
+// shows the blank item, when there is one.
 class DBComboBox : public QComboBox {
 public:
     DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
