@@ -531,8 +531,32 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The windows the walk left open besides those there before it (a placeholder a button opened, a window a
+    // link showed): closed, so that nothing of the walk stays for the next window or test.
+    static void FechaAbertas(const QSet<QWidget*>& antes)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (antes.contains(w) || !w->isVisible())
+                continue;
+            QPointer<QWidget> viva(w);
+            ui::Guard([&] { w->close(); });
+            QCoreApplication::processEvents();
+            if (viva && viva->isVisible())
+                viva->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void Percorre(const JanelaDoPercurso& j)
     {
+        QSet<QWidget*> abertasAntes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                abertasAntes << w;
+        const struct Fecha {
+            const QSet<QWidget*>& antes;
+            ~Fecha() { FechaAbertas(antes); }
+        } fecha{abertasAntes};
         QWidget* janela = nullptr;
         const int antes = Mostradas();
         ui::Guard([&] { janela = j.cria(); });
@@ -613,7 +637,8 @@ TEST_P(DigitacaoJanelas, CadaControleGuardaEMostraOQueFoiDigitado)
             tela->Clear();
             Percorre(todas[i]);
         }
-    std::cout << "parte " << GetParam() << ": " << janelas << " janelas abertas, " << comControles
+    std::cout << "parte " << GetParam() << " de " << todas.size() << " janelas e caixas: " << janelas
+              << " janelas abertas, " << comControles
               << " com controles, " << controles << " controles digitados, " << grades << " grades\n";
     for (const QString& r : recusas)
         std::cout << "  recusa da janela: " << r.toStdString() << "\n";
