@@ -390,7 +390,7 @@ void TdmAdmin::quEmpresaAfterPost(db::DataSet& ds)
 
     const QList<Alteracao> alteracoes = std::exchange(alteracoesEmpresa_, {});
     for (const Alteracao& a : alteracoes) {
-        const QString motivo = MotivoAlteracao(empresa::RotuloParametro(a.campo));
+        const QString motivo = MotivoAlteracao(empresa::NomeParametroNaPergunta(a.campo));
         const bool oculto = ValorOculto(a.campo);
         InsereEALOGPARAMS(a.campo, oculto ? QString() : a.antigo, oculto ? QString() : a.novo,
                           motivo + "-->PC:" + aspas + Get_Nome_Computador() + aspas, filial);

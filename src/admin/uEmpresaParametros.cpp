@@ -107,6 +107,14 @@ QString RotuloParametro(const QString& campo)
     return c ? c->Rotulo() : campo;
 }
 
+QString NomeParametroNaPergunta(const QString& campo)
+{
+    const CampoParametro* c = CampoParametroPorNome(campo);
+    if (!c)
+        return campo;
+    return c->rotulo ? c->Rotulo() : c->legenda ? c->Legenda() : c->Nome();
+}
+
 bool CampoSenha(const QString& campo)
 {
     const CampoParametro* c = CampoParametroPorNome(campo);
@@ -171,6 +179,20 @@ QStringList TextosOferecidos(const QString& campo)
 {
     const CampoParametro* c = CampoParametroPorNome(campo);
     return c ? TextosOferecidos(*c) : QStringList();
+}
+
+QStringList CodigosOferecidos(const QString& campo)
+{
+    const CampoParametro* c = CampoParametroPorNome(campo);
+    if (!c)
+        return {};
+    if (c->especie == EspecieParametro::SimNao)
+        return {QStringLiteral("S"), QStringLiteral("N")};
+    QStringList codigos;
+    for (const TextoOpcao& t : c->textos)
+        if (!t.oferecido || *t.oferecido)
+            codigos << QString::fromUtf8(t.codigo);
+    return codigos;
 }
 
 QString TextoCampo(const CampoParametro& c, const db::Field& f)

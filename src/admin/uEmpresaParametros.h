@@ -62,12 +62,16 @@ const CampoParametro* CampoParametroPorNome(const QString& campo);
 // The caption in the editor ("" when not shown) and the label (the column name when it has none).
 QString LegendaParametro(const QString& campo);
 QString RotuloParametro(const QString& campo);
+// The field as a question names it: its label, else its caption in the editor, else the column name.
+QString NomeParametroNaPergunta(const QString& campo);
 // The text shown for a stored value, by the display rule (`nulo`: the field holds null).
 QString TextoParametro(const CampoParametro& c, const QString& valor, bool nulo = false);
 QString TextoParametro(const QString& campo, const QString& valor);
 // The texts the editor offers, in its order ("Sim", "Não" for yes/no fields; empty for value fields).
 QStringList TextosOferecidos(const CampoParametro& c);
 QStringList TextosOferecidos(const QString& campo);
+// The codes those texts store, in the same order ("S", "N" for yes/no fields).
+QStringList CodigosOferecidos(const QString& campo);
 bool CampoSenha(const QString& campo);
 // Password fields and SMSPWD: never shown, logged, exported or imported.
 bool CampoSigiloso(const QString& campo);

@@ -142,6 +142,43 @@ const char* const textosCamadaDados[] = {
     "UNKNOWN TRANSACTION PARAMETER", "USER NAME IS MISSING", "PASSWORD IS MISSING",
 };
 
+// The data layer's texts a clerk meets most, each in its Portuguese form ("%1"... are the pattern's captures).
+struct TraducaoCamada { const char* padrao; const char* texto; };
+const TraducaoCamada traducoesCamada[] = {
+    {R"(^\s*(-?\d+) is not a valid value for field '([^']*)'\. The allowed range is (-?\d+) to (-?\d+))",
+     "%1 não é um valor válido para o campo '%2'. Os valores permitidos vão de %3 a %4."},
+    {R"(^\s*Dataset not in edit or insert mode)", "O registro não está em edição nem em inclusão."},
+    {R"(^\s*Cannot modify a read-only dataset)", "Estes dados são somente para consulta e não podem ser alterados."},
+    {R"(^\s*Unknown exception)", "Ocorreu uma falha desconhecida."},
+    {R"(^\s*Cannot perform this operation on a closed dataset)",
+     "Não é possível realizar esta operação: os dados não estão abertos."},
+    {R"(^\s*Cannot perform this operation on an open dataset)",
+     "Não é possível realizar esta operação: os dados estão abertos."},
+    {R"(^\s*Cannot perform this operation on an empty dataset)",
+     "Não é possível realizar esta operação: não há registros."},
+    {R"(^\s*Field '([^']*)' not found)", "Campo '%1' não encontrado."},
+    {R"(^\s*Field '([^']*)' cannot be modified)", "O campo '%1' não pode ser alterado."},
+    {R"(^\s*List index out of bounds \((-?\d+)\))", "Índice fora dos limites da lista (%1)."},
+    {R"(^\s*Record not found or changed by another user)", "Registro não encontrado ou alterado por outro usuário."},
+    {R"(^\s*Record not found)", "Registro não encontrado."},
+    {R"(^\s*Transaction is not active)", "A transação não está ativa."},
+};
+
+QString TraduzCamadaDados(const QString& mensagem)
+{
+    for (const TraducaoCamada& t : traducoesCamada) {
+        const QRegularExpression re(QString::fromUtf8(t.padrao), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = re.match(mensagem);
+        if (!m.hasMatch())
+            continue;
+        QString texto = QString::fromUtf8(t.texto);
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+            texto = texto.arg(m.captured(i));
+        return texto;
+    }
+    return {};
+}
+
 bool TextoDaCamadaDados(const QString& maiusculo)
 {
     for (const char* t : textosCamadaDados)
@@ -324,6 +361,8 @@ QString TraduzirExcecao(const std::exception& e)
         if (maiusculo.contains("MUST HAVE A VALUE")) {
             texto = QString("Campo obrigatório não informado: %1.")
                         .arg(Citado(mensagem, "Field '([^']+)' must have a value"));
+        } else if (const QString camada = TraduzCamadaDados(mensagem); !camada.isEmpty()) {
+            texto = camada;
         } else if (maiusculo.contains("REJEI")) {
             texto = "Documento fiscal eletrônico rejeitado:\r" + mensagem.trimmed();
         } else if (maiusculo.contains("ELEMENT") && maiusculo.contains("INVALID")) {

@@ -153,9 +153,10 @@ void TdmFinanceiro::quReceberCODIGO_FILIALChange(db::Field& f)
 
 void TdmFinanceiro::quReceberNUMERO_DO_BANCOChange(db::Field& f)
 {
+    // the title's code may be longer than the register's three characters: such a code names no bank
     if (Preenchido(f.AsString()))
         PoeJuntada(f.Owner(), "NOME_BANCO",
-                   Nome("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = :B", f.AsString()));
+                   Nome("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = cast(:B as varchar(10))", f.AsString()));
 }
 
 void TdmFinanceiro::quReceberOFCODIGOChange(db::Field& f)

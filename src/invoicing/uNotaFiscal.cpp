@@ -1,4 +1,5 @@
 #include "invoicing/uNotaFiscal.h"
+#include <algorithm>
 #include "printing/uNotaFiscalParam.h"
 #include "invoicing/uNotaFiscalRomaneioImpressao.h"
 #include "reports/uVisualizadorRelatorio.h"
@@ -139,6 +140,16 @@ void TfmNotaFiscal::FormCreate()
     Colunas(*ui_->dbgdNotaFiscalPedido, colunasPedido);
     Colunas(*ui_->dbgdItensPedido, colunasItens);
     Colunas(*ui_->dbgdNota, colunasNota);
+    // the coded columns show texts longer than their codes ("Entrada", "Cancelada"): room for the longest
+    for (const auto& [campo, textos] : {std::pair{"ENTRADA_SAIDA", QStringList{"Saída", "Entrada"}},
+                                        std::pair{"OPERACAOP", QStringList{"Cancelada", "OK"}}})
+        if (ui::GridColumn* c = ui_->dbgdNota->FindColumn(campo)) {
+            int largura = 0;
+            for (const QString& t : textos)
+                largura = std::max(largura, ui_->dbgdNota->fontMetrics().horizontalAdvance(t) + 12);
+            c->Width = largura;
+        }
+    ui_->dbgdNota->ApplyColumns();
     SalvarConfiguracaoDBGridComNome(*ui_->dbgdNotaFiscalPedido, true, "dbgdNotaFiscalPedido" + QString::number(Regras.rgTipo));
     const QString nfe = dmGlobal->ParamEmpresa("NFE") == "S" ? "S" : "N";
     const QString nfse = dmGlobal->ParamEmpresa("NFSE") == "S" ? "S" : "N";

@@ -97,15 +97,19 @@ TfmPesquisaDocumentosSaida::TfmPesquisaDocumentosSaida(QWidget* parent)
         if (dmGlobal)
             dmGlobal->SetaMascaraField(ds);
         MascaraDinheiro(ds);
+        OcultaSituacao();
     };
-    quAux.AfterOpen = quConsulta.AfterOpen;
+    quAux.AfterOpen = [](db::DataSet& ds) {
+        if (dmGlobal)
+            dmGlobal->SetaMascaraField(ds);
+        MascaraDinheiro(ds);
+    };
     Monta(ControlesDe(*ui_), "Pesquisa Documentos de Saída", colunasDocumentosSaida, colunasItensSaida,
           {{ui_->laDocumento, &rotulosDocumentoSaida}, {ui_->laSerie, &rotulosSerieSaida},
            {ui_->laFilial, &rotulosFilialSaida}, {ui_->laCidade, &rotulosCidadeSaida},
            {ui_->laProduto, &rotulosProdutoSaida}});
     ui::DBGrid& g = *ui_->dbgdConsulta;
-    if (ui::GridColumn* c = g.FindColumn("OPERACAOP"))
-        c->Visible = false;
+    OcultaSituacao();
     // a cancelled document white on red
     g.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
         if (TextoCampo(quConsulta, "OPERACAOP").trimmed().toUpper() == "CA") {
@@ -163,6 +167,7 @@ void TfmPesquisaDocumentosSaida::FormShow()
     IniciaMostra();
     SalvarConfiguracaoDBGrid(*ui_->dbgdConsulta, true);
     SalvarConfiguracaoDBGrid(*ui_->dbgdItens, true);
+    OcultaSituacao();
     PeriodoDoMes(true);
     dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo);
     if (ModoItem()) {
@@ -180,6 +185,17 @@ void TfmPesquisaDocumentosSaida::FormShow()
         ui_->edCliente->setText(sNomeCliente);
     if (ui_->laDocumento->text() != "Documento")
         ui_->edDocumento->setMaxLength(32767);
+}
+
+// The situation only paints a cancelled document red: hidden whatever layout the grid's file brought (the entry,
+// sales and romaneio searches save theirs under the same grid name).
+void TfmPesquisaDocumentosSaida::OcultaSituacao()
+{
+    ui::DBGrid& g = *ui_->dbgdConsulta;
+    if (ui::GridColumn* c = g.FindColumn("OPERACAOP"); c && c->Visible) {
+        c->Visible = false;
+        g.ApplyColumns();
+    }
 }
 
 void TfmPesquisaDocumentosSaida::PesquisarPorItemClick()

@@ -68,6 +68,7 @@ protected:
 
 private:
     void CalculaDevolucao(db::DataSet& ds);
+    void OcultaSituacao();
     QString ultimaContagem_;
     std::unique_ptr<Ui::TfmPesquisaDocumentosSaida> ui_;
 };

@@ -125,8 +125,9 @@ void LigarRegrasPrestador(TdmParceiros& p)
         bool ok = false;
         const qint64 n = texto.trimmed().toLongLong(&ok);
         if (!ok) {
-            // a code typed with letters is the user's to correct: said, never recorded as a failure
-            const QString erro = "'" + texto + "' is not a valid integer value";
+            // a code typed with letters is the user's to correct: said in the user's words, never recorded as a
+            // failure
+            const QString erro = "'" + texto.trimmed() + "' não é um número inteiro válido.";
             MostraAviso("Código do fornecedor deve ser constituído apenas por números." + QString("\n") + erro, true);
         }
         f.SetAsString(QString::number(n).rightJustified(5, '0'));

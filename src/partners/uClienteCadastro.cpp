@@ -184,6 +184,8 @@ const std::vector<const char*> tiposPagamento = {
     "B - Boleto", "D - Por Duplicata", "N - Bol. Não Protestar", "C - Venda com cheque", "P - Provisório",
     "R - Em espécie(Real)", "E - Contra Empenho", "A - Pgto. Antecipado", "S - Somente Carne", "V - Venda à Vista",
     "T - Depósito em Carteira", ""};
+// the range combo's design-time item: it tells where the options come from and is no value
+const char* const dicaFaixa = "Use DraveCreator Para Adicionar Opções";
 const ItensCombo itensCombos[] = {
     {"dbcbEstadoCivil", {"1- Solteiro", "2 - Casado", "3 - Divorciado", "4 - Viúvo", ""}},
     {"dbcbTipoPagamento", tiposPagamento},
@@ -204,7 +206,7 @@ const ItensCombo itensCombos[] = {
     {"dbcbEstrutura|dbcbEstruturaOutras", {"A", "B", "C", "D", "E"}, true},
     {"dbcbCasaPropria", {"Sim", "Não", ""}, true},
     {"dbcbPessoa", {"Física", "Jurídica"}},
-    {"dbcbFaixa", {"Use DraveCreator Para Adicionar Opções"}, true},
+    {"dbcbFaixa", {dicaFaixa}, true},
 };
 
 // The leading code of an item: "CI - Cheque" -> "CI", "1- Solteiro" -> "1", "Não" -> "N".
@@ -444,6 +446,8 @@ void TfmClienteCadastro::Configura()
         }
         cb->SetItems(textos, valores);
     };
+    if (auto* faixa = findChild<ui::DBComboBox*>("dbcbFaixa"))
+        faixa->HintItems = QStringList{QString::fromUtf8(dicaFaixa)};
     for (const ItensCombo& c : itensCombos)
         for (const QString& controle : QString(c.controles).split('|'))
             aplica(controle, c.itens, c.inteiro);

@@ -47,7 +47,9 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <exception>
+#include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -381,16 +383,26 @@ void TfmClienteCadastro::LigaLigacoes()
     new AoMudarDados(this, p.quAniversariante, vincula);
     if (tipo_ == JanelaCliente::Fisica)
         new AoMudarDados(this, p.quContato, vincula);
-    else
-        // the customer is stored before its contacts change
-        new AoMudarDados(this, p.quContato, [this] {
+    else {
+        // the customer is stored before its contacts change; one its checks refuse is refused once for what the
+        // user did (a new contact sets several values, each a change), and tried again at the next thing done
+        auto recusado = std::make_shared<bool>(false);
+        new AoMudarDados(this, p.quContato, [this, recusado] {
             QWidget* aba = ui_->pcCliente->currentWidget();
-            if (aba != ui_->tsContatosNegocio && aba != ui_->tsOutrosContatosNegocio)
+            if (*recusado || (aba != ui_->tsContatosNegocio && aba != ui_->tsOutrosContatosNegocio))
                 return;
             db::Query& c = Cliente();
-            if (c.Active() && c.State() != db::DataSetState::dsBrowse)
+            if (!c.Active() || c.State() == db::DataSetState::dsBrowse)
+                return;
+            try {
                 c.Post();
+            } catch (...) {
+                *recusado = true;
+                QTimer::singleShot(0, this, [recusado] { *recusado = false; });
+                throw;
+            }
         });
+    }
     for (const auto& [grade, nome] : std::initializer_list<std::pair<ui::DBGrid*, const char*>>{
              {ui_->dbgdContatosPessoais, "dbgdContatosPessoais"}, {ui_->dbgdContatosNegocio, "dbgdContatosNegocio"},
              {ui_->dbgdOutrosContatosNegocio, "dbgdOutrosContatosNegocio"}, {ui_->dbgdOutrosRamos, "dbgdOutrosRamos"}})

@@ -257,7 +257,9 @@ void TfmEmpresa::CriarListaAba(QWidget* container)
             auto* cb = new ui::DBComboBox(&ds, l.Field, container);
             QStringList itens = l.Items.split(';');
             itens.removeLast();   // each entry ends with ";"
-            cb->SetItems(itens);
+            // by their codes too: an offered text may differ from the one the field shows for its code
+            const QStringList codigos = empresa::CodigosOferecidos(l.Field);
+            cb->SetItems(itens, codigos.size() == itens.size() ? codigos : QStringList());
             cb->setEditable(false);
             w = cb;
         } else if (l.Class == "TLabel") {

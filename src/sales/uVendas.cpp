@@ -265,7 +265,9 @@ void TfmVendas::FormCreate()
     g.Columns(colEntrega).PickList = QStringList{"Imediata", "Futura", "Entregue"};
     ui_->dbcbTipo->SetItems({"Pedido de Venda", QString::fromUtf8("Orçamento")}, {"0", "1"});
     ui_->dbcbVendedorEmpresa->SetItems({"Pela Empresa", "Pelo Vendedor"}, {"E", "V"});
-    ui_->dbcbFrete->SetItems({"Emitente", QString::fromUtf8("Destinatário")}, {"1", "2"});
+    // the field's rule keeps the chosen text's first letter ("E", "D"); the customer's and the company's freight
+    // codes ("1", "2") show the same items
+    ui_->dbcbFrete->SetItems({"Emitente", QString::fromUtf8("Destinatário")}, {"1;E", "2;D"});
     ui_->dbckPrecoAnterior->ValueChecked = "T";
     ui_->dbckPrecoAnterior->ValueUnchecked = "F";
     BindFields({&v.quVenda, &v.quVendaItem});

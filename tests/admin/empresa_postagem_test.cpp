@@ -11,6 +11,7 @@
 #include "shared/uGlobal.h"
 #include <QByteArray>
 #include <algorithm>
+#include <map>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -80,9 +81,12 @@ TEST_F(PostagemEmpresa, TresAlteracoesPedemTresMotivosNaOrdemDosCampos)
 
     const QStringList perguntas = Perguntas();
     ASSERT_EQ(perguntas.size(), 5);
-    EXPECT_EQ(perguntas[0], "Qual o motivo da alteração do campo " + empresa::RotuloParametro(ordem[0]) + "?");
-    EXPECT_EQ(perguntas[3], "Qual o motivo da alteração do campo " + empresa::RotuloParametro(ordem[1]) + "?");
-    EXPECT_EQ(perguntas[4], "Qual o motivo da alteração do campo " + empresa::RotuloParametro(ordem[2]) + "?");
+    // each by its label, or its caption in the editor where it has no label of its own
+    const std::map<QString, QString> nomes{{"JMD", QString::fromUtf8("Juros mora dia percentual")},
+                                           {"FAX", "Fax"}, {"UGPEDIRFILIAL", "Pedir Filial no LogON"}};
+    EXPECT_EQ(perguntas[0], "Qual o motivo da alteração do campo " + nomes.at(ordem[0]) + "?");
+    EXPECT_EQ(perguntas[3], "Qual o motivo da alteração do campo " + nomes.at(ordem[1]) + "?");
+    EXPECT_EQ(perguntas[4], "Qual o motivo da alteração do campo " + nomes.at(ordem[2]) + "?");
     EXPECT_TRUE(tela->MessageTexts().contains("O motivo da alteração deve ter no mínimo 20 caracteres."));
 
     EXPECT_EQ(Linhas(), 3);
@@ -96,6 +100,23 @@ TEST_F(PostagemEmpresa, TresAlteracoesPedemTresMotivosNaOrdemDosCampos)
                     " and OBSERVACAO starting with 'Razão Social: '")
                   .toInt(),
               1);
+}
+
+// A field named by its label where it has one, by its caption in the editor where it has only that: never by
+// its column name when the editor shows it under a caption.
+TEST_F(PostagemEmpresa, OMotivoPedidoNomeiaOCampoPeloRotulo)
+{
+    ConectarEmpresa();
+    db::DataSet& ds = Empresa();
+    ds.FieldByName("NFCALCULAPORITEM").SetText("Sim");
+    ds.FieldByName("UGPEDIRFILIAL").SetText("Sim");
+    Posta({motivo20, motivo25});
+    const QStringList perguntas = Perguntas();
+    EXPECT_TRUE(perguntas.contains(QString::fromUtf8(
+        "Qual o motivo da alteração do campo Efetuar Cálculo dos Impostos Pela Operação do Item?")))
+        << perguntas.join("\n").toStdString();
+    EXPECT_TRUE(perguntas.contains(QString::fromUtf8("Qual o motivo da alteração do campo Pedir Filial no LogON?")))
+        << perguntas.join("\n").toStdString();
 }
 
 TEST_F(PostagemEmpresa, LogotipoESenhasNaoGravamValoresNoLog)

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -212,6 +214,47 @@ TEST_F(ContagemJanela, F7AcrescentaOsAtivosDoGrupoDaFilialDaContagem)
     EXPECT_EQ(Conta("ACEM16CG", QString("where CGCODIGO = %1 and CGSEQUENCIA > 1 and CGRESPONSAVELC1 = 'ANA' and "
                                         "CGQUANTIDADEC1 = 0").arg(numero)),
               4);
+}
+
+} // namespace
+
+namespace {
+
+// "Novo", one item typed into the grid, "Salvar", the saved row's "Código" clicked and open for typing, and ↓
+// pressed: a new item row, never a data-layer error in a box.
+TEST_F(ContagemJanela, SetaParaBaixoNoItemSalvoAcrescentaUmaLinha)
+{
+    Empresa("PRCONTAGEM = 'C'");
+    TfmProdutoContagem& j = Abre();
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    j.bbNovoClick();
+    ui::DBGrid& g = j.GradeComposta();
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_Insert);
+    QTest::keyClicks(&g, "P");   // the first key opens the cell, the rest go into it
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    j.bbSalvarClick();
+    ASSERT_EQ(It().RecordCount(), 1);
+    ASSERT_EQ(It().FieldByName("PRCODIGO").AsString(), "P1");
+    const QRect codigo = g.visualRect(g.model()->index(0, 0));
+    // the second click on the current cell opens it, once the double click's time is over
+    for (int clique = 0; clique < 2 && QApplication::focusWidget() == &g; ++clique) {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, codigo.center());
+        QTest::qWait(2 * QApplication::doubleClickInterval());
+    }
+    ASSERT_NE(QApplication::focusWidget(), &g) << "the cell is open " << g.currentIndex().row() << ","
+                                                << g.currentIndex().column() << " flags "
+                                                << int(g.model()->flags(g.currentIndex())) << " ativa "
+                                                << j.isActiveWindow() << " " << int(It().State()) << " ro "
+                                                << g.ReadOnly << " " << g.Columns(0).ReadOnly;
+    tela->Clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(It().State(), db::DataSetState::dsInsert);
+    EXPECT_EQ(Coluna("select PRCODIGO from ACEM16CG where CGSEQUENCIA > 0"), QStringList{"P1"});
+    It().Cancel();
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
+#include <QTime>
 
 namespace {
 
@@ -138,6 +140,37 @@ TEST_F(Contatos, ModoFornecedorEnviaAoFornecedor)
     const QString textos = TextosDoVisualizador([&] { j.bbRelatorioClick(); }).join("|");
     EXPECT_TRUE(textos.contains("Contato Com Fornecedor")) << textos.toStdString();
     EXPECT_TRUE(textos.contains("RECICLA LTDA"));
+}
+
+} // namespace
+
+namespace {
+
+// The contact's times in their "hh:mm" masks: shown as their hours and minutes, and a time typed is the time kept.
+TEST_F(Contatos, HorasDoContatoMostramEGuardamOQueFoiDigitado)
+{
+    CliqueMenu("miPrincClienteContato");
+    ASSERT_NE(fmClienteContato, nullptr);
+    TfmClienteContato& j = *fmClienteContato;
+    dmParceiros->CarregaContato("00001", "C");
+    db::Query& c = dmParceiros->quContato;
+    c.Edit();
+    c.FieldByName("HORA_SOLICITADA").SetValue(QTime(14, 35, 20));
+    auto* solicitada = j.findChild<QLineEdit*>("dbedHoraSolicitada");
+    auto* visita = j.findChild<QLineEdit*>("dbedHoraVisita");
+    ASSERT_TRUE(solicitada && visita);
+    EXPECT_EQ(solicitada->displayText(), "14:35");
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    visita->setFocus(Qt::TabFocusReason);
+    visita->setCursorPosition(0);
+    QTest::keyClicks(visita, "0930");
+    QTest::keyClick(visita, Qt::Key_Tab);
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(c.FieldByName("HORA_VISITA").AsDateTime().time(), QTime(9, 30));
+    EXPECT_EQ(visita->displayText(), "09:30");
+    c.Cancel();
 }
 
 } // namespace

@@ -235,3 +235,23 @@ TEST_F(ReceberRegras, LancamentoDoTituloPagoAcompanhaOValor)
 }
 
 } // namespace
+
+namespace {
+
+// The title's bank code holds ten characters, the banks' register three: a longer code finds no bank's name
+// and leaves the code typed, without a failure of the look-up.
+TEST_F(ReceberRegras, BancoDeCodigoMaiorQueODoCadastroNaoTemNome)
+{
+    Executa("insert into AUGC0901 (CODIGO_BANCO, NOME_BANCO) values ('341', 'ITAU')");
+    Carrega();
+    R().Append();
+    R().FieldByName("NUMERO_DO_BANCO").SetText("341");
+    EXPECT_EQ(R().FieldByName("NOME_BANCO").AsString(), "ITAU");
+    EXPECT_NO_THROW(R().FieldByName("NUMERO_DO_BANCO").SetText("0341-5"));
+    EXPECT_EQ(R().FieldByName("NUMERO_DO_BANCO").AsString(), "0341-5");
+    EXPECT_EQ(R().FieldByName("NOME_BANCO").AsString(), "");
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
+    R().Cancel();
+}
+
+} // namespace

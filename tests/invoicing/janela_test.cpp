@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QColor>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -72,6 +73,32 @@ TEST_F(Janela, MenuAbrePesquisaGeraEGuardaDadosAdicionais)
     EXPECT_EQ(Valor("select TRANSPORTADORA from ACEM1401 where DOCUMENTO = 1").toString(), "T0001");
     EXPECT_EQ(Valor("select OBSERVACAO_NF from ACEM1401 where DOCUMENTO = 1").toString(), "ENTREGAR CEDO - FRAGIL");
     EXPECT_EQ(Valor("select OBSERVACAO_NF from ACEM1401 where DOCUMENTO = 2").toString(), "ENTREGAR CEDO");
+}
+
+// The generated invoices' grid shows its coded columns' texts whole: "Tipo" reads "Saída", "Situação" "OK".
+TEST_F(Janela, NotasGeradasMostramTipoESituacaoInteiros)
+{
+    TfmNotaFiscal& f = Abre();
+    QTest::keyClicks(C<QLineEdit>(f, "edTexto"), "00042");
+    C<QPushButton>(f, "bbPesquisar")->click();
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda \"00042\" ?");
+    C<QPushButton>(f, "bbGeraNota")->click();
+    ui::DBGrid* notas = C<ui::DBGrid>(f, "dbgdNota");
+    ASSERT_GT(notas->model()->rowCount(), 0);
+    const QFontMetrics medida(notas->font());
+    int vistas = 0;
+    for (int c = 0; c < notas->model()->columnCount(); ++c) {
+        const QString titulo = notas->model()->headerData(c, Qt::Horizontal).toString();
+        const QStringList textos = titulo == "Tipo" ? QStringList{QString::fromUtf8("Saída"), "Entrada"}
+                                   : titulo == QString::fromUtf8("Situação") ? QStringList{"Cancelada", "OK"}
+                                                                            : QStringList{};
+        vistas += !textos.isEmpty();
+        for (const QString& texto : textos)
+            EXPECT_LE(medida.horizontalAdvance(texto) + 8, notas->columnWidth(c)) << titulo.toStdString() << ": "
+                                                                                   << texto.toStdString();
+    }
+    EXPECT_EQ(vistas, 2);
+    EXPECT_EQ(notas->model()->index(0, 0).data().toString(), QString::fromUtf8("Saída"));
 }
 
 // "Impostos" shows the invoice's tax box: every figure with its cents ("Valor Tot.Produtos" of an order

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
+#include "search/uGradeLayout.h"
 
 namespace {
 
@@ -200,6 +201,35 @@ TEST_F(PesquisaSaida, CondicoesDaSelecaoContamOsDocumentos)
         EXPECT_EQ(Valor("select count(*) from ACEM1401 Doc where " + cd).toInt(), linhas);
         EXPECT_EQ(doc, linhas == 3 ? "120002" : "112000");
     }
+}
+
+} // namespace
+
+namespace {
+
+// The grids of the entry, exit, sales and romaneio searches share the layout file of their component name
+// "dbgdConsulta": a layout another of them saved with the situation column shown leaves it hidden here.
+TEST_F(PesquisaSaida, ASituacaoDoDocumentoFicaOcultaComOLayoutDeOutraGrade)
+{
+    {
+        db::Query outra(&dm->Database1, &dm->IBTransaction1, "quOutra");
+        outra.SetSQLText("select DOCUMENTO, OPERACAOP from ACEM1401");
+        outra.Open();
+        ui::DBGrid grade(&outra);
+        grade.setObjectName("dbgdConsulta");
+        grade.AddColumn("DOCUMENTO", "Documento");
+        grade.AddColumn("OPERACAOP", "");
+        SalvarConfiguracaoDBGrid(grade, false);
+    }
+    Abre();
+    j->bbOkClick();
+    ui::DBGrid& g = j->GradeDocumentos();
+    QStringList titulos;
+    for (int c = 0; c < g.model()->columnCount(); ++c)
+        if (!g.isColumnHidden(c))
+            titulos << g.model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_FALSE(titulos.contains("OPERACAOP")) << titulos.join("|").toStdString();
+    EXPECT_TRUE(titulos.contains("Documento")) << titulos.join("|").toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/WebView.h"
 #include "support/NavegadorGravado.h"
@@ -551,6 +552,57 @@ TEST_F(LigacoesCliente, CaixaDeCidadesPorUGCIDADEFIXA)
         EXPECT_EQ(!janela.findChild<QWidget*>("dblcRegiao")->isHidden(), c.regioes) << c.fixa;
         EXPECT_EQ(janela.findChild<QWidget*>("dbedRegiao")->isHidden(), c.regioes) << c.fixa;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The range combo's design-time item only tells the user where options come from: choosing it stores nothing.
+TEST_F(LigacoesCliente, DicaDaFaixaNaoEValor)
+{
+    TfmClienteCadastro& f = Abre();
+    auto* faixa = f.findChild<ui::DBComboBox*>("dbcbFaixa");
+    ASSERT_NE(faixa, nullptr);
+    ASSERT_EQ(faixa->count(), 1);
+    EXPECT_EQ(faixa->itemText(0), QString::fromUtf8("Use DraveCreator Para Adicionar Opções"));
+    faixa->setCurrentIndex(0);
+    emit faixa->activated(0);
+    EXPECT_TRUE(P().quCliente.FieldByName("CLFAIXAVENDA").IsNull());
+    EXPECT_EQ(faixa->currentIndex(), -1);
+}
+
+} // namespace
+
+namespace {
+
+// A new business contact stores the customer first; a customer its checks refuse says so once for the new
+// contact, not once for every value the new contact's row takes.
+TEST_F(LigacoesCliente, ClienteRecusadoAvisaUmaVezPorContatoNovo)
+{
+    TfmClienteCadastro& f = Abre();
+    db::Query& c = P().quCliente;
+    c.Edit();
+    c.FieldByName("ESTADO").SetAsString("AC");
+    c.FieldByName("CLIE").SetAsString("123");
+    Aba(f, "tsContatosNegocio");
+    QCoreApplication::processEvents();
+    tela->Clear();
+    ui::Guard([&] { P().quContato.Append(); });
+    // the check's own message, then the save's (as every refused save of a customer shows them)
+    const QStringList esperadas{
+        QString::fromUtf8("A Inscrição Estadual informada é inválida para AC. Corrija-a ou deixe-a em branco."),
+        "Falha ao salvar cliente"};
+    EXPECT_EQ(tela->MessageTexts(), esperadas);
+    // the next thing the user does tries again
+    QCoreApplication::processEvents();
+    tela->Clear();
+    ui::Guard([&] { P().quContato.Cancel(); });
+    ui::Guard([&] { P().quContato.Append(); });
+    EXPECT_EQ(tela->MessageTexts(), esperadas);
+    if (P().quContato.State() != db::DataSetState::dsBrowse)
+        P().quContato.Cancel();
+    c.Cancel();
 }
 
 } // namespace

@@ -46,7 +46,8 @@ TEST_F(Prestador, CodigoDigitado)
     EXPECT_EQ(q().FieldByName("FCOD").AsString(), "00007");
     EXPECT_THROW(q().FieldByName("FCOD").SetText("A7"), db::EAbort);
     EXPECT_EQ(q().FieldByName("FCOD").AsString(), "00007");
-    EXPECT_TRUE(tela->LastMessage().startsWith("Código do fornecedor deve ser constituído apenas por números.\n"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Código do fornecedor deve ser constituído apenas por números.\n"
+                                                     "'A7' não é um número inteiro válido."));
     q().Cancel();
     Empresa("FOLETRA = 'M'");
     Novo();

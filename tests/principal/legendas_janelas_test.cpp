@@ -47,6 +47,12 @@ protected:
     void TearDown() override
     {
         vigia.stop();
+        // a window a walked window opened of its own (the placeholder of a routine not built) goes with the test
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != fmPrincipal && w->isVisible())
+                ui::Guard([w] { w->close(); });
+        delete fmJanelaIndisponivel;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete fmPrincipal;   // the connection's start-up made it; it goes before the data module it shows
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dm.reset();

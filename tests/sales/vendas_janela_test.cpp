@@ -181,6 +181,25 @@ TEST_F(JanelaVendas, TipoEscolhidoNaJanelaEOGravado)
     EXPECT_EQ(Valor("select AUX2 from AVEC8501 where NUMERO_PEDIDO = '" + Numero() + "'").toString(), "0");
 }
 
+// The freight combo stores the chosen item's letter through the field's rule ("Emitente" keeps "E") and shows
+// that item again, as it shows the item of a freight code the customer gave ("1").
+TEST_F(JanelaVendas, FreteEscolhidoApareceNoCombo)
+{
+    TfmVendas& f = Abre();
+    auto* frete = f.findChild<ui::DBComboBox*>("dbcbFrete");
+    ASSERT_TRUE(frete);
+    frete->setCurrentIndex(0);
+    emit frete->activated(0);
+    EXPECT_EQ(V().FieldByName("FRETE").AsString(), "E");
+    EXPECT_EQ(frete->currentText(), "Emitente");
+    frete->setCurrentIndex(1);
+    emit frete->activated(1);
+    EXPECT_EQ(V().FieldByName("FRETE").AsString(), "D");
+    EXPECT_EQ(frete->currentText(), QString::fromUtf8("Destinatário"));
+    V().FieldByName("FRETE").SetAsString("1");
+    EXPECT_EQ(frete->currentText(), "Emitente");
+}
+
 TEST_F(JanelaVendas, SalvarSemClienteNaoFazNada)
 {
     TfmVendas& f = Abre();

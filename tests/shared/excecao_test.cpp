@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Tabela, PadroesDeMensagem, ::testing::Values(
     CasoPadrao{"outra_mensagem_fica", "Saldo insuficiente", "Saldo insuficiente"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-// The data layer's own English texts reach a person after the Portuguese lead-in; its Portuguese ones and a
-// routine's own text stay as they are.
+// The data layer's own English texts reach a person in Portuguese: the ones a clerk meets in their own words,
+// the rest after the Portuguese lead-in; its Portuguese ones and a routine's own text stay as they are.
 struct CasoCamada { const char* nome; const char* mensagem; const char* traducao; };
 
 class TextosDaCamadaDeDados : public ::testing::TestWithParam<CasoCamada> {};
@@ -156,15 +156,30 @@ TEST_P(TextosDaCamadaDeDados, LevamOPrefixoQuandoEmIngles)
 
 INSTANTIATE_TEST_SUITE_P(Tabela, TextosDaCamadaDeDados, ::testing::Values(
     CasoCamada{"fechado", "Cannot perform this operation on a closed dataset",
-               "Erro do banco de dados:\rCannot perform this operation on a closed dataset"},
-    CasoCamada{"campo", "Field 'QUANTAS_VEZES' not found", "Erro do banco de dados:\rField 'QUANTAS_VEZES' not found"},
+               "Não é possível realizar esta operação: os dados não estão abertos."},
+    CasoCamada{"campo", "Field 'QUANTAS_VEZES' not found", "Campo 'QUANTAS_VEZES' não encontrado."},
     CasoCamada{"registro", "Record not found or changed by another user",
-               "Erro do banco de dados:\rRecord not found or changed by another user"},
+               "Registro não encontrado ou alterado por outro usuário."},
+    CasoCamada{"registro_localizado", "Record not found", "Registro não encontrado."},
+    CasoCamada{"fora_da_faixa", "99999 is not a valid value for field 'Prazo de Venda'. The allowed range is -32768 "
+                                "to 32767",
+               "99999 não é um valor válido para o campo 'Prazo de Venda'. Os valores permitidos vão de -32768 a 32767."},
+    CasoCamada{"sem_edicao", "Dataset not in edit or insert mode", "O registro não está em edição nem em inclusão."},
+    CasoCamada{"somente_leitura", "Cannot modify a read-only dataset",
+               "Estes dados são somente para consulta e não podem ser alterados."},
+    CasoCamada{"indice", "List index out of bounds (7)", "Índice fora dos limites da lista (7)."},
+    CasoCamada{"transacao", "Transaction is not active", "A transação não está ativa."},
     CasoCamada{"parametro", "Parameter 'CODIGO' not found", "Erro do banco de dados:\rParameter 'CODIGO' not found"},
     CasoCamada{"desconectado", "Database not connected", "Erro do banco de dados:\rDatabase not connected"},
     CasoCamada{"portugues", "'12,3x' não é um valor numérico válido.", "'12,3x' não é um valor numérico válido."},
     CasoCamada{"da_rotina", "Falha de teste nas permissões", "Falha de teste nas permissões"}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// What the one guard reports for an exception that is none of ours.
+TEST(TextosDaCamadaDeDadosGuarda, FalhaDesconhecidaEmPortugues)
+{
+    EXPECT_EQ(TraduzirExcecao(std::runtime_error("Unknown exception")), "Ocorreu uma falha desconhecida.");
+}
 
 TEST(AbortoSilencioso, ReconhecidoPorTipoEPorTexto)
 {

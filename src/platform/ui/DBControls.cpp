@@ -6,6 +6,12 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QRadioButton>
 #include <algorithm>
 #include <vector>
@@ -13,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QGroupBox>
 #include <QLatin1Char>
 #include <QLineEdit>
@@ -99,6 +107,95 @@ void WriteChoice(FieldLink& link)
         link.Reset();
 }
 
+// The value of a date or time field in a mask whose digit runs are a date and/or a time ("!99/99/99 99:99").
+QString MaskedDateTimeText(const EditMask& mask, const db::Field& field)
+{
+    const QString format = mask.DateTimeFormat();
+    if (format.isEmpty())   // a mask of its own shape: the date as "dd/mm/yy", with four digits when it has room
+        return FormatDate(field.AsDate(), mask.SlotCount() >= 8);
+    const QDateTime value = field.AsDateTime();
+    QString text;
+    for (int i = 0; i < format.size();) {
+        const QChar letter = format[i];
+        int n = 1;
+        while (i + n < format.size() && format[i + n] == letter)
+            ++n;
+        QString part;
+        switch (letter.toLatin1()) {
+        case 'd': part = QString::number(value.date().day()).rightJustified(2, '0'); break;
+        case 'M': part = QString::number(value.date().month()).rightJustified(2, '0'); break;
+        case 'y': part = QString::number(value.date().year()).rightJustified(4, '0').right(n); break;
+        case 'h': part = QString::number(value.time().hour()).rightJustified(2, '0'); break;
+        case 'm': part = QString::number(value.time().minute()).rightJustified(2, '0'); break;
+        case 's': part = QString::number(value.time().second()).rightJustified(2, '0'); break;
+        default: part = mask.SaveLiterals() ? QString(letter) : QString(); break;
+        }
+        text += part.left(n);   // a one-digit run holds the first digit (the tens of the seconds)
+        i += n;
+    }
+    return text;   // without literals the mask takes the digits in order
+}
+
+// Reads what was typed into such a mask (its edit text, literals in place) and stores it: a date field takes the
+// date, a time field the time, a date-time field both (a time alone falls on the day zero of the classic dates).
+void WriteMaskedDateTime(const EditMask& mask, const QString& editText, db::Field& field)
+{
+    const QString format = mask.DateTimeFormat();
+    const QString typed = mask.Text(editText).trimmed();
+    const bool timeOnly = format.startsWith(QLatin1Char('h'));
+    auto refuse = [&]() {
+        throw db::EDatabaseError(QString(timeOnly ? "'%1' não é uma hora válida para o campo '%2'."
+                                                  : "'%1' não é uma data válida para o campo '%2'.")
+                                     .arg(typed, field.Caption()));
+    };
+    if (format.isEmpty()) {
+        const QDate date = ParseDate(mask.Text(editText));
+        if (!date.isValid())
+            refuse();
+        field.SetAsDate(date);
+        return;
+    }
+    QString part[6];   // day, month, year, hours, minutes, seconds
+    static const QString letters = QStringLiteral("dMyhms");
+    for (int i = 0; i < format.size() && i < editText.size(); ++i) {
+        const int k = int(letters.indexOf(format[i]));
+        if (k >= 0 && editText[i] != mask.BlankChar())
+            part[k] += editText[i];
+    }
+    auto number = [&](int k, bool& ok) {
+        const QString t = part[k].trimmed();
+        return t.isEmpty() ? (ok = false, 0) : t.toInt(&ok);
+    };
+    QDate date(1899, 12, 30);
+    if (!timeOnly) {
+        bool okD = false, okM = false, okY = false;
+        const int d = number(0, okD), m = number(1, okM);
+        int y = number(2, okY);
+        if (part[2].trimmed().size() <= 2)
+            y += y < 50 ? 2000 : 1900;
+        date = QDate(y, m, d);
+        if (!okD || !okM || !okY || !date.isValid())
+            refuse();
+    }
+    QTime time(0, 0);
+    const bool noTime = part[3].trimmed().isEmpty() && part[4].trimmed().isEmpty() && part[5].trimmed().isEmpty();
+    if (format.contains(QLatin1Char('h')) && !(noTime && !timeOnly)) {
+        bool okH = false, okN = false, okS = true;
+        const int h = number(3, okH), n = number(4, okN);
+        int sec = format.contains(QLatin1Char('s')) && !part[5].trimmed().isEmpty() ? number(5, okS) : 0;
+        if (format.count(QLatin1Char('s')) == 1)
+            sec *= 10;   // the one digit is the tens of the seconds
+        time = QTime(h, n, sec);
+        if (!okH || !okN || !okS || !time.isValid())
+            refuse();
+    }
+    switch (field.DataType) {
+    case db::FieldType::ftDate: field.SetAsDate(date); break;
+    case db::FieldType::ftTime: field.SetValue(time); break;
+    default: field.SetAsDateTime(QDateTime(date, time)); break;
+    }
+}
+
 bool IsEmptyKey(const QKeyEvent* event)
 {
     return (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
@@ -156,9 +253,8 @@ void DBEdit::ShowField()
     if (!field) {
         SetText({});
     } else if (IsMasked()) {
-        // A date goes into the mask as "dd/mm/yy" (or with four digits when the mask has room for them).
         if (field->IsDateTime() && !field->OnGetText && !field->IsNull())
-            SetText(FormatDate(field->AsDate(), Mask().SlotCount() >= 8));
+            SetText(MaskedDateTimeText(Mask(), *field));
         else
             SetText(field->Text());
     } else {
@@ -175,21 +271,21 @@ void DBEdit::WriteField()
         return;
     const QString text = Text();
     if (!IsMasked()) {
+        if (!field->OnSetText)
+            CheckTypedText(*field, text);
         field->SetText(text);
         return;
     }
     if (!ValidateEdit())
         throw db::EDatabaseError(QString("Valor inválido para o campo '%1'.").arg(field->Caption()));
-    if (field->OnSetText)
+    if (field->OnSetText) {
         field->SetText(text);
-    else if (Mask().IsBlank(EditText()))
+    } else if (Mask().IsBlank(EditText())) {
         field->Clear();                    // an empty mask stores null, not its bare literals
-    else if (field->IsDateTime()) {
-        const QDate date = ParseDate(text);
-        if (!date.isValid())
-            throw db::EDatabaseError(QString("'%1' não é uma data válida.").arg(text.trimmed()));
-        field->SetAsDate(date);
+    } else if (field->IsDateTime()) {
+        WriteMaskedDateTime(Mask(), EditText(), *field);
     } else {
+        CheckTypedText(*field, text);
         field->SetText(text);
     }
 }
@@ -203,7 +299,10 @@ void DBEdit::UserEdited()
 void DBEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!link_.Modified() && !IsMasked() && link_.Active())
+    // a rule may have given the field another mask since it was shown (a tax number by the person's kind)
+    db::Field* field = link_.Field();
+    const bool otherMask = field && (field->EditMask.isEmpty() ? DefaultMask : field->EditMask) != GetEditMask();
+    if (!link_.Modified() && link_.Active() && (!IsMasked() || otherMask))
         ShowField();
 }
 
@@ -223,7 +322,40 @@ void DBEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste) && !PasteFits()) {
+        event->accept();
+        return;
+    }
     MaskEdit::keyPressEvent(event);
+}
+
+// A text pasted whole or not at all: what the field's size would cut is refused with its message.
+bool DBEdit::PasteFits()
+{
+    db::Field* field = link_.Field();
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (!field || IsMasked() || isReadOnly() || maxLength() >= 32767 || pasted.isEmpty())
+        return true;
+    const QString result = text().left(selectionStart() < 0 ? cursorPosition() : selectionStart()) + pasted +
+                           text().mid(selectionStart() < 0 ? cursorPosition() : selectionStart() + selectedText().size());
+    if (result.size() <= maxLength())
+        return true;
+    return Guard([&] { CheckTypedText(*field, result); });
+}
+
+void DBEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            action->disconnect(this);
+            QObject::connect(action, &QAction::triggered, this, [this] {
+                if (PasteFits())
+                    paste();
+            });
+        }
+    menu->exec(event->globalPos());
+    delete menu;
 }
 
 DBDateEdit::DBDateEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent)
@@ -290,8 +422,11 @@ void DBNumberEdit::WriteField()
     }
     const auto value = db::ParseNumber(typed);
     if (!value)
-        throw db::EDatabaseError(QString("'%1' não é um valor numérico válido.").arg(typed));
-    field->SetAsFloat(db::RoundTo(*value, Decimals));
+        throw db::EDatabaseError(
+            QString("'%1' não é um valor numérico válido para o campo '%2'.").arg(typed.trimmed(), field->Caption()));
+    const double rounded = db::RoundTo(*value, Decimals);
+    CheckTypedNumber(*field, rounded);
+    field->SetAsFloat(rounded);
 }
 
 void DBNumberEdit::UserEdited()
@@ -330,8 +465,11 @@ DBMemo::DBMemo(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) 
     InstallControlEvents();
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] {
-        if (db::Field* field = link_.Field())
+        if (db::Field* field = link_.Field()) {
+            if (!field->OnSetText)
+                CheckTypedText(*field, toPlainText());
             field->SetText(toPlainText());
+        }
     };
     link_.OnStateChange = [this] { QPlainTextEdit::setReadOnly(!link_.CanModify()); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -512,7 +650,7 @@ DBComboBox::DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* 
         else if (SpeaksItemTexts(*field))
             field->SetText(itemText(i));   // its text handler reads back the texts it shows, not the codes
         else
-            field->SetText(Values().value(i));
+            field->SetText(Accepted(i).value(0));
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
@@ -540,7 +678,25 @@ bool DBComboBox::SpeaksItemTexts(const db::Field& field) const
 {
     if (values_.isEmpty() || !field.OnGetText || !field.OnSetText)
         return false;
-    return field.IsNull() || !values_.contains(field.Text());
+    return field.IsNull() || IndexOfValue(field.Text()) < 0;
+}
+
+QStringList DBComboBox::Accepted(int index) const
+{
+    return Values().value(index).split(QLatin1Char(';'));
+}
+
+int DBComboBox::IndexOfValue(const QString& value) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (Accepted(i).contains(value))
+            return i;
+    return -1;
+}
+
+bool DBComboBox::IsHint(int index) const
+{
+    return index >= 0 && HintItems.contains(itemText(index));
 }
 
 QStringList DBComboBox::Values() const
@@ -560,15 +716,26 @@ void DBComboBox::ShowField()
     int index = -1;
     if (field && !field->IsNull()) {
         // the field's edit text, or the code it stores when its text handler shows something else
-        index = int(Values().indexOf(field->Text()));
+        index = IndexOfValue(field->Text());
         if (index < 0)
-            index = int(Values().indexOf(field->AsString()));
+            index = IndexOfValue(field->AsString());
+        if (index < 0)
+            index = findText(field->Text());   // an item that reads as the field's text
+    } else if (field) {
+        // an empty field shows the blank item, so that the next item is one key away
+        for (int i = 0; i < count() && index < 0; ++i)
+            if (!IsHint(i) && (itemText(i).trimmed().isEmpty() || Accepted(i).value(0).isEmpty()))
+                index = i;
     }
     setCurrentIndex(index);
 }
 
-void DBComboBox::UserSelected(int)
+void DBComboBox::UserSelected(int index)
 {
+    if (IsHint(index)) {
+        link_.Reset();   // a hint is no value: the field keeps what it holds
+        return;
+    }
     WriteChoice(link_);
 }
 

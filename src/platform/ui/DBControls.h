@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -23,7 +24,9 @@ class QButtonGroup;
 
 namespace ui {
 
-// Edit of a field; takes the field's EditMask (a date field gets "dd/mm/yy" in the mask).
+// Edit of a field; takes the field's EditMask. A date or time field goes into a mask laid out as a date and/or a
+// time ("!99/99/99 99:99", "!99:99:99") by its parts and is read back from them; what the field cannot hold as
+// typed or pasted is refused with the field's label (CheckTypedText).
 class DBEdit : public MaskEdit {
 public:
     DBEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
@@ -41,9 +44,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void UserEdited() override;
     virtual void ShowField();
     virtual void WriteField();
+    bool PasteFits();
     FieldLink link_;
     bool showing_ = false;
 };
@@ -142,8 +147,11 @@ protected:
 };
 
 // Combo of a field with fixed items (a drop-down list); Values are stored when given, else the item text. A
-// field whose text handlers show its codes as the item texts (its edit text is not one of the Values) is
-// given the chosen item's text, as typing it would, so its text rule runs on what the user chose.
+// value may list several stored codes the item stands for, separated by ";" (the first is written). A field
+// whose text handlers show its codes as the item texts (its edit text is not one of the Values) is given the
+// chosen item's text, as typing it would, so its text rule runs on what the user chose. A field shows the item
+// of its edit text, of the code it stores or, failing both, the item that reads as its text; an empty field
+// shows the blank item, when there is one.
 class DBComboBox : public QComboBox {
 public:
     DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
@@ -152,12 +160,17 @@ public:
     FieldLink& Link() { return link_; }
     void SetItems(const QStringList& items, const QStringList& values = {});
     QStringList Values() const;
+    // Items that only tell the user something ("Use ... Para Adicionar Opções"): choosing one stores nothing.
+    QStringList HintItems;
 
 protected:
     void ShowField();
     void UserSelected(int index);
     void keyPressEvent(QKeyEvent* event) override;
     bool SpeaksItemTexts(const db::Field& field) const;
+    QStringList Accepted(int index) const;            // the codes an item stands for, the written one first
+    int IndexOfValue(const QString& value) const;     // -1 when no item stands for it
+    bool IsHint(int index) const;
     FieldLink link_;
     QStringList values_;
     bool showing_ = false;

@@ -1,5 +1,6 @@
 #include "DBGrid.h"
 #include "Edits.h"
+#include "FieldLink.h"
 #include "Guard.h"
 #include "Interaction.h"
 #include <QComboBox>
@@ -320,6 +321,8 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
             return;
         if (column->Field->Text() == text && !InEdit(dataSet_))
             return;                               // nothing typed: the row stays browsing
+        if (!column->Field->OnSetText)
+            CheckTypedText(*column->Field, text);
         if (!InEdit(dataSet_))
             dataSet_->Edit();
         column->Field->SetText(text);
@@ -1069,6 +1072,7 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Insert:
         if (canEdit && AllowAppend && mods == Qt::NoModifier) {
+            CommitEditor();   // an open cell's text goes into its own row before another row appears
             Guarded([&] { ds->Insert(); });
             event->accept();
             return;
@@ -1103,6 +1107,7 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
             model_->fetchMore({});
         if (canEdit && AllowAppend && mods == Qt::NoModifier && ds->State() == db::DataSetState::dsBrowse &&
             ds->AllRowsFetched() && ds->CurrentRowIndex() == ds->BufferedRowCount() - 1) {
+            CommitEditor();
             Guarded([&] { ds->Append(); });
             event->accept();
             return;

@@ -220,4 +220,48 @@ QString EditMask::QtInputMask() const
     return out + QLatin1Char(';') + blank_;
 }
 
+QString EditMask::DateTimeFormat() const
+{
+    // runs of digit slots and the literal after each
+    struct Run { int length; QChar after; };
+    QVector<Run> runs;
+    for (int i = 0; i < items_.size();) {
+        if (!items_[i].slot) {
+            ++i;
+            continue;
+        }
+        int n = 0;
+        for (; i < items_.size() && items_[i].slot; ++i, ++n)
+            if (items_[i].ch != QLatin1Char('0') && items_[i].ch != QLatin1Char('9'))
+                return {};
+        runs.push_back({n, i < items_.size() ? items_[i].ch : QChar()});
+    }
+    QString format;
+    int next = 0;
+    if (runs.size() >= 3 && runs[0].length == 2 && runs[0].after == QLatin1Char('/') && runs[1].length == 2 &&
+        runs[1].after == QLatin1Char('/') && (runs[2].length == 2 || runs[2].length == 4)) {
+        format = runs[2].length == 4 ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yy");
+        next = 3;
+        if (next < runs.size()) {
+            if (runs[2].after != QLatin1Char(' '))
+                return {};
+            format += QLatin1Char(' ');
+        }
+    }
+    const int horas = int(runs.size()) - next;   // hours and minutes at least, seconds at most
+    if (format.isEmpty() ? horas < 2 : horas == 1)
+        return {};
+    static const char* const partes[] = {"hh", "mm", "ss"};
+    for (int k = 0; next < runs.size(); ++next, ++k) {
+        // the seconds may have one digit, their tens ("!99/99/99 99:99:9")
+        const bool tamanho = runs[next].length == 2 || (k == 2 && runs[next].length == 1);
+        if (k > 2 || !tamanho || (next + 1 < runs.size() && runs[next].after != QLatin1Char(':')))
+            return {};
+        if (k > 0)
+            format += QLatin1Char(':');
+        format += QLatin1String(partes[k]).left(runs[next].length);
+    }
+    return format.size() == items_.size() ? format : QString();
+}
+
 } // namespace ui

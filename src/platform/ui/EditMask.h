@@ -35,6 +35,10 @@ public:
     bool IsValid(const QString& editText) const { return IsBlank(editText) || IsComplete(editText); }
     // The same mask in Qt's inputMask language, for typing in a QLineEdit.
     QString QtInputMask() const;
+    // The date and time the mask's digit runs hold, one letter per position: "dd/MM/yy hh:mm" for
+    // "!99/99/99 99:99", "hh:mm:ss" for "!99:99:99", "dd/MM/yyyy" for "!99/99/9999", "dd/MM/yy hh:mm:s" for
+    // "!99/99/99 99:99:9" (the tens of the seconds); "" for any other mask.
+    QString DateTimeFormat() const;
 
 private:
     enum class Case { None, Upper, Lower };

@@ -49,6 +49,15 @@ private:
     bool quiet_ = false;               // while the link itself puts the dataset in edit
 };
 
+// Refuses (db::EDatabaseError, in Portuguese, naming the field by its label) a text a user typed or pasted into a
+// control that the field cannot hold as it is: longer than a text field's size, not a whole number or out of
+// range for an integer field, not a number, not a date or time. Blank text passes (it clears the field). The
+// field is not touched; a field's own text rule (OnSetText) decides for itself and is not checked here.
+void CheckTypedText(const db::Field& field, const QString& text);
+// The same for a number typed into a number edit: a fraction or a value out of range for an integer field, or
+// a number whose text is longer than a text field's size.
+void CheckTypedNumber(const db::Field& field, double value);
+
 // The link of a data-aware control of this library (edit, number edit, memo, check box, radio group, combo,
 // lookup, image, text); nullptr for any other widget.
 FieldLink* LinkOf(QWidget* widget);

@@ -172,6 +172,19 @@ TEST_F(Controls, MaskedEditOfTheField)
     EXPECT_EQ(edFone.EditText(), "(41)3333-4444");
 }
 
+// A rule that gives the field another mask while the row stays (a tax number by the person's kind) reaches the
+// edit when the user enters it.
+TEST_F(Controls, MaskGivenByARuleReachesTheEditOnEntering)
+{
+    db::Field& fone = clientes.FieldByName("FONE");
+    fone.EditMask = "99.999.999/9999-99;1;_";
+    ui::DBEdit edFone(&clientes, "FONE");
+    EXPECT_EQ(edFone.EditText(), "__.___.___/____-__");
+    fone.EditMask = "999.999.999-99;1;_";
+    Enter(&edFone);
+    EXPECT_EQ(edFone.EditText(), "___.___.___-__");
+}
+
 TEST_F(Controls, DateEditOfADateField)
 {
     ui::DBDateEdit edNascimento(&clientes, "NASCIMENTO");
@@ -393,6 +406,58 @@ TEST_F(Controls, ComboWritesTheCodeThroughTheFieldsTextRule)
     EXPECT_EQ(ativo.AsString(), "N");
     EXPECT_EQ(codigos, QStringList{"N"});
     clientes.Cancel();
+}
+
+// A combo whose first item is blank: an empty field shows that item, so ↓ moves on from it to the next ones
+// instead of landing on it again and again.
+TEST_F(Controls, ComboWithABlankFirstItemMovesByTheKeyboard)
+{
+    ui::DBComboBox cbTipo(&clientes, "TIPO");
+    cbTipo.SetItems({"", "Física", "Jurídica"}, {"", "F", "J"});
+    EXPECT_EQ(cbTipo.currentIndex(), 0);
+    QStringList guardados;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&cbTipo, Qt::Key_Down);
+        guardados << clientes.FieldByName("TIPO").AsString();
+    }
+    EXPECT_EQ(guardados, (QStringList{"F", "J", "J"}));
+    QTest::keyClick(&cbTipo, Qt::Key_Up);
+    QTest::keyClick(&cbTipo, Qt::Key_Up);
+    EXPECT_TRUE(clientes.FieldByName("TIPO").IsNull());
+    EXPECT_EQ(cbTipo.currentIndex(), 0);
+    clientes.Cancel();
+}
+
+// An item may stand for several stored codes ("1;E"): a code a text rule stored from the item's text shows that
+// item again; a hint item is no value, and choosing it leaves the field as it was.
+TEST_F(Controls, ComboShowsTheItemOfEveryCodeItStandsForAndStoresNoHint)
+{
+    db::Field& tipo = clientes.FieldByName("TIPO");
+    tipo.OnGetText = [](db::Field& f, QString& text, bool) { text = f.AsString() == "1" ? "1 - Pelo Emitente" : ""; };
+    tipo.OnSetText = [](db::Field& f, const QString& text) { f.SetAsString(text.left(1)); };
+    ui::DBComboBox cbFrete(&clientes, "TIPO");
+    cbFrete.SetItems({"Emitente", "Destinatário"}, {"1;E", "2;D"});
+    QTest::keyClick(&cbFrete, Qt::Key_Down);
+    EXPECT_EQ(tipo.AsString(), "E");   // the item's text through the field's rule
+    EXPECT_EQ(cbFrete.currentText(), "Emitente");
+    clientes.Post();
+    clientes.Next();
+    clientes.Prior();
+    EXPECT_EQ(cbFrete.currentText(), "Emitente");
+    clientes.Edit();
+    tipo.SetAsString("1");
+    EXPECT_EQ(cbFrete.currentText(), "Emitente");
+    clientes.Cancel();
+
+    ui::DBComboBox cbNome(&clientes, "NOME");
+    cbNome.HintItems = QStringList{"Use o Cadastro Para Adicionar Opções"};
+    cbNome.SetItems(cbNome.HintItems);
+    EXPECT_EQ(cbNome.currentIndex(), -1);
+    cbNome.setCurrentIndex(0);
+    emit cbNome.activated(0);
+    EXPECT_EQ(clientes.FieldByName("NOME").AsString(), "ANA");
+    EXPECT_EQ(cbNome.currentIndex(), -1);
+    EXPECT_EQ(clientes.State(), db::DataSetState::dsBrowse);
 }
 
 // "readOnly" set on a bound edit (as a form does) keeps it read-only when the dataset goes into edit or

@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
@@ -309,6 +310,33 @@ TEST_F(Grid, DownOnTheLastRowAppendsAndCtrlDeleteAsks)
     QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(grid.model()->rowCount(), 2);
     EXPECT_EQ(ask.Pending(), 0);
+}
+
+// ↓ on the last row or Insert while its cell is open for typing: the cell's text stays in its own row and the new
+// row is a new row, with its defaults, never a value written outside an edit.
+TEST_F(Grid, DownOrInsertWithACellOpenAddsARow)
+{
+    produtos.OnNewRecord = [](db::DataSet& ds) { ds.FieldByName("PRECO").SetAsFloat(0); };
+    for (int tecla : {int(Qt::Key_Down), int(Qt::Key_Insert)}) {
+        SCOPED_TRACE(tecla == Qt::Key_Down ? "down" : "insert");
+        QStringList erros;
+        ui::SetApplicationExceptionHandler([&](const std::exception& e) { erros << db::ExceptionMessage(e); });
+        ui::DBGrid grid(&produtos);
+        Show(grid);
+        produtos.Last();
+        grid.setCurrentIndex(Cell(grid, 2, "DESCRICAO"));
+        QMetaObject::invokeMethod(&grid, "edit", Q_ARG(QModelIndex, grid.currentIndex()));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != &grid) << "no cell editor opened";
+        QTest::keyClick(editor, Qt::Key(tecla));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
+        EXPECT_EQ(produtos.State(), db::DataSetState::dsInsert);
+        EXPECT_EQ(produtos.FieldByName("PRECO").AsFloat(), 0.0);
+        produtos.Cancel();
+        EXPECT_EQ(grid.model()->rowCount(), 3);
+        ui::SetApplicationExceptionHandler(nullptr);
+    }
 }
 
 TEST_F(Grid, PickListStoresTheFirstCharacter)
