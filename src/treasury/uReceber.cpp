@@ -470,10 +470,14 @@ void TfmReceber::bbRelatorioClick()
 void TfmReceber::sbAnteriorProximoClick(bool proximo)
 {
     PerguntaSalvar();
+    db::Query& q = rcbQ();
     if (proximo)
-        rcbQ().Next();
+        q.Next();
     else
-        rcbQ().Prior();
+        q.Prior();
+    // the instalment as it is now, with what another station wrote since the list was read
+    if (q.Active() && !q.IsEmpty())
+        q.Refresh();
 }
 
 void TfmReceber::sbPesqClick()

@@ -166,6 +166,26 @@ TEST_F(Receber, PickerNaoTravaAsChavesDoTituloNovo)
     EXPECT_FALSE(documento->isEnabled());              // a title shown: the keys locked again
 }
 
+// The next and previous instalment buttons read the instalment again: a payment another station wrote after
+// the list was loaded shows.
+TEST_F(Receber, SequenciaSeguinteLidaDeNovo)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 2, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    R().First();
+    Executa("update ACRC5001 set VALOR_PAGO = 40, SITUACAO_DOCUMENTO = 'P' where SEQUENCIA = 2");
+    j.findChild<QAbstractButton*>("sbprox")->click();
+    ASSERT_EQ(R().FieldByName("SEQUENCIA").AsInteger(), 2);
+    EXPECT_DOUBLE_EQ(R().FieldByName("VALOR_PAGO").AsFloat(), 40);
+    EXPECT_EQ(R().FieldByName("SITUACAO_DOCUMENTO").AsString(), "P");
+    Executa("update ACRC5001 set VALOR_PAGO = 10 where SEQUENCIA = 1");
+    j.findChild<QAbstractButton*>("sbant")->click();
+    ASSERT_EQ(R().FieldByName("SEQUENCIA").AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(R().FieldByName("VALOR_PAGO").AsFloat(), 10);
+}
+
 TEST_F(Receber, TituloMostradoTravaAsChavesEFechaSemSalvar)
 {
     Titulo("000100", "00001", 1, 100);
