@@ -13,6 +13,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/WorkWindow.h"
 #include "search/uPesquisaGeral.h"
 #include "ui_uMoeda.h"
 #include <QApplication>
@@ -81,6 +82,7 @@ bool CopiaCotacaoMoeda(const QString& anoMes, const QString& moeda, const QStrin
 
 struct TfmMoeda::Impl {
     std::optional<tesouraria::AoMudarEstado> observador;
+    bool ativo = false;   // the window's own prompts and pickers coming and going do not count
 };
 
 TfmMoeda::TfmMoeda(QWidget* parent)
@@ -130,8 +132,10 @@ void TfmMoeda::EstadoMudou()
 
 bool TfmMoeda::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && !QApplication::activeModalWidget() && dmFinanceiro())
-        ui::Guard([this] { FormActivate(); });
+    // Back from its own search the window was never left: the month found stays shown until the user comes
+    // back from another window.
+    if (dmFinanceiro())
+        ui::FollowActivation(*this, e, [this] { if (!d->ativo) FormActivate(); }, [this] { d->ativo = false; });
     return ui::Form::event(e);
 }
 
@@ -139,6 +143,7 @@ void TfmMoeda::FormShow() { FormActivate(); }
 
 void TfmMoeda::FormActivate()
 {
+    d->ativo = true;
     db::Query& q = Moedas();
     if (tesouraria::Editando(q))
         return;   // a row being typed stays as it is

@@ -20,6 +20,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WorkWindow.h"
 #include "sales/dmVendas.h"
 #include "search/uControleTarefas.h"
 #include "search/uPesquisaFinanceiro.h"
@@ -85,6 +86,7 @@ const RcbJustificativa rcbJustificativas[] = {{"laValorDesconto", 1}, {"laValorD
 struct TfmReceber::Impl {
     std::optional<tesouraria::AoMudarEstado> observador;
     QString sUltimoDoc;
+    bool ativo = false;   // the window's own prompts and pickers coming and going do not count
 };
 
 TfmReceber::TfmReceber(QWidget* parent)
@@ -259,12 +261,11 @@ void TfmReceber::Liga()
 
 bool TfmReceber::event(QEvent* e)
 {
-    if (rcbPartes() && !QApplication::activeModalWidget()) {
-        if (e->type() == QEvent::WindowActivate)
-            ui::Guard([this] { FormActivate(); });
-        else if (e->type() == QEvent::WindowDeactivate)
-            ui::Guard([this] { FormDeactivate(); });
-    }
+    // Back from a question or a picker of its own the window was never left: the key fields keep the state the
+    // answer gave them (a new title stays open to typing) and the lists stay open.
+    if (rcbPartes())
+        ui::FollowActivation(*this, e, [this] { if (!d->ativo) FormActivate(); },
+                             [this] { if (d->ativo) FormDeactivate(); });
     return ui::Form::event(e);
 }
 
@@ -280,6 +281,7 @@ void TfmReceber::FormShow()
 
 void TfmReceber::FormActivate()
 {
+    d->ativo = true;
     dmParceiros->CarregaVendedores();
     TdmFinanceiro& fin = *dmFinanceiro();
     if (!fin.quBanco.Active())
@@ -298,6 +300,7 @@ void TfmReceber::FormActivate()
 
 void TfmReceber::FormDeactivate()
 {
+    d->ativo = false;
     for (db::Query* q : {&dmParceiros->quVendedor, &dmVendas()->quTabVenc, &dmGlobal->quCadEmp,
                          &dmFinanceiro()->quBanco, &dmParceiros->quClienteConsulta, &dmFinanceiro()->quTipoPagamento})
         q->Close();
@@ -467,10 +470,14 @@ void TfmReceber::bbRelatorioClick()
 void TfmReceber::sbAnteriorProximoClick(bool proximo)
 {
     PerguntaSalvar();
+    db::Query& q = rcbQ();
     if (proximo)
-        rcbQ().Next();
+        q.Next();
     else
-        rcbQ().Prior();
+        q.Prior();
+    // the instalment as it is now, with what another station wrote since the list was read
+    if (q.Active() && !q.IsEmpty())
+        q.Refresh();
 }
 
 void TfmReceber::sbPesqClick()

@@ -14,6 +14,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/StatusPanels.h"
 #include "../platform/report/ApoioRelatorio.h"
+#include "support/EscolhaNaPesquisa.h"
 #include "support/TestDatabase.h"
 #include "support/VisualizadorTeste.h"
 #include "treasury/uCentroCusto.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -176,6 +178,41 @@ TEST_F(Cadastros, MoedasMediaECopiaDoMes)
     Clica(f, "bbSair");
     Libera();
     EXPECT_EQ(fmMoeda, nullptr);
+}
+
+// The search shows the month chosen until the user leaves the window: coming back from the search window
+// itself is not a new activation, coming back from another window is.
+TEST_F(Cadastros, PesquisaDeMoedaValeAteAJanelaSerDeixada)
+{
+    Executa("insert into AGPC7601 (ANO_MES, MOEDA, DESCRICAO) values ('202501', 'US', 'DOLAR')");
+    Executa("insert into AGPC7601 (ANO_MES, MOEDA, DESCRICAO) values ('202412', 'EU', 'EURO')");
+    AbrirJanelaModulo("TfmMoeda", ModoJanela::PrimeiroUso, "&Moedas");
+    ASSERT_NE(fmMoeda, nullptr);
+    TfmMoeda& f = *fmMoeda;
+    const auto espera = [] {
+        for (int i = 0; i < 20; ++i)
+            QTest::qWait(10);
+    };
+    QApplication::setActiveWindow(&f);
+    espera();
+    db::Query& q = dmFinanceiro()->quMoeda;
+    EXPECT_EQ(q.RecordCount(), 2);
+    EscolhaNaPesquisa escolha("MOEDA", "EU");
+    Clica(f, "sbPesquisa");
+    ASSERT_TRUE(escolha.Escolhido());
+    espera();
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("MOEDA").AsString(), "EU");
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    espera();
+    QApplication::setActiveWindow(&f);
+    espera();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("ANO_MES").AsString(), "202501");   // newest month first
+    Clica(f, "bbSair");
+    Libera();
 }
 
 class CentrosDeCusto : public BancoTesouraria {

@@ -20,6 +20,7 @@
 #include "treasury/uReceberImp.h"
 #include "treasury/uReceberParc.h"
 #include "treasury/uReceberTitulo.h"
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QApplication>
@@ -122,6 +123,67 @@ TEST_F(Receber, JanelaDigitaSalvaEContinuaOMesmoCliente)
     j.PerguntaSalvar();
     EXPECT_DOUBLE_EQ(Num("select VALOR_PAGO from ACRC5001 where NUMERO_DOCUMENTO = '000100' and SEQUENCIA = 2"), 30);
     EXPECT_EQ(tela->Pending(), 0);
+}
+
+// A picker of the window (here the customer's) is no new activation: a new title keeps its key fields open to
+// typing, as its data change left them, and the lists stay open; leaving for another window and coming back is.
+TEST_F(Receber, PickerNaoTravaAsChavesDoTituloNovo)
+{
+    Titulo("000100", "00001", 1, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    const auto espera = [] {
+        for (int i = 0; i < 20; ++i)
+            QTest::qWait(10);
+    };
+    QApplication::setActiveWindow(&j);
+    espera();
+    Carrega("000100");
+    j.bbNovoLimpoClick();
+    QWidget* documento = j.findChild<QWidget*>("dbedNumDoc");
+    EXPECT_TRUE(documento->isEnabled());
+    QTimer::singleShot(50, [] {
+        ASSERT_NE(fmPesquisaCliente, nullptr);
+        fmPesquisaCliente->Texto().SetText("BRUNO");
+        fmPesquisaCliente->bbOkClick();
+        fmPesquisaCliente->Consulta().Locate("CODIGO_CLIENTE", "00002", {});
+        fmPesquisaCliente->SetModalResult(ui::mrOk);
+    });
+    j.findChild<QAbstractButton*>("sbPesqcli")->click();
+    espera();
+    EXPECT_EQ(R().FieldByName("CODIGO_CLIENTE").AsString(), "00002");
+    ASSERT_EQ(R().State(), db::DataSetState::dsInsert);
+    EXPECT_TRUE(documento->isEnabled());
+    EXPECT_TRUE(dmFinanceiro()->quBanco.Active());
+    R().Cancel();
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    espera();
+    EXPECT_FALSE(dmFinanceiro()->quBanco.Active());   // the lists close while the window is left
+    QApplication::setActiveWindow(&j);
+    espera();
+    EXPECT_TRUE(dmFinanceiro()->quBanco.Active());
+    EXPECT_FALSE(documento->isEnabled());              // a title shown: the keys locked again
+}
+
+// The next and previous instalment buttons read the instalment again: a payment another station wrote after
+// the list was loaded shows.
+TEST_F(Receber, SequenciaSeguinteLidaDeNovo)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 2, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    R().First();
+    Executa("update ACRC5001 set VALOR_PAGO = 40, SITUACAO_DOCUMENTO = 'P' where SEQUENCIA = 2");
+    j.findChild<QAbstractButton*>("sbprox")->click();
+    ASSERT_EQ(R().FieldByName("SEQUENCIA").AsInteger(), 2);
+    EXPECT_DOUBLE_EQ(R().FieldByName("VALOR_PAGO").AsFloat(), 40);
+    EXPECT_EQ(R().FieldByName("SITUACAO_DOCUMENTO").AsString(), "P");
+    Executa("update ACRC5001 set VALOR_PAGO = 10 where SEQUENCIA = 1");
+    j.findChild<QAbstractButton*>("sbant")->click();
+    ASSERT_EQ(R().FieldByName("SEQUENCIA").AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(R().FieldByName("VALOR_PAGO").AsFloat(), 10);
 }
 
 TEST_F(Receber, TituloMostradoTravaAsChavesEFechaSemSalvar)
