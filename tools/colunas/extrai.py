@@ -3,8 +3,8 @@
 
     tools/colunas/extrai.py [--partes 3,4] DOCUMENTO.md ... > tests/schema/colunas_declaradas.txt
 
-A document is cut at its "# Part N.M:" headings; only the sections whose first number is in --partes are read
-(a document without such headings is read whole). Within a section a column is declared by
+A document is cut at its numbered level-one headings ("# Word N.M: title"); only the sections whose first number
+is in --partes are read (a document without such headings is read whole). Within a section a column is declared by
   - a row of a markdown table whose header has a "Column"/"Name" cell and a "Type"/"Definition" cell (the table
     is the header's "Table" cell, or the last bold `NAME` line above it);
   - a cell of a "Columns added ..." table: "NAME type; NAME type; ...";
@@ -86,7 +86,7 @@ def celulas(linha):
 
 
 def secoes(texto, partes):
-    cabecas = list(re.finditer(r"^# Part (\d+)\.(\d+):.*$", texto, re.M))
+    cabecas = list(re.finditer(r"^# \w+ (\d+)\.(\d+):.*$", texto, re.M))
     if not cabecas:
         yield "?", texto
         return
