@@ -49,6 +49,24 @@ TEST_P(EsquemaDeclarado, BaseSoAtualizadaEUmBancoNovo)
     EXPECT_EQ(Diferenca(novo, Objetos()), QStringList{});
 }
 
+// An up-to-date database's connection reads whether the model changed and nothing more: the comparison runs only
+// when the model is new to the database or the run changed the schema.
+TEST_P(EsquemaDeclarado, ConexaoDeUmBancoEmDiaNaoCompara)
+{
+    AtualizarNaConexao(Novo());
+    e().CommitRetaining();
+    EXPECT_FALSE(rastro.join("\n").contains("AlinharAoNovoBanco")) << "an up-to-date database is not compared again";
+    // a new model (a program whose tables changed): compared once, and the digest written
+    copia->Exec("comment on sequence GEN_ESQUEMAMODELO is '0'");
+    rastro.clear();
+    AtualizarNaConexao(Novo());
+    e().CommitRetaining();
+    EXPECT_TRUE(rastro.join("\n").contains("AlinharAoNovoBanco"));
+    EXPECT_EQ(Valor("select cast(rdb$description as varchar(40)) from rdb$generators"
+                    " where rdb$generator_name = 'GEN_ESQUEMAMODELO'"), QString::number(AssinaturaModelo()));
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
+}
+
 // Every column an index of the module's lists names exists in a new database, so every index can be made.
 TEST_P(EsquemaDeclarado, IndicesNomeiamColunasQueExistem)
 {
