@@ -12,6 +12,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include <QRegularExpression>
+#include <map>
 #include <vector>
 #include <QString>
 #include <QStringList>
@@ -214,7 +215,11 @@ protected:
 
 TEST_P(LinhaManual, NaoDeixaOBancoMaisVelhoQueUmNovo)
 {
-    const QStringList antes = Objetos();
+    // every line starts from the same template: its objects are read once per dialect
+    static std::map<int, QStringList> doModelo;
+    if (!doModelo.count(Dialeto()))
+        doModelo[Dialeto()] = Objetos();
+    const QStringList& antes = doModelo[Dialeto()];
     ui::ScriptedInteraction tela;
     if (Linha() == 75 || Linha() == 99)
         tela.Cancel(ui::PromptKind::Password);      // a password only the installation knows
