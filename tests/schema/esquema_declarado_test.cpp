@@ -130,6 +130,20 @@ TEST_P(EsquemaDeclarado, ColunasDeUmBancoAntigoConvertidasSemPerderValores)
               gatilho.trimmed()) << "the trigger that reads the columns is whole again";
     EXPECT_EQ(Inteiro("select count(*) from rdb$dependencies where rdb$dependent_name = 'TR_ACEC11CP_CARACT_1'"
                       " and rdb$field_name = 'PREXPORTACAO'"), 1);
+    // what was left is named again at the administrator's next connection, until it is put right
+    copia->Exec("comment on sequence GEN_ESQUEMAMODELO is '0'");
+    avisos.clear();
+    AtualizarNaConexao(Novo());
+    e().CommitRetaining();
+    EXPECT_EQ(avisos.size(), 1);
+    copia->Exec("update ACEC1101 set PRIMPORTACAO = '6' where CODIGO = 'P2'");
+    avisos.clear();
+    AtualizarNaConexao(Novo());
+    e().CommitRetaining();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
+    EXPECT_EQ(Linhas("select PRIMPORTACAO from ACEC1101 where CODIGO = 'P2'"), "6.00");
+    EXPECT_EQ(Valor("select cast(rdb$description as varchar(40)) from rdb$generators"
+                    " where rdb$generator_name = 'GEN_ESQUEMAMODELO'"), QString::number(AssinaturaModelo()));
 }
 
 // The options the upgrade adds to the company with a default: a company row written before them reads the default.

@@ -613,7 +613,10 @@ void AlinharSeModeloMudou(Esquema& e)
     // a run that changed the schema may have made a table in an older form: it is compared again
     if (gravada.toString().trimmed() == assinatura && e.AlteracoesEsquema() == 0)
         return;
-    AlinharAoNovoBanco(e, Alcance::Colunas);
+    // what was left (a value no new type holds, a table another station was using) is tried and named again at the
+    // next connection, until nothing is left
+    if (!AlinharAoNovoBanco(e, Alcance::Colunas).isEmpty())
+        return;
     if (!e.ExisteGenerator(GERADOR_MODELO))
         e.ExecutaSQLComita(QString("CREATE GENERATOR %1").arg(GERADOR_MODELO));
     e.ExecutaSQLComita(QString("COMMENT ON SEQUENCE %1 IS '%2'").arg(GERADOR_MODELO, assinatura));

@@ -42,8 +42,9 @@ enum class Alcance {
 // schema: for anyone else nothing is done.
 QStringList AlinharAoNovoBanco(Esquema& e, Alcance alcance);
 
-// AlinharAoNovoBanco (columns only) when the model changed or the run changed the schema: the digest of the model it last ran
-// with is kept in the database (the description of GEN_ESQUEMAMODELO), so an up-to-date database reads one value.
+// AlinharAoNovoBanco (columns only) when the model changed or the run changed the schema: the digest of the model it
+// last left nothing of is kept in the database (the description of GEN_ESQUEMAMODELO), so an up-to-date database
+// reads one value; a database with something left is compared again at each of the administrator's connections.
 void AlinharSeModeloMudou(Esquema& e);
 
 // The options the chain adds to the company table with a default: a company row that holds no value there gets the
