@@ -65,7 +65,7 @@ bool TBancoPreview::Abrir()
     return true;
 }
 
-bool TBancoPreview::ExecutaScriptSQLPreview(const QString& script)
+bool TBancoPreview::ExecutaScriptSQLPreview(const QString& script, const QString& falha)
 {
     if (!Aberto())
         return true;
@@ -75,10 +75,16 @@ bool TBancoPreview::ExecutaScriptSQLPreview(const QString& script)
         scPreview.ExecuteScript(script);
         trPreview.CommitRetaining();
         return true;
+    } catch (const db::EAbort&) {
+        if (trPreview.InTransaction())
+            trPreview.RollbackRetaining();
+        return false;
     } catch (const std::exception& e) {
         TratarExcecaoBanco("ExecutaScriptSQLPreview", e, script);
         if (trPreview.InTransaction())
             trPreview.RollbackRetaining();
+        if (!falha.isEmpty())
+            MostraAviso(falha + "\n" + TraduzirExcecao(e));
         return false;
     }
 }
@@ -203,12 +209,16 @@ void TBancoPreview::SetaRoleUsuario(const QString& usuario, const QString& grupo
     if (!Aberto())
         return;
     const QString u = Aspas(usuario.trimmed().toUpper());
+    // the engine's administrator role is never granted or taken back by the module
+    QStringList roles;
     try {
-        for (const QString& role : Nomes("select rdb$role_name from rdb$roles where rdb$role_name <> 'RDB$ADMIN'"))
-            ExecutaScriptSQLPreview("REVOKE " + Aspas(role) + " FROM " + u + ";");
+        roles = Nomes("select rdb$role_name from rdb$roles where rdb$role_name <> 'RDB$ADMIN'");
     } catch (const std::exception& e) {
         TratarExcecaoBanco("SetaRoleUsuarioPreview", e, usuario);
     }
+    for (const QString& role : roles)
+        ExecutaScriptSQLPreview("REVOKE " + Aspas(role) + " FROM " + u + ";", QStringLiteral("Falha ao remover usuário"));
     if (!grupo.trimmed().isEmpty())
-        ExecutaScriptSQLPreview("GRANT " + Aspas(grupo.trimmed().toUpper()) + " TO " + u + ";");
+        ExecutaScriptSQLPreview("GRANT " + Aspas(grupo.trimmed().toUpper()) + " TO " + u + ";",
+                                QStringLiteral("Falha ao adicionar usuário"));
 }

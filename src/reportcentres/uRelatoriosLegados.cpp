@@ -12,10 +12,6 @@
 
 namespace {
 
-// Texts that must be numbers for the outside programs; anything else is written as zero.
-#define LEG_NUMERO_DE_TEXTO(c) \
-    "cast(case when trim(" c ") similar to '[0-9]{1,15}' then trim(" c ") end as double precision)"
-
 const std::vector<CampoDump> legCamposAvec85 = {
     {"AUX2", 'n', 0, "item.aux2"}, {"AUX3", 'n', 0, "item.aux3"}, {"BAIXA", 't', 1, "item.baixa"},
     {"CODIGO", 't', 11, "item.codigo"}, {"DATA_EMISSAO", 'd', 0, "item.data_emissao"},
@@ -222,8 +218,7 @@ const std::vector<CampoDump> legCamposAcec11 = {
     {"PRATIVO", 't', 1, "prod.prativo"}, {"PRPESADO", 't', 1, "prod.prpesado"},
     {"FOFABRICANTE", 't', 5, "prod.fofabricante"}, {"PRPRAZOVENDA", 'i', 0, "prod.prprazovenda"},
     {"PRPRAZOCOMPRA", 'i', 0, "prod.prprazocompra"},
-    {"PRGARANTIA", 'i', 0,
-     "cast(case when trim(prod.prgarantia) similar to '[0-9]{1,9}' then trim(prod.prgarantia) end as integer)"},
+    {"PRGARANTIA", 'i', 0, "prod.prgarantia"},
     {"PRCUSTOANTERIOR", 'n', 0, "prod.prcustoanterior"}, {"PRCMV", 'n', 0, "prod.prcmv"},
     {"PRDATANOVOCUSTO", 'd', 0, "prod.prdatanovocusto"}, {"PRDATANOVOVENDA", 'd', 0, "prod.prdatanovovenda"},
     {"PRCOTACAODATA", 'd', 0, "prod.prcotacaodata"}, {"PRCOTACAOVALOR", 'n', 0, "prod.prcotacaovalor"},
@@ -236,8 +231,8 @@ const std::vector<CampoDump> legCamposAcec11 = {
     {"PRPRECOSUGERIDO", 'n', 0, "prod.prprecosugerido"}, {"PRCMVMOEDA", 'n', 0, "prod.prcmvmoeda"},
     {"PRTIPOGIRO", 't', 1, "prod.prtipogiro"}, {"NCCODIGO", 't', 15, "prod.nccodigo"},
     {"PRPRECOCONTRATO", 'n', 0, "prod.prprecocontrato"}, {"PRCUSTOMEDIO", 'n', 0, "prod.prcustomedio"},
-    {"PREXPORTACAO", 'n', 0, LEG_NUMERO_DE_TEXTO("prod.prexportacao")},
-    {"PRIMPORTACAO", 'n', 0, LEG_NUMERO_DE_TEXTO("prod.primportacao")},
+    {"PREXPORTACAO", 'n', 0, "prod.prexportacao"},
+    {"PRIMPORTACAO", 'n', 0, "prod.primportacao"},
     {"PRORIGEMFISCAL", 't', 1, "prod.prorigemfiscal"}, {"PRGERANS", 't', 1, "prod.prgerans"},
     {"PRLOTECOMPRA", 'n', 0, "prod.prlotecompra"}, {"PRCUSTOBRASIL", 't', 11, "prod.prcustobrasil"},
     {"PRIMUNE", 't', 1, "prod.primune"}, {"PRDESCRICAOCOMERCIAL", 't', 100, "prod.prdescricaocomercial"},

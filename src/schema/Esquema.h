@@ -138,6 +138,8 @@ public:
                                      bool manterAcentos = false);
     bool CriarTrigger(const QString& nome, const QString& tabela, const QString& corpo, const QString& evento);
     void CriarTriggerRegInsUp(const QString& tabela);
+    // After a column with a literal default is added to the company table: its rows that hold no value get it.
+    void PadraoNaEmpresa(const QString& tabela, const QString& campo, const QString& tipo);
 
     // ---- column type and size changes (ALTER TABLE ... ALTER ... TYPE; never shorter)
     int VerificaTipoCampo(const QString& tabela, const QString& campo);      // 0 when missing
@@ -145,6 +147,14 @@ public:
                          int tipo, int tamanho);
     bool VerificaTamanhoCampo(const QString& tabela, const QString& campo, const QString& tamanho);
     void AlterarTamanhoCampo(const QString& tabela, const QString& campo, const QString& tamanho);
+    // ALTER TABLE ... ALTER ... TYPE with the primary, unique and foreign keys over the column (and the foreign
+    // keys of other tables that refer to them) taken off first and put back after; false (reported) when the
+    // change or a key's return failed.
+    bool AlterarTipoColuna(const QString& tabela, const QString& campo, const QString& tipo);
+    // The table's primary key dropped and made anew with that name ("" none of its own) and those columns; the
+    // foreign keys of other tables that refer to it come back after. False (reported) on a refusal; the old key
+    // then comes back.
+    bool RefazerChavePrimaria(const QString& tabela, const QString& nome, const QStringList& colunas);
     QString ChavePrimariaDoCampo(const QString& tabela, const QString& campo);   // "" when none
     QStringList ColunasDaChave(const QString& tabela, const QString& chave);
 
@@ -194,6 +204,9 @@ private:
                       const QString& rotina);
     bool ExisteVersao(bool procedure, const QString& nome, const QString& marca, const QString& tag);
 };
+
+// The literal of a definition's DEFAULT clause ("'N'", "0"); "" when it has none or it is not a literal.
+QString PadraoLiteral(const QString& definicao);
 
 // Traces "***INICIO" now and "***FIM" when the scope ends.
 class Rastro {

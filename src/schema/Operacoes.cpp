@@ -30,6 +30,26 @@ std::pair<QString, QString> SepararDefinicao(const QString& definicao)
 }
 } // namespace
 
+QString PadraoLiteral(const QString& definicao)
+{
+    static const QRegularExpression padrao("\\bDEFAULT\\s+('(?:[^']|'')*'|-?[0-9]+(?:\\.[0-9]+)?)(?=\\s|$)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto m = padrao.match(definicao);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+void Esquema::PadraoNaEmpresa(const QString& tabela, const QString& campo, const QString& tipo)
+{
+    // an option added with a default: the company rows written before it read the default, as a new one does
+    if (tabela.trimmed().compare("EA", Qt::CaseInsensitive) != 0)
+        return;
+    const QString valor = PadraoLiteral(tipo);
+    if (valor.isEmpty())
+        return;
+    if (ExecutaScriptSQL("UPDATE EA SET " + campo + " = " + valor + " WHERE " + campo + " IS NULL"))
+        CommitRetaining();
+}
+
 void Esquema::CriarCampoTabela(const QString& tabela, const QString& definicao, const QString& descricao)
 {
     Rastro r(*this, "CriarCampoTabela");
@@ -43,6 +63,7 @@ void Esquema::CriarCampoTabela(const QString& tabela, const QString& definicao, 
         ExecutarDireto(" ALTER TABLE " + tabela + " ADD " + campo + " " + tipo, false);
         cat_->AnotarColuna(tabela.trimmed().toUpper(), campo.toUpper());
         CommitRetaining();
+        PadraoNaEmpresa(tabela, campo, tipo);
         CriarDescriptionCampoTabela(tabela, campo, RemoveAcento(descricao));
     } catch (const std::exception& e) {
         TratarExcecaoBanco("CriarCampoTabela", &e, " ALTER TABLE " + tabela + " ADD " + campo + " " + tipo);
@@ -97,10 +118,12 @@ void Esquema::CriarCamposTabela(const QString& tabela, const std::vector<std::pa
             }
         }
         for (size_t j = i; j < fim; ++j) {
-            if (!feito)
+            if (!feito) {
                 CriarCampoTabela(tabela, novas[j].definicao, novas[j].descricao);
-            else
-                CriarDescriptionCampoTabela(tabela, novas[j].campo, RemoveAcento(novas[j].descricao));
+                continue;
+            }
+            PadraoNaEmpresa(tabela, novas[j].campo, novas[j].tipo);
+            CriarDescriptionCampoTabela(tabela, novas[j].campo, RemoveAcento(novas[j].descricao));
         }
     }
 }
@@ -373,18 +396,241 @@ void Esquema::AlterarTamanhoCampo(const QString& tabela, const QString& campo, c
         r("Campo já tem tamanho igual ou maior; não é encurtado.");
         return;
     }
-    const QString chave = ChavePrimariaDoCampo(tabela, campo);
-    const QStringList colunas = ColunasDaChave(tabela, chave);
-    if (!chave.isEmpty()) {
-        r("Vai tirar PK");
-        ExecutaScriptSQL("ALTER TABLE " + tabela + "  DROP CONSTRAINT " + chave);
-        CommitRetaining();
+    // the keys over the column (its own and the foreign keys that refer to it) go off and come back around it
+    AlterarTipoColuna(tabela, campo, "VARCHAR(" + QString::number(novo) + ")");
+}
+
+namespace {
+
+// A key the server keeps over a column: it refuses a new type for an indexed segment of a constraint, so the
+// constraints are taken off around the change and put back as they were.
+struct Restricao {
+    QString nome, tipo, tabela;
+    QStringList colunas;
+    QString referida, regraAlteracao, regraExclusao;   // a foreign key's table and rules
+    QStringList colunasReferidas;
+    bool semNome = false;                             // made without a name (INTEG_...)
+};
+
+QStringList Segmentos(db::Database* banco, db::Transaction* tr, const QString& indice)
+{
+    db::Query q(banco, tr);
+    q.SetSQLText("select trim(rdb$field_name) from rdb$index_segments where rdb$index_name = :I order by rdb$field_position");
+    q.ParamByName("I").SetAsString(indice);
+    q.Open();
+    QStringList r;
+    for (; !q.Eof(); q.Next())
+        r << q.Fields(0).AsString();
+    q.Close();
+    return r;
+}
+
+// The primary and unique keys over the column, the foreign keys of its table over it, and the foreign keys of
+// any table that refer to one of those keys; the foreign keys first, in the order they must be taken off.
+std::vector<Restricao> RestricoesDaColuna(db::Database* banco, db::Transaction* tr, const QString& tabela,
+                                          const QString& campo)
+{
+    std::vector<Restricao> chaves, estrangeiras;
+    db::Query q(banco, tr);
+    q.SetSQLText("select trim(rc.rdb$constraint_name), trim(rc.rdb$constraint_type), trim(rc.rdb$index_name)"
+                 " from rdb$relation_constraints rc join rdb$index_segments s on s.rdb$index_name = rc.rdb$index_name"
+                 " where rc.rdb$relation_name = :T and s.rdb$field_name = :C"
+                 " and rc.rdb$constraint_type in ('PRIMARY KEY', 'UNIQUE', 'FOREIGN KEY')");
+    q.ParamByName("T").SetAsString(tabela.toUpper());
+    q.ParamByName("C").SetAsString(campo.toUpper());
+    q.Open();
+    QList<QStringList> achadas;
+    for (; !q.Eof(); q.Next())
+        achadas << QStringList{q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString()};
+    q.Close();
+    auto estrangeira = [&](const QString& nome, const QString& tabelaFk, const QString& indice) {
+        db::Query r(banco, tr);
+        r.SetSQLText("select trim(rf.rdb$const_name_uq), trim(rf.rdb$update_rule), trim(rf.rdb$delete_rule),"
+                     " trim(uq.rdb$relation_name), trim(uq.rdb$index_name) from rdb$ref_constraints rf"
+                     " join rdb$relation_constraints uq on uq.rdb$constraint_name = rf.rdb$const_name_uq"
+                     " where rf.rdb$constraint_name = :N");
+        r.ParamByName("N").SetAsString(nome);
+        r.Open();
+        Restricao f;
+        f.nome = nome;
+        f.tipo = "FOREIGN KEY";
+        f.tabela = tabelaFk;
+        f.colunas = Segmentos(banco, tr, indice);
+        if (!r.Eof()) {
+            f.regraAlteracao = r.Fields(1).AsString();
+            f.regraExclusao = r.Fields(2).AsString();
+            f.referida = r.Fields(3).AsString();
+            f.colunasReferidas = Segmentos(banco, tr, r.Fields(4).AsString());
+        }
+        r.Close();
+        f.semNome = nome.startsWith("INTEG_");
+        estrangeiras.push_back(f);
+    };
+    for (const QStringList& a : achadas) {
+        if (a[1] == "FOREIGN KEY") {
+            estrangeira(a[0], tabela.toUpper(), a[2]);
+            continue;
+        }
+        Restricao k;
+        k.nome = a[0];
+        k.tipo = a[1];
+        k.tabela = tabela.toUpper();
+        k.colunas = Segmentos(banco, tr, a[2]);
+        k.semNome = a[0].startsWith("INTEG_");
+        chaves.push_back(k);
+        db::Query r(banco, tr);
+        r.SetSQLText("select trim(rc.rdb$constraint_name), trim(rc.rdb$relation_name), trim(rc.rdb$index_name)"
+                     " from rdb$ref_constraints rf join rdb$relation_constraints rc"
+                     " on rc.rdb$constraint_name = rf.rdb$constraint_name where rf.rdb$const_name_uq = :N");
+        r.ParamByName("N").SetAsString(a[0]);
+        r.Open();
+        QList<QStringList> referem;
+        for (; !r.Eof(); r.Next())
+            referem << QStringList{r.Fields(0).AsString(), r.Fields(1).AsString(), r.Fields(2).AsString()};
+        r.Close();
+        for (const QStringList& f : referem)
+            if (std::none_of(estrangeiras.begin(), estrangeiras.end(), [&](const Restricao& x) { return x.nome == f[0]; }))
+                estrangeira(f[0], f[1], f[2]);
     }
-    ExecutaSQLComita("ALTER TABLE " + tabela + " ALTER " + campo + " TYPE VARCHAR(" + QString::number(novo) + ")");
-    if (!chave.isEmpty() && !VerificaExistenciaTabelaChavePrimaria(tabela, chave)) {
-        r("Vai devolver PK");
-        RecriarChave(tabela, chave, colunas, "TfmAtualizacao.AlteraTipoCampo");
+    estrangeiras.insert(estrangeiras.end(), chaves.begin(), chaves.end());
+    return estrangeiras;
+}
+
+// One statement and its commit, whose failure (the server checks many schema changes only at the commit) is
+// reported and undone.
+bool Definicao(Esquema& e, const QString& sql)
+{
+    if (!e.ExecutaScriptSQL(sql))
+        return false;
+    try {
+        e.CommitRetaining();
+        return true;
+    } catch (const std::exception& ex) {
+        e.TratarExcecaoBanco("ExecutaScriptSQL", &ex, sql);
+        try {
+            if (e.Ctx().IBTransaction1->InTransaction())
+                e.Ctx().IBTransaction1->RollbackRetaining();
+        } catch (...) {
+        }
+        return false;
     }
+}
+
+QString Regra(const QString& texto, const char* clausula)
+{
+    return texto.isEmpty() || texto == "RESTRICT" ? QString() : QString(" ON %1 %2").arg(clausula, texto);
+}
+
+QString Recriacao(const Restricao& r)
+{
+    const QString nome = r.semNome ? QString() : "CONSTRAINT " + r.nome + " ";
+    if (r.tipo == "FOREIGN KEY")
+        return "ALTER TABLE " + r.tabela + " ADD " + nome + "FOREIGN KEY (" + r.colunas.join(", ") + ") REFERENCES "
+               + r.referida + " (" + r.colunasReferidas.join(", ") + ")" + Regra(r.regraAlteracao, "UPDATE")
+               + Regra(r.regraExclusao, "DELETE");
+    return "ALTER TABLE " + r.tabela + " ADD " + nome + r.tipo + " (" + r.colunas.join(", ") + ")";
+}
+
+} // namespace
+
+bool Esquema::AlterarTipoColuna(const QString& tabela, const QString& campo, const QString& tipo)
+{
+    Rastro r(*this, "AlterarTipoColuna");
+    r(tabela + "." + campo + " " + tipo);
+    std::vector<Restricao> restricoes;
+    try {
+        restricoes = RestricoesDaColuna(ctx_.Database1, ctx_.IBTransaction1, tabela, campo);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("AlterarTipoColuna", &e);
+        return false;
+    }
+    std::vector<const Restricao*> tiradas;
+    bool ok = true;
+    for (const Restricao& x : restricoes) {
+        if (!Definicao(*this, "ALTER TABLE " + x.tabela + " DROP CONSTRAINT " + x.nome)) {
+            ok = false;
+            break;
+        }
+        tiradas.push_back(&x);
+    }
+    if (ok)
+        ok = Definicao(*this, "ALTER TABLE " + tabela + " ALTER " + campo + " TYPE " + tipo);
+    // back as they were, the keys before the foreign keys that refer to them
+    for (auto it = tiradas.rbegin(); it != tiradas.rend(); ++it) {
+        if (Definicao(*this, Recriacao(**it))) {
+            continue;
+        }
+        ok = false;
+        if (ctx_.LogWeb)
+            ctx_.LogWeb("Atualizacao", "Erro ao recriar a restricao " + (*it)->nome + " da tabela " + (*it)->tabela, 0);
+        MostraAviso("ERRO ao Recriar a Restrição " + (*it)->nome + " da Tabela " + (*it)->tabela
+                    + "\n Contate o Suporte Técnico");
+    }
+    DescartarCatalogo();
+    return ok;
+}
+
+bool Esquema::RefazerChavePrimaria(const QString& tabela, const QString& nome, const QStringList& colunas)
+{
+    Rastro r(*this, "RefazerChavePrimaria");
+    const QString t = tabela.toUpper();
+    DescartarCatalogo();
+    // the foreign keys of other tables that refer to the key go off and come back around it
+    std::vector<Restricao> fora;
+    QString atual;
+    try {
+        db::Query q(ctx_.Database1, ctx_.IBTransaction1);
+        q.SetSQLText("select trim(rdb$constraint_name) from rdb$relation_constraints where rdb$relation_name = :T"
+                     " and rdb$constraint_type = 'PRIMARY KEY'");
+        q.ParamByName("T").SetAsString(t);
+        q.Open();
+        if (!q.Eof())
+            atual = q.Fields(0).AsString();
+        q.Close();
+        if (!atual.isEmpty())
+            for (const QString& c : ColunasDaChave(t, atual))
+                for (Restricao& x : RestricoesDaColuna(ctx_.Database1, ctx_.IBTransaction1, t, c))
+                    if (x.tipo == "FOREIGN KEY" && x.referida == t
+                        && std::none_of(fora.begin(), fora.end(), [&](const Restricao& y) { return y.nome == x.nome; }))
+                        fora.push_back(x);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("RefazerChavePrimaria", &e);
+        return false;
+    }
+    const QStringList colunasAtuais = atual.isEmpty() ? QStringList() : ColunasDaChave(t, atual);
+    std::vector<const Restricao*> tiradas;
+    bool ok = true;
+    for (const Restricao& x : fora) {
+        if (!Definicao(*this, "ALTER TABLE " + x.tabela + " DROP CONSTRAINT " + x.nome)) {
+            ok = false;
+            break;
+        }
+        tiradas.push_back(&x);
+    }
+    if (ok && !atual.isEmpty())
+        ok = Definicao(*this, "ALTER TABLE " + t + " DROP CONSTRAINT " + atual);
+    if (ok) {
+        const QString nova = "ALTER TABLE " + t + " ADD " + (nome.isEmpty() ? QString() : "CONSTRAINT " + nome + " ")
+                             + "PRIMARY KEY (" + colunas.join(", ") + ")";
+        ok = Definicao(*this, nova);
+        if (!ok && !atual.isEmpty())
+            Definicao(*this, "ALTER TABLE " + t + " ADD " + (atual.startsWith("INTEG_") ? QString() : "CONSTRAINT " + atual + " ")
+                                 + "PRIMARY KEY (" + colunasAtuais.join(", ") + ")");
+    }
+    for (auto it = tiradas.rbegin(); it != tiradas.rend(); ++it) {
+        if (Definicao(*this, Recriacao(**it))) {
+            continue;
+        }
+        ok = false;
+        MostraAviso("ERRO ao Recriar a Restrição " + (*it)->nome + " da Tabela " + (*it)->tabela
+                    + "\n Contate o Suporte Técnico");
+    }
+    DescartarCatalogo();
+    return ok;
 }
 
 bool Esquema::RemoverCampoTabela(const QString& tabela, const QString& campo)

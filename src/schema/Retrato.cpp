@@ -228,6 +228,7 @@ const Retrato::Relacao* Retrato::BuscarRelacaoCompleta(const QString& nome)
 
 void Retrato::AnotarColuna(const QString& relacao, const QString& coluna)
 {
+    ++alteracoes_;
     auto it = relacoes_.itens.find(relacao);
     if (it == relacoes_.itens.end() || !it->second || relacoes_.velhos.count(relacao)) {
         relacoes_.Esquecer(relacao);

@@ -9,6 +9,7 @@
 #include "support/ModeloNovoBanco.h"
 #include "support/TestDatabase.h"
 #include <QFile>
+#include <QProcess>
 #include <QIODevice>
 #include "admin/uTabelasSistema.h"
 #include "shared/uGlobal.h"
@@ -584,6 +585,37 @@ TEST_F(BancoPreviewUsuario, GruposMovimentosEDireitosEspelhados)
     if (trace.open(QIODevice::ReadOnly)) {
         EXPECT_FALSE(QString::fromUtf8(trace.readAll()).contains(senha)) << "never traced";
     }
+}
+
+TEST_F(BancoPreviewUsuario, FalhaAoMoverOUsuarioNoBancoDoPreviewEMostrada)
+{
+    // a report viewer's database that refuses every change: each take-back and the grant fail there
+    QProcess gfix;
+    gfix.start("gfix", {"-user", "SYSDBA", "-mode", "read_only", preview});
+    ASSERT_TRUE(gfix.waitForFinished(60000));
+    ASSERT_EQ(gfix.exitCode(), 0) << gfix.readAllStandardError().toStdString();
+    Empresa("DRAVEPREVIEW = 'S'");
+    sCaminhoDravePreview = preview;
+    CriarGrupo("VENDAS");
+    Janela();
+    ASSERT_NE(BancoPreviewAberto(), nullptr);
+    tela->Clear();
+    ConcedeGrupoUsuario("JOAO", "VENDAS");
+    QStringList remover, adicionar;
+    for (const QString& m : tela->MessageTexts()) {
+        if (m.startsWith(QStringLiteral("Falha ao remover usuário\n")))
+            remover << m;
+        else if (m.startsWith(QStringLiteral("Falha ao adicionar usuário\n")))
+            adicionar << m;
+    }
+    // the preview's roles are RDB$ADMIN, which is never taken back, and PRODUCAO
+    ASSERT_EQ(remover.size(), 1) << tela->MessageTexts().join(" | ").toStdString();
+    ASSERT_EQ(adicionar.size(), 1) << tela->MessageTexts().join(" | ").toStdString();
+    EXPECT_GT(remover[0].section('\n', 1).trimmed().size(), 0) << "the error follows the line break";
+    EXPECT_GT(adicionar[0].section('\n', 1).trimmed().size(), 0);
+    EXPECT_EQ(Valor("select count(*) from rdb$user_privileges where rdb$user = 'JOAO' and rdb$relation_name = 'VENDAS'")
+                  .toInt(), 1) << "the main database keeps the move";
+    delete fmUsuario;
 }
 
 // ---------------------------------------------------------------- server accounts (loopback server only)

@@ -138,6 +138,37 @@ TEST_F(JanelaProduto, EstoqueEDatasSaoSoDeLeitura)
     Q().Cancel();
 }
 
+// The export and import taxes are numbers with decimals: what is typed on the taxes page is what is kept and read
+// back, cents included.
+TEST_F(JanelaProduto, ImpostosDeExportacaoEImportacaoGuardamOValorDigitado)
+{
+    Principal().Menu.Executar("miPrincProdutosCadProduto");
+    ASSERT_NE(fmProduto, nullptr);
+    Clica("bbNovo");
+    Q().FieldByName("DESCRICAO").SetText("PARAFUSO");
+    Q().FieldByName("UNIDADE_MEDIDA").SetText("PC");
+    tela->AnswerQuestion("Não", "informações do Grupo");
+    Q().FieldByName("GRUPO").SetText("001");
+    Clica("sbProxReg");
+    fmProduto->Abas().setCurrentWidget(fmProduto->findChild<QWidget*>("tsImposto"));
+    for (const char* campo : {"dbedExportacao", "dbedImportacao"}) {
+        auto* e = Controle<ui::DBNumberEdit>(campo);
+        ASSERT_NE(e, nullptr) << campo;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "1234,56");
+        Controle<QWidget>("dbedCodigo")->setFocus();   // leaving the edit writes the field
+    }
+    Clica("bbSalvar");
+    ASSERT_EQ(Q().State(), db::DataSetState::dsBrowse) << tela->MessageTexts().join("\n").toStdString();
+    const QString codigo = Q().FieldByName("CODIGO").AsString();
+    EXPECT_DOUBLE_EQ(Valor("select PREXPORTACAO from ACEC1101 where CODIGO = '" + codigo + "'").toDouble(), 1234.56);
+    EXPECT_DOUBLE_EQ(Valor("select PRIMPORTACAO from ACEC1101 where CODIGO = '" + codigo + "'").toDouble(), 1234.56);
+    P().CarregarProduto(codigo);
+    EXPECT_DOUBLE_EQ(Q().FieldByName("PREXPORTACAO").AsFloat(), 1234.56);
+    EXPECT_EQ(Controle<ui::DBNumberEdit>("dbedImportacao")->text(), "1.234,56");
+}
+
 // ---------------------------------------------------------------- parameters
 
 struct CasoParametro {

@@ -137,7 +137,7 @@ TEST_F(ImpressaoFortesLinhas, RotuloAbaixoDaLinhaDoRodapeVaiParaORodape)
 
 TEST_F(ImpressaoFortesLinhas, ColunaDaLinhaSoQuandoEIdentificadorDeColunaExistente)
 {
-    Executa("update ACEC1101 set PRGARANTIA = '12 meses' where CODIGO = 'P1'");
+    Executa("update ACEC1101 set PRGARANTIA = 12 where CODIGO = 'P1'");
     Linha(5, "qrteProdComplemento", 30, 8, 150, 1, "IPCAMPOFISICO = 'PRGARANTIA', IPTABELA = 'ACEC1101'");
     Linha(5, "qrteProdLocal", 30, 8, 120, 1, "IPCAMPOFISICO = 'DESCRICAO) from rdb$database --', IPTABELA = 'ACEC1101'");
     auto f = Gera();
@@ -145,7 +145,7 @@ TEST_F(ImpressaoFortesLinhas, ColunaDaLinhaSoQuandoEIdentificadorDeColunaExisten
     EXPECT_FALSE(sql.contains("rdb$database"));
     EXPECT_EQ(f->ColunasRecusadas(), QStringList{"qrteProdLocal"});
     const report::PreparedReport& p = f->rlVendasImpressaoPersonalizadaFortes.Prepare();
-    EXPECT_EQ(Impresso(p, "qrteProdComplemento")->text, "12 meses");
+    EXPECT_EQ(Impresso(p, "qrteProdComplemento")->text, "12");
     EXPECT_FALSE(Impresso(p, "qrteProdLocal"));
 }
 

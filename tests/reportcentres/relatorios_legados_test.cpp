@@ -520,7 +520,7 @@ TEST_F(Legados, SemOProgramaAJanelaAvisaEFicaComOsFiltros)
 
 TEST_F(Legados, CadastroDeProdutosDoGrupoComCustoDeInventario)
 {
-    Executa("update ACEC1101 set GRUPO = '001', PRGARANTIA = '12', PREXPORTACAO = 'S' where CODIGO = 'P1'");
+    Executa("update ACEC1101 set GRUPO = '001', PRGARANTIA = 12, PREXPORTACAO = 2.5 where CODIGO = 'P1'");
     Executa("insert into ACEC11BL (BLLOCAL, LECODIGO, BLCODIGOPRODUTO, BLDATA, BLPRECOCUSTO) values ('01', '001', 'P1', "
             "'2024-03-31', 7.25)");
     Programa("Programas/pce03del.exe", "pce03.args");
@@ -537,7 +537,7 @@ TEST_F(Legados, CadastroDeProdutosDoGrupoComCustoDeInventario)
     const QStringList c = CamposDaLinha(l[0], CamposAcec11());
     EXPECT_EQ(c[0], "P1         ");
     EXPECT_EQ(c[61], "0012");
-    EXPECT_EQ(c[83], "00000000000");
+    EXPECT_EQ(c[83], "00000000250");   // the export tax, a number with its cents
     EXPECT_EQ(c[114], "00000000725");
 }
 

@@ -56,6 +56,38 @@ QString BaseSo(int dialeto)
     });
 }
 
+QString BaseSoAtualizada(int dialeto)
+{
+    return test::ModeloDoBuild("base-so-atualizada", dialeto, [dialeto](const QString& arquivo) {
+        if (!test::CopiaBanco(BaseSo(dialeto), arquivo))
+            throw std::runtime_error("could not copy the base template");
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = test::EmbeddedParams();
+        banco.Open();
+        {
+            db::Transaction principal(&banco, "IBTransaction1"), separada(&banco, "Trans_up");
+            principal.Params = separada.Params = QStringList{"read_committed", "rec_version", "nowait"};
+            principal.DefaultAction = db::TransactionAction::CommitRetaining;
+            schema::Contexto c;
+            c.Database1 = &banco;
+            c.IBTransaction1 = &principal;
+            c.Trans_up = &separada;
+            c.iDialetoDB = dialeto;
+            c.iVersaoFB = schema::GeracaoServidor(banco.ServerVersion());
+            c.IbUserName = "SYSDBA";
+            c.Filial = "01";
+            schema::Esquema e(c);
+            schema::AtualizarNaConexao(e);
+            e.CommitRetaining();
+            if (principal.InTransaction())
+                principal.Commit();
+        }
+        banco.Close();
+        return true;
+    });
+}
+
 // The places of the chain the tests start from, in its order: each is made from the one before it, so a step runs
 // once per build whatever the number of places.
 const char* const PARADAS_DA_CADEIA[] = {"AtualizacaoDataTRA", "AtualizacaoDataAuto", "AtualizacaoDataPat", "AtualizacaoDataTec",
@@ -266,6 +298,54 @@ QStringList BancoEsquema::Metadados()
         "select 'PRV', rdb$user, rdb$privilege, rdb$relation_name, rdb$object_type from rdb$user_privileges"
         " where rdb$relation_name not starting with 'RDB$' and rdb$relation_name not starting with 'MON$'"
         " and rdb$relation_name not starting with 'SEC$'",
+    };
+    QStringList linhas;
+    db::Transaction t(bancoPtr);
+    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
+    t.StartTransaction();
+    for (const char* sql : consultas) {
+        db::Query q(bancoPtr, &t);
+        q.SetSQLText(sql);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                campos << q.Fields(i).AsString().trimmed();
+            linhas << campos.join('|');
+        }
+        q.Close();
+    }
+    t.Commit();
+    linhas.sort();
+    return linhas;
+}
+
+QStringList BancoEsquema::Objetos()
+{
+    static const char* consultas[] = {
+        "select 'COL', trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type,"
+        " coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_scale, 0), coalesce(f.rdb$field_sub_type, 0),"
+        " coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0)"
+        " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
+        " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name where coalesce(r.rdb$system_flag, 0) = 0",
+        "select 'PK', t, n, list(c) from (select trim(c.rdb$relation_name) t, case when c.rdb$constraint_name"
+        " starting with 'INTEG_' then '' else trim(c.rdb$constraint_name) end n, trim(s.rdb$field_name) c"
+        " from rdb$relation_constraints c join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name"
+        " where c.rdb$constraint_type = 'PRIMARY KEY' order by 1, 2, s.rdb$field_position) group by 1, 2, 3",
+        "select 'IDX', t, n, u, list(c) from (select trim(i.rdb$relation_name) t, trim(i.rdb$index_name) n,"
+        " coalesce(i.rdb$unique_flag, 0) u, coalesce(trim(s.rdb$field_name), '') c from rdb$indices i"
+        " left join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name"
+        " where coalesce(i.rdb$system_flag, 0) = 0 and i.rdb$index_name not starting with 'RDB$'"
+        " order by 1, 2, s.rdb$field_position) group by 1, 2, 3, 4",
+        "select 'TRG', trim(rdb$trigger_name), trim(rdb$relation_name) from rdb$triggers"
+        " where coalesce(rdb$system_flag, 0) = 0",
+        "select 'PRC', trim(rdb$procedure_name) from rdb$procedures",
+        "select 'GEN', trim(rdb$generator_name) from rdb$generators where coalesce(rdb$system_flag, 0) = 0",
+        "select 'VIEW', trim(rdb$relation_name) from rdb$relations where rdb$view_blr is not null"
+        " and coalesce(rdb$system_flag, 0) = 0",
+        "select distinct 'PRV', trim(rdb$user), trim(rdb$privilege), trim(rdb$relation_name) from rdb$user_privileges"
+        " where rdb$relation_name not starting with 'RDB$' and rdb$relation_name not starting with 'MON$'"
+        " and rdb$relation_name not starting with 'SEC$' and rdb$object_type in (0, 5)",
     };
     QStringList linhas;
     db::Transaction t(bancoPtr);

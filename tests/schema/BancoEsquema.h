@@ -24,6 +24,9 @@ QString Modelo(int dialeto);
 // A database with the base alone, as an old installation had it before its first upgrade (the generators'
 // grants given): built once per dialect, copied by each test.
 QString BaseSo(int dialeto);
+// The base alone brought through a station's first connection (the upgrade at connection, unforced), as an older
+// installation that has just been upgraded has it: built once per build and dialect.
+QString BaseSoAtualizada(int dialeto);
 // The base alone brought through the chain's steps before `passo`, unforced, as an older installation's
 // connections give them: built once per build and dialect, copied by each test that starts there.
 QString BaseAntesDe(int dialeto, const QString& passo);
@@ -34,7 +37,7 @@ class BancoEsquema : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override;
     void TearDown() override;
-    int Dialeto() const { return GetParam(); }
+    virtual int Dialeto() const { return GetParam(); }
     // Opens this test's own copy of a template file, with the session's two transactions.
     void AbrirCopia(const QString& modelo);
     // Closes this test's copy and opens a new copy of another template.
@@ -56,6 +59,10 @@ protected:
     QList<QStringList> Celulas(const QString& sql, const QString& nulo);
     // Everything the system tables say about the user's objects, one line per fact, sorted.
     QStringList Metadados();
+    // The objects a schema has, one line each, sorted: columns (type, length, scale, NOT NULL), primary keys
+    // (name, columns), indexes, triggers, procedures, generators, views and the rights on tables and procedures;
+    // no descriptions, sources or domains.
+    QStringList Objetos();
 
     std::unique_ptr<test::TestDatabase> copia;
     db::Database* bancoPtr = nullptr;

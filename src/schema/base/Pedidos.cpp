@@ -23,6 +23,9 @@ const Registro registroPedidos{{}, {}, {
     {"AVEC85IT", "VEITENTREGAQUANTIDADE DOVALOR"}, {"AVEC85IT", "BAIXA VARCHAR(1)"},
     {"AVEC85IT", "AUX2 DOVALOR"},               {"AVEC85IT", "AUX3 DOVALOR"},
     {"AVEC85IT", "AUX4 DOVALOR"},               {"AVEC85IT", "AUX5 DOVALOR"},
+    {"AVEC85IT", "AUX7 DOUBLE PRECISION"},      {"AVEC85IT", "AUX8 DOUBLE PRECISION"},
+    {"AVEC85IT", "AUX9 DOUBLE PRECISION"},      {"AVEC85IT", "OBS2 VARCHAR(100)"},
+    {"AVEC85IT", "OBS3 VARCHAR(100)"},
     // the payment-term table: instalments, days, limits, shares and the fixed due dates
     {"AFVT0101", "QUANTAS_VEZES DOVALOR"},      {"AFVT0101", "DIA__INICIAL VARCHAR(3)"},
     {"AFVT0101", "DIA_VARIAVEIL VARCHAR(2)"},   {"AFVT0101", "DIAS_3_MENSALIDADE VARCHAR(2)"},

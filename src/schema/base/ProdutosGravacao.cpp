@@ -7,7 +7,7 @@ namespace {
 
 const Registro registroProdutosGravacao{{}, {}, {
     {"ACEC1101", "PRINDORIGEM INTEGER"},
-    {"ACEC1101", "PRCODIGOINTEGRACAO VARCHAR(10)"},
+    {"ACEC1101", "PRCODIGOINTEGRACAO VARCHAR(100)"},
     {"ACEC1101", "DATA_INCLUSAO DATE"},
     // the maker's CNPJ the product keeps
     {"AUGC0501", "FCNPJ_CIC VARCHAR(20)"},

@@ -3,6 +3,7 @@
 // number and its secret columns as wide as their protected form. The generator GEN_ESQUEMABASE keeps the digest
 // of the base the database was last brought to, so an up-to-date connection reads one value; a program whose
 // base grows brings every older database to it at its first connection.
+#include "Alinhamento.h"
 #include "Apoio.h"
 #include "Atualizacao.h"
 #include "Passos2017e2018.h"
@@ -59,18 +60,22 @@ void AtualizacaoBase(Esquema& e, bool force)
 {
     Rastro r(e, "AtualizacaoBase");
     const QString assinatura = QString::number(base::AssinaturaBase());
-    if (!force && AssinaturaGravada(e) == assinatura)
-        return;
-    base::CompletarBase(e);
-    for (const ColunaInteira& c : colunasInteiras)
-        passos::TextoParaInteiro(e, c.tabela, c.campo, c.temporaria, "TfmAtualizacao.AtualizacaoBase",
-                                 QString::fromUtf8(c.aviso));
-    IgualarTamanhoNumeroPedido(e);
-    passos1718::AlargarSegredos(e);
-    e.DescartarCatalogo();
-    if (!e.ExisteGenerator(GERADOR_ASSINATURA))
-        e.ExecutaSQLComita(QString("CREATE GENERATOR %1").arg(GERADOR_ASSINATURA));
-    e.ExecutaSQLComita(QString("COMMENT ON SEQUENCE %1 IS '%2'").arg(GERADOR_ASSINATURA, assinatura));
+    if (force || AssinaturaGravada(e) != assinatura) {
+        base::CompletarBase(e);
+        for (const ColunaInteira& c : colunasInteiras)
+            passos::TextoParaInteiro(e, c.tabela, c.campo, c.temporaria, "TfmAtualizacao.AtualizacaoBase",
+                                     QString::fromUtf8(c.aviso));
+        IgualarTamanhoNumeroPedido(e);
+        IgualarTamanhoTabelaVencimento(e);
+        passos1718::AlargarSegredos(e);
+        e.DescartarCatalogo();
+        if (!e.ExisteGenerator(GERADOR_ASSINATURA))
+            e.ExecutaSQLComita(QString("CREATE GENERATOR %1").arg(GERADOR_ASSINATURA));
+        e.ExecutaSQLComita(QString("COMMENT ON SEQUENCE %1 IS '%2'").arg(GERADOR_ASSINATURA, assinatura));
+    }
+    // the last of the run, after every step: what a step skips because the column exists comes to a new
+    // database's declarations here
+    AlinharSeModeloMudou(e);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "Quadros.h"
 #include "Atualizacao.h"
+#include "Alinhamento.h"
+#include "platform/db/Query.h"
+#include <map>
 #include "platform/db/Errors.h"
 #include <algorithm>
 #include <exception>
@@ -169,6 +172,58 @@ const std::vector<LinhaAtualizacao>& ListaAtualizacoes()
     return lista;
 }
 
+namespace {
+
+// Each table's identity: a table an old step dropped and made again has a new one.
+std::map<QString, int> IdentidadeTabelas(Esquema& e)
+{
+    std::map<QString, int> r;
+    try {
+        db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
+        q.SetSQLText("select trim(rdb$relation_name), rdb$relation_id from rdb$relations"
+                     " where coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r[q.Fields(0).AsString()] = q.Fields(1).AsInteger();
+        q.Close();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& ex) {
+        e.TratarExcecaoBanco("ExecutarLinhaAtualizacao", &ex);
+    }
+    return r;
+}
+
+// An old line leaves no table older than a new database's: a table it dropped or made again gets back, through the
+// forced run, the objects the steps make (its columns, triggers, indexes), and every table the columns, keys and
+// rights of a new database.
+void DepoisDaLinha(Esquema& e, const std::map<QString, int>& antes)
+{
+    e.CommitRetaining();
+    e.DescartarCatalogo();
+    const std::map<QString, int> depois = IdentidadeTabelas(e);
+    const bool refeita = std::any_of(antes.begin(), antes.end(), [&](const auto& t) {
+        const auto it = depois.find(t.first);
+        return it == depois.end() || it->second != t.second;
+    });
+    if (refeita) {
+        // the rights first: the forced run gives the system account the rights of a table PUBLIC has none on
+        AlinharAoNovoBanco(e, Alcance::Direitos);
+        // its own notices would follow the line's (the last of them the 2018 step's "done"): only the line speaks
+        auto aviso = std::exchange(e.Ctx().MostraAviso, nullptr);
+        try {
+            Atualizacao01122003(e, true);
+        } catch (...) {
+            e.Ctx().MostraAviso = aviso;
+            throw;
+        }
+        e.Ctx().MostraAviso = aviso;
+    }
+    AlinharAoNovoBanco(e, Alcance::Tudo);
+}
+
+} // namespace
+
 bool ExecutarLinhaAtualizacao(Esquema& e, int linha)
 {
     const auto& lista = ListaAtualizacoes();
@@ -188,6 +243,15 @@ bool ExecutarLinhaAtualizacao(Esquema& e, int linha)
         return false;
     // the window always passes false to the steps that take a force flag
     return RegistroPassos::Instancia().ExecutarDatado(e, rotina, false);
+}
+
+bool ExecutarLinhaDaJanela(Esquema& e, int linha)
+{
+    const std::map<QString, int> antes = IdentidadeTabelas(e);
+    const bool rodou = ExecutarLinhaAtualizacao(e, linha);
+    if (rodou)
+        DepoisDaLinha(e, antes);
+    return rodou;
 }
 
 void CriarColunasPorTabela(Esquema& e, const ColunaPasso* inicio, const ColunaPasso* fim)

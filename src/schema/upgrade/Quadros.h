@@ -52,5 +52,9 @@ inline constexpr const char* PERGUNTA_ATUALIZACAO_ANTIGA =
 // "Executar" of the window: the question for lines 0 to 59 ("Não" ends silently: false), then the line's
 // routine. Line 52 restarts the connection, runs the forced upgrade and opens quEmpresa.
 bool ExecutarLinhaAtualizacao(Esquema& e, int linha);
+// What the window's "Executar" runs: the line, then, when it ran, what a new database has and the line left
+// behind (an old line may drop a table and make it again in its old layout): the forced run where a table was
+// made again, then the comparison with a new database (Alinhamento.h), whose leftovers are shown.
+bool ExecutarLinhaDaJanela(Esquema& e, int linha);
 
 } // namespace schema

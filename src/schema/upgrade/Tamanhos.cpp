@@ -182,6 +182,18 @@ void IgualarTamanhoNumeroPedido(Esquema& e)
     e.DescartarCatalogo();
 }
 
+void IgualarTamanhoTabelaVencimento(Esquema& e)
+{
+    Rastro r(e, "IgualarTamanhoTabelaVencimento");
+    const int alvo = TamanhoAtual(e, "AFVT0101", "CODIGO").value_or(0);
+    if (alvo <= 0)
+        return;
+    for (const CampoTamanho& c : CamposTabelaVencimento())
+        if (!TamanhoAtingido(e, c, alvo))
+            e.AlterarTamanhoCampo(c.tabela, c.campo, QString::number(alvo));
+    e.DescartarCatalogo();
+}
+
 namespace {
 // both callers (the window's line and the company parameters) want the confirmation question
 const DefineDatado numeroPedido{"AumentarTamanhoCampoAvec8501",

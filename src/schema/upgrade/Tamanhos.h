@@ -19,5 +19,7 @@ void AumentarTamanhoCampoTabVenc(Esquema& e, bool ask);
 // Without a question or a notice: every order-number column of the list that is narrower than AVEC8501's own
 // NUMERO_PEDIDO is widened to it (a base whose orders are numbered wide has links as wide).
 void IgualarTamanhoNumeroPedido(Esquema& e);
+// The same for the due-date table's code: every column of the list narrower than AFVT0101's CODIGO gets its width.
+void IgualarTamanhoTabelaVencimento(Esquema& e);
 
 } // namespace schema

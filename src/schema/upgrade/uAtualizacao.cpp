@@ -4,6 +4,7 @@
 #include "core/uDataMod.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "schema/upgrade/Alinhamento.h"
 #include "schema/upgrade/Atualizacao.h"
 #include "schema/upgrade/Indices.h"
 #include "schema/upgrade/Quadros.h"
@@ -87,13 +88,15 @@ void TfmAtualizacao::btOKClick()
         Pb->show();
         Pb->repaint();
     };
-    schema::ExecutarLinhaAtualizacao(e, cbAtualizacao->currentIndex());
+    schema::ExecutarLinhaDaJanela(e, cbAtualizacao->currentIndex());
 }
 
 void TfmAtualizacao::LbAtualizaTudoClick()
 {
     schema::Esquema e(schema::ContextoDmGlobal(*dmGlobal));
     schema::Atualizacao01122003(e, true);
+    // what the run leaves older than a new database's tables (their keys, NOT NULL, rights) comes to them too
+    schema::AlinharAoNovoBanco(e, schema::Alcance::Tudo);
     if (e.Ctx().Reconectar)
         e.Ctx().Reconectar();
 }
