@@ -2,6 +2,8 @@
 // scroll work, the edit locks, the save gate and the after-save work, and the order-kind switch.
 #include "sales/dmVendas.h"
 #include "products/dmCompras.h"
+#include "products/dmCustos.h"
+#include "products/dmProdutos.h"
 #include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
@@ -356,8 +358,12 @@ void TdmVendas::quVendaBeforePost(db::DataSet& ds)
     try {
         const QString lotes = Opcao("UGNSESPECIFICO").toUpper();
         if ((lotes == "A" || lotes == "3") && campo("AUX2").AsString() == "0" && !inserindo && quVendaItem.Active() &&
-            !quVendaItem.IsEmpty())
-            t("Lote automático: rotina não disponível neste módulo");
+            !quVendaItem.IsEmpty()) {
+            if (!dmFiscal())
+                RotinaNaoDisponivel("PVLancamentoDeLoteAutomatico");
+            for (quVendaItem.First(); !quVendaItem.Eof(); quVendaItem.Next())
+                dmFiscal()->PVLancamentoDeLoteAutomatico(quVenda, quVendaItem);
+        }
         if (VerificaBloqueioAlteracao(campo("DATA_EMISSAO").AsDateTime().date(), "PV"))
             throw db::EAbort();
         if (campo("AUX1").AsFloat() < 0)
@@ -586,8 +592,13 @@ void TdmVendas::quVendaAfterPost(db::DataSet& ds)
     const QString precoAnterior = Opcao("PVPCOANTERIOR").toUpper();
     if (precoAnterior == "R" && JanelaVendas())
         RevisaItensDoPedido();
-    else if (precoAnterior == "C")
-        t("Conversão dos preços em moeda estrangeira: rotina não disponível neste módulo");
+    else if (precoAnterior == "C" && quVendaItem.Active() && !quVendaItem.IsEmpty()) {
+        if (TdmCustos* custos = dmCustos())
+            custos->AtualizaPrecoMoedaLaco(quVendaItem, "MOCODIGO", "VEITVALORMOEDA", "VALOR", "VEITMOEDACOTACAO",
+                                           "VEITMOEDACOTACAODATA");
+        else
+            t("AtualizaPrecoMoedaLaco: rotina não disponível");
+    }
     const QString simula = Opcao("CRSALVASIMULA").toUpper();
     if (simula == "I" || simula == "V") {
         PVSimularParcelamento(true);
@@ -691,8 +702,11 @@ void TdmVendas::quVendaAUX2Validate(db::Field& campo)
         PVVerificaBloqueioAtraso(cliente, true);
     if (novo == "0")
         EstoqueNaTrocaDeTipo(numero);
-    if (novo == "0" && Opcao("GPITEMGENERICO") == "3")
-        t("Composições dos itens genéricos: rotina não disponível neste módulo");
+    if (novo == "0" && Opcao("GPITEMGENERICO") == "3") {
+        if (!dmProdutos())
+            RotinaNaoDisponivel("CriaProdutoComposto");
+        dmProdutos()->CriaProdutoComposto(numero);
+    }
     if (Opcao("CLDIASAVISOSERASA").toInt() > 0 && gravado == "1" && novo == "0")
         VerificaDiasTivorna(cliente);
 }

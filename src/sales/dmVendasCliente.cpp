@@ -10,8 +10,10 @@
 #include "core/uSQL.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
+#include "search/uPesquisaContatos.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaGeralTipos.h"
+#include "search/uPesquisaVendas.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QDateTime>
@@ -140,8 +142,13 @@ void TdmVendas::quVendaCODIGO_CLIENTEValidate(db::Field& campo)
     const QString operacao = v.FieldByName("OPERACAO").AsString();
     if (Opcao("PVAVISAPENDENCIA").toUpper() == "S" && operacao != "00000" &&
         Valor(dm_, "select count(*) from AVEC8501 where CODIGO_CLIENTE = ? and OPERACAO = '00000'", {codigo}).toInt() > 0 &&
-        MostraPergunta("Cliente possui pedidos pendentes. Deseja Visualizar?", {"Sim", "Não"}) == "Sim")
-        t("Pendências do cliente: a janela de itens pendentes não está neste módulo");
+        MostraPergunta("Cliente possui pedidos pendentes. Deseja Visualizar?", {"Sim", "Não"}) == "Sim") {
+        QString escolhidos;
+        SelecionaPedidosPendentesCliente(escolhidos, codigo);
+        // the pending order loaded in place of the one being typed ends this entry
+        if (!v.Active() || (v.State() != db::DataSetState::dsEdit && v.State() != db::DataSetState::dsInsert))
+            throw db::EAbort();
+    }
     RevisaItensDoPedido();
     if (Opcao("AT_PRECO_VENDA").toUpper() == "C") {
         v.FieldByName("PXCODIGO").SetAsString("0");
@@ -195,6 +202,17 @@ bool TdmVendas::ValidaClienteDoPedido(db::Field& campo)
         campo.OnValidate = nullptr;
         campo.SetAsString(cliente);
         campo.OnValidate = validar;
+    }
+    // a main customer with branches of its own: the order is for the branch the user picks
+    if (clDefault == "M" && c("CLCLIENTEPRINCIPAL").trimmed().isEmpty() &&
+        Valor(dm_, "select count(*) from AUGC0301 where CLCLIENTEPRINCIPAL = ?", {cliente}).toInt() > 0) {
+        QString escolhido;
+        if (SelecionaClienteVinculado(cliente, escolhido)) {
+            if (v.State() != db::DataSetState::dsEdit && v.State() != db::DataSetState::dsInsert)
+                v.Edit();
+            campo.SetAsString(escolhido);
+            return false;
+        }
     }
     const QString tipo = c("TIPO_CLIENTE").trimmed().toUpper();
     if (tipo == "5" && campo.Tag != 1 && clDefault != "F" && clDefault != "M") {
@@ -279,6 +297,14 @@ bool TdmVendas::ValidaClienteDoPedido(db::Field& campo)
             AbrirSerasa();
     } else if ((mostraObs == "S" || mostraObs == "1") && !obs.trimmed().isEmpty())
         MostraAviso("Observações do Cliente:\n" + obs);
+    if (Opcao("PVMOSTRACOMPRADOR").toUpper() == "S") {
+        int contato = 0;
+        if (SelecionaContatoCliente(cliente, contato)) {
+            v.FieldByName("ANCODIGO").SetAsInteger(contato);
+            v.FieldByName("VECOMPRADOR")
+                .SetAsString(vendas::TextoDe(Valor(dm_, "select ANNOME from AUGC3701 where ANCODIGO = ?", {contato})));
+        }
+    }
     const QString atraso = Opcao("PVATRASOCLIENTE").toUpper();
     if (atraso != "F" && numero != 25 &&
         (v.FieldByName("AUX2").AsString() == "0" || atraso == "S" || atraso == "A"))

@@ -90,6 +90,17 @@ struct RegraItem {
     std::function<void(TdmVendas&, db::Field&, const QString&)> texto = {};
 };
 
+// The stock of the locations the product search chose, when it shows them; else the product's stock.
+QString EstoqueLocal()
+{
+    const QString locais = RetornaSQLCampoEstoque("prod.CODIGO", "ESTOQUE_LOCAL").trimmed();
+    if (locais.isEmpty())
+        return QStringLiteral("prod.ESTOQUE as ESTOQUE_LOCAL");
+    // ", (select ...) as ESTOQUE_LOCAL": a sum over no location rows reads 0
+    const QString soma = locais.mid(1).section(" as ESTOQUE_LOCAL", 0, 0).trimmed();
+    return "coalesce(" + soma + ", 0) as ESTOQUE_LOCAL";
+}
+
 // The product columns the entry reads; the stock is the branch's locations' under PRESTOQUEPORFILIAL "S".
 QString SelecaoProduto(bool estoquePorFilial, bool numerico)
 {
@@ -108,7 +119,7 @@ QString SelecaoProduto(bool estoquePorFilial, bool numerico)
            "prod.PRCODIGOALTERNATIVO, prod.PRDESCRICAOCOMERCIAL, prod.OFCODIGO, prod.COMISSAO, prod.PRCODIGOFORNECEDOR, "
            "prod.PERCENTUAL_ICMS, prod.AIQ_IPI, prod.PRCMV, prod.COMPLEMENTO_DESC, prod.QTDE_PRODUCAO, "
            "prod.PRPRECOPROMOCIONAL, prod.PRDATAPROMOCAO, prod.PRQUANTIDADEPROMOCAO, prod.PRINICIOPROMOCAO, "
-           "prod.GRUPO, prod.PRCMVMOEDA, prod.MOMOEDA, prod.GRCODIGOSUBGRUPO, prod.ESTOQUE as ESTOQUE_LOCAL, mar.MARCA "
+           "prod.GRUPO, prod.PRCMVMOEDA, prod.MOMOEDA, prod.GRCODIGOSUBGRUPO, " + EstoqueLocal() + ", mar.MARCA "
            "from ACEC1101 prod left outer join ACEC1301 mar on mar.CODIGO = prod.COD_EMB_COLECAO where " +
            (numerico ? QStringLiteral("case when trim(prod.CODIGO) similar to '[0-9]+' then cast(trim(prod.CODIGO) as "
                                       "bigint) end = ?")

@@ -744,11 +744,10 @@ void TfmVendas::bbFilaClick()
     if (OpcaoJanela("ATNOTAPOROS") == "S")
         v.PVVerificaPedidoFaturado(numero);
     salvar();
-    // the stock check per location belongs to the stock rules, which are not in the module yet
-    t("VerificaEstoqueLocalVenda: rotina não disponível");
     const QString gravado = Venda().FieldByName("NUMERO_PEDIDO").AsString();
     if (gravado.trimmed().isEmpty())
         return;
+    v.VerificaEstoqueLocalVenda(gravado);
     if (v.EnviaPedidoFilaAbreNota(gravado)) {
         cabecalho.reset();
         itens.reset();

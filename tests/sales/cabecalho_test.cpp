@@ -6,6 +6,9 @@
 #include "platform/ui/Guard.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "platform/ui/DBGrid.h"
+#include "search/uPesquisa.h"
+#include "support/ApoioBusca.h"
 #include "support/OutraEstacao.h"
 #include <QApplication>
 #include <QDate>
@@ -217,6 +220,84 @@ TEST_F(Cabecalho, OperacaoDoClienteDentroEForaDoEstado)
     Campo("CODIGO_CLIENTE").SetAsString("00001");
     EXPECT_EQ(Campo("OPERACAO").AsString(), "00000");   // a pending order stays pending
     V().Cancel();
+}
+
+// The pickers of a customer's entry: the branch of a main customer, the buyer, the customer's pending orders
+// and its open order; each chosen row goes into the order, a closed picker changes nothing.
+TEST_F(Cabecalho, ClienteEscolheFilialCompradorEPedidosDoCliente)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, CLCLIENTEPRINCIPAL) values ('00002', 'Ana Filial', 'SP', '00001')");
+    Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANTIPO, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (7, 'Bruno', 'C', 'C', '00002')");
+    Empresa("CLDEFAULT = 'M', PVMOSTRACOMPRADOR = 'S'");
+    QStringList titulos;
+    const auto escolhe = [&titulos](const char* coluna, QVariant valor) {
+        return [&titulos, coluna, valor](QWidget* w) {
+            auto* f = static_cast<TfmPesquisa*>(w);
+            titulos << w->windowTitle();
+            ASSERT_TRUE(f->DataSet()->Locate(coluna, valor)) << coluna;
+            f->dbgdPesquisa->OnDblClick();
+        };
+    };
+    const auto fecha = [&titulos](QWidget* w) {
+        titulos << w->windowTitle();
+        w->close();
+    };
+    {
+        teste::Roteiro r;
+        r.Depois(escolhe("CODIGO_CLIENTE", "00002")).Depois(escolhe("ANCODIGO", 7));
+        Novo();
+        Campo("CODIGO_CLIENTE").SetAsString("00001");
+    }
+    EXPECT_EQ(titulos, (QStringList{"Seleção de Clientes Vinculados", "Seleção de Compradores"}));
+    EXPECT_EQ(Campo("CODIGO_CLIENTE").AsString(), "00002");
+    EXPECT_EQ(Campo("NOME").AsString(), "Ana Filial");
+    EXPECT_EQ(Campo("ANCODIGO").AsInteger(), 7);
+    EXPECT_EQ(Campo("VECOMPRADOR").AsString(), "Bruno");
+    V().Cancel();
+    titulos.clear();
+    {
+        teste::Roteiro r;
+        r.Depois(fecha).Depois(fecha);   // no branch chosen: the main customer stays; no buyer either
+        V().Insert();
+        Campo("CODIGO_CLIENTE").SetAsString("00001");
+    }
+    EXPECT_EQ(titulos.size(), 2);
+    EXPECT_EQ(Campo("CODIGO_CLIENTE").AsString(), "00001");
+    EXPECT_EQ(Campo("NOME").AsString(), "Ana");
+    EXPECT_TRUE(Campo("ANCODIGO").IsNull());
+    EXPECT_TRUE(Campo("VECOMPRADOR").AsString().isEmpty());
+    V().Cancel();
+
+    // the customer's pending order, picked from its items, takes the place of the order being typed
+    Empresa("CLDEFAULT = 'N', PVMOSTRACOMPRADOR = 'N', PVAVISAPENDENCIA = 'S'");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO) values ('00009', '01', '0', '00001', '00000')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, QTDE_PRODUCAO) values ('P1', 'PARAFUSO', 0, 0)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00009', 1, 'P1', 3)");
+    titulos.clear();
+    tela->AnswerQuestion("Sim", "Cliente possui pedidos pendentes").AnswerQuestion("Sim", "Pedido de Pendência nº 00009");
+    {
+        teste::Roteiro r;
+        r.Depois(escolhe("numero_pedido", "00009"));
+        V().Insert();
+        EXPECT_THROW(Campo("CODIGO_CLIENTE").SetAsString("00001"), db::EAbort);
+    }
+    EXPECT_EQ(titulos, QStringList{"Pedidos Pendentes do Cliente Código 00001"});
+    EXPECT_EQ(V().State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(Campo("NUMERO_PEDIDO").AsString(), "00009");
+    EXPECT_EQ(Campo("CODIGO_CLIENTE").AsString(), "00001");
+    EXPECT_EQ(Campo("OPERACAO").AsString(), "00000");
+
+    // the customer's open order, offered and loaded in place of the new one
+    Empresa("PVAVISAPENDENCIA = 'N', PVCLIENTEABERTO = 'S'");
+    Executa("update AVEC8501 set OPERACAO = '1' where NUMERO_PEDIDO = '00009'");
+    Vendas().CarregaPedidoVenda({});
+    tela->AnswerQuestion("Sim", "O cliente possui o pedido nº 00009 em aberto");
+    V().Insert();
+    EXPECT_THROW(Campo("CODIGO_CLIENTE").SetAsString("00001"), db::EAbort);
+    EXPECT_EQ(V().State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(Campo("NUMERO_PEDIDO").AsString(), "00009");
+    EXPECT_EQ(Campo("CODIGO_CLIENTE").AsString(), "00001");
+    EXPECT_EQ(Campo("OPERACAO").AsString(), "1");
 }
 
 TEST_F(Cabecalho, CodigoComZerosEChequesDevolvidos)
@@ -669,6 +750,89 @@ TEST_F(Cabecalho, OrcamentoViraPedidoComColecoesAbertasOuFechadas)
     EXPECT_EQ(Valor("select list(CODIGO || ' ' || cast(QUANTIDADE as integer) || ' ' || coalesce(OBS, '-'), ', ') from "
                     "(select CODIGO, QUANTIDADE, OBS from AVEC85IT order by COD)").toString(),
               "G1 3 -, P1 6 -, P3 5 -");
+}
+
+} // namespace
+
+namespace {
+
+// A saved sales order under automatic lots takes, for each of its items, the lots that expire first; a new order
+// gets them item by item as the items are saved.
+TEST_F(Cabecalho, GravacaoDoPedidoLancaOsLotesDeCadaItem)
+{
+    Empresa("UGNSESPECIFICO = 'A'");
+    for (const char* p : {"P1", "P2"})
+        Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, PRGERANS) values ('%1', 'PRODUTO %1', 'O')").arg(p));
+    // lots in stock: P1 has A (expires first) and B, P2 has C
+    for (const char* l : {"(1001, 'A', 'P1', 2, '2027-01-01')", "(1002, 'B', 'P1', 9, '2027-06-01')",
+                          "(1003, 'C', 'P2', 4, '2027-03-01')"})
+        Executa(QString("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO) values ") + l);
+    Executa("update AUGC50NS set NSSTATUS = 'D', NSMOVIMENTO = 'E'");
+    Pedido("00042");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P1', 3, 10, 30)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 2, 'P2', 4, 10, 40)");
+    Vendas().CarregaPedidoVenda("00042");
+    V().Edit();
+    V().Post();
+    // P1: 2 of A and the remaining 1 of B; P2: 4 of C
+    EXPECT_EQ(Valor("select list(PRCODIGO || ':' || NSNUMERO || ':' || cast(NSQUANTIDADE as integer), ' ') from "
+                    "(select * from AUGC50NS where VECODIGO = '00042' order by PRCODIGO, NSNUMERO)")
+                  .toString(),
+              "P1:A:2 P1:B:1 P2:C:4");
+}
+
+// "C - Conversão Automática Moeda": after the header's save the items in foreign currency are priced again at the
+// quote (here the quote typed on each item, "Manual": 10,00 US x 5,50 = 55,00; an item without currency keeps 7,00).
+TEST_F(Cabecalho, GravacaoConverteOsPrecosEmMoeda)
+{
+    Empresa("PVPCOANTERIOR = 'C'");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+    Pedido("00042");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, MOCODIGO, VEITVALORMOEDA, "
+            "VEITMOEDACOTACAO) values ('00042', 1, 'P1', 1, 40, 40, 'US', 10, 5.5)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 2, 'P1', 1, 7, 7)");
+    Vendas().CarregaPedidoVenda("00042");
+    tela->AnswerQuestion("Manual", "pelo preço em moeda");
+    V().Edit();
+    V().Post();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(Valor("select list(COD || ':' || cast(VALOR as numeric(15, 2)), ' ') from (select * from AVEC85IT order by COD)")
+                  .toString(),
+              "1:55.00 2:7.00");
+}
+
+// "3 - Opção 1 e Calculo pelo Pço Venda": a quotation that becomes an order turns each generic item's closed
+// components into the composition of a new product, which takes the generic item's place.
+TEST_F(Cabecalho, OrcamentoViraPedidoComOsGenericosComoProdutosCompostos)
+{
+    Empresa("GPITEMGENERICO = '3', ACEITA_NEGATIVO = 'S'");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('KIT', 'KIT', 50)");
+    for (const char* s : {"S1", "S2"})
+        Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO) values ('%1', '%1')").arg(s));
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO) values ('00042', '01', '1', "
+            "'00001', '1')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00042', 1, 'KIT', 1, 50)");
+    for (int cod : {2, 3})
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, OBS, VEITCODIGOGENERICO, "
+                        "VEITSEQUENCIAGENERICO) values ('00042', %1, 'S%2', 2, 3, 'COLECAO FECHADA', 'KIT', 1)")
+                    .arg(cod)
+                    .arg(cod - 1));
+    Vendas().CarregaPedidoVenda("00042");
+    V().Edit();
+    Campo("AUX2").SetAsString("0");
+    EXPECT_EQ(Campo("AUX2").AsString(), "0");
+    EXPECT_TRUE(tela->MessageTexts().contains(
+        QString::fromUtf8("O sistema irá gerar um novo produto para a composição do item KIT")));
+    const QString novo = Valor("select CODIGO from AVEC85IT where NUMERO_PEDIDO = '00042'").toString().trimmed();
+    EXPECT_NE(novo, "KIT");
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 1);
+    // each component 2 x 3,00 = 6,00
+    EXPECT_EQ(Valor("select list(CMCODIGO || ':' || cast(CMTOTAL as numeric(15, 2)), ',') from (select * from AGPC03CM "
+                    "where PRCODIGO = '" + novo + "' order by CMSEQUENCIA)")
+                  .toString(),
+              "S1:6.00,S2:6.00");
+    V().Cancel();
 }
 
 } // namespace

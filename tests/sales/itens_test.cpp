@@ -7,7 +7,10 @@
 #include "platform/os/Protect.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "core/uSessao.h"
+#include "platform/ui/DBGrid.h"
 #include "search/uPesquisa.h"
+#include <QWidget>
 #include <QApplication>
 #include <QTimer>
 #include <QDate>
@@ -294,6 +297,49 @@ TEST_F(Itens, KitPeloMenorComponente)
     Pedido();
     NovoItem("KIT");
     EXPECT_DOUBLE_EQ(Campo("ESTOQUE").AsFloat(), 2);
+}
+
+// The local stock of the item: the stock of the locations the product search shows (10 - 3 in location 001; 0 for a
+// product without rows there), or the product's own stock (20) when the search shows none.
+TEST_F(Itens, EstoqueLocalDosLocaisDaPesquisa)
+{
+    Executa("update ACEC1101 set ESTOQUE = 20 where CODIGO = 'P1'");
+    Produto("P2", 5, ", ESTOQUE", ", 4");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P1', '001', 10, 3)");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P1', '002', 5, 0)");
+    Pedido();
+    NovoItem("P1");
+    EXPECT_DOUBLE_EQ(Campo("ESTOQUE_LOCAL").AsFloat(), 20);
+    I().Cancel();
+    Empresa("PRMOSTRAESTOQUE = 'S'");
+    sEstCodigoLocaisFilial = "'001'";
+    NovoItem("P1");
+    EXPECT_DOUBLE_EQ(Campo("ESTOQUE_LOCAL").AsFloat(), 7);
+    EXPECT_DOUBLE_EQ(Campo("ESTOQUE_TOTAL").AsFloat(), 20);
+    I().Cancel();
+    NovoItem("P2");
+    EXPECT_TRUE(!Campo("ESTOQUE_LOCAL").IsNull() && Campo("ESTOQUE_LOCAL").AsFloat() == 0);
+    I().Cancel();
+    sEstCodigoLocaisFilial.clear();
+}
+
+// A new item typed in the order's item grid starts on the grid's first column.
+TEST_F(Itens, NovoItemNaPrimeiraColunaDaGrade)
+{
+    Pedido();
+    QWidget janela;
+    auto* grade = new ui::DBGrid(&I(), &janela);
+    grade->setObjectName("dbgdVendaItens");
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    grade->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), grade);
+    ASSERT_GT(grade->ColumnCount(), 3);
+    grade->setCurrentIndex(grade->model()->index(0, 3));
+    I().Append();
+    EXPECT_EQ(grade->CurrentColumnIndex(), 0);
+    I().Cancel();
 }
 
 TEST_F(Itens, LocalEEntregaRecusados)

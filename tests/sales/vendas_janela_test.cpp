@@ -464,6 +464,29 @@ TEST_F(JanelaVendas, FilaSemPerguntaDaNotaSobNFIMPRESSAON)
     ASSERT_NE(fmVendas, nullptr);
 }
 
+// Before the queue the items' stock locations are checked: location 001 holding 2 of the 3 asked refuses the
+// order, which stays out of the queue; with 3 there it is queued.
+TEST_F(JanelaVendas, FilaConfereOEstoqueDosLocais)
+{
+    ServicosVendas().AtualizaReservaEstoque = [](const QString&, bool) {};
+    Empresa("NFIMPRESSAO = 'N', PRAVISALOCAL = 'S', ACEITA_NEGATIVO = 'N', PRSALVARPOSICAO = 'S'");
+    Pedido("00005");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, LECODIGO) values "
+            "('00005', 1, 'P1', 3, 10, 30, '001')");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P1', '001', 2, 0)");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->Clear();
+    EXPECT_FALSE(ui::Guard([&] { f.bbFilaClick(); }));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Local de Estoque 001 do produto Produto P1 não possui quantidade "
+                                                     "suficiente! \rQuantidade em Estoque: 2,00\rQuantidade Requisitada: 3,00"));
+    EXPECT_TRUE(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00005'").isNull());
+    Executa("update ACEC11PO set POENTRADA = 3 where PRCODIGO = 'P1'");
+    f.bbFilaClick();
+    ServicosVendas().AtualizaReservaEstoque = nullptr;
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00005'").toString(), "N");
+}
+
 TEST_F(JanelaVendas, FilaAbreANotaEFechaAJanela)
 {
     ServicosVendas().AtualizaReservaEstoque = [](const QString&, bool) {};

@@ -270,6 +270,7 @@ struct DataSet::Impl {
 
     DataSetState state = DataSetState::dsInactive;
     rowstore::RowStore storage;                     // the rows themselves, many to a block
+    quint64 rowsFreed = 0;                          // counts the times the rows were freed (close, reopen)
     rowstore::ByteStore packedBytes;                // the bytes of the rows not yet decoded
     std::shared_ptr<const RowDecoder> decoder;      // of the packed rows
     std::vector<RowBuffer*> rows;                   // every buffered row, in dataset order
@@ -444,6 +445,7 @@ struct DataSet::Impl {
 
     void ResetRows()
     {
+        ++rowsFreed;
         view.clear();
         rows.clear();
         storage.Clear();
@@ -1779,13 +1781,19 @@ void DataSet::SetFieldData(Field& field, const QVariant& value)
     const QVariant old = row->values[field.FieldNo];
     row->values[field.FieldNo] = value;
     if (field.OnValidate) {
+        // a validation that cancels the edit and opens the dataset on other rows leaves this row freed
+        const quint64 freed = d->rowsFreed;
+        const auto sameRow = [&] { return d->rowsFreed == freed && d->Editing() && d->Current() == row; };
         try {
             auto validate = field.OnValidate;
             validate(field);
         } catch (...) {
-            row->values[field.FieldNo] = old;
+            if (sameRow())
+                row->values[field.FieldNo] = old;
             throw;
         }
+        if (!sameRow())
+            return;
     }
     d->modified = true;
     if (field.Kind == FieldKind::fkData && AutoCalcFields)

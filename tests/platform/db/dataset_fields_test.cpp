@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 #include <QByteArray>
 #include <QDate>
@@ -59,6 +60,44 @@ TEST_F(FieldRules, RefusedOnValidateKeepsTheOldValue)
     EXPECT_TRUE(t.Modified());
     t.Post();
     EXPECT_EQ(Nome().AsString(), "Beatriz");
+}
+
+// A validation that gives up the edit and fills the dataset again (a rule that loads another record in place of
+// the one being typed) leaves the new rows as they are, whether it then refuses the value or not.
+TEST(FieldValidation, ValidationThatRefillsTheDataSetLeavesTheNewRows)
+{
+    for (const bool refuses : {true, false}) {
+        SCOPED_TRACE(refuses ? "refused" : "accepted");
+        MemTable t;
+        dbtest::MakeTable(t, {{1, "Ana", 10}});
+        Field& nome = t.FieldByName("NOME");
+        int changes = 0;
+        nome.OnChange = [&](Field&) { ++changes; };
+        bool refilling = false;
+        nome.OnValidate = [&](Field&) {
+            if (std::exchange(refilling, true))
+                return;
+            t.Cancel();
+            t.Close();
+            t.CreateDataSet();
+            t.Append();
+            t.FieldByName("ID").SetAsInteger(9);
+            t.FieldByName("NOME").SetAsString("Zeca");
+            t.Post();
+            if (refuses)
+                throw EDatabaseError("outro registro");
+        };
+        t.Edit();
+        if (refuses)
+            EXPECT_EQ(Message([&] { nome.SetAsString("Xavier"); }), "outro registro");
+        else
+            nome.SetAsString("Xavier");
+        EXPECT_EQ(t.State(), DataSetState::dsBrowse);
+        EXPECT_EQ(t.RecordCount(), 1);
+        EXPECT_EQ(nome.AsString(), "Zeca");
+        EXPECT_EQ(t.FieldByName("ID").AsInteger(), 9);
+        EXPECT_EQ(changes, 1);   // the new row's own assignment only
+    }
 }
 
 TEST_F(FieldRules, RequiredFieldRefusesThePostAfterBeforePost)
