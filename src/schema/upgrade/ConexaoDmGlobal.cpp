@@ -1,9 +1,12 @@
 // The upgrade run as the data module's after-connect hook: the engine's context taken from dmGlobal.
 // The data module closes quEmpresa before the hook, opens it after, and reports what escapes.
 #include "Atualizacao.h"
+#include "Indices.h"
+#include "platform/db/Errors.h"
 #include "core/uDataMod.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
+#include <QPointer>
 #include <exception>
 #include <QCoreApplication>
 #include <QString>
@@ -66,10 +69,41 @@ Contexto ContextoDmGlobal(TdmGlobal& dm)
 }
 
 namespace {
+
+// A database made before the catalogue came with every new one: its master user is told, once per session (not
+// again when the session reconnects), how many indexes it lacks and where to make them. Telling is all this does:
+// the catalogue takes a while on a full database and asks about the other stations, so the user picks the moment.
+void AvisaIndicesFaltantes(TdmGlobal& dm, Esquema& e)
+{
+    static QPointer<TdmGlobal> avisada;   // the session told; null once it ends
+    if (avisada == &dm || !UsuarioMestre())
+        return;
+    QStringList faltam;
+    try {
+        faltam = IndicesCatalogoFaltantes(e);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& ex) {
+        e.TratarExcecaoBanco("AvisaIndicesFaltantes", &ex);
+        return;
+    }
+    if (faltam.isEmpty())
+        return;
+    avisada = &dm;
+    e.MostraAviso(QString("Este banco de dados não tem %1 dos índices de desempenho do sistema (%2%3). Sem eles, "
+                          "pesquisas e emissões ficam mais lentas à medida que o banco cresce.\r\rPara criá-los, "
+                          "entre em Outros > Atualizar Tabelas e clique em \"Criação\\Atualização de Índices para "
+                          "Performance da Base de Dados\", de preferência sem outros usuários conectados.")
+                      .arg(faltam.size())
+                      .arg(faltam.mid(0, 3).join(", "))
+                      .arg(faltam.size() > 3 ? ", ..." : ""));
+}
+
 const bool registradoConexao = [] {
     RegistrarEtapaConexao(EtapaConexao::Atualizacao, [](TdmGlobal& dm) {
         Esquema e(ContextoDmGlobal(dm));
         Atualizacao01122003(e, false);
+        AvisaIndicesFaltantes(dm, e);
     });
     return true;
 }();

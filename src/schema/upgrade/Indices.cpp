@@ -11,9 +11,26 @@
 
 namespace schema {
 
+const std::vector<IndiceCatalogo>& IndicesDoModulo()
+{
+    static const std::vector<IndiceCatalogo> indices = {
+    {"AVEC8501", "IDX_AVEC8501_CODIGO_CLIENTE", "CODIGO_CLIENTE", false, false},
+    {"AVEC8501", "IDX_AVEC8501_IMPRESSO_NF", "IMPRESSO_NF", false, false},
+    {"ACRC5001", "IDX_ACRC5001_DATA_VENCIMENTO", "DATA_VENCIMENTO", false, false},
+    {"ACPC6001", "IDX_ACPC6001_DATA_VCTO", "DATA_VCTO", false, false},
+    {"ACEM1401", "IDX_ACEM1401_SERIE_LOCAL_DOC", "SERIE_DOC, LOCAL_DOC, DOCUMENTO", true, false},
+    {"AUGC0301", "IDX_AUGC0301_NOME_PT", "upper(NOME collate PT_PT)", false, true},
+    {"AUGC0301", "IDX_AUGC0301_CODIGO_PT", "upper(CODIGO_CLIENTE collate PT_PT)", false, true},
+    {"ACEC1101", "IDX_ACEC1101_CODIGO_PT", "upper(CODIGO collate PT_PT)", false, true},
+    {"ACEC1101", "IDX_ACEC1101_DESCRICAO_PT", "upper(DESCRICAO collate PT_PT)", false, true},
+    };
+    return indices;
+}
+
 const std::vector<IndiceCatalogo>& CatalogoIndices()
 {
-    static const std::vector<IndiceCatalogo> catalogo = {
+    static const std::vector<IndiceCatalogo> catalogo = [] {
+    std::vector<IndiceCatalogo> c = {
     {"AAFC83PI", "IDX_AAFC83PI_PACODIGO", "PACODIGO", false, false},
     {"AAFC83PI", "IDX_AAFC83PI_OFCODIGO", "OFCODIGO", false, false},
     {"AAFC83PI", "IDX_AAFC83PI_PFCODIGO", "PFCODIGO", false, false},
@@ -258,6 +275,9 @@ const std::vector<IndiceCatalogo>& CatalogoIndices()
     {"CADCOM", "IDX_CADCOM_IDORIGEM", "IDORIGEM", false, false},
     {"CADCOM", "IDX_CADCOM_CONTRATO", "CONTRATO", false, false},
     };
+    c.insert(c.end(), IndicesDoModulo().begin(), IndicesDoModulo().end());
+    return c;
+    }();
     return catalogo;
 }
 
@@ -320,6 +340,26 @@ void AtivarTodosIndices(Esquema& e)
         e.TratarExcecaoBanco("TfmAtualizacao.AtivarTodosIndices", &ex, "Geral");
     }
     Splash(0, {}, "Ocultar");
+}
+
+void CriarIndicesCatalogo(Esquema& e)
+{
+    Rastro r(e, "CriarIndicesCatalogo");
+    for (const IndiceCatalogo& d : CatalogoIndices())
+        e.CriarIndexTabela(d.tabela, d.nome, d.colunas, d.descendente, d.computado, d.unico);
+    e.DescartarCatalogo();
+}
+
+QStringList IndicesCatalogoFaltantes(Esquema& e)
+{
+    QStringList faltam;
+    for (const IndiceCatalogo& d : CatalogoIndices()) {
+        const QString nome = QString(d.nome).toUpper();
+        if (!faltam.contains(nome) && e.VerificaExistenciaTabelaCampo(d.tabela, {}) &&
+            !e.VerificaExistenciaTabelaIndex(d.tabela, d.nome))
+            faltam << nome;
+    }
+    return faltam;
 }
 
 void CriaIndices(Esquema& e)
