@@ -324,7 +324,7 @@ void TdmFiscal::RetornaProximoDocumentoAcem1401(QString& sNumero, QString& sNume
     TraceScope t("TdmGlobal.RetornaProximoDocumentoAcem1401");
     const QString serie = sSerie.trimmed();
     const auto maiorMaisUm = [&](const QString& condicao, const QVariantList& valores) {
-        const QVariantMap r = Ler("select max(cast(DOCUMENTO as integer)) as MAIOR from ACEM1401 where " + condicao,
+        const QVariantMap r = Ler("select max(DOCUMENTO) as MAIOR from ACEM1401 where " + condicao,
                                   valores);
         const qint64 maior = r.value("MAIOR").toLongLong();
         return maior <= 0 ? QString("000001") : SeisDigitos(maior + 1);

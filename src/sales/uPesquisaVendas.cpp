@@ -14,6 +14,7 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "core/uSQL.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Station.h"
 #include "platform/ui/DBGrid.h"
@@ -130,10 +131,17 @@ bool CondicaoTextoTipo(const CriterioPesquisaVendas& c, const char* const coluna
             r.valores << data;
         }
     } else {
+        // beside a like or an equality, the same comparison in the form an index of the column takes (the text the
+        // values begin with, the value itself): the rows stay the same
+        const QString indexavel = ExpressaoIndexavel("upper(" + coluna + ")");
         switch (c.modo) {
         case 1:
             sql += " and upper(" + coluna + ") like ?";
             r.valores << texto.toUpper() + "%";
+            if (!indexavel.isEmpty() && !PrefixoDoPadrao(texto.toUpper() + "%").isEmpty()) {
+                sql += " and " + indexavel + " starting with ?";
+                r.valores << PrefixoDoPadrao(texto.toUpper() + "%");
+            }
             break;
         case 2:
             sql += " and upper(" + coluna + ") like ?";
@@ -148,6 +156,10 @@ bool CondicaoTextoTipo(const CriterioPesquisaVendas& c, const char* const coluna
             } else {
                 sql += " and upper(" + coluna + ") = ?";
                 r.valores << texto.toUpper();
+                if (!indexavel.isEmpty()) {
+                    sql += " and " + indexavel + " = ?";
+                    r.valores << texto.toUpper();
+                }
             }
             break;
         default:
