@@ -5,7 +5,9 @@
 // (the fill, outside every timing). Aims: an operation on one row (or a fixed amount of work) within 2x its time
 // at 1,000 rows, or within 5 ms of it, whichever is larger; invoicing one order within 1.5x; the receivables of a
 // month and the ABC curve of a month in line with the rows they show (their time per row within 2x).
-// ESCALA_PLANOS=1 prints, before the runs, the plan of every statement each operation ran, on both databases.
+// ESCALA_PLANOS=1 prints, before the runs, the plan of every statement each operation ran, on both databases;
+// ESCALA_ESTATISTICAS=1 measures every index's statistics again on both copies first (the fill leaves those an
+// index made on an empty table has, as a company's own database keeps them until its maintenance).
 #include "ApoioBench.h"
 #include "invoicing/uNotaFiscalRegras.h"
 #include "partners/uPesquisaCliente.h"
@@ -211,6 +213,27 @@ QDate dataVenda;   // the day the sale was invoiced: the clones' dates lie befor
 
 int Tamanho(int i) { return i == 0 ? kPequeno : kGrande; }
 
+// Every index's statistics measured again, as the maintenance window or a restore does (a database whose indexes
+// were made on empty tables keeps, until then, the statistics of an empty table).
+void RecalculaEstatisticas(const QString& arquivo)
+{
+    db::Database banco;
+    AbreBench(banco, arquivo);
+    QStringList indices;
+    {
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        q.SetSQLText("select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0");
+        for (q.Open(); !q.Eof(); q.Next())
+            indices << q.Fields(0).AsString();
+        q.Close();
+        tr.Commit();
+    }
+    for (const QString& indice : indices)
+        ExecutaBench(banco, "set statistics index " + indice);
+    banco.Close();
+}
+
 void Prepara(const QString& pasta)
 {
     pastaBench = pasta;
@@ -218,6 +241,8 @@ void Prepara(const QString& pasta)
         arquivos[i] = QString("%1/escala-%2.fdb").arg(pasta).arg(Tamanho(i));
         if (!test::CopiaBanco(Modelo(Tamanho(i)), arquivos[i]))
             qFatal("no copy of the scale template");
+        if (qEnvironmentVariableIsSet("ESCALA_ESTATISTICAS"))
+            RecalculaEstatisticas(arquivos[i]);
     }
 }
 

@@ -119,10 +119,12 @@ QString Curinga(const QString& texto, int onde)
     }
 }
 
-// The column that counts the customer's overdue open receivables; today is written with a four-digit year.
+// The column that counts the customer's overdue open receivables; today is written with a four-digit year. The
+// due date is compared as a value ("+ 0"): a customer's titles are few, and read by the customer's index, never by
+// the due date's, which would walk every title due before today once per customer listed.
 QString ColunaAtraso()
 {
-    return ", (select count(*) from acrc5001 Rec where Rec.data_vencimento < " + DateToSQL(QDate::currentDate()) +
+    return ", (select count(*) from acrc5001 Rec where Rec.data_vencimento + 0 < " + DateToSQL(QDate::currentDate()) +
            " and (Rec.situacao_documento is null or Rec.situacao_documento = " + StrToSQL(" ") + " or Rec.CRIRRECUPERAVEL = " +
            StrToSQL("S") + ") and Rec.codigo_cliente = Cli.codigo_cliente and Rec.data_pagamento is null"
            " and (Rec.valor_pago = 0 or Rec.valor_pago is null)) as Atraso ";

@@ -336,6 +336,52 @@ TEST(AvisoDeIndices, MestreSabeUmaVezPorSessaoOQueFalta)
     SetFuncaoEncerramento(nullptr);
 }
 
+// The indexes of a new database are measured on empty tables: a master user's login measures them again once a
+// register holds more than twice the rows its key was measured with, and more than a thousand more, not before.
+TEST(EstatisticasDosIndices, MedidasDeNovoQuandoORegistroCresce)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("cresce.fdb");
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo));
+    int clientes = 0;
+    const auto insere = [&](int quantos) {
+        test::ExecOn(arquivo, QString("execute block as declare i integer = %1; begin while (i < %2) do begin "
+                                      "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values (lpad(:i, 5, '0'), 'C' || :i); "
+                                      "i = i + 1; end end")
+                                  .arg(clientes)
+                                  .arg(clientes + quantos));
+        clientes += quantos;
+        test::FechaConexoes(arquivo);
+    };
+    // the rows the key of AUGC0301 was last measured with (0: never)
+    const auto medidas = [&] {
+        const double s = test::ScalarOn(arquivo, "select i.RDB$STATISTICS from RDB$INDICES i join RDB$RELATION_CONSTRAINTS c "
+                                                 "on c.RDB$INDEX_NAME = i.RDB$INDEX_NAME where c.RDB$RELATION_NAME = "
+                                                 "'AUGC0301' and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'").toDouble();
+        test::FechaConexoes(arquivo);
+        return s > 0 ? qRound(1 / s) : 0;
+    };
+    const auto entra = [&] {
+        ui::ScriptedInteraction tela;
+        std::unique_ptr<TdmGlobal> dm = test::AbreSessaoSysdba(pasta.path(), arquivo);
+        ASSERT_TRUE(dm->Database1.Connected());
+    };
+    insere(900);
+    entra();
+    EXPECT_EQ(medidas(), 0) << "900 rows: not yet";
+    insere(200);
+    entra();
+    EXPECT_EQ(medidas(), 1100);
+    insere(1100);   // 2,200: not more than twice
+    entra();
+    EXPECT_EQ(medidas(), 1100);
+    insere(1);
+    entra();
+    EXPECT_EQ(medidas(), 2201);
+    RegistrarLogin({});
+    SetFuncaoEncerramento(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialetos, JanelaAtualizacao, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 

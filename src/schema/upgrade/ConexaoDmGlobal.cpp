@@ -70,40 +70,46 @@ Contexto ContextoDmGlobal(TdmGlobal& dm)
 
 namespace {
 
-// A database made before the catalogue came with every new one: its master user is told, once per session (not
-// again when the session reconnects), how many indexes it lacks and where to make them. Telling is all this does:
-// the catalogue takes a while on a full database and asks about the other stations, so the user picks the moment.
-void AvisaIndicesFaltantes(TdmGlobal& dm, Esquema& e)
+// What a master user's login does for the indexes, once per session (not again when the session reconnects):
+// a database made before the catalogue came with every new one is told how many indexes it lacks and where to make
+// them (telling is all: the catalogue takes a while on a full database and asks about the other stations, so the
+// user picks the moment); a database whose registers outgrew the statistics its indexes were measured with (an
+// index made on an empty table reads as empty) has them measured again, which takes about a second per hundred
+// thousand rows and locks nothing.
+void IndicesNoLoginDoMestre(TdmGlobal& dm, Esquema& e)
 {
-    static QPointer<TdmGlobal> avisada;   // the session told; null once it ends
-    if (avisada == &dm || !UsuarioMestre())
+    static QPointer<TdmGlobal> feita;   // the session done; null once it ends
+    if (feita == &dm || !UsuarioMestre())
         return;
-    QStringList faltam;
+    feita = &dm;
     try {
-        faltam = IndicesCatalogoFaltantes(e);
+        const QStringList faltam = IndicesCatalogoFaltantes(e);
+        if (!faltam.isEmpty())
+            e.MostraAviso(QString("Este banco de dados não tem %1 dos índices de desempenho do sistema (%2%3). Sem eles, "
+                                  "pesquisas e emissões ficam mais lentas à medida que o banco cresce.\r\rPara criá-los, "
+                                  "entre em Outros > Atualizar Tabelas e clique em \"Criação\\Atualização de Índices para "
+                                  "Performance da Base de Dados\", de preferência sem outros usuários conectados.")
+                              .arg(faltam.size())
+                              .arg(faltam.mid(0, 3).join(", "))
+                              .arg(faltam.size() > 3 ? ", ..." : ""));
+        const QStringList cresceram = TabelasCresceram(e);
+        if (!cresceram.isEmpty()) {
+            e.Log("IndicesNoLoginDoMestre", "Estatísticas dos índices medidas de novo: " + cresceram.join(", ") +
+                                                " cresceram");
+            RecalculaEstatisticas(e);
+        }
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& ex) {
-        e.TratarExcecaoBanco("AvisaIndicesFaltantes", &ex);
-        return;
+        e.TratarExcecaoBanco("IndicesNoLoginDoMestre", &ex);
     }
-    if (faltam.isEmpty())
-        return;
-    avisada = &dm;
-    e.MostraAviso(QString("Este banco de dados não tem %1 dos índices de desempenho do sistema (%2%3). Sem eles, "
-                          "pesquisas e emissões ficam mais lentas à medida que o banco cresce.\r\rPara criá-los, "
-                          "entre em Outros > Atualizar Tabelas e clique em \"Criação\\Atualização de Índices para "
-                          "Performance da Base de Dados\", de preferência sem outros usuários conectados.")
-                      .arg(faltam.size())
-                      .arg(faltam.mid(0, 3).join(", "))
-                      .arg(faltam.size() > 3 ? ", ..." : ""));
 }
 
 const bool registradoConexao = [] {
     RegistrarEtapaConexao(EtapaConexao::Atualizacao, [](TdmGlobal& dm) {
         Esquema e(ContextoDmGlobal(dm));
         Atualizacao01122003(e, false);
-        AvisaIndicesFaltantes(dm, e);
+        IndicesNoLoginDoMestre(dm, e);
     });
     return true;
 }();

@@ -30,6 +30,16 @@ void CriaIndices(Esquema& e);
 void CriarIndicesCatalogo(Esquema& e);
 // The catalogue's indexes on existing tables that the database lacks (by name), in catalogue order.
 QStringList IndicesCatalogoFaltantes(Esquema& e);
+
+// The engine chooses its plans by the statistics each index was last measured with, and measures them only when
+// the index is made or activated (or on request): an index made on an empty table reads as empty while its table
+// grows, and the plans it then gets read whole tables. The registers a station's one-row work walks (customers,
+// products, orders, documents, receivables) that hold more than twice the rows their key was last measured with,
+// and more than a thousand more; empty when none does.
+QStringList TabelasCresceram(Esquema& e);
+// Measures every user index again, each on a commit of its own; a failure is traced and the next one goes on.
+// Answers how many were measured.
+int RecalculaEstatisticas(Esquema& e);
 void AtivarTodosIndices(Esquema& e);
 
 // The window's link: with another user connected, asks first ("Não" runs nothing); then the catalogue and a
