@@ -545,11 +545,14 @@ void Planos(const Operacao& op, int n)
 
 int main(int argc, char** argv)
 {
+    // nine repetitions of each run, its best kept: a side's lucky or unlucky repetition on a shared machine moves a
+    // ratio of two sizes as much as the sizes do
     std::vector<Lado> lados;
     for (const Operacao& op : Operacoes())
         for (int n : {kPequeno, kGrande})
             lados.push_back({std::string(op.nome) + "/" + (n == kPequeno ? "1k" : "100k"),
-                             [&op, n](benchmark::State& s) { Mede(s, op, n); }, op.iteracoes});
+                             [&op, n](benchmark::State& s) { Mede(s, op, n); }, op.iteracoes, benchmark::kMillisecond,
+                             9});
     return ProgramaBench(
         argc, argv,
         [](const QString& pasta) {

@@ -3,6 +3,7 @@
 #include "BancoEsquema.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
+#include "platform/os/Settings.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
@@ -337,7 +338,8 @@ TEST(AvisoDeIndices, MestreSabeUmaVezPorSessaoOQueFalta)
 }
 
 // The indexes of a new database are measured on empty tables: a master user's login measures them again once a
-// register holds more than twice the rows its key was measured with, and more than a thousand more, not before.
+// register holds more than twice the rows its key was measured with, and more than a thousand more, not before;
+// the registers are counted once a day.
 TEST(EstatisticasDosIndices, MedidasDeNovoQuandoORegistroCresce)
 {
     QTemporaryDir pasta;
@@ -361,7 +363,10 @@ TEST(EstatisticasDosIndices, MedidasDeNovoQuandoORegistroCresce)
         test::FechaConexoes(arquivo);
         return s > 0 ? qRound(1 / s) : 0;
     };
-    const auto entra = [&] {
+    // a login (the registers are counted once a day: `outroDia` forgets the day's count first)
+    const auto entra = [&](bool outroDia = true) {
+        if (outroDia)
+            os::DeleteSetting("Software/Drave/Mor3/Indices");
         ui::ScriptedInteraction tela;
         std::unique_ptr<TdmGlobal> dm = test::AbreSessaoSysdba(pasta.path(), arquivo);
         ASSERT_TRUE(dm->Database1.Connected());
@@ -376,6 +381,8 @@ TEST(EstatisticasDosIndices, MedidasDeNovoQuandoORegistroCresce)
     entra();
     EXPECT_EQ(medidas(), 1100);
     insere(1);
+    entra(false);
+    EXPECT_EQ(medidas(), 1100) << "counted once a day";
     entra();
     EXPECT_EQ(medidas(), 2201);
     RegistrarLogin({});

@@ -3,9 +3,12 @@
 #include "Atualizacao.h"
 #include "Indices.h"
 #include "platform/db/Errors.h"
+#include "platform/os/Settings.h"
 #include "core/uDataMod.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDate>
 #include <QPointer>
 #include <exception>
 #include <QCoreApplication>
@@ -75,7 +78,7 @@ namespace {
 // them (telling is all: the catalogue takes a while on a full database and asks about the other stations, so the
 // user picks the moment); a database whose registers outgrew the statistics its indexes were measured with (an
 // index made on an empty table reads as empty) has them measured again, which takes about a second per hundred
-// thousand rows and locks nothing.
+// thousand rows and locks nothing. Whether they grew is counted once a day.
 void IndicesNoLoginDoMestre(TdmGlobal& dm, Esquema& e)
 {
     static QPointer<TdmGlobal> feita;   // the session done; null once it ends
@@ -92,11 +95,21 @@ void IndicesNoLoginDoMestre(TdmGlobal& dm, Esquema& e)
                               .arg(faltam.size())
                               .arg(faltam.mid(0, 3).join(", "))
                               .arg(faltam.size() > 3 ? ", ..." : ""));
-        const QStringList cresceram = TabelasCresceram(e);
-        if (!cresceram.isEmpty()) {
-            e.Log("IndicesNoLoginDoMestre", "Estatísticas dos índices medidas de novo: " + cresceram.join(", ") +
-                                                " cresceram");
-            RecalculaEstatisticas(e);
+        // the registers are counted once a day per database and station: the count reads them
+        const QString chave = "Software/Drave/Mor3/Indices\\Contagem_" +
+                              QString::fromLatin1(QCryptographicHash::hash(dm.Database1.DatabaseName.toUtf8(),
+                                                                           QCryptographicHash::Sha1)
+                                                      .toHex()
+                                                      .left(12));
+        const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+        if (os::ReadSettingString(chave) != hoje) {
+            const QStringList cresceram = TabelasCresceram(e);
+            if (!cresceram.isEmpty()) {
+                e.Log("IndicesNoLoginDoMestre", "Estatísticas dos índices medidas de novo: " + cresceram.join(", ") +
+                                                    " cresceram");
+                RecalculaEstatisticas(e);
+            }
+            os::WriteSetting(chave, hoje);
         }
     } catch (const db::EAbort&) {
         throw;
