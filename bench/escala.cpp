@@ -5,9 +5,10 @@
 // (the fill, outside every timing). Aims: an operation on one row (or a fixed amount of work) within 2x its time
 // at 1,000 rows, or within 5 ms of it, whichever is larger; invoicing one order within 1.5x; the receivables of a
 // month and the ABC curve of a month in line with the rows they show (their time per row within 2x).
-// ESCALA_PLANOS=1 prints, before the runs, the plan of every statement each operation ran, on both databases;
-// ESCALA_ESTATISTICAS=1 measures every index's statistics again on both copies first (the fill leaves those an
-// index made on an empty table has, as a company's own database keeps them until its maintenance).
+// The fill leaves the indexes with the statistics of the empty tables they were made on, as a company's database has
+// them after its first months; the sessions are SYSDBA's, whose first login measures them again as a master user's
+// does once a register has grown. ESCALA_PLANOS=1 prints, before the runs, the plan of every statement each
+// operation ran, on both databases; ESCALA_ESTATISTICAS=1 measures every index's statistics on both copies first.
 #include "ApoioBench.h"
 #include "invoicing/uNotaFiscalRegras.h"
 #include "partners/uPesquisaCliente.h"
