@@ -80,10 +80,7 @@ void Sentenca(benchmark::State& state, const char* cropcao)
     CriterioPesquisaCliente c;
     c.onde = 3;
     const SQLPesquisaCliente s = MontaSQLPesquisaCliente(c);
-    LeTudo(state, dm->Database1, dm->IBTransaction1, s.sql, [&s](db::Query& q) {
-        if (s.comParametro)
-            q.ParamByName("pcod").SetValue(s.pcod);
-    });
+    LeTudo(state, dm->Database1, dm->IBTransaction1, s.sql, [&s](db::Query& q) { s.Aplica(q); });
 }
 
 // What the user waits for in the window: the search run and the grid's first page read.

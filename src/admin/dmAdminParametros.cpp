@@ -142,7 +142,7 @@ void MudouNumeroGenerator(db::Field& f)
         return;
     }
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quNumeroDocumento");
-    q.SetSQLText("select coalesce(max(cast(DOCUMENTO as integer)), 0) from ACEM1401"
+    q.SetSQLText("select coalesce(max(DOCUMENTO), 0) from ACEM1401"
                  " where SERIE_DOC containing 'E' and LOCAL_DOC = :FILIAL");
     q.ParamByName("FILIAL").SetAsString(filial);
     q.Open();

@@ -1,5 +1,6 @@
 // SQL literals and the statement text of traces.
 #include "core/uSQL.h"
+#include <QRegularExpression>
 #include "core/uSQLTrace.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
@@ -327,4 +328,29 @@ bool CondicaoSomenteColunas(const QString& condicao, const QSet<QString>& coluna
     if (!SepararCondicao(condicao, palavras))
         return false;
     return LeitorCondicao(palavras, colunas).Tudo();
+}
+
+QString ExpressaoIndexavel(const QString& expressao)
+{
+    static const QString coluna = QStringLiteral(R"(([A-Za-z_][A-Za-z0-9_$]*(?:\.[A-Za-z_][A-Za-z0-9_$]*)?))");
+    static const QString pt = QStringLiteral(R"(\s+collate\s+pt_pt\s*)");
+    // upper(COL collate pt_pt), upper((COL collate pt_pt)), upper((COL collate pt_pt) collate pt_pt)
+    static const QRegularExpression maiuscula(
+        R"(^\s*upper\s*\(\s*(?:\(\s*)" + coluna + pt + R"(\)\s*(?:collate\s+pt_pt\s*)?|)" + coluna + pt + R"()\)\s*$)",
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nua(R"(^\s*\(\s*)" + coluna + pt + R"(\)\s*$)",
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = maiuscula.match(expressao); m.hasMatch())
+        return "upper(" + (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)) + " COLLATE PT_PT)";
+    if (const auto m = nua.match(expressao); m.hasMatch())
+        return m.captured(1);
+    return {};
+}
+
+QString PrefixoDoPadrao(const QString& padrao)
+{
+    const QString texto = padrao.endsWith('%') ? padrao.chopped(1) : padrao;
+    if (texto.isEmpty() || texto.contains('%') || texto.contains('_'))
+        return {};
+    return texto;
 }

@@ -18,6 +18,18 @@ QString GetSQLtextComParametros(db::Query& query, bool forcar = false);
 // The dataset's statement (or name) and its current field values, under the same switches.
 QString GetSQLtextComFields(db::DataSet& dataset, bool forcar = false);
 
+// A like of a typed text over a column in the Portuguese collation, made indexable without changing its rows.
+// ExpressaoIndexavel: the compared expression written as upper of the column in that collation
+// ("upper((COL COLLATE PT_PT) COLLATE PT_PT)", "Upper(A.COL COLLATE PT_PT)", " upper (A.COL COLLATE PT_PT )") answers
+// the same value in the one form an index computed by it takes, "upper(A.COL COLLATE PT_PT)"; the column bare in
+// that collation ("(A.COL COLLATE PT_PT)") answers the column itself ("A.COL"); any other expression, "".
+QString ExpressaoIndexavel(const QString& expressao);
+// PrefixoDoPadrao: the text every value a like of `padrao` finds begins with, when the pattern is that text alone
+// or followed by one "%", with no other wildcard ("" otherwise, and for an empty text). "<the expression's indexable
+// form> starting with" it, added beside the like, holds for every row the like finds: the rows stay the same, and
+// an index on the expression finds them.
+QString PrefixoDoPadrao(const QString& padrao);
+
 // True when the condition holds only comparisons of the given columns ("ALIAS.COLUNA" or "COLUNA", upper case)
 // with literals or with each other, each begun by "and" or "or", with not and parentheses: what the windows'
 // filter builders write. Sub-queries, functions, comments and separators never pass; an empty text passes.

@@ -94,11 +94,12 @@ void TdmFinanceiro::RetornaQtdeDiasAtraso(const QString& cliente, int& dias, int
     dias = 0;
     quantidade = 0;
     const QVariant hoje = QDateTime(QDate::currentDate(), QTime(0, 0));
+    // the due date compared as a value: the customer's few titles are read by the customer's key
     const QVariantList r =
         Linha(dm_,
               "select max(datediff(day from DATA_VENCIMENTO to cast(:H as timestamp))), count(*) from ACRC5001 where "
-              "CODIGO_CLIENTE = :C and DATA_VENCIMENTO < :H2 and (SITUACAO_DOCUMENTO is null or SITUACAO_DOCUMENTO = ' ' "
-              "or CRIRRECUPERAVEL = 'S') and DATA_PAGAMENTO is null and coalesce(VALOR_PAGO, 0) = 0",
+              "CODIGO_CLIENTE = :C and DATA_VENCIMENTO + 0 < :H2 and (SITUACAO_DOCUMENTO is null or "
+              "SITUACAO_DOCUMENTO = ' ' or CRIRRECUPERAVEL = 'S') and DATA_PAGAMENTO is null and coalesce(VALOR_PAGO, 0) = 0",
               {hoje, cliente, hoje});
     if (r.value(0).toInt() > 0) {
         dias = r.value(0).toInt();

@@ -724,7 +724,7 @@ QString TRegrasNotaFiscal::NumeroPrevistoNota(const QString& serie, const QStrin
     if ((P("NFNUMEROPORIMPRESSORA") == "S" && s != "AC" && s != "A" && s != "PR" && !s.startsWith('E')) ||
         P("UGNFNUMEROGENERATOR") == "S" || !P("ULT_NF").isEmpty())
         return {};
-    const qint64 maior = qint64(nf::Numero("select max(cast(DOCUMENTO as integer)) from ACEM1401 where SERIE_DOC = ? "
+    const qint64 maior = qint64(nf::Numero("select max(DOCUMENTO) from ACEM1401 where SERIE_DOC = ? "
                                            "and LOCAL_DOC = ?",
                                            {s, filial}));
     return nf::Seis(maior <= 0 ? 1 : maior + 1);

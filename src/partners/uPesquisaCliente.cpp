@@ -29,6 +29,7 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaType>
 #include <QMenu>
 #include <QPoint>
 #include <QPushButton>
@@ -118,10 +119,12 @@ QString Curinga(const QString& texto, int onde)
     }
 }
 
-// The column that counts the customer's overdue open receivables; today is written with a four-digit year.
+// The column that counts the customer's overdue open receivables; today is written with a four-digit year. The
+// due date is compared as a value ("+ 0"): a customer's titles are few, and read by the customer's index, never by
+// the due date's, which would walk every title due before today once per customer listed.
 QString ColunaAtraso()
 {
-    return ", (select count(*) from acrc5001 Rec where Rec.data_vencimento < " + DateToSQL(QDate::currentDate()) +
+    return ", (select count(*) from acrc5001 Rec where Rec.data_vencimento + 0 < " + DateToSQL(QDate::currentDate()) +
            " and (Rec.situacao_documento is null or Rec.situacao_documento = " + StrToSQL(" ") + " or Rec.CRIRRECUPERAVEL = " +
            StrToSQL("S") + ") and Rec.codigo_cliente = Cli.codigo_cliente and Rec.data_pagamento is null"
            " and (Rec.valor_pago = 0 or Rec.valor_pago is null)) as Atraso ";
@@ -161,24 +164,60 @@ SQLPesquisaCliente MontaSQLPesquisaCliente(const CriterioPesquisaCliente& c)
     if (Especifico() == 13)
         extras += ColunasUltimaCompra();
     const QString inicio = "select Cli.* " + extras;
+    const QString comparada = "upper(" + expressao + " COLLATE PT_PT)";
 
-    QStringList sql;
+    // the parameter: the text as the field and the mode take it (unset for a blank phone: nothing is found)
+    QString condicao;
+    bool comParametro = true;
     if (campo == cpTelefone && !vazio) {
         const QString padrao = StrToSQL(Curinga(texto.toUpper(), onde));
-        sql << inicio + " from augc0301 Cli where (Cli.TELEFONE1 like " + padrao + " or Cli.TELEFONE2 like " +
-                   padrao + " or Cli.FAX like " + padrao + ") " + pessoa;
+        condicao = " from augc0301 Cli where (Cli.TELEFONE1 like " + padrao + " or Cli.TELEFONE2 like " + padrao +
+                   " or Cli.FAX like " + padrao + ") ";
+        comParametro = false;
     } else if (onde == ondeIgual) {
         if (vazio)
-            sql << inicio + " from augc0301 Cli where 1=1 " + pessoa;
+            condicao = " from augc0301 Cli where 1=1 ";
         else if (expressao.contains("integer"))
-            sql << inicio + " from augc0301 Cli where " + expressao + " = :pcod " + pessoa;
+            condicao = " from augc0301 Cli where " + expressao + " = :pcod ";
         else
-            sql << inicio + " from augc0301 Cli where upper(" + expressao + " COLLATE PT_PT) = :pcod " + pessoa;
+            condicao = " from augc0301 Cli where " + comparada + " = :pcod ";
     } else if (onde == ondeContendo) {
-        sql << inicio + " from augc0301 Cli where upper(" + expressao + " COLLATE PT_PT) Containing :pcod " + pessoa;
+        condicao = " from augc0301 Cli where " + comparada + " Containing :pcod ";
     } else {
-        sql << inicio + " from augc0301 Cli where upper(" + expressao + " COLLATE PT_PT) like :pcod " + pessoa;
+        condicao = " from augc0301 Cli where " + comparada + " like :pcod ";
     }
+    r.comParametro = comParametro && condicao.contains(":pcod") && !(campo == cpTelefone && vazio);
+    if (r.comParametro) {
+        if (expressao.contains("integer")) {
+            bool ok = false;
+            const int n = texto.trimmed().toInt(&ok);
+            r.pcod = ok ? n : 0;
+        } else if ((campo == cpCodigo && texto.size() > 3) || campo == cpEstado || campo == cpTipo ||
+                   (campo == cpCNPJ && texto.size() > 16) || (campo == cpMatriz && texto.size() > 3)) {
+            r.pcod = texto.toUpper();
+        } else if (onde == ondeContendo) {
+            // CONTAINING takes a "%" literally: the plain text is what it looks for
+            r.pcod = texto.toUpper();
+        } else {
+            r.pcod = Curinga(texto.toUpper(), onde);
+        }
+    }
+    // The same comparison in the form the index of the expression takes, beside the one above: an equality as
+    // it is, a like by the text it begins with. The rows are the same; the index finds them.
+    if (r.comParametro && r.pcod.typeId() == QMetaType::QString) {
+        const QString indexavel = ExpressaoIndexavel(comparada);
+        const QString valor = r.pcod.toString();
+        if (!indexavel.isEmpty() && onde == ondeIgual) {
+            condicao += "and " + indexavel + " = :pini ";
+            r.pini = valor;
+        } else if (!indexavel.isEmpty() && onde == ondeComecando && !PrefixoDoPadrao(valor).isEmpty()) {
+            condicao += "and " + indexavel + " starting with :pini ";
+            r.pini = PrefixoDoPadrao(valor);
+        }
+    }
+
+    QStringList sql;
+    sql << inicio + condicao + pessoa;
     if (dmGlobal)
         sql << dmGlobal->SQLFiltroFilial("AUGC0301", "CLI");
     if (c.ocultarInativo)
@@ -192,28 +231,15 @@ SQLPesquisaCliente MontaSQLPesquisaCliente(const CriterioPesquisaCliente& c)
         sql << ServicosPesquisa().VerificaRestricaoVendedor("CODIGO_REPRESENTACAO", "tipo_Cliente");
     sql << " order by " + QString(ordensPesquisaCliente[std::clamp(c.ordem, 0, 11)]);
     r.sql = sql.join("\n");
-
-    r.comParametro = r.sql.contains(":pcod");
-    if (!r.comParametro)
-        return r;
-    if (campo == cpTelefone && vazio) {
-        r.comParametro = false;   // left unset: nothing is found
-        return r;
-    }
-    if (expressao.contains("integer")) {
-        bool ok = false;
-        const int n = texto.trimmed().toInt(&ok);
-        r.pcod = ok ? n : 0;
-    } else if ((campo == cpCodigo && texto.size() > 3) || campo == cpEstado || campo == cpTipo ||
-               (campo == cpCNPJ && texto.size() > 16) || (campo == cpMatriz && texto.size() > 3)) {
-        r.pcod = texto.toUpper();
-    } else if (onde == ondeContendo) {
-        // CONTAINING takes a "%" literally: the plain text is what it looks for
-        r.pcod = texto.toUpper();
-    } else {
-        r.pcod = Curinga(texto.toUpper(), onde);
-    }
     return r;
+}
+
+void SQLPesquisaCliente::Aplica(db::Query& q) const
+{
+    if (comParametro)
+        q.ParamByName("pcod").SetValue(pcod);
+    if (!pini.isNull())
+        q.ParamByName("pini").SetValue(pini);
 }
 
 struct TfmPesquisaCliente::Impl {
@@ -354,8 +380,7 @@ void TfmPesquisaCliente::bbOkClick()
     q.Close();
     const SQLPesquisaCliente s = MontaSQLPesquisaCliente(c);
     q.SetSQLText(s.sql);
-    if (s.comParametro)
-        q.ParamByName("pcod").SetValue(s.pcod);
+    s.Aplica(q);
     if (bDetectarErroSQL)
         MostraAvisoExtenso("Sql da Consulta:", q.SQLText(), false, "Confirmação");
     {

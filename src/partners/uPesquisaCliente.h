@@ -24,11 +24,14 @@ struct CriterioPesquisaCliente {
     QString texto, filial;
     bool ocultarInativo = true, ocultarApenasInativo = false;
 };
-// The statement of a search and its one parameter pcod (unset when comParametro is false).
+// The statement of a search and its parameter pcod (unset when comParametro is false); with a typed text an index
+// can find, the same comparison in that index's form and its value pini (null when the statement has none).
 struct SQLPesquisaCliente {
     QString sql;
     bool comParametro = false;
     QVariant pcod;
+    QVariant pini;
+    void Aplica(db::Query& q) const;   // binds what the statement holds
 };
 SQLPesquisaCliente MontaSQLPesquisaCliente(const CriterioPesquisaCliente& c);
 

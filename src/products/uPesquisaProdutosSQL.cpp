@@ -44,15 +44,24 @@ QString PorModo(const QString& expressao, const QString& valor, int onde, bool c
     if (v.isEmpty() || v == "%" || v == "%%")
         return {};
     using db::FieldType;
+    // beside a like of a typed text, the same comparison in the form an index of the column takes: the text it
+    // begins with, so the rows stay those of the like
+    auto indexada = [](const QString& condicao, const QString& comparada, const QString& padrao) {
+        const QString coluna = ExpressaoIndexavel(comparada), prefixo = PrefixoDoPadrao(padrao);
+        if (condicao.isEmpty() || coluna.isEmpty() || prefixo.isEmpty())
+            return condicao;
+        return condicao + " and " + coluna + " starting with " + StrToSQL(prefixo);
+    };
     switch (onde) {
     case opComecando:
-        return dmGlobal->AdicionaFiltro("Upper" + expressao, v.toUpper() + "%", {}, FieldType::ftString, "I");
+        return indexada(dmGlobal->AdicionaFiltro("Upper" + expressao, v.toUpper() + "%", {}, FieldType::ftString, "I"),
+                        "Upper" + expressao, v.toUpper() + "%");
     case opTerminando:
         return dmGlobal->AdicionaFiltro("Upper" + expressao, "%" + v.toUpper(), {}, FieldType::ftString, "I");
     case opPorPalavra:
         return dmGlobal->AdicionaFiltro(expressao, v, {}, FieldType::ftString, "G");
     case opIgual:
-        return dmGlobal->AdicionaFiltro(expressao, v, {}, FieldType::ftString, "I");
+        return indexada(dmGlobal->AdicionaFiltro(expressao, v, {}, FieldType::ftString, "I"), expressao, v);
     default:
         if (caseSensitive)
             return dmGlobal->AdicionaFiltro(expressao, "%" + v + "%", {}, FieldType::ftString, "I");

@@ -468,8 +468,9 @@ void TdmVendas::GravacaoCabecalho(db::DataSet& ds)
         PVAtivarCliente(cliente);
     if ((contaComissao == "X" || contaComissao == "Y") && situacaoMudou_)
         SenhaSituacaoGravacao(ds, contaComissao == "X");
+    // the due date compared as a value: the customer's few titles are read by the customer's key
     if (Opcao("CLDEFAULT").toUpper() == "B" &&
-        Valor(dm_, "select count(*) from ACRC5001 where CODIGO_CLIENTE = ? and DATA_VENCIMENTO < current_date and "
+        Valor(dm_, "select count(*) from ACRC5001 where CODIGO_CLIENTE = ? and DATA_VENCIMENTO + 0 < current_date and "
                    "DATA_PAGAMENTO is null and coalesce(VALOR_PAGO, 0) = 0 and (coalesce(trim(SITUACAO_DOCUMENTO), '') "
                    "= '' or CRIRRECUPERAVEL = 'S')",
               {cliente}).toInt() > 0)

@@ -335,9 +335,10 @@ void TdmVendas::CreditosDoCliente(const QString& cliente)
     const QString opcao = Opcao("CLMOSTRACREDITO").toUpper();
     if (!QStringList{"S", "V", "L", "T"}.contains(opcao))
         return;
+    // (the due date compared as a value: the customer's few titles are read by the customer's key)
     const double credito =
         Valor(dm_, QString("select sum(valor_documento-valor_pago) from ACRC5001 where codigo_cliente = ? and "
-                           "situacao_documento = 'C'") + (opcao == "V" ? " and data_vencimento <= current_date" : ""),
+                           "situacao_documento = 'C'") + (opcao == "V" ? " and data_vencimento + 0 <= current_date" : ""),
               {cliente})
             .toDouble();
     if (credito > 0 &&

@@ -95,11 +95,12 @@ bool TdmVendas::LimiteCredito(const QString& cliente, double valor, bool mostrar
             clientes = "codigo_cliente in (select CODIGO_CLIENTE from AUGC0301 where CLLCCODIGO = ?)";
             chave = {grupo};
         }
+        // (the due date compared as a value: the customers' few titles are read by their key)
         if (QStringList{"S", "V", "A", "L", "T"}.contains(opcao))
             limite += Numero(Valor(dm_,
                                    "select sum(valor_documento - valor_pago) from ACRC5001 where " + clientes +
                                        " and situacao_documento = 'C'" +
-                                       (opcao == "V" ? " and data_vencimento <= current_date" : ""),
+                                       (opcao == "V" ? " and data_vencimento + 0 <= current_date" : ""),
                                    chave));
         QVariantList chaveFilial = chave;
         QString filial;

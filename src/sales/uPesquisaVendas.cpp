@@ -14,6 +14,7 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "core/uSQL.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Station.h"
 #include "platform/ui/DBGrid.h"
@@ -112,9 +113,10 @@ void Marca(QObject& janela, const QString& grupo, int indice, int quantos)
 }
 
 // The typed text (always bound), the kind and the seller restriction, as both searches add them; false with
-// r.erro set when the text cannot be searched.
+// r.erro set when the text cannot be searched. `indexada`, when given, says whether the text is found through an
+// index.
 bool CondicaoTextoTipo(const CriterioPesquisaVendas& c, const char* const colunas[], bool numerico, QString& sql,
-                       SQLPesquisaVendas& r)
+                       SQLPesquisaVendas& r, bool* indexada = nullptr)
 {
     const int campo = qBound(0, c.campo, 6);
     const QString texto = c.texto.trimmed();
@@ -130,10 +132,19 @@ bool CondicaoTextoTipo(const CriterioPesquisaVendas& c, const char* const coluna
             r.valores << data;
         }
     } else {
+        // beside a like or an equality, the same comparison in the form an index of the column takes (the text the
+        // values begin with, the value itself): the rows stay the same
+        const QString indexavel = ExpressaoIndexavel("upper(" + coluna + ")");
         switch (c.modo) {
         case 1:
             sql += " and upper(" + coluna + ") like ?";
             r.valores << texto.toUpper() + "%";
+            if (!indexavel.isEmpty() && !PrefixoDoPadrao(texto.toUpper() + "%").isEmpty()) {
+                sql += " and " + indexavel + " starting with ?";
+                r.valores << PrefixoDoPadrao(texto.toUpper() + "%");
+                if (indexada)
+                    *indexada = true;
+            }
             break;
         case 2:
             sql += " and upper(" + coluna + ") like ?";
@@ -148,6 +159,12 @@ bool CondicaoTextoTipo(const CriterioPesquisaVendas& c, const char* const coluna
             } else {
                 sql += " and upper(" + coluna + ") = ?";
                 r.valores << texto.toUpper();
+                if (!indexavel.isEmpty()) {
+                    sql += " and " + indexavel + " = ?";
+                    r.valores << texto.toUpper();
+                    if (indexada)
+                        *indexada = true;
+                }
             }
             break;
         default:
@@ -191,46 +208,61 @@ SQLPesquisaVendas MontaSQLPesquisaVendas(const CriterioPesquisaVendas& c)
 {
     SQLPesquisaVendas r;
     TdmGlobal& dm = *dmGlobal;
+    QString onde = "where 1=1 " + dm.SQLFiltroFilial("AVEC8501", "Ped");
+    if (!c.filial.trimmed().isEmpty()) {
+        onde += " and Ped.veLocal = ?";
+        r.valores << c.filial.trimmed();
+    }
+    bool indexada = false;
+    if (!CondicaoTextoTipo(c, colunasCampo, c.campo == 0 && c.modo == 3 &&
+                                                dm.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 5, onde, r,
+                           &indexada))
+        return r;
+    const QString oculta = OpcaoPesquisa("NFOCULTASERIEF");
+    if ((OpcaoPesquisa("PVCONTACOMISSAO") == "R" && dm.UsuarioVendedor()) ||
+        (!UsuarioMestre() && (oculta == "S" || oculta == "A")))
+        onde += " and not exists (select 1 from ACEM1401 d where d.cod_pedido = Ped.numero_pedido)";
+    if (c.apenasSaldo)
+        onde += " and (select sum(coalesce(i.VEITENTREGATOTAL, 0) - coalesce(i.VEITENTREGAQUANTIDADE, 0)) from AVEC85IT i "
+                "where i.numero_pedido = Ped.numero_pedido) > 0";
+    if (c.situacao > 0) {
+        onde += " and Ped.ASCODIGO = ?";
+        r.valores << c.situacao;
+    }
+    if (!c.ordemCompra.trimmed().isEmpty()) {
+        onde += " and Ped.NUMERO_O_COM = ?";
+        r.valores << c.ordemCompra.trimmed();
+    }
+    if (!c.operacao.trimmed().isEmpty()) {
+        onde += " and Ped.OPERACAO = ?";
+        r.valores << c.operacao.trimmed();
+    }
+    onde += CondicaoUnidos(c.unidos);
+
+    // With the customers found through their name's index, the few orders found come from them, and are sorted:
+    // the customer's key compared as a value (not as its column) and a sort key that is the same text (not the
+    // column an index holds in that order) keep the engine from walking every order, whatever its statistics say.
+    // The rows and their order are the same.
+    const QString chaveCliente = indexada ? "Cli.CODIGO_CLIENTE || ''" : "Cli.CODIGO_CLIENTE";
     QString sql = selecaoPedido;
     sql += c.mostrarDocumentos ? "Doc.DOCUMENTO, Doc.SERIE_DOC as SERIE " : "Ped.VeReferenciaDocumento as DOCUMENTO, "
                                                                             "Ped.VeReferenciaSerie as SERIE ";
-    sql += "from AVEC8501 Ped join AUGC0301 Cli on Cli.CODIGO_CLIENTE = Ped.CODIGO_CLIENTE "
+    sql += "from AVEC8501 Ped join AUGC0301 Cli on " + chaveCliente + " = Ped.CODIGO_CLIENTE "
            "left join AFVC0901 Ope on Ope.COD_OP = " + chaves::SQLOperacao("Ped.OPERACAO") + " left join AUGC0501 Opr on Opr.FCOD = Ped.OPERADOR "
            "left join AUGC0501 Vend on Vend.FCOD = Ped.CODIGO_VENDEDOR "
            "left join AATC01AS Sit on Sit.ASCODIGO = Ped.ASCODIGO ";
     if (c.mostrarDocumentos)
         sql += "left join ACEM1401 Doc on Doc.Cod_Pedido = Ped.NUMERO_PEDIDO ";
     r.selecao = sql;
-    sql += "where 1=1 " + dm.SQLFiltroFilial("AVEC8501", "Ped");
-    if (!c.filial.trimmed().isEmpty()) {
-        sql += " and Ped.veLocal = ?";
-        r.valores << c.filial.trimmed();
-    }
-    if (!CondicaoTextoTipo(c, colunasCampo, c.campo == 0 && c.modo == 3 &&
-                                                dm.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 5, sql, r))
-        return r;
-    const QString oculta = OpcaoPesquisa("NFOCULTASERIEF");
-    if ((OpcaoPesquisa("PVCONTACOMISSAO") == "R" && dm.UsuarioVendedor()) ||
-        (!UsuarioMestre() && (oculta == "S" || oculta == "A")))
-        sql += " and not exists (select 1 from ACEM1401 d where d.cod_pedido = Ped.numero_pedido)";
-    if (c.apenasSaldo)
-        sql += " and (select sum(coalesce(i.VEITENTREGATOTAL, 0) - coalesce(i.VEITENTREGAQUANTIDADE, 0)) from AVEC85IT i "
-               "where i.numero_pedido = Ped.numero_pedido) > 0";
-    if (c.situacao > 0) {
-        sql += " and Ped.ASCODIGO = ?";
-        r.valores << c.situacao;
-    }
-    if (!c.ordemCompra.trimmed().isEmpty()) {
-        sql += " and Ped.NUMERO_O_COM = ?";
-        r.valores << c.ordemCompra.trimmed();
-    }
-    if (!c.operacao.trimmed().isEmpty()) {
-        sql += " and Ped.OPERACAO = ?";
-        r.valores << c.operacao.trimmed();
-    }
-    sql += CondicaoUnidos(c.unidos);
+    sql += onde;
+
     // the sort, then the number
     QString ordem = ordens[qBound(0, c.ordem, 5)];
+    if (indexada) {
+        for (const char* coluna : {"Ped.Numero_pedido", "Cli.Nome"})
+            if (ordem.startsWith(coluna))
+                ordem.replace(0, int(qstrlen(coluna)), QString(coluna) + " || ''");
+    }
     if (c.ordenacao == 0 || c.ordenacao == 1) {
         ordem.replace(" desc", "");
         const QString sentido = c.ordenacao == 0 ? " asc" : " desc";

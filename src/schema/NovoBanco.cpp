@@ -2,6 +2,7 @@
 #include "Esquema.h"
 #include "schema/base/Base.h"
 #include "schema/upgrade/Atualizacao.h"
+#include "schema/upgrade/Indices.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -96,6 +97,16 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
     r.msAtualizacao = AtualizarConexao(banco);
     diz(QString("Primeira conexão: atualização em %1 ms").arg(r.msAtualizacao, 0, 'f', 1));
     PrimeiraEmpresa(banco, diz);
+    {
+        // A company is indexed from its first day: an older database gets the catalogue on request (the manual
+        // upgrade window), a new one, whose tables are empty, at once.
+        QElapsedTimer relogio;
+        relogio.start();
+        Esquema e(ContextoDe(banco));
+        CriarIndicesCatalogo(e);
+        e.CommitRetaining();
+        diz(QString("Índices do catálogo em %1 ms").arg(relogio.elapsed()));
+    }
     {
         db::Transaction t(&banco);
         t.StartTransaction();

@@ -99,7 +99,13 @@ public:
                 partes << campo + " containing " + ParamTexto(p, tamanho);
             return " and (" + partes.join(" and ") + ")";
         }
-        return " and " + campo + " like " + ParamTexto(v, tamanho);
+        // beside the like, the same comparison in the form an index of the expression takes: the text the values
+        // begin with, so the rows stay those of the like
+        QString r = " and " + campo + " like " + ParamTexto(v, tamanho);
+        const QString indexavel = ExpressaoIndexavel(campo), prefixo = PrefixoDoPadrao(v);
+        if (!indexavel.isEmpty() && !prefixo.isEmpty())
+            r += " and " + indexavel + " starting with " + ParamTexto(prefixo, tamanho);
+        return r;
     }
 
 private:

@@ -1,5 +1,7 @@
 // The SQL text builders, the rounding of money and the document numbers.
 #include "NucleoTeste.h"
+#include "core/uSQL.h"
+#include <utility>
 #include <functional>
 #include <string>
 #include <QDate>
@@ -214,6 +216,33 @@ TEST_F(NucleoTeste, RegrasDeDigitacaoDosCampos)
     EXPECT_THROW(dm->ValidaData(q.FieldByName("DATA"), "25/12/"), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Data informada inválida."));
     q.Cancel();
+}
+
+// The index form of a compared expression, and the text a like pattern's values begin with.
+TEST(ComparacaoIndexavel, FormaDoIndiceEPrefixo)
+{
+    const std::pair<const char*, const char*> expressoes[] = {
+        {"upper((nome  COLLATE PT_PT) COLLATE PT_PT)", "upper(nome COLLATE PT_PT)"},
+        {"upper(codigo_cliente COLLATE PT_PT)", "upper(codigo_cliente COLLATE PT_PT)"},
+        {"Upper(PROD.DESCRICAO COLLATE PT_PT)", "upper(PROD.DESCRICAO COLLATE PT_PT)"},
+        {" upper (cli.NOME COLLATE PT_PT )", "upper(cli.NOME COLLATE PT_PT)"},
+        {"upper((Cli.Nome  COLLATE PT_PT))", "upper(Cli.Nome COLLATE PT_PT)"},
+        {"upper((cli.nome collate pt_pt) COLLATE PT_PT)", "upper(cli.nome COLLATE PT_PT)"},
+        {"(PROD.CODIGO COLLATE PT_PT)", "PROD.CODIGO"},
+        {"upper(Ped.Numero_pedido)", ""},                         // another collation: another value
+        {"upper(cast(x.N as varchar(30)) COLLATE PT_PT)", ""},    // no column of its own
+        {"upper(nome COLLATE PT_BR)", ""},
+        {"upper(substring(nome from 1 for 3) COLLATE PT_PT)", ""},
+        {"PROD.CODIGO", ""},
+    };
+    for (const auto& [expressao, indexavel] : expressoes)
+        EXPECT_EQ(ExpressaoIndexavel(expressao), indexavel) << expressao;
+    const std::pair<const char*, const char*> padroes[] = {
+        {"ANA%", "ANA"}, {"ANA", "ANA"}, {"ANA %", "ANA "}, {"JOÃO%", "JOÃO"}, {"%ANA", ""}, {"%ANA%", ""},
+        {"AN_A%", ""},   {"AN%A", ""},   {"ANA%%", ""},     {"%", ""},          {"", ""},
+    };
+    for (const auto& [padrao, prefixo] : padroes)
+        EXPECT_EQ(PrefixoDoPadrao(QString::fromUtf8(padrao)), QString::fromUtf8(prefixo)) << padrao;
 }
 
 } // namespace

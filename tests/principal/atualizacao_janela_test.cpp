@@ -219,6 +219,9 @@ TEST_F(JanelaAtualizacaoTeste, AtualizacaoGeralForcadaEDepoisReconecta)
 TEST_F(JanelaAtualizacaoTeste, IndicesPerguntamComOutroUsuarioConectado)
 {
     auto indices = [&] { return Valor("select count(*) from rdb$indices where rdb$index_name starting with 'IDX_'").toInt(); };
+    // an older database, made before the catalogue came with every new one: two of its indexes missing
+    copia->Exec("drop index IDX_AVEC85IT_CODIGO");
+    copia->Exec("drop index IDX_AUGC0301_NOME_PT");
     const int antes = indices();
     // the window alone on the data module's connection (the main window keeps one of its own)
     AbrirJanelaModulo("TfmAtualizacao", ModoJanela::PrimeiroUso, "Atualizar Tabelas");
@@ -229,7 +232,7 @@ TEST_F(JanelaAtualizacaoTeste, IndicesPerguntamComOutroUsuarioConectado)
     EXPECT_EQ(reconexoes, 1);
     copia->Db().Open();
     const int depois = indices();
-    EXPECT_GT(depois, antes);
+    EXPECT_EQ(depois, antes + 2);
 
     // this test's own connection to the file stands for a second station: asked first, "Não" runs nothing
     tela->Clear();

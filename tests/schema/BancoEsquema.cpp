@@ -2,6 +2,7 @@
 #include "schema/NovoBanco.h"
 #include "schema/base/Base.h"
 #include "schema/upgrade/Atualizacao.h"
+#include "schema/upgrade/Indices.h"
 #include "support/ModeloNovoBanco.h"
 #include <QDir>
 #include <algorithm>
@@ -195,6 +196,14 @@ void BancoEsquema::CadeiaAntesDe(const QString& passo)
     Reabrir(BaseAntesDe(Dialeto(), passo));
     avisos.clear();
     rastro.clear();
+}
+
+void BancoEsquema::SemCatalogoDeIndices(const QString& tabela)
+{
+    for (const schema::IndiceCatalogo& d : schema::CatalogoIndices())
+        if (tabela.compare(d.tabela, Qt::CaseInsensitive) == 0 &&
+            Inteiro(QString("select count(*) from rdb$indices where rdb$index_name = '%1'").arg(QString(d.nome).toUpper())) > 0)
+            copia->Exec(QString("drop index %1").arg(d.nome));
 }
 
 schema::Esquema& BancoEsquema::Novo()

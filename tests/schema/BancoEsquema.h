@@ -44,6 +44,9 @@ protected:
     void Reabrir(const QString& modelo);
     // This test's copy becomes one of the base alone brought through the chain's steps before `passo`.
     void CadeiaAntesDe(const QString& passo);
+    // The table as a database made before the index catalogue came with every new one has it: without the
+    // catalogue's indexes (which hold its columns against the drops and type changes of the older layouts).
+    void SemCatalogoDeIndices(const QString& tabela);
 
     // A new engine on the open copy (a new snapshot), with notices and trace kept.
     schema::Esquema& Novo();

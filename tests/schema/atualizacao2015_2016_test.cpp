@@ -416,6 +416,7 @@ TEST_P(Passos2015e2016, RodadaInterrompidaTerminaNaProximaConexao)
 // Cut inside each guarded block: the block is taken up again by the next connection's run.
 TEST_P(Passos2015e2016, CorteDentroDosBlocosRetomadoNaProximaConexao)
 {
+    SemCatalogoDeIndices("ACEC11BL");   // an older database: the location not held by the catalogue's index
     const QStringList inteira = Metadados();
     int preenchimentos = 0, nascimentos = 0;
     Substituir(FILL_MEDATA, [&](Esquema&, bool) { ++preenchimentos; });
@@ -463,6 +464,7 @@ TEST_P(Passos2015e2016, CorteDentroDosBlocosRetomadoNaProximaConexao)
 
 TEST_P(Passos2015e2016, SaldosSemLocalGanham000EAChaveDeQuatroColunas)
 {
+    SemCatalogoDeIndices("ACEC11BL");   // an older database: the location not held by the catalogue's index
     copia->Exec("alter table ACEC11BL drop constraint PK_ACEC11BL");
     copia->Exec("alter table ACEC11BL drop LECODIGO");
     copia->Exec("alter table ACEC11BL add constraint PK_ACEC11BL primary key (BLLOCAL, BLCODIGOPRODUTO, BLDATA)");
@@ -482,6 +484,7 @@ TEST_P(Passos2015e2016, SaldosSemLocalGanham000EAChaveDeQuatroColunas)
 
 TEST_P(Passos2015e2016, ChaveRecusadaFicaAAntigaAvisaETentaDeNovo)
 {
+    SemCatalogoDeIndices("ACEC11BL");   // an older database: the location not held by the catalogue's index
     copia->Exec("alter table ACEC11BL drop constraint PK_ACEC11BL");
     copia->Exec("alter table ACEC11BL drop LECODIGO");
     copia->Exec("alter table ACEC11BL add constraint PK_ACEC11BL primary key (BLLOCAL, BLCODIGOPRODUTO, BLDATA)");
@@ -528,6 +531,7 @@ TEST_P(Passos2015e2016, ChaveRecusadaFicaAAntigaAvisaETentaDeNovo)
 // web; both are settings with no default.
 TEST_P(Passos2015e2016, ChaveRecusadaNaInstalacaoDoFabricanteNaoVaiParaAWeb)
 {
+    SemCatalogoDeIndices("ACEC11BL");   // an older database: the location not held by the catalogue's index
     static QTemporaryDir configuracoes;
     os::SetSettingsFolder(configuracoes.path());
     copia->Exec("alter table ACEC11BL drop constraint PK_ACEC11BL");

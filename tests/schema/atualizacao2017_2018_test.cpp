@@ -708,6 +708,7 @@ TEST_P(Passos1718, PassoDoModuloDepoisDe2018)
 TEST_P(Passos1718, ReservasDaAssistenciaGuardamONumeroDoPedido)
 {
     Reabrir(Atualizado(Dialeto()));
+    SemCatalogoDeIndices("AATC01AP");   // an older database: the link not held by the catalogue's index
     auto tamanho = [&](const char* tabela) {
         return Inteiro(QString("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f"
                                " on f.rdb$field_name = rf.rdb$field_source"

@@ -167,6 +167,7 @@ TEST_P(Consistencia, SegundaRodadaForcadaNaoMudaNada)
 
 TEST_P(Consistencia, InterrompidoAntesDaSentinelaCompletaNaProximaConexao)
 {
+    SemCatalogoDeIndices("AATC01AO");   // an older database: its assistance columns not held by the catalogue
     const QStringList inteiro = Metadados();
     // 09102003 stopped after its tenth column, the consistency step after its fiscal-book trigger
     copia->Exec("drop table AUGC03CO");
@@ -557,6 +558,7 @@ TEST_P(Consistencia, GatilhosDeCarimboDaJanela)
 
 TEST_P(Consistencia, EspecieLongaParaOPassoComTudoGuardado)
 {
+    SemCatalogoDeIndices("ALFM2001");   // an older database: the species not held by the catalogue's index
     copia->Exec("insert into ALFM2001 (CODIGO, ESPECIE) values (1, 'NF')");
     copia->Exec("alter table ALFM2001 alter ESPECIE type varchar(5)");   // an older, wider layout
     copia->Exec("insert into ALFM2001 (CODIGO, ESPECIE) values (2, 'ABCD')");

@@ -1,6 +1,12 @@
 // The routines behind the manual upgrade window's later lines and its index link: the index catalogue, the
 // tables and the trigger made when missing.
 #include "BancoEsquema.h"
+#include "core/uDataMod.h"
+#include "core/uSessao.h"
+#include "platform/os/Settings.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
 #include "schema/upgrade/Atualizacao.h"
 #include "schema/upgrade/Indices.h"
 #include "schema/upgrade/Manutencao.h"
@@ -55,10 +61,18 @@ protected:
 TEST(CatalogoDeIndices, DefinicoesNaOrdem)
 {
     const auto& c = CatalogoIndices();
-    ASSERT_EQ(c.size(), 243u);
+    const auto& modulo = IndicesDoModulo();
+    ASSERT_EQ(c.size(), 243u + modulo.size());
+    // the module's own follow the legacy list, each a name of its own
+    QSet<QString> todos;
+    for (const auto& d : c)
+        todos.insert(QString(d.tabela) + "." + QString(d.nome).toUpper());
+    EXPECT_EQ(todos.size(), 241 + int(modulo.size()));
+    for (size_t i = 0; i < modulo.size(); ++i)
+        EXPECT_STREQ(c[243 + i].nome, modulo[i].nome);
     QSet<QString> nomes;
     int descendentes = 0, computados = 0, unicos = 0;
-    for (const auto& d : c) {
+    for (const auto& d : std::vector<IndiceCatalogo>(c.begin(), c.begin() + 243)) {
         nomes.insert(QString(d.tabela) + "." + QString(d.nome).toUpper());
         descendentes += d.descendente;
         computados += d.computado;
@@ -257,6 +271,122 @@ TEST_P(JanelaAtualizacao, NumeroDoPedidoAlargadoEConferido)
     const QString curtos = "Alguns campos não foram redimensionados:\rAUGC50NS\rDeseja tentar novamente?";
     EXPECT_EQ(perguntas, (QStringList{pergunta, curtos, curtos}));
     EXPECT_TRUE(avisos.isEmpty());
+}
+
+TEST_P(JanelaAtualizacao, BancoNovoTemOCatalogoInteiro)
+{
+    EXPECT_EQ(IndicesCatalogoFaltantes(Novo()), QStringList{});
+    for (const IndiceCatalogo& d : IndicesDoModulo())
+        EXPECT_EQ(Indice(d.nome), d.descendente ? "D" : "A") << d.nome;
+    // a like of a typed prefix over the customer's name is found through the name's own index
+    {
+        db::Query q(&banco(), principal.get());
+        q.SetSQLText("select CODIGO_CLIENTE from AUGC0301 where upper(NOME collate PT_PT) starting with 'ANA'");
+        EXPECT_TRUE(q.Plan().contains("IDX_AUGC0301_NOME_PT")) << q.Plan().toStdString();
+    }
+    principal->Commit();
+    copia->Exec("drop index IDX_AUGC0301_NOME_PT");
+    copia->Exec("drop index IDX_AVEC85IT_CODIGO");
+    EXPECT_EQ(IndicesCatalogoFaltantes(Novo()), (QStringList{"IDX_AVEC85IT_CODIGO", "IDX_AUGC0301_NOME_PT"}));
+}
+
+// An older database (two of the catalogue's indexes missing): its master user's login tells how many are missing
+// and where to make them, once per session, a reconnection of the session included; a database with the whole
+// catalogue tells nothing.
+TEST(AvisoDeIndices, MestreSabeUmaVezPorSessaoOQueFalta)
+{
+    QTemporaryDir pasta;
+    const QString antigo = pasta.filePath("antigo.fdb"), novo = pasta.filePath("novo.fdb");
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, antigo));
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, novo));
+    test::ExecOn(antigo, "drop index IDX_AVEC85IT_CODIGO");
+    test::ExecOn(antigo, "drop index IDX_AUGC0301_NOME_PT");
+    test::FechaConexoes();
+    ui::ScriptedInteraction tela;
+    const auto avisos = [&tela] {
+        QStringList r;
+        for (const QString& m : tela.MessageTexts())
+            if (m.contains("índices de desempenho"))
+                r << m;
+        return r;
+    };
+    {
+        std::unique_ptr<TdmGlobal> dm = test::AbreSessaoSysdba(pasta.path(), antigo);
+        ASSERT_TRUE(dm->Database1.Connected());
+        ASSERT_EQ(avisos().size(), 1);
+        const QString aviso = avisos().first();
+        EXPECT_TRUE(aviso.startsWith("Este banco de dados não tem 2 dos índices de desempenho do sistema "
+                                     "(IDX_AVEC85IT_CODIGO, IDX_AUGC0301_NOME_PT).")) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains("Outros > Atualizar Tabelas")) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains("\"Criação\\Atualização de Índices para Performance da Base de Dados\""));
+        dm->Database1.Close();
+        dm->Database1.Open();
+        EXPECT_EQ(avisos().size(), 1) << "the same session is not told again";
+    }
+    tela.Clear();
+    {
+        std::unique_ptr<TdmGlobal> dm = test::AbreSessaoSysdba(pasta.path(), novo);
+        ASSERT_TRUE(dm->Database1.Connected());
+        EXPECT_EQ(avisos(), QStringList{});
+    }
+    {
+        std::unique_ptr<TdmGlobal> dm = test::AbreSessaoSysdba(pasta.path(), antigo);
+        EXPECT_EQ(avisos().size(), 1) << "a new session is told again";
+    }
+    RegistrarLogin({});
+    SetFuncaoEncerramento(nullptr);
+}
+
+// The indexes of a new database are measured on empty tables: a master user's login measures them again once a
+// register holds more than twice the rows its key was measured with, and more than a thousand more, not before;
+// the registers are counted once a day.
+TEST(EstatisticasDosIndices, MedidasDeNovoQuandoORegistroCresce)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("cresce.fdb");
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo));
+    int clientes = 0;
+    const auto insere = [&](int quantos) {
+        test::ExecOn(arquivo, QString("execute block as declare i integer = %1; begin while (i < %2) do begin "
+                                      "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values (lpad(:i, 5, '0'), 'C' || :i); "
+                                      "i = i + 1; end end")
+                                  .arg(clientes)
+                                  .arg(clientes + quantos));
+        clientes += quantos;
+        test::FechaConexoes(arquivo);
+    };
+    // the rows the key of AUGC0301 was last measured with (0: never)
+    const auto medidas = [&] {
+        const double s = test::ScalarOn(arquivo, "select i.RDB$STATISTICS from RDB$INDICES i join RDB$RELATION_CONSTRAINTS c "
+                                                 "on c.RDB$INDEX_NAME = i.RDB$INDEX_NAME where c.RDB$RELATION_NAME = "
+                                                 "'AUGC0301' and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'").toDouble();
+        test::FechaConexoes(arquivo);
+        return s > 0 ? qRound(1 / s) : 0;
+    };
+    // a login (the registers are counted once a day: `outroDia` forgets the day's count first)
+    const auto entra = [&](bool outroDia = true) {
+        if (outroDia)
+            os::DeleteSetting("Software/Drave/Mor3/Indices");
+        ui::ScriptedInteraction tela;
+        std::unique_ptr<TdmGlobal> dm = test::AbreSessaoSysdba(pasta.path(), arquivo);
+        ASSERT_TRUE(dm->Database1.Connected());
+    };
+    insere(900);
+    entra();
+    EXPECT_EQ(medidas(), 0) << "900 rows: not yet";
+    insere(200);
+    entra();
+    EXPECT_EQ(medidas(), 1100);
+    insere(1100);   // 2,200: not more than twice
+    entra();
+    EXPECT_EQ(medidas(), 1100);
+    insere(1);
+    entra(false);
+    EXPECT_EQ(medidas(), 1100) << "counted once a day";
+    entra();
+    EXPECT_EQ(medidas(), 2201);
+    RegistrarLogin({});
+    SetFuncaoEncerramento(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, JanelaAtualizacao, ::testing::Values(1, 3),

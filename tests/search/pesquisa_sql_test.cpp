@@ -52,11 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, SQLRamo,
     ::testing::Values(
         CasoRamo{"Contendo", mpContendo, "ferr", " and (desc_Ramo) containing 'FERR'"},
-        CasoRamo{"Comecando", mpComecando, "fe", " and upper(desc_Ramo COLLATE PT_PT) like 'FE%'"},
+        // beside the like, the same comparison in the form its index takes
+        CasoRamo{"Comecando", mpComecando, "fe",
+                 " and upper(desc_Ramo COLLATE PT_PT) like 'FE%' and upper(desc_Ramo COLLATE PT_PT) starting with 'FE'"},
         CasoRamo{"Comecando_29", mpComecando, "abcdefghijabcdefghijabcdefghi",
-                 " and upper(desc_Ramo COLLATE PT_PT) like 'ABCDEFGHIJABCDEFGHIJABCDEFGHI'"},
+                 " and upper(desc_Ramo COLLATE PT_PT) like 'ABCDEFGHIJABCDEFGHIJABCDEFGHI' and upper(desc_Ramo COLLATE "
+                 "PT_PT) starting with 'ABCDEFGHIJABCDEFGHIJABCDEFGHI'"},
         CasoRamo{"Comecando_30", mpComecando, "abcdefghijabcdefghijabcdefghij",
-                 " and upper(desc_Ramo COLLATE PT_PT) like 'ABCDEFGHIJABCDEFGHIJABCDEFGHIJ'"},
+                 " and upper(desc_Ramo COLLATE PT_PT) like 'ABCDEFGHIJABCDEFGHIJABCDEFGHIJ' and upper(desc_Ramo COLLATE "
+                 "PT_PT) starting with 'ABCDEFGHIJABCDEFGHIJABCDEFGHIJ'"},
+        CasoRamo{"Comecando_curinga", mpComecando, "fe_r", " and upper(desc_Ramo COLLATE PT_PT) like 'FE_R%'"},
         CasoRamo{"Terminando", mpTerminando, "fe", " and upper(desc_Ramo COLLATE PT_PT) like '%FE'"},
         CasoRamo{"PorPalavra", mpPorPalavra, "fer tal",
                  " and ((desc_Ramo) containing 'FER' and (desc_Ramo) containing 'TAL')"},

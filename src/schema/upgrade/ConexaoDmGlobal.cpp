@@ -1,16 +1,21 @@
 // The upgrade run as the data module's after-connect hook: the engine's context taken from dmGlobal.
 // The data module closes quEmpresa before the hook, opens it after, and reports what escapes.
 #include "Atualizacao.h"
+#include "Indices.h"
+#include "platform/db/Errors.h"
+#include "platform/os/Settings.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "schema/NovoBanco.h"
 #include "schema/base/Base.h"
 #include "shared/uGlobal.h"
-#include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDate>
+#include <QPointer>
 #include <exception>
 #include <QCoreApplication>
 #include <QString>
@@ -119,6 +124,51 @@ bool ConfirmaBancoDoSistema(TdmGlobal& dm)
     throw db::EAbort();
 }
 
+// What a master user's login does for the indexes, once per session (not again when the session reconnects):
+// a database made before the catalogue came with every new one is told how many indexes it lacks and where to make
+// them (telling is all: the catalogue takes a while on a full database and asks about the other stations, so the
+// user picks the moment); a database whose registers outgrew the statistics its indexes were measured with (an
+// index made on an empty table reads as empty) has them measured again, which takes about a second per hundred
+// thousand rows and locks nothing. Whether they grew is counted once a day.
+void IndicesNoLoginDoMestre(TdmGlobal& dm, Esquema& e)
+{
+    static QPointer<TdmGlobal> feita;   // the session done; null once it ends
+    if (feita == &dm || !UsuarioMestre())
+        return;
+    feita = &dm;
+    try {
+        const QStringList faltam = IndicesCatalogoFaltantes(e);
+        if (!faltam.isEmpty())
+            e.MostraAviso(QString("Este banco de dados não tem %1 dos índices de desempenho do sistema (%2%3). Sem eles, "
+                                  "pesquisas e emissões ficam mais lentas à medida que o banco cresce.\r\rPara criá-los, "
+                                  "entre em Outros > Atualizar Tabelas e clique em \"Criação\\Atualização de Índices para "
+                                  "Performance da Base de Dados\", de preferência sem outros usuários conectados.")
+                              .arg(faltam.size())
+                              .arg(faltam.mid(0, 3).join(", "))
+                              .arg(faltam.size() > 3 ? ", ..." : ""));
+        // the registers are counted once a day per database and station: the count reads them
+        const QString chave = "Software/Drave/Mor3/Indices\\Contagem_" +
+                              QString::fromLatin1(QCryptographicHash::hash(dm.Database1.DatabaseName.toUtf8(),
+                                                                           QCryptographicHash::Sha1)
+                                                      .toHex()
+                                                      .left(12));
+        const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+        if (os::ReadSettingString(chave) != hoje) {
+            const QStringList cresceram = TabelasCresceram(e);
+            if (!cresceram.isEmpty()) {
+                e.Log("IndicesNoLoginDoMestre", "Estatísticas dos índices medidas de novo: " + cresceram.join(", ") +
+                                                    " cresceram");
+                RecalculaEstatisticas(e);
+            }
+            os::WriteSetting(chave, hoje);
+        }
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& ex) {
+        e.TratarExcecaoBanco("IndicesNoLoginDoMestre", &ex);
+    }
+}
+
 const bool registradoConexao = [] {
     RegistrarEtapaConexao(EtapaConexao::Atualizacao, [](TdmGlobal& dm) {
         const bool criado = ConfirmaBancoDoSistema(dm);
@@ -128,8 +178,13 @@ const bool registradoConexao = [] {
             c.AbrirEmpresa = nullptr;
         Esquema e(std::move(c));
         Atualizacao01122003(e, false);
-        if (criado)
+        if (criado) {
             PrimeiraEmpresa(dm.Database1);
+            // its tables are empty: indexed from its first day, as a new database is
+            CriarIndicesCatalogo(e);
+            e.CommitRetaining();
+        }
+        IndicesNoLoginDoMestre(dm, e);
     });
     return true;
 }();

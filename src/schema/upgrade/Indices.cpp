@@ -7,13 +7,31 @@
 #include "shared/uGlobal.h"
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <exception>
 
 namespace schema {
 
+const std::vector<IndiceCatalogo>& IndicesDoModulo()
+{
+    static const std::vector<IndiceCatalogo> indices = {
+    {"AVEC8501", "IDX_AVEC8501_CODIGO_CLIENTE", "CODIGO_CLIENTE", false, false},
+    {"AVEC8501", "IDX_AVEC8501_IMPRESSO_NF", "IMPRESSO_NF", false, false},
+    {"ACRC5001", "IDX_ACRC5001_DATA_VENCIMENTO", "DATA_VENCIMENTO", false, false},
+    {"ACPC6001", "IDX_ACPC6001_DATA_VCTO", "DATA_VCTO", false, false},
+    {"ACEM1401", "IDX_ACEM1401_SERIE_LOCAL_DOC", "SERIE_DOC, LOCAL_DOC, DOCUMENTO", true, false},
+    {"AUGC0301", "IDX_AUGC0301_NOME_PT", "upper(NOME collate PT_PT)", false, true},
+    {"AUGC0301", "IDX_AUGC0301_CODIGO_PT", "upper(CODIGO_CLIENTE collate PT_PT)", false, true},
+    {"ACEC1101", "IDX_ACEC1101_CODIGO_PT", "upper(CODIGO collate PT_PT)", false, true},
+    {"ACEC1101", "IDX_ACEC1101_DESCRICAO_PT", "upper(DESCRICAO collate PT_PT)", false, true},
+    };
+    return indices;
+}
+
 const std::vector<IndiceCatalogo>& CatalogoIndices()
 {
-    static const std::vector<IndiceCatalogo> catalogo = {
+    static const std::vector<IndiceCatalogo> catalogo = [] {
+    std::vector<IndiceCatalogo> c = {
     {"AAFC83PI", "IDX_AAFC83PI_PACODIGO", "PACODIGO", false, false},
     {"AAFC83PI", "IDX_AAFC83PI_OFCODIGO", "OFCODIGO", false, false},
     {"AAFC83PI", "IDX_AAFC83PI_PFCODIGO", "PFCODIGO", false, false},
@@ -258,6 +276,9 @@ const std::vector<IndiceCatalogo>& CatalogoIndices()
     {"CADCOM", "IDX_CADCOM_IDORIGEM", "IDORIGEM", false, false},
     {"CADCOM", "IDX_CADCOM_CONTRATO", "CONTRATO", false, false},
     };
+    c.insert(c.end(), IndicesDoModulo().begin(), IndicesDoModulo().end());
+    return c;
+    }();
     return catalogo;
 }
 
@@ -320,6 +341,85 @@ void AtivarTodosIndices(Esquema& e)
         e.TratarExcecaoBanco("TfmAtualizacao.AtivarTodosIndices", &ex, "Geral");
     }
     Splash(0, {}, "Ocultar");
+}
+
+void CriarIndicesCatalogo(Esquema& e)
+{
+    Rastro r(e, "CriarIndicesCatalogo");
+    for (const IndiceCatalogo& d : CatalogoIndices())
+        e.CriarIndexTabela(d.tabela, d.nome, d.colunas, d.descendente, d.computado, d.unico);
+    e.DescartarCatalogo();
+}
+
+QStringList IndicesCatalogoFaltantes(Esquema& e)
+{
+    QStringList faltam;
+    for (const IndiceCatalogo& d : CatalogoIndices()) {
+        const QString nome = QString(d.nome).toUpper();
+        if (!faltam.contains(nome) && e.VerificaExistenciaTabelaCampo(d.tabela, {}) &&
+            !e.VerificaExistenciaTabelaIndex(d.tabela, d.nome))
+            faltam << nome;
+    }
+    return faltam;
+}
+
+QStringList TabelasCresceram(Esquema& e)
+{
+    static const char* const registros[] = {"AUGC0301", "ACEC1101", "AVEC8501", "ACEM1401", "ACRC5001"};
+    QStringList cresceram;
+    db::Transaction t(e.Ctx().Database1);
+    t.Params = {"read", "read_committed", "rec_version", "nowait"};
+    db::Query q(e.Ctx().Database1, &t);
+    for (const char* tabela : registros) {
+        // the key's selectivity is one over the rows it was measured with (0: never measured, or empty then)
+        q.Close();
+        q.SetSQLText("select first 1 coalesce(i.RDB$STATISTICS, 0) from RDB$RELATION_CONSTRAINTS c join RDB$INDICES i "
+                     "on i.RDB$INDEX_NAME = c.RDB$INDEX_NAME where c.RDB$RELATION_NAME = :T and "
+                     "c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'");
+        q.ParamByName("T").SetAsString(tabela);
+        q.Open();
+        if (q.Eof())
+            continue;
+        const double seletividade = q.Fields(0).AsFloat();
+        const qint64 entao = seletividade > 0 ? qint64(1 / seletividade + 0.5) : 0;
+        const qint64 limite = std::max(2 * entao, entao + 1000);
+        // counted only up to the limit: a register that did not grow is read once, one that grew no further
+        q.Close();
+        q.SetSQLText(QString("select count(*) from (select first %1 1 as UM from %2)").arg(limite + 1).arg(tabela));
+        q.Open();
+        if (q.Fields(0).AsLargeInt() > limite)
+            cresceram << tabela;
+    }
+    q.Close();
+    if (t.InTransaction())
+        t.Commit();
+    return cresceram;
+}
+
+int RecalculaEstatisticas(Esquema& e)
+{
+    Rastro r(e, "RecalculaEstatisticas");
+    db::Transaction lista(e.Ctx().Database1), execucao(e.Ctx().Database1);
+    const QStringList nomes = Nomes(e, lista, "select trim(RDB$INDEX_NAME) from RDB$INDICES where "
+                                              "coalesce(RDB$SYSTEM_FLAG, 0) = 0 and coalesce(RDB$INDEX_INACTIVE, 0) = 0");
+    int medidos = 0;
+    for (const QString& nome : nomes) {
+        try {
+            db::Query q(e.Ctx().Database1, &execucao);
+            q.SetSQLText("set statistics index " + nome);
+            q.ExecSQL();
+            execucao.Commit();
+            ++medidos;
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& ex) {
+            r(nome + ": " + ex.what());
+            if (execucao.InTransaction())
+                execucao.Rollback();
+        }
+    }
+    r(QString("Índices medidos: %1 de %2").arg(medidos).arg(nomes.size()));
+    return medidos;
 }
 
 void CriaIndices(Esquema& e)

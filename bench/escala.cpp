@@ -1,0 +1,584 @@
+// What a clerk waits on, at 1,000 and at 100,000 customers, products, orders, invoices and receivables: the
+// same operations of the module on two databases that differ only in their size. Each database is one real sale
+// (a queued order of 10 items invoiced by the module's invoice run, with its two instalments) cloned by
+// statements row for row, its keys, names and dates moved; made once per build and kept with the test templates
+// (the fill, outside every timing). Aims: an operation on one row (or a fixed amount of work) within 2x its time
+// at 1,000 rows, or within 5 ms of it, whichever is larger; invoicing one order within 1.5x; the receivables of a
+// month and the ABC curve of a month in line with the rows they show (their time per row within 2x).
+// The fill leaves the indexes with the statistics of the empty tables they were made on, as a company's database has
+// them after its first months; the sessions are SYSDBA's, whose first login measures them again as a master user's
+// does once a register has grown. ESCALA_PLANOS=1 prints, before the runs, the plan of every statement each
+// operation ran, on both databases; ESCALA_ESTATISTICAS=1 measures every index's statistics on both copies first.
+#include "ApoioBench.h"
+#include "invoicing/uNotaFiscalRegras.h"
+#include "partners/uPesquisaCliente.h"
+#include "platform/db/Statement.h"
+#include "platform/db/StatementLog.h"
+#include "platform/ui/Edits.h"
+#include "products/uPesquisaProdutos.h"
+#include "reportcentres/uProdutoRelatorios.h"
+#include "reportcentres/uProdutoRelatoriosCurvas.h"
+#include "sales/uPesquisaVendas.h"
+#include "search/uPesquisaGeral.h"
+#include "support/LinhasFaturamento.h"
+#include "treasury/uPesquisaReceber.h"
+#include <QDate>
+#include <QRadioButton>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kItens = 10;
+
+QString Cliente(int k) { return QString("%1").arg(k, 5, 10, QChar('0')); }
+QString Pedido(int k) { return QString("%1").arg(k, 8, 10, QChar('0')); }
+QString Produto(int p) { return QString("P%1").arg(p, 7, 10, QChar('0')); }
+
+// The sale every row is cloned from: customer 1, order 1, its products 11 to 20, invoiced by the module.
+void Semente(const QString& arquivo, const QString& pasta)
+{
+    {
+        db::Database banco;
+        AbreBench(banco, arquivo);
+        db::Transaction tr(&banco);
+        tr.StartTransaction();
+        // one invoice per order
+        QString empresa = test::EmpresaFaturamento();
+        empresa.replace("PRODUTOSPORNOTAFISCAL = 2", "PRODUTOSPORNOTAFISCAL = 19");
+        QStringList linhas{"update EA set " + empresa + ", " + test::EmpresaReceber()};
+        linhas << test::LinhasFaturamento() << test::TabelaDuasParcelas()
+               << "update AUGC0301 set NOME = 'CLIENTE 00001 SILVA', CIDADE = 'SÃO PAULO' where CODIGO_CLIENTE = "
+                  "'00001'";
+        for (int j = 1; j <= kItens; ++j)
+            linhas << test::ProdutoFaturamento(Produto(10 + j))
+                   << "update ACEC1101 set ESTOQUE = 1000000, DESCRICAO = 'PRODUTO " + Produto(10 + j).mid(1) +
+                          "' where CODIGO = '" + Produto(10 + j) + "'";
+        linhas << test::PedidoFaturamento(Pedido(1));
+        for (int j = 1; j <= kItens; ++j)
+            linhas << test::ItemFaturamento(Pedido(1), j, Produto(10 + j), j % 3 + 1, 10.00 + j * 1.25);
+        linhas << "update AVEC8501 set VALOR_TOTAL = (select sum(TOTAL_UNIT) from AVEC85IT where NUMERO_PEDIDO = '" +
+                      Pedido(1) + "') where NUMERO_PEDIDO = '" + Pedido(1) + "'";
+        db::Query q(&banco, &tr);
+        for (const QString& sql : linhas) {
+            q.Close();
+            q.SetSQLText(sql);
+            q.ExecSQL();
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    std::unique_ptr<TdmGlobal> dm = SessaoBench(pasta, arquivo);
+    {
+        TRegrasNotaFiscal regras;
+        regras.rgTipo = 0;
+        regras.rgCampo = 0;
+        regras.edTexto = Pedido(1);
+        regras.bbPesquisarClick();
+        regras.GerarNotaFiscal(true);
+    }
+    dm.reset();
+}
+
+// The days a clone's dates lie before the sale's: sales spread over three years, one a day at 1,000.
+constexpr int kDias = 1095;
+
+// One replacement of a cloned column: its value in PSQL over the sale's row `s` and the clone's number :k.
+struct Troca {
+    const char* coluna;
+    QString valor;
+};
+
+// The cloned columns of a table: every stored column, its dates moved back :d days, the replaced ones as given.
+QString Colunas(db::Database& banco, const QString& tabela, const std::vector<Troca>& trocas, QString& valores)
+{
+    db::Transaction tr(&banco);
+    db::Query q(&banco, &tr);
+    q.SetSQLText("select trim(rf.rdb$field_name), f.rdb$field_type from rdb$relation_fields rf join rdb$fields f on "
+                 "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :T and f.rdb$computed_blr is "
+                 "null order by rf.rdb$field_position");
+    q.ParamByName("T").SetAsString(tabela);
+    QStringList colunas, expressoes;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const QString c = q.Fields(0).AsString();
+        const int tipo = q.Fields(1).AsInteger();
+        colunas << c;
+        QString e = "s." + c;
+        for (const Troca& t : trocas)
+            if (c == t.coluna)
+                e = t.valor;
+        if (e == "s." + c && (tipo == 12 || tipo == 35))
+            e = "dateadd(-:d day to s." + c + ")";
+        expressoes << e;
+    }
+    q.Close();
+    tr.Commit();
+    valores = expressoes.join(", ");
+    return colunas.join(", ");
+}
+
+// Clones the sale's rows of `tabela` (those `semente` picks, alias s) once for every :k of 0 .. n - 1 but `pula`.
+void Clona(db::Database& banco, const QString& tabela, const QString& semente, const std::vector<Troca>& trocas, int n,
+           const QString& pula)
+{
+    QString valores;
+    const QString colunas = Colunas(banco, tabela, trocas, valores);
+    banco.ExecuteImmediate(QString("execute block as declare k integer = 0; declare d integer; begin while (k < %1) do "
+                                   "begin if (not (%2)) then begin d = mod(k, %3); insert into %4 (%5) select %6 from "
+                                   "%4 s where %7; end k = k + 1; end end")
+                               .arg(n).arg(pula).arg(kDias).arg(tabela, colunas, valores, semente));
+}
+
+// The sale cloned to n customers, products, orders, invoices and receivables: clone k is customer k, order k of
+// ten items of the products 10k + 1 .. 10k + 10 (modulo n), invoice k and its two instalments, k days back (modulo
+// three years).
+void Clones(const QString& arquivo, int n)
+{
+    db::Database banco;
+    AbreBench(banco, arquivo);
+    int documento = 0, chave = 0, operacao = 0;
+    {
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        q.SetSQLText("select DOCUMENTO, MECHAVE, OPERACAO_DOC from ACEM1401 where COD_PEDIDO = '" + Pedido(1) + "'");
+        q.Open();
+        documento = q.Fields(0).AsInteger();
+        chave = q.Fields(1).AsInteger();
+        operacao = q.Fields(2).AsInteger();
+        q.Close();
+        tr.Commit();
+    }
+    const QString cliente = "lpad(:k, 5, '0')", pedido = "lpad(:k, 8, '0')";
+    const QString doc = QString("(%1 + :k + 1)").arg(documento), doc6 = "lpad(" + doc + ", 6, '0')";
+    const QString mechave = QString("(%1 + :k + 1)").arg(chave);
+    const QString produto = QString("'P' || lpad(mod(:k * 10 + %2, %1), 7, '0')").arg(n);
+    const QString naSemente = "k = 1";
+    Clona(banco, "AUGC0301", "s.CODIGO_CLIENTE = '" + Cliente(1) + "'",
+          {{"CODIGO_CLIENTE", cliente},
+           {"NOME", "'CLIENTE ' || lpad(:k, 5, '0') || ' ' || decode(mod(:k, 5), 0, 'SILVA', 1, 'SOUZA', 2, "
+                    "'CONCEIÇÃO', 3, 'ÁVILA', 'LIMA')"}},
+          n, naSemente);
+    Clona(banco, "ACEC1101", "s.CODIGO = '" + Produto(11) + "'",
+          {{"CODIGO", "'P' || lpad(:k, 7, '0')"}, {"DESCRICAO", "'PRODUTO ' || lpad(:k, 7, '0')"}}, n,
+          "k between 11 and 20");
+    Clona(banco, "AVEC8501", "s.NUMERO_PEDIDO = '" + Pedido(1) + "'",
+          {{"NUMERO_PEDIDO", pedido}, {"CODIGO_CLIENTE", cliente}}, n, naSemente);
+    Clona(banco, "AVEC85IT", "s.NUMERO_PEDIDO = '" + Pedido(1) + "'",
+          {{"NUMERO_PEDIDO", pedido}, {"CODIGO", QString(produto).arg("s.COD")}, {"VEITENTREGADOCUMENTO", doc6}}, n,
+          naSemente);
+    Clona(banco, "ACEM1401", QString("s.DOCUMENTO = %1 and s.COD_CLI = '%2'").arg(documento).arg(Cliente(1)),
+          {{"DOCUMENTO", doc}, {"COD_CLI", cliente}, {"COD_PEDIDO", pedido}, {"CRDOCUMENTO", doc6},
+           {"MECHAVE", mechave}},
+          n, naSemente);
+    Clona(banco, "ACEM14IT",
+          QString("s.COD_CLI = '%1' and s.COD_OP = %2 and s.DOCUMENTO = %3")
+              .arg(Cliente(1))
+              .arg(operacao)
+              .arg(documento),
+          {{"DOCUMENTO", doc}, {"COD_CLI", cliente}, {"VECODIGO", pedido}, {"MECHAVE", mechave},
+           {"CODIGOPRODUTO", QString(produto).arg("s.VEITSEQUENCIA")}},
+          n, naSemente);
+    Clona(banco, "ACRC5001",
+          QString("s.CODIGO_CLIENTE = '%1' and s.NUMERO_DOCUMENTO = '%2'")
+              .arg(Cliente(1))
+              .arg(documento, 6, 10, QChar('0')),
+          {{"CODIGO_CLIENTE", cliente}, {"NUMERO_DOCUMENTO", doc6}, {"PEDIDO", pedido}}, n, naSemente);
+    banco.Close();
+}
+
+// ---------------------------------------------------------------- the two databases and their sessions
+
+constexpr int kPequeno = 1000, kGrande = 100000;
+constexpr int kAlvo = 777;   // the customer, order, invoice and product the one-row operations look for
+
+// The template of a size, made once per build.
+QString Modelo(int n)
+{
+    return test::ModeloDoBuild(QString("escala-%1").arg(n), 3, [n](const QString& arquivo) {
+        if (!test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo))
+            return false;
+        QTemporaryDir pasta;
+        Semente(arquivo, pasta.path());
+        Clones(arquivo, n);
+        return true;
+    });
+}
+
+QString pastaBench;
+QString arquivos[2];
+int tamanhoAberto = 0;
+std::unique_ptr<TdmGlobal> dm;
+QDate dataVenda;   // the day the sale was invoiced: the clones' dates lie before it
+
+int Tamanho(int i) { return i == 0 ? kPequeno : kGrande; }
+
+// Every index's statistics measured again, as the maintenance window or a restore does (a database whose indexes
+// were made on empty tables keeps, until then, the statistics of an empty table).
+void RecalculaEstatisticas(const QString& arquivo)
+{
+    db::Database banco;
+    AbreBench(banco, arquivo);
+    QStringList indices;
+    {
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        q.SetSQLText("select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0");
+        for (q.Open(); !q.Eof(); q.Next())
+            indices << q.Fields(0).AsString();
+        q.Close();
+        tr.Commit();
+    }
+    for (const QString& indice : indices)
+        ExecutaBench(banco, "set statistics index " + indice);
+    banco.Close();
+}
+
+void Prepara(const QString& pasta)
+{
+    pastaBench = pasta;
+    for (int i = 0; i < 2; ++i) {
+        arquivos[i] = QString("%1/escala-%2.fdb").arg(pasta).arg(Tamanho(i));
+        if (!test::CopiaBanco(Modelo(Tamanho(i)), arquivos[i]))
+            qFatal("no copy of the scale template");
+        if (qEnvironmentVariableIsSet("ESCALA_ESTATISTICAS"))
+            RecalculaEstatisticas(arquivos[i]);
+    }
+}
+
+// The session on the database of `n` rows (the other one's closed first).
+TdmGlobal& Sessao(int n)
+{
+    if (tamanhoAberto != n) {
+        dm.reset();
+        dm = SessaoBench(pastaBench, arquivos[n == kPequeno ? 0 : 1]);
+        tamanhoAberto = n;
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText("select DATA from ACEM1401 where COD_PEDIDO = '" + Pedido(1) + "'");
+        q.Open();
+        dataVenda = q.Fields(0).AsDate();
+        q.Close();
+    }
+    return *dm;
+}
+
+// The month whose titles fall due and whose invoices the curve reads: a year before the sale.
+QDate InicioMes() { return QDate(dataVenda.year() - 1, dataVenda.month(), 1); }
+QDate FimMes() { return InicioMes().addMonths(1).addDays(-1); }
+
+void Marca(QWidget& janela, const QString& nome)
+{
+    if (auto* r = janela.findChild<QRadioButton*>(nome))
+        r->setChecked(true);
+    else
+        qFatal("no radio button %s", qPrintable(nome));
+}
+
+QString NomeAlvo() { return "CLIENTE " + Cliente(kAlvo); }
+
+// ---------------------------------------------------------------- the operations
+
+// A new queued order of ten items for customer 1, outside the timing.
+QString NovoPedido(TdmGlobal& d)
+{
+    static int proximo = 0;
+    const QString numero = Pedido(kGrande + 1000 + ++proximo);
+    QStringList comandos{test::PedidoFaturamento(numero)};
+    for (int j = 1; j <= kItens; ++j)
+        comandos << test::ItemFaturamento(numero, j, Produto(10 + j), j % 3 + 1, 10.00 + j * 1.25);
+    db::Transaction tr(&d.Database1);
+    db::Query q(&d.Database1, &tr);
+    for (const QString& sql : comandos) {
+        q.Close();
+        q.SetSQLText(sql);
+        q.ExecSQL();
+    }
+    tr.Commit();
+    return numero;
+}
+
+// One operation on one database: what precedes each timed pass (untimed), the pass (answers the rows it showed),
+// what follows it (untimed: a check).
+struct Corrida {
+    std::function<void()> antes;
+    std::function<double()> passo;
+    std::function<void()> depois;
+};
+
+// The queue searched for the order's number and the order invoiced, as the invoicing window does.
+Corrida Faturamento(int n)
+{
+    TdmGlobal& d = Sessao(n);
+    auto regras = std::make_shared<TRegrasNotaFiscal>();
+    auto numero = std::make_shared<QString>();
+    return {[&d, numero] {
+                RecolheVersoes(d, {"AVEC8501 where NUMERO_PEDIDO > '00100000'", "ACEM1401 where COD_CLI = '00001'",
+                                   "ACRC5001 where CODIGO_CLIENTE = '00001'"});
+                *numero = NovoPedido(d);
+            },
+            [regras, numero] {
+                regras->rgTipo = 0;
+                regras->rgCampo = 0;
+                regras->edTexto = *numero;
+                regras->bbPesquisarClick();
+                regras->GerarNotaFiscal(true);
+                return 1.0;
+            },
+            [&d, numero] {
+                db::Query c(&d.Database1, &d.IBTransaction1);
+                c.SetSQLText("select count(*) from ACEM1401 where COD_CLI = '00001' and COD_PEDIDO = :N");
+                c.ParamByName("N").SetAsString(*numero);
+                c.Open();
+                if (c.Fields(0).AsInteger() != 1)
+                    qFatal("the order %s was not invoiced", qPrintable(*numero));
+            }};
+}
+
+// The sales order search, customer "Começando com" the name of a customer with one order.
+Corrida PedidosDoCliente(int n)
+{
+    Sessao(n);
+    auto janela = std::make_shared<TfmPesquisaVendas>();
+    CriterioPesquisaVendas c;
+    c.campo = 1;
+    c.modo = 1;
+    c.texto = NomeAlvo();
+    janela->DefineCriterio(c);
+    return {{}, [janela] {
+                janela->bbOkClick();
+                db::DataSet& q = janela->Consulta();
+                int quantas = 0;
+                for (q.First(); !q.Eof(); q.Next())
+                    ++quantas;
+                return double(quantas);
+            }, {}};
+}
+
+FiltroTitulo FiltroMes(const QDate& inicio, const QDate& fim)
+{
+    FiltroTitulo f;
+    f.vencimentoInicial = inicio.toString("dd/MM/yy");
+    f.vencimentoFinal = fim.toString("dd/MM/yy");
+    return f;
+}
+
+// The receivable search for the titles due in one month, every row read with its calculated balance.
+Corrida ReceberMes(int n, bool vazio)
+{
+    Sessao(n);
+    auto janela = std::make_shared<TfmPesquisaReceber>();
+    const FiltroTitulo f = vazio ? FiltroMes(dataVenda.addMonths(6), dataVenda.addMonths(7))
+                                 : FiltroMes(InicioMes(), FimMes());
+    return {{}, [janela, f] {
+                benchmark::DoNotOptimize(janela->Pesquisar(f));
+                int quantas = 0;
+                db::Query& q = janela->quConsulta;
+                for (q.First(); !q.Eof(); q.Next(), ++quantas)
+                    benchmark::DoNotOptimize(q.FieldByName("Saldo").AsFloat());
+                return double(quantas);
+            }, {}};
+}
+
+// The customer search window, "Nome" "Começando com" a prefix only one customer has.
+Corrida ClientePrefixo(int n)
+{
+    Sessao(n);
+    auto janela = std::make_shared<TfmPesquisaCliente>();
+    Marca(*janela, "rg10");
+    Marca(*janela, "rg30");
+    janela->Texto().SetText(NomeAlvo());
+    return {{}, [janela] {
+                janela->bbOkClick();
+                return double(janela->Consulta().RecordCount());
+            }, {}};
+}
+
+// The product search window: the code "Igual" to one product's, or the description "Começando com" its own.
+Corrida ProdutoBusca(int n, bool porCodigo)
+{
+    Sessao(n);
+    auto janela = std::make_shared<TfmPesquisaProdutos>();
+    if (porCodigo) {
+        Marca(*janela, "rgOnde4");
+        janela->findChild<ui::MaskEdit*>("edCodigo")->SetText(Produto(kAlvo));
+    } else {
+        Marca(*janela, "rgOnde0");
+        janela->findChild<ui::MaskEdit*>("edDescricao")->SetText("PRODUTO " + Produto(kAlvo).mid(1));
+    }
+    return {{}, [janela] {
+                janela->bbPesquisaClick();
+                return double(janela->quConsulta().RecordCount());
+            }, {}};
+}
+
+// The generic search on its customer kind, "Nome" "Começando com" a prefix only one customer has, counted.
+Corrida GeralClientes(int n)
+{
+    Sessao(n);
+    auto janela = std::make_shared<TfmPesquisaGeral>();
+    janela->PreencherArraysPesquisa(tpCliente, true);
+    Marca(*janela, "rgOnde0");
+    return {{}, [janela] {
+                janela->mdCampo[1]->SetText(NomeAlvo());
+                janela->bbPesquisaClick();
+                return double(janela->quConsulta.RecordCount());
+            }, {}};
+}
+
+TFiltrosProdutoRelatorio FiltrosCurva()
+{
+    TFiltrosProdutoRelatorio f;
+    f.relatorio = "Curva ABC > Por Item";
+    f.dataDe = InicioMes();
+    f.dataAte = FimMes();
+    f.tiposOperacao = "'1', '2', '4', '7'";
+    f.opcoes.assign(16, false);
+    f.opcoes[0] = true;
+    return f;
+}
+
+// "Curva ABC > Por Item" of one month: the loader filling the centre's result table.
+Corrida CurvaMes(int n)
+{
+    Sessao(n);
+    auto centro = std::make_shared<TfmProdutosRelatorios64>();
+    const TFiltrosProdutoRelatorio f = FiltrosCurva();
+    return {{}, [centro, f] {
+                centro->jvmdHorizontal.EmptyTable();
+                centro->CarregaDadosCurvaABCPorItem(f);
+                return double(centro->jvmdHorizontal.RecordCount());
+            }, {}};
+}
+
+struct Operacao {
+    const char* nome;
+    std::function<Corrida(int)> monta;
+    int iteracoes = 0;
+};
+
+const std::vector<Operacao>& Operacoes()
+{
+    static const std::vector<Operacao> ops = {
+        {"faturamento", Faturamento, 3},
+        {"pedidos", PedidosDoCliente},
+        {"receber", [](int n) { return ReceberMes(n, false); }},
+        {"receber_vazio", [](int n) { return ReceberMes(n, true); }},
+        {"cliente", ClientePrefixo},
+        {"produto_codigo", [](int n) { return ProdutoBusca(n, true); }},
+        {"produto_descricao", [](int n) { return ProdutoBusca(n, false); }},
+        {"geral", GeralClientes},
+        {"curva", CurvaMes},
+    };
+    return ops;
+}
+
+// The rows each operation showed, by "name/size".
+std::map<std::string, double> linhas;
+
+void Mede(benchmark::State& state, const Operacao& op, int n)
+{
+    double quantas = 0;
+    {
+        const Corrida c = op.monta(n);
+        for (auto _ : state) {
+            if (c.antes) {
+                state.PauseTiming();
+                c.antes();
+                state.ResumeTiming();
+            }
+            quantas = c.passo();
+            if (c.depois) {
+                state.PauseTiming();
+                c.depois();
+                state.ResumeTiming();
+            }
+        }
+    }
+    linhas[std::string(op.nome) + "/" + std::to_string(n)] = quantas;
+    state.counters["linhas"] = quantas;
+}
+
+// ---------------------------------------------------------------- the plans
+
+// Every distinct statement one pass of the operation sent, with the plan the server gives it on this database.
+void Planos(const Operacao& op, int n)
+{
+    const Corrida c = op.monta(n);
+    if (c.antes)
+        c.antes();
+    std::vector<db::LoggedRun> log;
+    db::SetStatementLog(&log);
+    try {
+        c.passo();
+    } catch (...) {
+        db::SetStatementLog(nullptr);
+        throw;
+    }
+    db::SetStatementLog(nullptr);
+    if (c.depois)
+        c.depois();
+    std::map<QString, int> vezes;
+    std::vector<QString> ordem;
+    for (const db::LoggedRun& r : log)
+        if (r.kind == db::LoggedRun::Execute || r.kind == db::LoggedRun::Cursor)
+            if (vezes[r.sql]++ == 0)
+                ordem.push_back(r.sql);
+    std::printf("==== %s at %d: %zu statements, %zu texts\n", op.nome, n, log.size(), ordem.size());
+    db::Transaction tr(&dm->Database1);
+    for (const QString& sql : ordem) {
+        QString plano;
+        try {
+            db::fb::Statement st(dm->Database1);
+            st.Prepare(tr, sql, false);
+            plano = st.Plan().simplified();
+        } catch (const std::exception& e) {
+            plano = QString("(not prepared: %1)").arg(e.what());
+        }
+        std::printf("-- %dx %s\n   %s\n", vezes[sql], qPrintable(QString(sql).simplified().left(3000)),
+                    qPrintable(plano));
+    }
+    if (tr.InTransaction())
+        tr.Commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // nine repetitions of each run, its best kept: a side's lucky or unlucky repetition on a shared machine moves a
+    // ratio of two sizes as much as the sizes do
+    std::vector<Lado> lados;
+    for (const Operacao& op : Operacoes())
+        for (int n : {kPequeno, kGrande})
+            lados.push_back({std::string(op.nome) + "/" + (n == kPequeno ? "1k" : "100k"),
+                             [&op, n](benchmark::State& s) { Mede(s, op, n); }, op.iteracoes, benchmark::kMillisecond,
+                             9});
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& pasta) {
+            Prepara(pasta);
+            if (qEnvironmentVariableIsSet("ESCALA_PLANOS"))
+                for (int n : {kPequeno, kGrande})
+                    for (const Operacao& op : Operacoes())
+                        Planos(op, n);
+        },
+        lados,
+        [](const TemposDasRodadas& r, Metas& metas) {
+            for (const Operacao& op : Operacoes()) {
+                const std::string nome(op.nome);
+                const double pequeno = r.Tempo(nome + "/1k"), grande = r.Tempo(nome + "/100k");
+                const double lp = linhas[nome + "/" + std::to_string(kPequeno)],
+                             lg = linhas[nome + "/" + std::to_string(kGrande)];
+                std::printf("%-18s 1k %9.2f ms  100k %9.2f ms   rows %g / %g\n", op.nome, pequeno, grande, lp, lg);
+                const double razao = pequeno > 0 ? grande / pequeno : 0;
+                if (nome == "faturamento")
+                    metas.Razao(nome + " 100k/1k", razao, 1.5);
+                else if (nome == "receber" || nome == "curva")
+                    metas.Razao(nome + " per row 100k/1k", lp > 0 && lg > 0 ? razao * lp / lg : 0, 2);
+                else   // 2x, or 5 ms more, whichever is larger
+                    metas.Razao(nome + " 100k/1k", razao, pequeno > 0 ? std::max(2.0, (pequeno + 5) / pequeno) : 2);
+            }
+        },
+        [] { dm.reset(); });
+}
