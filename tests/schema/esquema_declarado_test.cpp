@@ -47,6 +47,9 @@ TEST_P(EsquemaDeclarado, BaseSoAtualizadaEUmBancoNovo)
     const QStringList novo = Objetos();
     Reabrir(BaseSoAtualizada(Dialeto()));
     EXPECT_EQ(DiferencasDoDeclarado(banco(), DiferencasAceitas()), QStringList{});
+    // a new database is made with the index catalogue; an older one gets it from the upgrade window's link
+    CriarIndicesCatalogo(e());
+    e().CommitRetaining();
     EXPECT_EQ(Diferenca(novo, Objetos()), QStringList{});
 }
 
