@@ -87,6 +87,23 @@ void PrecoTabela(const Fonte& f, const QVariant& tabela)
     f.i("VALOR").SetAsFloat(p > 0 ? p : f.i("PCO_VENDA").AsFloat());
 }
 
+// The band price of the branch: the band's branch the quotation's own or none, else the product's price.
+void PrecoFaixaFilial(const Fonte& f)
+{
+    const QString faixa = f.FaixaCliente();
+    const QString local = Primeiro(f.dm, "select first 1 px.PXLOCAL from ACEC11PD pd join ACEC11PX px on "
+                                         "px.PXCODIGO = pd.PXCODIGO where pd.PDFAIXAVENDA = ?",
+                                   {faixa})
+                              .toString()
+                              .trimmed();
+    const double preco = local.isEmpty() || local == f.c("VELOCAL").AsString()
+                             ? Numero(f.dm, "select PDVALOR from ACEC11PD where PDFAIXAVENDA = ? and PRCODIGO = ?",
+                                      {faixa, f.produto})
+                             : 0;
+    f.Original();
+    f.i("VALOR").SetAsFloat(preco > 0 ? preco : f.i("PCO_VENDA").AsFloat());
+}
+
 const std::vector<LinhaPreco>& LinhasPreco()
 {
     static const std::vector<LinhaPreco> l{
@@ -108,21 +125,8 @@ const std::vector<LinhaPreco>& LinhasPreco()
                  d += Numero(f.dm, "select DESCONTO from AFVT0101 where CODIGO = ?", {f.c("TABELA_VENCIMENTO").AsString()});
              f.i("DESCONTO").SetAsFloat(d);
          }},
-        {"", "P", {},
-         [](const Fonte& f) {
-             const QString faixa = f.FaixaCliente();
-             const QString local = Primeiro(f.dm, "select first 1 px.PXLOCAL from ACEC11PD pd join ACEC11PX px on "
-                                                  "px.PXCODIGO = pd.PXCODIGO where pd.PDFAIXAVENDA = ?",
-                                            {faixa})
-                                       .toString()
-                                       .trimmed();
-             const double preco = local.isEmpty() || local == f.c("VELOCAL").AsString()
-                                      ? Numero(f.dm, "select PDVALOR from ACEC11PD where PDFAIXAVENDA = ? and PRCODIGO = ?",
-                                               {faixa, f.produto})
-                                      : 0;
-             f.Original();
-             f.i("VALOR").SetAsFloat(preco > 0 ? preco : f.i("PCO_VENDA").AsFloat());
-         }},
+        {"", "P", {}, PrecoFaixaFilial},
+        {"", "Z", {}, PrecoFaixaFilial},
         {"", "0", {},
          [](const Fonte& f) {
              PrecoTabela(f, Primeiro(f.dm, "select PXCODIGO from AUGC0301 where CODIGO_CLIENTE = ?",
