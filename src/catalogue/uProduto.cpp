@@ -389,12 +389,12 @@ void TfmProduto::FormActivate()
     TraceScope t("[TfmProduto.FormActivate]");
     TdmProdutos& p = P();
     db::Query& q = p.quProdutos;
-    // 1. the record opened empty
+    // the record opened empty
     if (!q.Active()) {
         q.SQL = QStringList{"Select Prod.* from acec1101 Prod Where Prod.codigo is null"};
         q.Open();
     }
-    // 2. the lookups
+    // the lookups
     if (dmFiscal())
         AbreSeFechado(&dmFiscal()->quClasFisc);
     if (Vale(chave::grupoApenas))
@@ -407,27 +407,23 @@ void TfmProduto::FormActivate()
     AbreSeFechado(&p.quProdLocal);
     AbreSeFechado(&p.quProdTipo);
     AbreSeFechado(&p.tbProdTipo);
-    // 3.
     if (ui_->pcProduto->currentWidget() == ui_->tsAplicacao)
         ProdutoAbreListaAplicacaoModelo();
-    // 4. the types, the makers of the product's type and the models of its type and maker
+    // the types, the makers of the product's type and the models of its type and maker
     if (Vale(chave::equipamento) || Param("PRCADASTRO") == "C") {
         AbreSeFechado(&p.quProdTipo);
         const int tipo = q.IsEmpty() ? 0 : q.FieldByName("PNCODIGO").AsInteger();
         CarregaFabricantesTipo(tipo);
         CarregaModelosTipoFabricante(tipo, q.IsEmpty() ? QString() : Texto(q, "FOFABRICANTE"));
     }
-    // 5.
     if (ui_->dbedCodigo->isEnabled() && isVisible())
         ui_->dbedCodigo->setFocus();
-    // 6. a restored layout may have moved the type list out of its panel
+    // a restored layout may have moved the type list out of its panel
     if (ui_->dblcAplicTipo->parentWidget() != ui_->paAplicacaoInclusao)
         ProdutoAbreListaAplicacaoModelo();
-    // 7.
     AplicaParametros(*this, Momento::Ativacao);
     if (Vale(chave::imagens))
         AplicaModoImagem();
-    // 8.
     if (Vale(chave::modeloProprio))
         ProdutoAbreListaAplicacaoModelo();
 }
@@ -478,11 +474,10 @@ void TfmProduto::dsProdutosDataChange()
     if (!dmProdutos())
         return;
     db::Query& q = Produtos();
-    // 1.
     ui_->dbedCodigo->setEnabled(q.Active() && q.State() == db::DataSetState::dsInsert);
     if (!q.Active())
         return;
-    // 2. the currency's description, read again only when the product's currency changes
+    // the currency's description, read again only when the product's currency changes
     const QString moeda = q.IsEmpty() && q.State() == db::DataSetState::dsBrowse ? QString() : Texto(q, "MOMOEDA");
     if (!moeda.isEmpty()) {
         if (moeda != d->moedaLembrada) {
@@ -494,14 +489,14 @@ void TfmProduto::dsProdutosDataChange()
         ui_->laDescricaoMoeda->clear();
         d->moedaLembrada.clear();
     }
-    // 3. the labour part of the price
+    // the labour part of the price
     const double mdo = q.FieldByName("PCO_MDO").AsFloat();
     const double custo = q.FieldByName("PCO_CUSTO").AsFloat();
     const bool composicao = mdo > 0 && mdo < custo;
     if (composicao)
         ui_->laPrecoComposicao->setText("Composição:" + db::FormatFloat("###,###,###,###,##0.00", custo - mdo));
     ui_->laPrecoComposicao->setVisible(composicao);
-    // 4. the equipment's technical description
+    // the equipment's technical description
     if (Vale(chave::equipamento))
         ui_->meConfiguracaoEspecificacao->setPlainText(P().RetornaProdutoEspecificacao(CodigoAtual()));
     // the supplier's code the similarity rows carry: as this product was loaded, saved or given back

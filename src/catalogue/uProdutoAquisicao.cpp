@@ -250,7 +250,7 @@ TfmProdutoAquisicao::TfmProdutoAquisicao(QWidget* parent)
             if (&g->Columns(i) == &coluna)
                 dbgdGeralTitleClick(*g, i);
     };
-    // 1. the defaults, the unit state, the tables brought up to date, the user's rows gone, the defaults read
+    // the defaults, the unit state, the tables brought up to date, the user's rows gone, the defaults read
     TCalculoCusto::AtualizaEstrutura();
     calculo_.LimparTabelaPesquisa();
     calculo_.CarregaPadrao();

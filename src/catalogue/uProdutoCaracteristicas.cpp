@@ -90,7 +90,7 @@ void DescricoesPadrao::Carregar(const QString& produto, QScrollArea& caixa, QWid
     for (QPointer<QWidget>& p : paineis)
         delete p.data();
     paineis.clear();
-    // 1. to 3. whose ticks are shown: the product's own, or its alternative product's while it has none
+    // whose ticks are shown: the product's own, or its alternative product's while it has none
     bDescricaoProdutoPai = false;
     sCodigoProdutoPai = produto;
     const QString alternativo =
@@ -107,7 +107,7 @@ void DescricoesPadrao::Carregar(const QString& produto, QScrollArea& caixa, QWid
         mostrado = alternativo;
     }
     sCodigoPrincipal = mostrado;
-    // 4. one panel per characteristic, its check list beside the caption
+    // one panel per characteristic, its check list beside the caption
     db::Query& caracteristicas = P().quProdDescricoes;
     caracteristicas.Close();
     caracteristicas.Open();
@@ -149,12 +149,11 @@ void DescricoesPadrao::Marca(QListWidget& cbl, int item, const QString& rotina)
     QListWidgetItem* marcado = cbl.item(item);
     try {
         dmGlobal->UmaUnidade("SP_CARACTERISTICA", [&] {
-            // 1. the first change takes the alternative product's ticks over to the product itself
+            // the first change takes the alternative product's ticks over to the product itself
             if (bDescricaoProdutoPai)
                 Executa(" insert into ACEC11DCIT (prcodigo, DCCODIGO, DCCODIGOPAI) \r select cast(:DESTINO as varchar(11)) "
                         "as prcodigo, DCCODIGO, DCCODIGOPAI  \r from ACEC11DCIT where prcodigo = :ORIGEM",
                         {{"DESTINO", sCodigoProdutoPai}, {"ORIGEM", sCodigoPrincipal}});
-            // 2., 3.
             const QString principal = bDescricaoProdutoPai ? sCodigoProdutoPai : sCodigoPrincipal;
             const int sub = CodigoDoTexto(marcado->text()).toInt();
             if (marcado->checkState() == Qt::Checked)
@@ -165,7 +164,7 @@ void DescricoesPadrao::Marca(QListWidget& cbl, int item, const QString& rotina)
                 Executa("DELETE FROM ACEC11DCIT where PRCODIGO = :PRCODIGO and DCCODIGOPAI = :PAI and DCCODIGO = :DCCODIGO",
                         {{"PRCODIGO", principal}, {"PAI", pai}, {"DCCODIGO", sub}});
         });
-        // 4. committed: from here on the product's own ticks are shown and changed
+        // committed: from here on the product's own ticks are shown and changed
         if (bDescricaoProdutoPai) {
             sCodigoPrincipal = sCodigoProdutoPai;
             bDescricaoProdutoPai = false;

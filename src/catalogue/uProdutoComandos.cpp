@@ -332,7 +332,6 @@ void TProdutoComandos::Cria()
     TdmProdutos& p = P();
     TdmParceiros& parc = *dmParceiros;
     PreencheListasEGrades(janela_);
-    // 1.
     d->ocupado = false;
     QList<db::DataSet*> conjuntos{&p.quProdutos,  &p.quGrupo,     &p.quColecao,  &p.quUnMed,    &p.quProdLocal,
                                   &p.quFabricante, &p.tbProdTipo, &p.quProdXForn, &p.quProdDesc, &p.quProdGru,
@@ -344,12 +343,10 @@ void TProdutoComandos::Cria()
     if (DmUG)
         conjuntos << &DmUG->quProdutosCaract << &DmUG->QuSubGrupo;
     janela_.BindFields(conjuntos);
-    // 2.
     const auto& regras = Arvore() ? AbasArvore() : AbasSimplificado();
     AplicaAbas(janela_, Abas(), regras, Passo::AntesLayout);
-    // 3. a saved layout may show, hide or move anything
+    // a saved layout may show, hide or move anything
     dmGlobal->CarregarConfiguracaoJanela(&janela_, bModoDraveControlAtivo, false);
-    // 4.
     AplicaAbas(janela_, Abas(), regras, Passo::DepoisLayout);
     if (Arvore() && Vale(chave::equipamento)) {
         if (QWidget* w = Controle("dbedDescricao"))
@@ -363,7 +360,6 @@ void TProdutoComandos::Cria()
                     w->setVisible(true);
         }
     }
-    // 5.
     ui::ShowFirstVisibleTab(Abas());
     if (Arvore() && Param("PRMARCA") == "S") {
         if (auto* l = qobject_cast<QLabel*>(Controle("laColecao")))
@@ -373,7 +369,7 @@ void TProdutoComandos::Cria()
         if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(Controle("dblcColecao")))
             l->SetListSource(&p.quColecao, "CODIGO", "MARCA");
     }
-    // 6. the grids' layouts
+    // the grids' layouts
     for (const char* g : {"dbgdProdutoDescAlt", "dbgdProdutoFornecedores"})
         if (auto* grade = janela_.findChild<ui::DBGrid*>(g); grade && (!Arvore() || QString(g) != "dbgdProdutoDescAlt"))
             SalvarConfiguracaoDBGridComNome(*grade, true, g);
@@ -381,23 +377,19 @@ void TProdutoComandos::Cria()
         for (const char* g : {"dbgdProdutoSimilar", "dbgdProdutoAplic"})
             if (auto* grade = janela_.findChild<ui::DBGrid*>(g))
                 SalvarConfiguracaoDBGridComNome(*grade, true, g);
-    // 7.
     if (Vale(chave::grupoApenas))
         if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(Controle("dblcSubGrupo")))
             l->SetListSource(&p.quPesqGrupo, "CODIGO", "DESCRICAO");
-    // 8.
     if (Vale(chave::faixaPreco))
         if (auto* grade = janela_.findChild<ui::DBGrid*>("dbgdFaixaPreco"))
             SalvarConfiguracaoDBGridComNome(*grade, true, "dbgdFaixaPreco");
-    // 9.
     const bool validade = Param("UGNSPORUNIDADE") == "V" || Param("UGESPECIFICOEMPRESA") == "8";
     for (const char* n : {"laValidade", "dbedValidade"})
         if (QWidget* w = Controle(n))
             w->setVisible(validade);
-    // 10.
     if (Arvore() && GanchosArvore().BuscaProdPF)
         GanchosArvore().BuscaProdPF();
-    // 11. the CEST list, the window's own
+    // the CEST list, the window's own
     d->quCEST = dmGlobal->CriarIbQuery();
     if (dmFiscal() && d->quCEST)
         dmFiscal()->CarregaImpostosGerais(*d->quCEST, "CEST");
@@ -470,7 +462,6 @@ void TProdutoComandos::Ativa()
     TraceScope t("[" + Rotina("FormActivate") + "]");
     TdmProdutos& p = P();
     db::Query& q = Produto();
-    // 1.
     if (!q.Active()) {
         if (Arvore()) {
             p.CarregarProduto({});
@@ -479,7 +470,6 @@ void TProdutoComandos::Ativa()
             q.Open();
         }
     }
-    // 2.
     if (dmFiscal())
         AbreSeFechado(&dmFiscal()->quClasFisc);
     if (Vale(chave::grupoApenas))
@@ -493,29 +483,23 @@ void TProdutoComandos::Ativa()
     AbreSeFechado(&p.quFabricante);
     AbreSeFechado(&p.quProdLocal);
     AbreSeFechado(&p.tbProdTipo);
-    // 3.
     if (Abas().currentWidget() == Controle("tsAplicacao"))
         AplicacaoListas();
-    // 4.
     if (Vale(chave::equipamento) || Param("PRCADASTRO") == "C") {
         AbreSeFechado(&p.quProdTipo);
         const int tipo = q.IsEmpty() ? 0 : q.FieldByName("PNCODIGO").AsInteger();
         CarregaFabricantesTipo(tipo);
         CarregaModelosTipoFabricante(tipo, q.IsEmpty() ? QString() : Texto(q, "FOFABRICANTE"));
     }
-    // 5.
     if (QWidget* c = Controle("dbedCodigo"); c && c->isEnabled() && janela_.isVisible())
         c->setFocus();
-    // 6.
     AplicaAbas(janela_, Abas(), Arvore() ? AbasArvore() : AbasSimplificado(), Passo::Ativacao);
     if (Vale(chave::imagens)) {
         d->imagens.AplicaModo();
         d->imagensVariante.AplicaModo();
     }
-    // 7.
     if (Vale(chave::modeloProprio))
         AplicacaoListas();
-    // 8.
     if (Arvore() && !CodigoProduto().isEmpty())
         p.quGrupo.Locate("CODIGO", Texto(q, "GRUPO"));
 }
@@ -529,7 +513,7 @@ void TProdutoComandos::Desativa()
 // ---------------------------------------------------------------- closing
 bool TProdutoComandos::PodeFechar()
 {
-    // 1. a worker of the characteristic tree still runs
+    // a worker of the characteristic tree still runs
     const int trabalhando = Arvore() && GanchosArvore().Ocupado ? GanchosArvore().Ocupado() : 0;
     if (Arvore() && (d->ocupado || trabalhando > 0)) {
         MostraAviso("Inserção de caracteristica em execução.\rNão é possível fechar a tela.");
@@ -543,9 +527,7 @@ void TProdutoComandos::Fecha()
     if (!dmProdutos())
         return;
     TraceScope t("[" + Rotina("FormClose") + "]");
-    // 2.
     dmGlobal->SalvarConfiguracaoJanela(&janela_, bModoDraveControlAtivo, false);
-    // 3.
     db::Query& q = Produto();
     if (Editando(q)) {
         if (MostraPergunta("Deseja salvar alterações?", {"Sim", "Não"}) == "Sim")
@@ -553,7 +535,6 @@ void TProdutoComandos::Fecha()
         else
             q.Cancel();
     }
-    // 4.
     TdmProdutos& p = P();
     if (Vale(chave::aplicacao)) {
         for (const char* g : {"dbgdProdutoSimilar", "dbgdProdutoAplic"})
@@ -563,7 +544,6 @@ void TProdutoComandos::Fecha()
             if (Editando(*s))
                 s->Cancel();
     }
-    // 5.
     d->fechando = true;
     d->tmrCarregar.stop();
     if (Editando(q))
@@ -579,13 +559,12 @@ void TProdutoComandos::DadosMudaram()
     if (!dmProdutos())
         return;
     db::Query& q = Produto();
-    // 1.
     if (QWidget* c = Controle("dbedCodigo"))
         c->setEnabled(q.Active() && q.State() == db::DataSetState::dsInsert);
     if (!q.Active())
         return;
     const bool vazio = q.IsEmpty() && q.State() == db::DataSetState::dsBrowse;
-    // 2. the currency's description, read again only when the product's currency changes
+    // the currency's description, read again only when the product's currency changes
     if (Arvore()) {
         auto* descricao = qobject_cast<QLabel*>(Controle("laDescricaoMoedaFilho"));
         const QString moeda = vazio ? QString() : Texto(q, "MOMOEDA");
@@ -608,7 +587,6 @@ void TProdutoComandos::DadosMudaram()
             composicao->setVisible(mostra);
         }
     }
-    // 3.
     if (Vale(chave::equipamento))
         if (auto* m = qobject_cast<QPlainTextEdit*>(Controle("meConfiguracaoEspecificacao")))
             m->setPlainText(vazio ? QString() : P().RetornaProdutoEspecificacao(CodigoProduto()));
@@ -632,10 +610,8 @@ void TProdutoComandos::AbaMudou()
     if (!Produto().Active())
         return;
     TraceScope t(Arvore() ? QString("[TfmProdutoArvoreCaracteristica.pcProdutoChange]") : Rotina("pcProdutoChange"));
-    // 1.
     p.quProdXForn.Close();
     p.quProdDesc.Close();
-    // 2.
     const QString codigo = CodigoProduto();
     const bool comCodigo = !codigo.isEmpty();
     db::Query& q = Produto();
@@ -1080,21 +1056,17 @@ void TProdutoComandos::Novo()
 {
     TraceScope t("[" + Rotina("bbnovoClick") + "]");
     db::Query& q = Produto();
-    // 1.
     ui::ShowFirstVisibleTab(Abas());
     if (QWidget* w = Controle("dbedDescricao"); w && w->isVisible() && w->isEnabled())
         w->setFocus();
-    // 2.
     std::vector<QVariant> anteriores;
     const bool havia = q.Active() && !q.IsEmpty();
     for (const char* c : CamposRecuperados())
         anteriores.push_back(havia && q.FindField(c) ? q.FieldByName(c).Value() : QVariant());
     const QString descricaoAnterior = anteriores[0].toString().trimmed();
-    // 3.
     QString cadastro;
     if (Vale(chave::equipamento))
         cadastro = MostraPergunta("Deseja efetuar um Novo Cadastro?", {"Equip.", "Item"});
-    // 4.
     if (!q.Active())
         P().CarregarProduto({});
     dmGlobal->InserirRegistro(q);
@@ -1107,24 +1079,20 @@ void TProdutoComandos::Novo()
         if (g.LimpaArvore)
             g.LimpaArvore();
     }
-    // 5.
     if (Vale(chave::integra)) {
         q.FieldByName("UNIDADE_MEDIDA").SetAsString("PC");
         ProximoCodigo();
     }
-    // 6.
     if (cadastro == "Equip.")
         ProximoCodigo();
     else if (cadastro == "Item" && q.State() == db::DataSetState::dsInsert)
         q.FieldByName("CODIGO").SetText(CodigoItem());
-    // 7.
     if (!descricaoAnterior.isEmpty() &&
         MostraPergunta("Deseja recuperar dados do produto anterior?", {"Sim", "Não"}) == "Sim") {
         size_t i = 0;
         for (const char* c : CamposRecuperados())
             q.FieldByName(c).SetValue(anteriores[i++]);
     }
-    // 8.
     if (QWidget* w = Controle("dbedCodigo"); w && w->isVisible() && w->isEnabled())
         w->setFocus();
 }
@@ -1191,12 +1159,10 @@ void TProdutoComandos::Pesquisa()
 
 void TProdutoComandos::Navega(bool proximo)
 {
-    // 1.
     ui::ShowFirstVisibleTab(Abas());
     db::Query& q = Produto();
     dmGlobal->SalvarAlteracoes(q);
     const QString direcao = proximo ? ">" : "<";
-    // 2.
     const bool porDescricao =
         Vale(chave::setas) &&
         MostraPergunta("Deseja próximo registro por código ou descrição?", {"Código", "Descrição"}) == "Descrição";
@@ -1205,14 +1171,13 @@ void TProdutoComandos::Navega(bool proximo)
         vizinho = dmGlobal->RegistroAnteriorProximo("Acec1101", "codigo", direcao, "descricao",
                                                     q.IsEmpty() ? QString() : q.FieldByName("DESCRICAO").AsString(), {},
                                                     true);
-    // 3. forwards the tree of company 53 follows the integration codes
+    // forwards the tree of company 53 follows the integration codes
     else if (Arvore() && proximo && Param("UGESPECIFICOEMPRESA") == "53")
         vizinho = dmGlobal->RegistroAnteriorProximo("Acec1101", "codigo", direcao, "PRCODIGOINTEGRACAO",
                                                     q.IsEmpty() ? QString() : Texto(q, "PRCODIGOINTEGRACAO"), {}, true);
     else
         vizinho = dmGlobal->RegistroAnteriorProximo("Acec1101", "Codigo", direcao, "Codigo", CodigoProduto(), {}, true);
     P().CarregarProduto(vizinho);
-    // 4.
     if (Arvore())
         ReiniciaArvore();
 }
@@ -1288,13 +1253,12 @@ void TProdutoComandos::ProximoCodigo()
 {
     TraceScope t("[" + Rotina("sbProxRegClick") + "]");
     db::Query& q = Produto();
-    // 1.
     if (!q.Active())
         P().CarregarProduto({});
     if (q.State() != db::DataSetState::dsInsert)
         dmGlobal->InserirRegistro(q);
     if (Arvore()) {
-        // 2. the integration code of company 53
+        // the integration code of company 53
         if (Param("UGESPECIFICOEMPRESA") == "53") {
             if (Texto(q, "PRCODIGOINTEGRACAO").isEmpty()) {
                 if (MostraPergunta("Código incremental não informado.\rDeseja informar manualmente ou automaticamente?",
@@ -1306,14 +1270,13 @@ void TProdutoComandos::ProximoCodigo()
             q.FieldByName("CODIGO").SetText(Texto(q, "PRCODIGOINTEGRACAO") + "P");
             return;
         }
-        // 3. six digits under the characteristic grades
+        // six digits under the characteristic grades
         if (Param("PRGRADE") == "M") {
             q.FieldByName("CODIGO").SetText(dmGlobal->CodigoCadastralDisponivel(
                 "codigo", "acec1101", "000000", 999999, " and codigo <> " + StrToSQL("999"), false));
             return;
         }
     }
-    // 4.
     q.FieldByName("CODIGO").SetText(ProximoCodigoProduto(q));
 }
 
@@ -1326,7 +1289,7 @@ void TProdutoComandos::PrecoInternacional()
     db::Query& q = Produto();
     if (!q.Active())
         return;
-    // 1. to 9., and 10. the post and the summary
+    // , and 10. the post and the summary
     double cotacao = 1, desconto = 0;
     const ValoresPrecoInternacional v = PreparaPrecoInternacional(q, cotacao, desconto);
     GravaPrecoInternacional(q, CalcularCustoBrasil(v, desconto, cotacao));
@@ -1356,7 +1319,6 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
     TraceScope t(Arvore() ? QString("[TfmProdutoArvoreCaracteristica.ImportarCadastroOutroProduto]")
                           : QString("[TfmProdutoSimplificado.ImportarCadastroOutroProduto]"));
     const QString rotina = Rotina("ImportarCadastroOutroProduto");
-    // 2.
     if (MostraPergunta("Tem certeza de que deseja importar todas informações cadastrais de outro produto?",
                        {"Sim", "Não"}) != "Sim")
         return;
@@ -1365,7 +1327,7 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
         return;
     origem = origem.trimmed();
     db::Query& q = Produto();
-    // 3. the source on a query of its own; the group's change rule stays off for the whole copy
+    // the source on a query of its own; the group's change rule stays off for the whole copy
     db::Query fonte(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProdutoOrigem");
     fonte.SetSQLText(kSqlOrigem);
     fonte.ParamByName("CODIGO").SetAsString(origem);
@@ -1373,7 +1335,6 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
     if (fonte.IsEmpty())
         return;
     const RegraGrupoDesligada semRegra(q);
-    // 4.
     if (!q.Active())
         P().CarregarProduto({});
     if (q.State() == db::DataSetState::dsBrowse) {
@@ -1384,14 +1345,13 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
     }
     if (Texto(q, "CODIGO").isEmpty())
         ProximoCodigo();
-    // 5. every column the source has a value in, but the code and the quantity in production
+    // every column the source has a value in, but the code and the quantity in production
     CopiaCamposProduto(q, fonte, [this, &rotina](db::Field& f, const std::exception& e) {
         if (Arvore())
             MostraAviso("Erro :" + TraduzirExcecao(e) + "\r" + "Campo: " + f.FieldName);
         else
             MostraAviso("Falha ao copiar o campo: " + f.FieldName + "\r" + Relata(rotina, e, f.FieldName.toUpper()));
     });
-    // 6.
     const QString esquema = Param("PRGRUPOPREFIXO");
     QString origemFiscal;
     if (esquema == "K") {
@@ -1401,11 +1361,10 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
     }
     if (esquema == "K" || esquema == "A")
         q.FieldByName("CODIGO").Tag = 10;
-    // 7.
     dmGlobal->SalvarAlteracoes(q);
     const QString novo = CodigoProduto();
     t("Produto importado: " + origem + " -> " + novo);
-    // 8. to 11. each copy committed on its own; a failed one is reported and the next still runs
+    // each copy committed on its own; a failed one is reported and the next still runs
     QStringList falhas;
     auto copia = [&](const QString& tabela, const std::function<void()>& corpo) {
         try {
@@ -1434,7 +1393,6 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
                 Executa(SqlCopiaFornecedores(colunas), {{"DESTINO", novo}, {"ORIGEM", origem}, {"TIPO", tipo}});
             });
         });
-    // 12.
     if (falhas.isEmpty())
         MostraAviso("Operação efetuada com sucesso!");
     else
@@ -1447,20 +1405,17 @@ void TProdutoComandos::DuplicaCadastro()
     db::Query& q = Produto();
     if (!q.Active() || q.IsEmpty())
         return;
-    // 1.
     EditaSeNavegando(q);
     q.Post();
-    // 2.
     const QString codigo = CodigoProduto();
     int copias = 0;
     if (!SelecionaValorInteiro("Duplicar Cadastro do Produto", "Informe o número de cópias desejado.", copias))
         return;
-    // 3. each copy, then its stock count
+    // each copy, then its stock count
     for (int i = 0; i < copias; ++i) {
         P().DuplicaCadastroProduto(codigo, false);
         siblings::ShowWindow("Prd", "fmProdutoBalanco");
     }
-    // 4.
     MostraAviso("Cadastro \"" + codigo + "\" duplicado com sucesso!");
 }
 

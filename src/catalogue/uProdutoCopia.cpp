@@ -115,7 +115,6 @@ void CopiaCamposProduto(db::Query& destino, db::DataSet& fonte,
 void TfmProduto::ImportarCadastroOutroProduto()
 {
     TraceScope t("[TfmProduto.ImportarCadastroOutroProduto]");
-    // 1., 2.
     if (MostraPergunta("Tem certeza de que deseja importar todas informações cadastrais de outro produto?",
                        {"Sim", "Não"}) != "Sim")
         return;
@@ -124,7 +123,7 @@ void TfmProduto::ImportarCadastroOutroProduto()
         return;
     origem = origem.trimmed();
     db::Query& q = Produtos();
-    // 3. the source row; the group's change rule stays off for the whole copy, whatever happens
+    // the source row; the group's change rule stays off for the whole copy, whatever happens
     std::unique_ptr<db::Query> fonte = dmGlobal->CriarIbQuery();
     if (!fonte)
         return;
@@ -133,19 +132,19 @@ void TfmProduto::ImportarCadastroOutroProduto()
     if (fonte->IsEmpty())
         return;
     const RegraGrupoDesligada semRegra(q);
-    // 4. a new product unless one is being typed, with a code proposed when it has none
+    // a new product unless one is being typed, with a code proposed when it has none
     if (!q.Active())
         P().CarregarProduto({});
     if (q.State() == db::DataSetState::dsBrowse)
         dmGlobal->InserirRegistro(q);
     if (Texto(q, "CODIGO").isEmpty())
         sbProxRegClick();
-    // 5. every column the source has a value in, but the code and the reserved quantity
+    // every column the source has a value in, but the code and the reserved quantity
     CopiaCamposProduto(q, *fonte, [](db::Field& f, const std::exception& e) {
         MostraAviso("Falha ao copiar informação do campo " + f.FieldName + "\r" +
                     Relata(rotinaImportar, e, f.FieldName.toUpper()));
     });
-    // 6. scheme "K" codes end with the fiscal origin; "K" and "A" keep the code the window formed
+    // scheme "K" codes end with the fiscal origin; "K" and "A" keep the code the window formed
     const QString esquema = Param("PRGRUPOPREFIXO");
     QString origemFiscal;
     if (esquema == "K") {
@@ -156,12 +155,11 @@ void TfmProduto::ImportarCadastroOutroProduto()
     }
     if (esquema == "K" || esquema == "A")
         q.FieldByName("CODIGO").Tag = 10;
-    // 7. a refused save ends the import with the data module's message
+    // a refused save ends the import with the data module's message
     dmGlobal->SalvarAlteracoes(q);
     const QString novo = CodigoAtual();
     t("Produto importado: " + origem + " -> " + novo);
     bool tudo = true;
-    // 8.
     if (MostraPergunta("Deseja importar composição?", {"Sim", "Não"}) == "Sim")
         tudo &= Copia("composição", [&] {
             const QString colunas = dmGlobal->RetornarCamposVariosExceto("AGPC03CM", ", ", {"PRCODIGO"});
@@ -171,10 +169,9 @@ void TfmProduto::ImportarCadastroOutroProduto()
                         {{"DESTINO", novo}, {"ORIGEM", origem}});
             });
         });
-    // 9., 10.
     tudo &= Copia("aplicação", [&] { CopiaLinhasNumeradas("ACEC11PRAP", "PRCODIGO", "PRAPSEQUENCIA", origem, novo); });
     tudo &= Copia("similaridade", [&] { CopiaLinhasNumeradas("ACEC11PRPR", "PRCODIGO", "PRPRSEQUENCIA", origem, novo); });
-    // 11. the links to suppliers of the kind the origin calls for
+    // the links to suppliers of the kind the origin calls for
     if (esquema == "K")
         tudo &= Copia("fornecedores", [&] {
             const QString tipo = origemFiscal != "0" && origemFiscal != "2" ? "I" : "F";
@@ -186,7 +183,6 @@ void TfmProduto::ImportarCadastroOutroProduto()
                         {{"DESTINO", novo}, {"ORIGEM", origem}, {"TIPO", tipo}});
             });
         });
-    // 12.
     if (tudo)
         MostraAviso("Operação efetuada com sucesso!");
 }
@@ -197,18 +193,16 @@ void TfmProduto::sbDuplicaCadastroClick()
     db::Query& q = Produtos();
     if (!q.Active() || q.IsEmpty())
         return;
-    // 1. the product as the user sees it is what gets copied
+    // the product as the user sees it is what gets copied
     EditaSeNavegando(q);
     q.Post();
-    // 2.
     const QString codigo = CodigoAtual();
     int copias = 0;
     if (!SelecionaValorInteiro("Duplicar Cadastro do Produto", "Informe o número de cópias desejado.", copias))
         return;
-    // 3. every copy is made from the remembered product and loads itself
+    // every copy is made from the remembered product and loads itself
     for (int i = 0; i < copias; ++i)
         P().DuplicaCadastroProduto(codigo, false);
-    // 4.
     MostraAviso("Cadastro \"" + codigo + "\" duplicado com sucesso!");
 }
 

@@ -121,7 +121,6 @@ void ImagensProduto::Seleciona(bool substituir, const QString& codigo, const QSt
     if (codigo.isEmpty())
         return;
     db::Query& f = Fotos();
-    // 1.
     const QString caminho = ui::interaction().OpenFileName({}, {}, ui::QtFileFilter(QString::fromUtf8(filtroFotos)));
     if (caminho.isEmpty()) {
         // the navigator's own insert is taken back
@@ -131,7 +130,7 @@ void ImagensProduto::Seleciona(bool substituir, const QString& codigo, const QSt
     }
     if (!f.Active() || (!f.IsEmpty() && Texto(f, "FTCODIGO") != codigo))
         CarregaImagemProduto(f, codigo, "P");
-    // 2. the row: the current one to replace; otherwise a new one, or with paths only a current one of blank path
+    // the row: the current one to replace; otherwise a new one, or with paths only a current one of blank path
     if (f.State() == db::DataSetState::dsBrowse) {
         const bool vazia = !f.IsEmpty() && Texto(f, "FTCAMINHO").isEmpty();
         if (substituir && !f.IsEmpty())
@@ -141,7 +140,6 @@ void ImagensProduto::Seleciona(bool substituir, const QString& codigo, const QSt
         else
             f.Append();
     }
-    // 3.
     const QFileInfo arquivo(caminho);
     const QString tipo = arquivo.suffix().isEmpty() ? QString() : "." + arquivo.suffix();
     f.FieldByName("FTID").SetAsString("P");
@@ -149,9 +147,8 @@ void ImagensProduto::Seleciona(bool substituir, const QString& codigo, const QSt
     f.FieldByName("FTCODIGO").SetAsString(codigo);
     f.FieldByName("FTSEQUENCIA")
         .SetAsInteger(dmGlobal->MaximoDado("ftsequencia", "augc70ft", "ftCodigo", codigo, " and ftID = 'P'  ", false) + 1);
-    // 4. the column keeps what its size holds ("M" of "Média")
+    // the column keeps what its size holds ("M" of "Média")
     f.FieldByName("FTTAMANHO").SetAsString(MostraPergunta("Informe o Tamanho da Imagem?", {"Pequena", "Média", "Grande"}));
-    // 5.
     if (FotoNoBanco()) {
         QFile origem(caminho);
         if (origem.open(QIODevice::ReadOnly))
@@ -159,7 +156,7 @@ void ImagensProduto::Seleciona(bool substituir, const QString& codigo, const QSt
         dmGlobal->SalvarAlteracoes(f);
         return;
     }
-    // 6., 7. the path, and the small copy beside it (by the file's own extension, which FTTIPO may hold only
+    // the path, and the small copy beside it (by the file's own extension, which FTTIPO may hold only
     // in part); the row is saved whatever the copy did
     f.FieldByName("FTCAMINHO").SetAsString(caminho);
     try {

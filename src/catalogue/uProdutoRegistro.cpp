@@ -159,41 +159,33 @@ void TfmProduto::bbNovoClick()
 {
     TraceScope t("[TfmProduto.bbNovoClick]");
     db::Query& q = Produtos();
-    // 1.
     PrimeiraAba();
     Foca(ui_->dbedDescricao, ui_->paTopo);
-    // 2.
     std::vector<QVariant> anteriores;
     const bool havia = q.Active() && !q.IsEmpty();
     for (const char* c : camposRecuperados)
         anteriores.push_back(havia && q.FindField(c) ? q.FieldByName(c).Value() : QVariant());
     const QString descricaoAnterior = anteriores[0].toString().trimmed();
-    // 3.
     QString cadastro;
     if (Vale(chave::equipamento))
         cadastro = MostraPergunta("Deseja efetuar um Novo Cadastro?", {"Equip.", "Item"});
-    // 4.
     if (!q.Active())
         P().CarregarProduto({});
     dmGlobal->InserirRegistro(q);
-    // 5.
     if (Vale(chave::integra)) {
         q.FieldByName("UNIDADE_MEDIDA").SetAsString("PC");
         sbProxRegClick();
     }
-    // 6.
     if (cadastro == "Equip.")
         sbProxRegClick();
     else if (cadastro == "Item")
         ProximoCodigoItem();
-    // 7.
     if (!descricaoAnterior.isEmpty() &&
         MostraPergunta("Deseja recuperar dados do produto anterior?", {"Sim", "Não"}) == "Sim") {
         int i = 0;
         for (const char* c : camposRecuperados)
             q.FieldByName(c).SetValue(anteriores[size_t(i++)]);
     }
-    // 8.
     Foca(ui_->dbedCodigo, ui_->paTopo);
 }
 

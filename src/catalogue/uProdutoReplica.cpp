@@ -57,11 +57,10 @@ db::MemTable& TfmProduto::jvProduto()
 void TfmProduto::laCadastroItensReferentesClick()
 {
     TraceScope t(rotinaReplica);
-    // 1.
     const QString pai = CodigoAtual();
     if (pai.isEmpty())
         return;
-    // 2. every unit with a name, with its first child and that child's quantity
+    // every unit with a name, with its first child and that child's quantity
     db::Query unidades(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quUnidadesReplica");
     unidades.SQL = QStringList{
         "select",
@@ -73,7 +72,7 @@ void TfmProduto::laCadastroItensReferentesClick()
         "order by u.codigo"};
     unidades.ParamByName("prcodigoalternativo").SetAsString(pai);
     unidades.Open();
-    // 3. the list, the quantity rule off while it is filled
+    // the list, the quantity rule off while it is filled
     db::MemTable& lista = jvProduto();
     d->preenchendoReplica = true;
     try {
@@ -92,7 +91,6 @@ void TfmProduto::laCadastroItensReferentesClick()
     d->preenchendoReplica = false;
     unidades.Close();
     lista.First();
-    // 4., 5.
     lista.FieldByName("descricao").ReadOnly = true;
     lista.FieldByName("produto").ReadOnly = true;
     slAuxGeral.clear();
@@ -107,7 +105,7 @@ void TfmProduto::laCadastroItensReferentesClick()
         MostraAviso("Nenhum registro selecionado, operação abortada!");
         return;
     }
-    // 8. the register ends on the parent, whatever happens below
+    // the register ends on the parent, whatever happens below
     struct VoltaAoPai {
         QString pai;
         ~VoltaAoPai()
@@ -118,7 +116,6 @@ void TfmProduto::laCadastroItensReferentesClick()
             });
         }
     } volta{pai};
-    // 6.
     QString gerados, atualizados, falhas;
     dmGlobal->PreparaSplashForm(int(slAuxGeral.size()), "Replicado produto..." + pai, "Mostrar");
     const QStringList marcadas = slAuxGeral;
@@ -129,7 +126,6 @@ void TfmProduto::laCadastroItensReferentesClick()
         try {
             // one unit per unit of measure: its copy and updates are kept together, or none of them
             dmGlobal->UmaUnidade("SP_REPLICA_UNIDADE", [&] {
-                // a.
                 // the child with the lowest code
                 const QString filho = Valor(QStringList{"select c.codigo, u.descricao from acec1101 c",
                                                         "left outer join UNMED u on (u.descricao = c.unidade_medida)",
@@ -141,12 +137,11 @@ void TfmProduto::laCadastroItensReferentesClick()
                                           .toString()
                                           .trimmed();
                 if (!filho.isEmpty()) {
-                    // c.
                     AtualizaProduto(filho, "PRQUANTIDADEREFERENTE", quantidade);
                     atualizados += "    " + unidade + " - " + filho + "\r";
                     return;
                 }
-                // b. a copy of the parent, loaded in the register by the copy itself
+                // a copy of the parent, loaded in the register by the copy itself
                 const QString novo = P().DuplicaCadastroProduto(pai, false);
                 if (novo.isEmpty()) {
                     // nothing was created: the product loaded now is still the parent, left as it is
@@ -166,11 +161,9 @@ void TfmProduto::laCadastroItensReferentesClick()
         } catch (const db::EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            // d.
             falhas += "-->Falha ao verificar unidade " + unidade + " - " + Relata(rotinaReplica, e, unidade) + "\r";
         }
     }
-    // 7.
     dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
     MostraAviso("Operação realizada com sucesso!\rProdutos Gerados:\r" + gerados + "\r" + "Produtos Atualizados:" + "\r" +
                 atualizados + "\r" + falhas);

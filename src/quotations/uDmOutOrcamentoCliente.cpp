@@ -96,7 +96,7 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
     const QString clDefault = Opcao("CLDEFAULT");
     QString cliente = digitado, tipo;
     if (!digitado.trimmed().isEmpty()) {
-        // 1 and 2. the customer
+        // the customer
         auto q = dm_.CriarIbQuery();
         q->SetSQLText(orcamento::SQLCliente(especifico == 5));
         if (especifico == 5) {
@@ -130,7 +130,7 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
             campo.SetAsString(cliente);
             campo.OnValidate = std::move(validar);
         }
-        // 3. linked customers
+        // linked customers
         if (clDefault == "M" && c("CLCLIENTEPRINCIPAL").trimmed().isEmpty() &&
             dm_.CarregaNumeroInteiro("count(*)", "AUGC0301", "where CLCLIENTEPRINCIPAL = " + StrToSQL(cliente)) > 0) {
             QString escolhido;
@@ -141,7 +141,7 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
                 return;
             }
         }
-        // 4. inactive customer
+        // inactive customer
         tipo = c("TIPO_CLIENTE").trimmed().toUpper();
         if (tipo == "5" && campo.Tag != 1 && clDefault != "F" && clDefault != "M") {
             if (especifico == 32)
@@ -162,7 +162,7 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
                 tipo.clear();
             }
         }
-        // 5. the customer's data into the header
+        // the customer's data into the header
         for (const Preenchimento& p : preenchimentos)
             if (!p.quando || p.quando(*q))
                 orc.FieldByName(p.campo).SetValue(q->FieldByName(p.coluna).Value());
@@ -170,7 +170,7 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
         orc.FieldByName("CLDESCONTO").SetAsFloat(std::max(0.0, q->FieldByName("CLDESCONTO").AsFloat()));
         orc.FieldByName("AUX1").SetAsFloat(q->FieldByName("FRETEVALOR").AsFloat());
         t("Vai carregar condição tributária");
-        // 6. operation
+        // operation
         if (orc.FieldByName("OPERACAO").AsString() != "00000") {
             QString operacao = !c("OFCODIGOFORAESTADO").trimmed().isEmpty() && c("ESTADO") != Opcao("ESTADO")
                                    ? c("OFCODIGOFORAESTADO")
@@ -179,21 +179,20 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
                 operacao = dm_.ParamEmpresa("OFCODIGOPADRAO");
             orc.FieldByName("OPERACAO").SetAsString(operacao);
         }
-        // 7. payment term
+        // payment term
         if (clDefault != "T")
             orc.FieldByName("TABELA_VENCIMENTO").SetAsString(c("TABELA_VENCIMENTO"));
         else if (QStringList{"7", "3", "6", "X"}.contains(tipo))
             orc.FieldByName("TABELA_VENCIMENTO")
                 .SetAsString(dm_.CarregaDado("CODIGO", "AFVT0101",
                                              "where QUANTAS_VEZES = 1 and descricao containing 'A VISTA'"));
-        // 8
         if (especifico == 32 && orc.FieldByName("AUX2").AsString() == "1")
             return;
         TdmVendas* vendas = dmVendas();
-        // 9. the no-purchase warning
+        // the no-purchase warning
         if (vendas)
             vendas->VerificaDiasTivorna(cliente);
-        // 10. remarks
+        // remarks
         sAuxiliarGeral = "Observações do Cliente:\n" + c("OBSERVACAO");
         const QString mostra = Opcao("CLMOSTRAOBS");
         const QString obs = c("OBSERVACAO"), texto = c("CLTEXTO");
@@ -204,12 +203,12 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
                 vendas->AbrirSerasa();
         } else if ((mostra == "S" || mostra == "1") && !obs.trimmed().isEmpty())
             MostraAviso(sAuxiliarGeral);
-        // 11. overdue titles
+        // overdue titles
         const QString atraso = Opcao("PVATRASOCLIENTE");
         if (vendas && atraso != "F" && especifico != 25 &&
             (orc.FieldByName("AUX2").AsString() == "0" || atraso == "S" || atraso == "A"))
             vendas->PVVerificaBloqueioAtraso(cliente, true);
-        // 12. an open sales order
+        // an open sales order
         const QString aberto = " and (IMPRESSO_NF is null or IMPRESSO_NF not in ('S', 'N', 'C'))";
         if (Opcao("PVCLIENTEABERTO") == "S" && vendas) {
             const QString pedido = dm_.CarregaDado("max(NUMERO_PEDIDO)", "AVEC8501",
@@ -222,7 +221,7 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
                 throw db::EAbort();
             }
         }
-        // 13. an open quotation
+        // an open quotation
         if (Opcao("PVORCAMENTOABERTO") == "S") {
             const QString orcamento = dm_.CarregaDado("max(NUMERO_PEDIDO)", "AVEC85OR",
                                                       "where CODIGO_CLIENTE = " + StrToSQL(cliente) + " and AUX2 = '1'" +
@@ -235,7 +234,7 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
                 throw db::EAbort();
             }
         }
-        // 14 and 15. blocked customer
+        // blocked customer
         if (tipo == "3") {
             if (especifico == 25 && clDefault == "B")
                 MostraAviso(QStringLiteral("Cliente Bloqueado. Não é possível realizar venda."), true);
@@ -276,7 +275,6 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
                     throw db::EAbort();
             }
         }
-        // 16
         if (clDefault != "T") {
             if (tipo == "6")
                 MostraAviso(QStringLiteral("Cliente SPC. Não é possível realizar venda, verifique o cadastro de clientes. "),
@@ -290,7 +288,7 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
                     true);
         }
     }
-    // 17. returned cheques
+    // returned cheques
     quTmp.Close();
     quTmp.SetSQLText(" select count(*) as Reg from arqche01   where codigo_emitente = :CODIGO and tipo_lancamento = 'D'");
     quTmp.ParamByName("CODIGO").SetAsString(cliente);

@@ -87,6 +87,23 @@ void PrecoTabela(const Fonte& f, const QVariant& tabela)
     f.i("VALOR").SetAsFloat(p > 0 ? p : f.i("PCO_VENDA").AsFloat());
 }
 
+// The band price of the branch: the band's branch the quotation's own or none, else the product's price.
+void PrecoFaixaFilial(const Fonte& f)
+{
+    const QString faixa = f.FaixaCliente();
+    const QString local = Primeiro(f.dm, "select first 1 px.PXLOCAL from ACEC11PD pd join ACEC11PX px on "
+                                         "px.PXCODIGO = pd.PXCODIGO where pd.PDFAIXAVENDA = ?",
+                                   {faixa})
+                              .toString()
+                              .trimmed();
+    const double preco = local.isEmpty() || local == f.c("VELOCAL").AsString()
+                             ? Numero(f.dm, "select PDVALOR from ACEC11PD where PDFAIXAVENDA = ? and PRCODIGO = ?",
+                                      {faixa, f.produto})
+                             : 0;
+    f.Original();
+    f.i("VALOR").SetAsFloat(preco > 0 ? preco : f.i("PCO_VENDA").AsFloat());
+}
+
 const std::vector<LinhaPreco>& LinhasPreco()
 {
     static const std::vector<LinhaPreco> l{
@@ -108,21 +125,8 @@ const std::vector<LinhaPreco>& LinhasPreco()
                  d += Numero(f.dm, "select DESCONTO from AFVT0101 where CODIGO = ?", {f.c("TABELA_VENCIMENTO").AsString()});
              f.i("DESCONTO").SetAsFloat(d);
          }},
-        {"", "P", {},
-         [](const Fonte& f) {
-             const QString faixa = f.FaixaCliente();
-             const QString local = Primeiro(f.dm, "select first 1 px.PXLOCAL from ACEC11PD pd join ACEC11PX px on "
-                                                  "px.PXCODIGO = pd.PXCODIGO where pd.PDFAIXAVENDA = ?",
-                                            {faixa})
-                                       .toString()
-                                       .trimmed();
-             const double preco = local.isEmpty() || local == f.c("VELOCAL").AsString()
-                                      ? Numero(f.dm, "select PDVALOR from ACEC11PD where PDFAIXAVENDA = ? and PRCODIGO = ?",
-                                               {faixa, f.produto})
-                                      : 0;
-             f.Original();
-             f.i("VALOR").SetAsFloat(preco > 0 ? preco : f.i("PCO_VENDA").AsFloat());
-         }},
+        {"", "P", {}, PrecoFaixaFilial},
+        {"", "Z", {}, PrecoFaixaFilial},
         {"", "0", {},
          [](const Fonte& f) {
              PrecoTabela(f, Primeiro(f.dm, "select PXCODIGO from AUGC0301 where CODIGO_CLIENTE = ?",
@@ -167,7 +171,7 @@ const std::vector<LinhaPreco>& LinhasPreco()
     return l;
 }
 
-// Step 16: the first row whose options and condition match.
+// The price source: the first row whose options and condition match.
 void AplicaLinhaPreco(const Fonte& f)
 {
     const QString at = Opcao("AT_PRECO_VENDA"), prcl = Opcao("PVDESCONTOPRCL");
@@ -203,13 +207,11 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
     auto i = [&it](const char* n) -> db::Field& { return it.FieldByName(n); };
     if (!codigo.trimmed().isEmpty()) {
         try {
-            // 1
             if (Opcao("UGOFERECEKIT") == "S" && dmProdutos()) {
                 QString kit;
                 dmProdutos()->OferecerKit(codigo, kit);
                 sAuxiliarGeral2 = kit;
             }
-            // 2 and 3
             quTmp.Close();
             quTmp.SetSQLText(
                 "select Prod.*, mar.Marca from ACEC1101 Prod left outer join ACEC1301 mar on mar.CODIGO = "
@@ -221,14 +223,12 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                 MostraAviso(QStringLiteral("Produto não cadastrado."), true);
             if (p("PRATIVO").AsString().trimmed().toUpper() == "N")
                 MostraAviso(QStringLiteral("Produto está inativo."), true);
-            // 4
             if (p("PRIMUNE").AsString().trimmed().toUpper() == "S") {
                 sAuxiliarGeral = dm_.CarregaDado("clInscricaoGp", "AUGC0301",
                                                  "where CODIGO_CLIENTE = " + StrToSQL(cab.FieldByName("CODIGO_CLIENTE").AsString()));
                 if (sAuxiliarGeral.trimmed().isEmpty())
                     MostraAviso(QStringLiteral("Cliente não possui inscrição GP para venda de produtos com imunidade!"), true);
             }
-            // 5
             const std::pair<const char*, const char*> copias[] = {
                 {"VEITFATORPONTUACAO", "PRFATORPONTUCAOTROCA"}, {"ICMS_PARA_REDUCAO", "ICMS_PARA_REDUCAO"},
                 {"ORIGEM", "COM_FAB_S_FS"}, {"OUTRO_CODIGO", "OUTRO_CODIGO"}, {"VEITUNIDADE", "UNIDADE_MEDIDA"},
@@ -249,7 +249,6 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                 alternativo.isEmpty() ? 0 : Numero(dm_, "select PCO_CUSTO from ACEC1101 where CODIGO = ?", {alternativo}));
             if (!p("OFCODIGO").AsString().trimmed().isEmpty())
                 i("VEITCFOP").SetAsString(p("OFCODIGO").AsString());
-            // 6
             if (Opcao("PRCADASTRO") == "P") {
                 sAuxiliarGeral = Primeiro(dm_, "select substring(obTexto from 1 for 400) from AUGC70OB where obid = 'P' "
                                                "and obsequencia = 0 and obCodigo = ?",
@@ -258,7 +257,6 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                 if (!sAuxiliarGeral.trimmed().isEmpty())
                     MostraAviso("Observações do Produto:\n" + sAuxiliarGeral);
             }
-            // 8
             const QString preferido = dm_.ParamEmpresa("LECODIGOPREF").trimmed();
             if (!preferido.isEmpty() && dmFiscal()) {
                 double saldo = 0, entrada = 0, saida = 0;
@@ -266,7 +264,6 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                 if (saldo > 0)
                     i("LECODIGO").SetAsString(preferido);
             }
-            // 9 and 10
             double icms = p("PERCENTUAL_ICMS").AsFloat();
             if (cab.FieldByName("ASSUME_ICMS_SN").AsString().toUpper() == "N")
                 icms = cab.FieldByName("ICMS").AsFloat();
@@ -276,7 +273,6 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
             i("ICMS").SetAsFloat(icms);
             if (cab.FieldByName("VAL_ITEM_IPI").AsString().toUpper() != "N")
                 i("IPI").SetAsFloat(p("AIQ_IPI").AsFloat());
-            // 11 to 13
             i("DESCRICAO").SetAsString(p("DESCRICAO").AsString());
             const int especifico = dm_.ParamEmpresa("UGESPECIFICOEMPRESA").toInt();
             if (Opcao("PRGRUPODESCONTO") != "D" && especifico != 2)
@@ -288,7 +284,7 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
             i("COMPLEMENTO").SetValue(p("COMPLEMENTO_DESC").Value());
             i("ESTOQUE").SetAsFloat(p("ESTOQUE").AsFloat() - p("QTDE_PRODUCAO").AsFloat());
             i("RESERVADO").SetAsFloat(p("QTDE_PRODUCAO").AsFloat());
-            // 14. the base price
+            // the base price
             const double venda = p("PCO_VENDA").AsFloat();
             const QString trunca = Opcao("PVTRUNCAVALOR");
             auto precoVenda = [&] {
@@ -324,7 +320,7 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
             } else {
                 i("VALOR").SetAsFloat(precoVenda());
             }
-            // 15. the customer's discount
+            // the customer's discount
             const QString at = Opcao("AT_PRECO_VENDA");
             const double descontoCliente = cab.FieldByName("CLDESCONTO").AsFloat();
             if (at == "P") {
@@ -341,12 +337,12 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                 if (grupo > 0)
                     i("DESCONTO").SetAsFloat(grupo);
             }
-            // 16. the price source
+            // the price source
             const Fonte fonte{dm_, cab, it, codigo};
             AplicaLinhaPreco(fonte);
             const QString prcl = Opcao("PVDESCONTOPRCL");
             const QString cliente = cab.FieldByName("CODIGO_CLIENTE").AsString();
-            // 17. the group price of the customer
+            // the group price of the customer
             if (prcl == "G") {
                 auto q = dm_.CriarIbQuery();
                 Prepara(*q, "select first 1 PDDESCONTO, PDVALOR from ACEC11PD where PDID = 'G' and upper(PRCODIGO) = ? "
@@ -359,7 +355,7 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                         i("VALOR").SetAsFloat(q->Fields(1).AsFloat());
                 }
             }
-            // 18. the customer's own descriptions and prices
+            // the customer's own descriptions and prices
             if (prcl == "V" || prcl == "D") {
                 auto q = dm_.CriarIbQuery();
                 Prepara(*q, "select first 1 DADESCONTO, DAVALOR from ACEC11DA where DAIDENTIFICADOR = 'C' and "
@@ -374,7 +370,7 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                     }
                 }
             }
-            // 19. the state, the customer's row, the line of business
+            // the state, the customer's row, the line of business
             auto precoEstado = [&] {
                 const QVariant v = Primeiro(dm_, "select first 1 PDVALOR from ACEC11PD where PRCODIGO = ? and PDUF = ?",
                                             {codigo, cab.FieldByName("ESTADO").AsString()});
@@ -405,10 +401,10 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                                                     : "select RADESCONTOPROD from RAMO where COD_RAMO = ?",
                                                 {sAuxiliarGeral}));
             }
-            // 20. the quantity price band the user picks
+            // the quantity price band the user picks
             if ((prcl == "O" || prcl == "H") && vendas)
                 vendas->PesquisaValorPorQuantidade(false, false, cab, it);
-            // 21. the seller's band price
+            // the seller's band price
             if (Opcao("PVUSUARIOVENDEDOR") == "F" && codigo != dm_.ParamEmpresa("PRGENERICO1") &&
                 codigo != dm_.ParamEmpresa("PRGENERICO2")) {
                 const QString faixa = fonte.FaixaCliente();
@@ -421,7 +417,7 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                 }
                 t(iAuxiliarGeral >= 1 ? "Vai calcular comissão" : "NÃO calculou comissão, pois não informou faixa");
             }
-            // 22. the best discount, of rows valid today
+            // the best discount, of rows valid today
             if (at == "S") {
                 const QDate hoje = QDate::currentDate();
                 const QString validas = " and PDVALIDADEINICIAL <= ? and (PDVALIDADEFINAL >= ? or PDVALIDADEFINAL is null)";
@@ -442,13 +438,12 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                 i("DESCONTO").SetAsFloat(melhor);
                 i("VEITDESCORIGINAL").SetAsFloat(melhor);
             }
-            // 23
             if (trunca == "A")
                 i("VALOR").SetAsFloat(Arredonda2Monetario(i("VALOR").AsFloat()));
             else if (trunca == "T")
                 i("VALOR").SetAsFloat(Trunc2Casas(i("VALOR").AsFloat()));
         } catch (const std::exception& e) {
-            // 25. refused: the code goes and the new row or the edit with it
+            // refused: the code goes and the new row or the edit with it
             t(QString::fromUtf8(e.what()));
             t("Abortou procedimento");
             quTmp.Close();
@@ -457,14 +452,13 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
         }
         quTmp.Close();
     }
-    // 24. a collection code prices the whole collection
+    // a collection code prices the whole collection
     const QString texto = campo.Text();
     if (texto.length() == 6 && texto.toUpper().startsWith("COL")) {
         const QString coluna = cab.FieldByName("BAIXA").AsString() == "T" ? "PCO_VDA_ANTERIOR" : "PCO_VENDA";
         i("VALOR").SetAsFloat(Trunc2Casas(
             Numero(dm_, "select sum(" + coluna + ") from ACEC1101 where COD_EMB_COLECAO = ?", {texto.mid(3, 3)})));
     }
-    // 26
     const double ipi = i("IPI").AsFloat();
     i("VEITVALORUNITARIOIPI").SetAsFloat(ipi > 0 ? i("VALOR").AsFloat() * (1 + ipi / 100) : i("VALOR").AsFloat());
     const QString regra = Opcao("NFBLOQUEARUFOPERACAO");
@@ -495,7 +489,7 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
     // c
     if (Opcao("AT_PRECO_VENDA") == "G" && vendas && !codigo.trimmed().isEmpty())
         vendas->PVItemCalculaPrecoVendaParametroG(codigo, cab, it);
-    // d. the measures typed for the item follow the new product
+    // the measures typed for the item follow the new product
     if (it.State() == db::DataSetState::dsEdit && !i("COD").IsNull() &&
         dm_.CarregaNumeroInteiro("count(*)", "AVEC85VEME",
                                  "where veCodigo = " + StrToSQL(NumeroCabecalho()) + " and veitCodigo = " +
@@ -509,7 +503,6 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
         q->ExecSQL();
         dm_.ConfirmaRetendo();
     }
-    // e and f
     if (i("VEITVALORORIGINAL").AsFloat() != i("VALOR").AsFloat())
         i("VEITVALORORIGINAL").SetAsFloat(i("VALOR").AsFloat());
     if (Opcao("UGDESABILITARESERVA") != "A" && dmFiscal() && !codigo.trimmed().isEmpty())
@@ -524,7 +517,6 @@ void TdmOrcamento::quOrcamentoItemVALORSetText(db::Field& campo, const QString& 
     Desligado<Mudanca> total(i("TOTAL_UNIT").OnChange);
     Desligado<Mudanca> desconto(i("VEITVALORDESCONTO").OnChange);
     try {
-        // 1
         const double digitado = NumeroDigitado(texto);
         double base = QString::number(i("PCO_VENDA").AsFloat(), 'f', 10).toDouble();
         if (i("VEITPROMOCAO").AsString() == "S")
@@ -533,7 +525,6 @@ void TdmOrcamento::quOrcamentoItemVALORSetText(db::Field& campo, const QString& 
             base = i("VEITVALORORIGINAL").AsFloat();
         const QString repouso = Opcao("REPOUSO");
         bool aceito = false;
-        // 2
         if (repouso == "T" && !i("GRUPO").AsString().trimmed().isEmpty()) {
             const QString tipo =
                 Primeiro(dm_, "select GRTIPOVENDA from ACEC1201 where CODIGO = ?", {i("GRUPO").AsString()}).toString().toUpper();
@@ -546,12 +537,11 @@ void TdmOrcamento::quOrcamentoItemVALORSetText(db::Field& campo, const QString& 
             aceito = true;
         }
         if (!aceito && !UsuarioMestre()) {
-            // 3
             if ((repouso == "M" || Opcao("PVVALORINFERIOR") == "N") && digitado < base)
                 MostraAviso(QStringLiteral("Nos Dados da Empresa está configurado para não permitir alteração de valor "
                                            "para menos!"),
                             true);
-            // 4 and 5: the margin password, kept as a hash
+            // the margin password, kept as a hash
             auto senhaMargem = [&](const QString& titulo, const QString& rotulo) {
                 QString senha;
                 if (!SelecionaSenha(titulo, rotulo, senha))
@@ -569,7 +559,6 @@ void TdmOrcamento::quOrcamentoItemVALORSetText(db::Field& campo, const QString& 
                 senhaMargem("Senha para valor maior",
                             "Informe a senha para permitir venda de itens com valor maior que o permitido:");
         }
-        // 6
         campo.SetAsFloat(digitado);
         if (TdmVendas* v = dmVendas())
             v->PVVerificaItemFreteAcrescimo(campo, i("VEITVALORORIGINAL"), quOrcamento.FieldByName("RCCODIGOREDESPACHO").AsString(),
@@ -589,7 +578,6 @@ void TdmOrcamento::quOrcamentoItemVALORSetText(db::Field& campo, const QString& 
     } catch (const db::EAbort&) {
         throw;   // a refusal already said why
     } catch (const std::exception& e) {
-        // 7
         t(" EXCEPTION --> " + QString::fromUtf8(e.what()));
         MostraAviso("Valor Unitário Inválido.\n" + QString::fromUtf8(e.what()), true);
     }

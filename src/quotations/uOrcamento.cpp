@@ -351,12 +351,11 @@ void TfmOrcamento::FormCreate()
         p->quVendedor.AddObserver(&d->observadorVendedor);
     const QString completo = OpcaoOrc("PVCOMPLETO");
     const bool maisAbas = completo == "C" || completo == "A";
-    // 1. the summary tab
+    // the summary tab
     ui_->pcPedido->setTabVisible(ui_->pcPedido->indexOf(ui_->tsResumo), completo == "A");
-    // 2. the saved layout of the window
+    // the saved layout of the window
     if (!dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo, false))
         ui_->bbSair->setVisible(true);
-    // 3. - 5.
     MostraPorOpcao();
     if (OpcaoOrc("CLMOSTRALISTA") == "N") {
         ui_->dblcClienteNome->setVisible(false);
@@ -370,7 +369,7 @@ void TfmOrcamento::FormCreate()
         if (TdmParceiros* p = dmParceiros)
             AbreLista([p] { p->AbrequFornecedor(" and fTipo = 'N'"); });
     }
-    // 6. the recent item remarks
+    // the recent item remarks
     if (OpcaoOrc("PVCARREGAOBS") == "S" && g.ColumnCount() > colObs) {
         auto q = dmGlobal->CriarIbQuery();
         q->SetSQLText("select First 10 obs from AVEC85ORIT Where (obs <>'') and not(obs is null) Group by obs ");
@@ -380,18 +379,17 @@ void TfmOrcamento::FormCreate()
             obs << q->Fields(0).AsString();
         g.Columns(colObs).PickList = obs;
     }
-    // 7. the columns of the company's options
+    // the columns of the company's options
     for (int i = 0; i < g.ColumnCount() && i < int(std::size(colunasOrcamento)); ++i)
         if (i <= 18 || i < g.ColumnCount())
             g.Columns(i).Visible = Visivel(colunasOrcamento[i].mostra);
-    // 8. - 9.
     for (QWidget* aba : {ui_->tsDadosEntrega, ui_->tsCliente, ui_->tsOutrosDados})
         ui_->pcPedido->setTabVisible(ui_->pcPedido->indexOf(aba), maisAbas);
-    // 10. the record buttons
+    // the record buttons
     const bool navega = OpcaoOrc("PVUSUARIOVENDEDOR") != "V" || UsuarioMestre();
     ui_->sbAnt->setEnabled(navega);
     ui_->sbProx->setEnabled(navega);
-    // 11. - 12. the first tab, the grid's saved layout and the editable columns
+    // the first tab, the grid's saved layout and the editable columns
     ui_->pcPedido->setCurrentWidget(ui_->tsTotalizador);
     SalvarConfiguracaoDBGrid(g, true);
     if (ui::GridColumn* c = g.FindColumn("VEITCREDOCUMENTO"))
@@ -406,12 +404,12 @@ void TfmOrcamento::FormCreate()
         if (ui::GridColumn* c = g.FindColumn("TOTAL_UNIT"))
             c->ReadOnly = false;
     g.ApplyColumns();
-    // 13. a seller may not change the payment terms
+    // a seller may not change the payment terms
     if (OpcaoOrc("PVIMPEDIRVENDEDORTV") == "S" && dmGlobal->UsuarioVendedor()) {
         ui_->sbPesqTab->setEnabled(false);
         ui_->dblcTabVenc->setEnabled(false);
     }
-    // 14. an empty quotation and a new header
+    // an empty quotation and a new header
     try {
         o.CarregaOrcamento("0");
         o.quOrcamento.Append();
@@ -421,7 +419,6 @@ void TfmOrcamento::FormCreate()
         t("EXCEPTION quOrcamento.append " + TratarExcecao(e));
         MostraAviso("Falha ao abrir novo Pedido de Venda." + QString("\n") + TratarExcecao(e));
     }
-    // 15. - 19.
     ui_->laNomeFilial->setText(NomeFilial(o.quOrcamento.Active() ? o.quOrcamento.FieldByName("VELOCAL").AsString()
                                                                  : QString()));
     d->sCodigoClienteAnterior.clear();
@@ -516,7 +513,7 @@ void TfmOrcamento::FormActivate()
         return;
     d->ativo = true;
     TraceScope t("[TfmOrcamento.FormActivate]");
-    // 1. the partner lists
+    // the partner lists
     if (TdmParceiros* p = dmParceiros) {
         AbreLista([p] {
             p->quRepresentante.Close();
@@ -532,7 +529,7 @@ void TfmOrcamento::FormActivate()
         AbreLista([p] { p->CarregaVendedores(); });
         AbreLista([p] { p->CarregaCidade({}, "C"); });
     }
-    // 2. - 3. the operations a quotation may use
+    // the operations a quotation may use
     QString condicao = "where not(tipo_op in ('5', 'A','0','D')) and (OFCUPOMFISCAL <> 'I' or OFCUPOMFISCAL is null)";
     const QString regra = OpcaoOrc("NFBLOQUEARUFOPERACAO");
     if (regra == "R" || regra == "V")
@@ -549,7 +546,7 @@ void TfmOrcamento::FormActivate()
                                                  StrToSQL("V") + ") ", " Order by desc_op_nf ");
             });
     }
-    // 4. payment terms, items, customers, situations
+    // payment terms, items, customers, situations
     if (TdmVendas* v = dmVendas())
         AbreLista([v] { v->CarregaTabelaVencimento({}); });
     if (!orcjanela::Itens().Active() && Cabecalho().Active())
@@ -559,7 +556,7 @@ void TfmOrcamento::FormActivate()
         if (!ui_->dblcSituacao->isHidden())
             AbreLista([p] { p->AbreSituacao("F"); });
     }
-    // 5. the unit value typed by hand
+    // the unit value typed by hand
     ui::DBGrid& g = Itens();
     if (g.ColumnCount() > colValor) {
         const QString repouso = OpcaoOrc("REPOUSO");
@@ -567,7 +564,7 @@ void TfmOrcamento::FormActivate()
             repouso == "I" || repouso == "G" || (repouso == "U" && UsuarioSemPermissaoPreco(IbUserName));
         g.ApplyColumns();
     }
-    // 6. the bar-code entry
+    // the bar-code entry
     if (!ui_->ckCodigoBarras->isHidden()) {
         ui_->ckCodigoBarras->setChecked(true);
         sTipoPesquisaRapidaProduto = "BARRAS";
@@ -609,7 +606,7 @@ void TfmOrcamento::FormClose(ui::CloseAction& action)
         return;
     }
     ui::DBGrid& g = Itens();
-    // 1. - 2. the stored layout keeps the standard unit column
+    // the stored layout keeps the standard unit column
     if (OpcaoOrc("UGALTERAUNIDADE") == "S")
         for (int i = 1; i < g.ColumnCount(); ++i)
             if (g.Columns(i).FieldName.compare("VEITUNIDADE", Qt::CaseInsensitive) == 0) {
@@ -617,7 +614,7 @@ void TfmOrcamento::FormClose(ui::CloseAction& action)
                 g.Columns(i).FieldName = "UNIDADE_MEDIDA";
             }
     SalvarConfiguracaoDBGrid(g, false);
-    // 3. pending edits
+    // pending edits
     db::Query& q = Cabecalho();
     if (q.Active() && q.State() == db::DataSetState::dsInsert) {
         q.Cancel();
@@ -630,7 +627,6 @@ void TfmOrcamento::FormClose(ui::CloseAction& action)
         if (EmEdicao(orcjanela::Itens()))
             orcjanela::Itens().Cancel();
     }
-    // 4. - 5.
     if (TdmParceiros* p = dmParceiros)
         if (p->quFornecedor.Active()) {
             p->quFornecedor.Close();
@@ -663,7 +659,7 @@ void TfmOrcamento::dsvendaDataChange()
     db::Query& q = Cabecalho();
     if (!q.Active())
         return;
-    // 1. the revision selector: every revision of the number, the row's own shown
+    // the revision selector: every revision of the number, the row's own shown
     if (!EmEdicao(q)) {
         const QString revisao = q.FieldByName("NUMERO_REVISAO").AsString();
         // the stored revisions of the number, read again only when the number or its rows change
@@ -684,18 +680,18 @@ void TfmOrcamento::dsvendaDataChange()
         QSignalBlocker b(ui_->cbRevisao);
         ui_->cbRevisao->setCurrentIndex(ui_->cbRevisao->findText(revisao));
     }
-    // 2. the sub-total
+    // the sub-total
     const double total = q.FieldByName("VALOR_TOTAL").AsFloat();
     ui_->laValorSubTotal->setText(
         !ui_->laSubTotal->isHidden() && total > 0
             ? Moeda(total - q.FieldByName("VALOR_IPI").AsFloat() - q.FieldByName("AUX1").AsFloat() +
                     q.FieldByName("DESCONTO_GERAL").AsFloat())
             : QString("0,00"));
-    // 3. the delivery place's address
+    // the delivery place's address
     const bool local = !q.FieldByName("CODIGO_ENTREGA").AsString().trimmed().isEmpty();
     if (local != d->localVisivel)
         HabilitaVisualizacaoLocal(local);
-    // 4. the colour of the customer's line of business
+    // the colour of the customer's line of business
     try {
         const QString racor = q.FieldByName("RACOR").AsString().trimmed();
         const QColor cor = racor.isEmpty() ? QColor(Qt::black) : TdmCustos::CorDoTexto(racor);
@@ -708,7 +704,7 @@ void TfmOrcamento::dsvendaDataChange()
     } catch (const std::exception&) {
         // the colour is a nicety: a bad stored value changes nothing
     }
-    // 5. a return operation shows the referenced document
+    // a return operation shows the referenced document
     const QString operacao = q.FieldByName("OPERACAO").AsString();
     if (operacao != d->sCodigoAnterior) {
         d->sCodigoAnterior = operacao;
@@ -720,7 +716,7 @@ void TfmOrcamento::dsvendaDataChange()
         g.ApplyColumns();
         ui_->laEntrega->setText(devolucao ? QString::fromUtf8("Data Devolução") : QString("Data Entrega"));
     }
-    // 6. the customer's credit, once per customer
+    // the customer's credit, once per customer
     const QString cliente = q.FieldByName("CODIGO_CLIENTE").AsString();
     if (cliente != d->sCodigoClienteAnterior && OpcaoOrc("CLDEFAULT") != "D" && EspecificoOrc() != 25) {
         d->sCodigoClienteAnterior = cliente;

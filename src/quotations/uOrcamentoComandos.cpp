@@ -675,9 +675,10 @@ const TeclaOrcamento teclas[] = {
              v->PVVerificaItemTabelaVencimento(q.FieldByName("TABELA_VENCIMENTO").AsString(), it);
              if (it.FindField("VEITVALORORIGINAL"))
                  v->PVVerificaItemFreteAcrescimo(it.FieldByName("VALOR"), it.FieldByName("VEITVALORORIGINAL"),
-                                                 q.FieldByName("CIDADE").AsString(), q.FieldByName("CODIG_TRANSPORTADORA").AsString(),
+                                                 q.FieldByName("RCCODIGOREDESPACHO").AsString(),
+                                                 q.FieldByName("CODIG_TRANSPORTADORA").AsString(),
                                                  q.FieldByName("VEREDESPACHOTIPO").AsString(),
-                                                 q.FieldByName("RCCODIGOREDESPACHO").AsString(), q);
+                                                 q.FieldByName("CIDADE").AsString(), q);
          }
      }},
     {Qt::Key_G, Ctrl, "tpProdFaixa",

@@ -91,19 +91,19 @@ void TfmOrcamento::dbgdOrcamentoItensColExit()
     if (!it.Active())
         return;
     const QString codigo = it.FieldByName("CODIGO").AsString();
-    // 1. a collection code
+    // a collection code
     if (codigo.size() == 6 && codigo.left(3).toUpper() == "COL") {
         MostraColecao(codigo.mid(3, 3), it.FieldByName("DESCRICAO").AsString());
         return;
     }
-    // 2. the bar-code entry appends the next item at once
+    // the bar-code entry appends the next item at once
     if (it.State() == db::DataSetState::dsInsert && !codigo.trimmed().isEmpty() &&
         sTipoPesquisaRapidaProduto == "BARRAS" && OpcaoOrc("ACEITA_NEGATIVO") == "S" && ui_->ckCodigoBarras->isChecked()) {
         it.Append();
         d->tmrCodigoBarras.start();
         return;
     }
-    // 3. the unit value or the quantity
+    // the unit value or the quantity
     const QString repouso = OpcaoOrc("REPOUSO");
     const bool valor = repouso == "S" || (repouso == "G" && ProdutoGenerico(codigo));
     Coluna(Itens(), valor ? colValor : colQuantidade);

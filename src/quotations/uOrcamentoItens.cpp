@@ -67,7 +67,7 @@ void TfmOrcamento::VendaItemDescontoPercentualGeral(bool acumular, double percen
     db::Query& it = orcjanela::Itens();
     const QString numero = NumeroOrc();
     const int revisao = Cabecalho().FieldByName("NUMERO_REVISAO").AsInteger();
-    // 2. the discount a quantity allows
+    // the discount a quantity allows
     if (OpcaoOrc("PVDESCONTOQTDE") == "S") {
         const double quantidade = NumeroOrc(Valor("select sum(QUANTIDADE) from AVEC85ORIT where NUMERO_PEDIDO = ? and "
                                                   "NUMERO_REVISAO = ?",
@@ -81,7 +81,7 @@ void TfmOrcamento::VendaItemDescontoPercentualGeral(bool acumular, double percen
             MostraErro(QString::fromUtf8("Desconto concedido não é permitido para a quantidade vendida!\rDesconto máximo de ") +
                        Formato(limite) + " para esta quantidade.");
     }
-    // 3. every item
+    // every item
     try {
         O().CarregaOrcamentoItem();
         Percurso p(it);
@@ -99,7 +99,7 @@ void TfmOrcamento::VendaItemDescontoPercentualGeral(bool acumular, double percen
         MostraAviso(QString::fromUtf8("Não foi possível aplicar percentual de desconto!\r") + ClasseExcecao(e) + ": " +
                     QString::fromUtf8(e.what()));
     }
-    // 4. the header's value of the item discounts
+    // the header's value of the item discounts
     EmEdicaoCabecalho();
     if (EspecificoOrc() == 3) {
         const double m = NumeroOrc(Valor("select sum(VALOR * QUANTIDADE * AUX2 / 100) from AVEC85ORIT where "

@@ -144,6 +144,29 @@ TEST_F(Produto, PrecoDaTabelaDoCliente)
     O().quOrcamentoItem.Cancel();
 }
 
+// The branch's band price, under PVDESCONTOPRCL "P" and "Z" alike: the customer's band A1 prices P1 at 8.75 while
+// the band's branch is the quotation's (01) or none; a band of branch 02 gives no price and P1 keeps its 10.00.
+TEST_F(Produto, PrecoDaFaixaDaFilialPorPOuZ)
+{
+    Executa("update AUGC0301 set CLFAIXAVENDA = 'A1' where CODIGO_CLIENTE = '00001'");
+    Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXUSUARIO, PXLOCAL) values (3, 'FAIXA A1', '', '01')");
+    Executa("insert into ACEC11PD (PDSEQUENCIA, PXCODIGO, PDFAIXAVENDA, PRCODIGO, PDVALOR) values (1, 3, 'A1', 'P1', 8.75)");
+    struct Caso {
+        const char* opcao;
+        const char* filialDaFaixa;
+        double valor;
+    };
+    for (const Caso& c : {Caso{"P", "01", 8.75}, Caso{"Z", "01", 8.75}, Caso{"Z", "", 8.75}, Caso{"Z", "02", 10}}) {
+        SCOPED_TRACE(std::string(c.opcao) + "/" + c.filialDaFaixa);
+        Empresa(QString("PVDESCONTOPRCL = '%1'").arg(c.opcao));
+        Executa(QString("update ACEC11PX set PXLOCAL = '%1'").arg(c.filialDaFaixa));
+        Digita("P1");
+        EXPECT_DOUBLE_EQ(F("VALOR").AsFloat(), c.valor);
+        O().quOrcamentoItem.Cancel();
+        dm->ConfirmaRetendo();
+    }
+}
+
 TEST_F(Produto, AliquotaDeICMSPelaOperacao)
 {
     Executa("update ACEC1101 set PERCENTUAL_ICMS = 12 where CODIGO = 'P1'");

@@ -305,6 +305,38 @@ TEST_F(ServicosDoItem, FaixaDePrecoComAcrescimoDaTabela)
     PedidoIntacto();
 }
 
+// Ctrl+F's band price 20.00, then the freight surcharge of the customer's city (UGFRETE "3": PORTO ALEGRE 5 %,
+// 20 x 1.05 = 21.00) or of the redispatch route and carrier (UGFRETE "4": route 0001 with carrier 00030 10 %,
+// 20 / 0.90 = 22.222 cut to 22.22); the price before the surcharge stays as the original.
+TEST_F(ServicosDoItem, FaixaDePrecoComOFreteDaCidadeOuDaRota)
+{
+    Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXUSUARIO) values (1, 'ATACADO', '')");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PDID, PXCODIGO, PDFAIXAVENDA, PDVALOR, PDCOMISSAO) values "
+            "('P1', 1, 'P', 1, 'A1', 20, 2)");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00030', 'Transportes', 'T')");
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO, RCFRETEPERC) values ('0001', 'PORTO ALEGRE', 'RS', 5)");
+    Executa("insert into AUGC16RT (RTCODIGO, FOCODIGO, RCCODIGO, RTVALOR) values (1, '00030', '0001', 10)");
+    Revisao("00245", 1, "AUX2 = '0', RCCODIGOREDESPACHO = '0001', CODIG_TRANSPORTADORA = '00030'");
+    Item("00245", 1, 1, "P1", 1, 10);
+    TfmOrcamento& f = Abre("00245");
+    struct Caso {
+        const char* frete;
+        double valor;
+    };
+    for (const Caso& c : {Caso{"3", 21.00}, Caso{"4", 22.22}}) {
+        Empresa(QString("UGFRETE = '%1'").arg(c.frete));
+        teste::Roteiro r;
+        r.Depois([](QWidget* w) {
+            static_cast<TfmPesquisa*>(w)->DataSet()->First();
+            w->close();
+        });
+        ui::SendKey(f.findChild<QLineEdit*>("dbedEntregues"), Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(r.Pendentes(), 0) << c.frete;
+        EXPECT_DOUBLE_EQ(I().FieldByName("VALOR").AsFloat(), c.valor) << c.frete;
+        EXPECT_DOUBLE_EQ(I().FieldByName("VEITVALORORIGINAL").AsFloat(), 20) << c.frete;
+    }
+}
+
 // ---------------------------------------------------------------- warranty document
 // The warranty button: the entry-document search for the item's product, the chosen entry item written into
 // the quotation item's six warranty columns, the item left in edit.
