@@ -593,6 +593,8 @@ void TfmPesquisaGeral::SalvarEstadoCampoAlternativo(bool carregar)
         edAlternativo->SetText(l2);
         return;
     }
+    if (bNaoGravarArquivo)
+        return;   // "-NaoGravar": the station's files stay as they are
     if (f.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
         QTextStream out(&f);
         out << cbCampos->currentIndex() << "\n" << edAlternativo->Text() << "\n";

@@ -13,7 +13,14 @@
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPopupPesquisa.h"
+#include "search/uPesquisaLembretes.h"
+#include "prompts/uFoto.h"
+#include "platform/os/Station.h"
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <functional>
 #include <QMenu>
 #include <QComboBox>
 #include <QFile>
@@ -156,6 +163,48 @@ TEST_F(PesquisaGeral, ArquivoDoCampoAlternativoVoltaNaProximaAbertura)
     const QStringList linhas = QString::fromUtf8(f.readAll()).split('\n');
     EXPECT_EQ(linhas.value(1), "FERR") << "kinds over one table share the file";
     EXPECT_TRUE(antes.endsWith("|PAD")) << antes.toStdString();
+}
+
+// "-NaoGravar" keeps the station's own text files as they were: the search's alternative field, the picture
+// window's position and the minimum invoice value are read but never written.
+TEST_F(PesquisaGeral, NaoGravarNaoEscreveOsArquivosDaEstacao)
+{
+    QImage imagem(12, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(imagem.save(Pasta() + "foto.jpg", "JPG"));
+    struct Caso {
+        const char* arquivo;
+        std::function<void(ui::ScriptedInteraction&)> abre;
+    };
+    const Caso casos[] = {
+        {"fmramo.ini",
+         [](ui::ScriptedInteraction&) {
+             QString a, b, c;
+             SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo");
+         }},
+        {"fmFoto.ini", [this](ui::ScriptedInteraction&) { MostrarImagemArquivo(Pasta() + "foto.jpg"); }},
+        {"ACVMNF.INI",
+         [](ui::ScriptedInteraction& tela) {
+             tela.AnswerNumber(5);
+             VerificaPedidoFaturamentoPorValor("01");
+         }},
+    };
+    bNaoGravarArquivo = true;
+    QStringList escritos, avisos;
+    for (const Caso& caso : casos) {
+        ui::ScriptedInteraction tela;
+        Roteiro r;
+        r.Depois([](QWidget* w) { w->close(); });
+        caso.abre(tela);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (QFileInfo::exists(os::FindFileNoCase(Pasta(), caso.arquivo)))
+            escritos << caso.arquivo;
+        for (const QString& m : tela.MessageTexts())
+            avisos << QString(caso.arquivo) + ": " + m;
+    }
+    bNaoGravarArquivo = false;
+    EXPECT_TRUE(escritos.isEmpty()) << escritos.join(", ").toStdString();
+    EXPECT_TRUE(avisos.isEmpty()) << "the minimum typed holds without its file: " << avisos.join("\n").toStdString();
 }
 
 TEST_F(PesquisaGeral, CadaJanelaUsaSuaCopiaDaCondicao)
