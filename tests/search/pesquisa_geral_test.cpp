@@ -5,6 +5,7 @@
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Fonts.h"
@@ -317,9 +318,22 @@ TEST_F(PesquisaGeral, MultiplosRegistrosNaOrdemDosMarcadores)
         if (g->OnDblClick)
             g->OnDblClick();
     });
+    struct Progresso : ui::ProgressWindow {
+        QStringList vistos;
+        void Start(int total, const QString& texto) override { vistos << QString("%1 %2").arg(total).arg(texto); }
+        void Step(const QString& texto) override { vistos << texto; }
+        void SetText(const QString& texto) override { vistos << texto; }
+        void Finish() override { vistos << "fim"; }
+    } progresso;
+    ui::ProgressWindow* anterior = ui::SetProgressWindow(&progresso);
     QStringList lista{"antes"};
     EXPECT_TRUE(SelecionaMultiplosRegistros(tpRamo, "Cod_Ramo", lista));
+    ui::SetProgressWindow(anterior);
     EXPECT_EQ(lista, (QStringList{"antes", "002", "004"}));
+    EXPECT_EQ(progresso.vistos, (QStringList{"2 Preparando a lista com os registros selecionados...",
+                                             QString::fromUtf8("Carregando 0º item de 2"),
+                                             QString::fromUtf8("Carregando 1º item de 2"), "fim"}))
+        << "the progress window counts the rows from 0 and is hidden at the end";
 }
 
 TEST_F(PesquisaGeral, MenuDaGradeExportaOTextoEDesligaAImpressaoSemORelatorio)
