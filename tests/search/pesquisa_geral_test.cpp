@@ -484,6 +484,95 @@ TEST_F(PesquisaGeral, ContasDeCaixaRestritasPorUsuarioSoSobAOpcao)
     IbUserName = usuario;
 }
 
+// The rows each kind may show, by its own condition, on rows of the database: the carriers are the active
+// partners of type T; the bank accounts are the analytic ones marked as bank or numbered below 100, the
+// origin-and-destination accounts the other analytic ones; a user whose visit permission is "N" and who is
+// linked to no seller sees no visit; the lots are those whose available entries exceed their exits, one row
+// per product, lot and expiry.
+TEST_F(PesquisaGeral, CadaTipoMostraAsLinhasDaSuaCondicao)
+{
+    for (const char* sql : {
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00001', 'F', 'FORNECEDOR')",
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00002', 'T', 'TRANSPORTE')",
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00003', 'T', 'TRANSP INATIVA', '5')",
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00004', 'T', 'TRANSP BLOQUEADA', 'Z')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO, CONTA_DE_BANCO) values ('000300', 'BANCO', 'A', 'S')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO) values ('000050', 'CAIXA', 'A')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO) values ('000200', 'DESPESAS', 'A')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO, CONTA_DE_BANCO) values ('000400', 'SINTETICA', 'S', 'S')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO) values ('000500', 'INATIVA', 'A')",
+             "update ACXC9001 set XCATIVO = 'N' where CONTA = '000500'",
+             "insert into CADCOM (COD_CLI, SEQUENCIA, VENDEDOT) values ('00001', 1, '00099')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (1, 'P1', 'L1', 10, 'D', 'E')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (2, 'P1', 'L1', 4, 'D', 'S')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (3, 'P1', 'L2', 5, 'D', 'E')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (4, 'P1', 'L2', 5, 'D', 'B')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (5, 'P1', 'L3', 3, 'I', 'E')"})
+        Executa(sql);
+    Parametro("PRAPLICACAO", "N");
+    struct Caso {
+        TTipoPesquisa tipo;
+        const char* usuario;        // the logged user, empty for the master user
+        const char* permissao;      // the user's visit permission, empty for none
+        const char* coluna;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {tpTransportador, "", "", "FCOD", {"00002"}},
+        {tpFornecedor, "", "", "FCOD", {"00001", "00002"}},
+        {tpCXContaBanco, "", "", "CONTA", {"000050", "000300"}},
+        {tpCXContaOrigDest, "", "", "CONTA", {"000200"}},
+        {tpCXConta, "", "", "CONTA", {"000050", "000200", "000300", "000400"}},
+        {tpContatoVisita, "JOAO", "N", "COD_CLI", {}},
+        {tpContatoVisita, "JOAO", "S", "COD_CLI", {"00001"}},
+        {tpNumeroSerie, "", "", "NSNUMERO", {"L1|6"}},
+    };
+    const QString usuario = IbUserName;
+    ui::ScriptedInteraction tela;
+    for (const Caso& c : casos) {
+        Executa("delete from AUGC71PE");
+        if (*c.permissao)
+            Executa(QString("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO, PENOMEOBJETO, PEPERMISSAO) values (1, 'U', '%1', "
+                            "'MIRELATORIOVISITA', '%2')").arg(c.usuario, c.permissao));
+        IbUserName = *c.usuario ? QString(c.usuario) : usuario;
+        TfmPesquisaGeral f;
+        ASSERT_TRUE(f.PreencherArraysPesquisa(c.tipo, false));
+        f.Pesquisar();
+        QStringList achados;
+        for (f.quConsulta.First(); !f.quConsulta.Eof(); f.quConsulta.Next()) {
+            QString linha = f.quConsulta.FieldByName(c.coluna).AsString().trimmed();
+            if (db::Field* q = f.quConsulta.FindField("V_QTDE"))
+                linha += "|" + QString::number(q->AsFloat());
+            achados << linha;
+        }
+        achados.sort();
+        EXPECT_EQ(achados, c.esperado) << DefinicaoTipo(c.tipo).nome << " " << c.usuario << " " << c.permissao;
+    }
+    IbUserName = usuario;
+    EXPECT_TRUE(tela.MessageTexts().isEmpty()) << tela.MessageTexts().join("\n").toStdString();
+}
+
+// The multiple choice of contracts hands each chosen code back as a quoted literal, the last chosen first.
+TEST_F(PesquisaGeral, ContratosEscolhidosVoltamCitadosDoUltimoAoPrimeiro)
+{
+    for (int i = 1; i <= 3; ++i)
+        Executa(QString("insert into AATC05AC (ACCODIGO, ACNUMEROCONTRATO) values (%1, 'C%1')").arg(i));
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        for (int i = 0; i < 3; ++i)
+            g->SelectRow(g->DataSet()->BookmarkAt(i), true);
+        if (g->OnDblClick)
+            g->OnDblClick();
+    });
+    QString codigos, numeros = "N0", terceiro = "fica";
+    EXPECT_TRUE(SelecionaPesquisaGeral(tpAssContratoAle, codigos, numeros, terceiro, "acCodigo", "acNumeroContrato", ""));
+    EXPECT_EQ(codigos, "'3','2','1'");
+    EXPECT_EQ(numeros, "'C3','C2','C1',N0") << "the incoming answer stays at the end";
+    EXPECT_EQ(terceiro, "fica");
+}
+
 TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)
 {
     for (TTipoPesquisa t : {tpProduto, tpContatoCliente, tpDravePreview, tpAtecDefeito, tpAtecEquipamento}) {
