@@ -298,7 +298,7 @@ void TfmFoto::FormShow()
 void TfmFoto::FormClose(ui::CloseAction& action)
 {
     QFile f(ArquivoPosicaoFoto());
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!bNaoGravarArquivo && f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         const int valores[] = {height(), width(), y(), x(), ckRedimensionar->isChecked() ? -1 : 0,
                                ckCentral->isChecked() ? -1 : 0};
         QStringList linhas{"[Window Position]"};

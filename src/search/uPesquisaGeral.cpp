@@ -593,6 +593,8 @@ void TfmPesquisaGeral::SalvarEstadoCampoAlternativo(bool carregar)
         edAlternativo->SetText(l2);
         return;
     }
+    if (bNaoGravarArquivo)
+        return;   // "-NaoGravar": the station's files stay as they are
     if (f.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
         QTextStream out(&f);
         out << cbCampos->currentIndex() << "\n" << edAlternativo->Text() << "\n";
@@ -736,12 +738,27 @@ bool SelecionaMultiplosRegistros(TTipoPesquisa tipo, const QString& campo, QStri
     f->dbgdPesquisaGeral->SetMultiSelect(true);
     f->dbgdPesquisaGeral->SetCheckBoxSelection(true);
     const bool ok = Confirmado(*f);
+    // the progress window is hidden however the collecting ends
+    struct Progresso {
+        bool mostrado = false;
+        ~Progresso()
+        {
+            if (mostrado)
+                ui::progress().Finish();
+        }
+    } progresso;
     if (ok && f->quConsulta.Active()) {
         const QList<db::Bookmark> marcas = f->dbgdPesquisaGeral->SelectedRows();
-        t("Preparando a lista com os registros selecionados...");
+        const QString preparando = QStringLiteral("Preparando a lista com os registros selecionados...");
+        t(preparando);
+        ui::progress().Start(int(marcas.size()), preparando);
+        progresso.mostrado = true;
         for (int i = 0; i < marcas.size(); ++i) {
             try {
-                t("Carregando " + QString::number(i) + "º item de " + QString::number(marcas.size()));
+                const QString carregando =
+                    "Carregando " + QString::number(i) + "º item de " + QString::number(marcas.size());
+                t(carregando);
+                ui::progress().Step(carregando);
                 f->quConsulta.GotoBookmark(marcas[i]);
                 lista << Resposta(f->quConsulta, campo);
             } catch (const db::EAbort&) {

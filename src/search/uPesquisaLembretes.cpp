@@ -189,18 +189,25 @@ void VerificaPedidoFaturamentoPorValor(const QString& filial)
     TraceScope t("[VerificaPedidoFaturamentoPorValor]");
     const QString arquivo = ArquivoPrograma("ACVMNF.INI");
     double digitado = 0;
+    bool soDigitado = false;
     if (!QFileInfo::exists(arquivo)) {
         double valor = 0;
         if (SelecionaValorNumericoDouble("Valor Mínimo", "Informe o valor mínimo:", valor)) {
             digitado = valor;
-            SalvarLinhasTXT(arquivo, {"[Valor Mínimo Nota Fiscal]", db::FormatFloat("0.00", valor)});
+            // under "-NaoGravar" the file is not written: the value typed holds for this list
+            if (bNaoGravarArquivo)
+                soDigitado = true;
+            else
+                SalvarLinhasTXT(arquivo, {"[Valor Mínimo Nota Fiscal]", db::FormatFloat("0.00", valor)});
         }
     }
     double minimo = digitado;
-    if (const std::optional<double> lido = TextoParaNumero(dmGlobal->RetornaLinhaArquivo(arquivo, 1).trimmed()))
-        minimo = *lido;
-    else
-        MostraAviso("Valor mínimo de faturamento inválido! Verifique o arquivo ACVMNF.INI e tente novamente.");
+    if (!soDigitado) {
+        if (const std::optional<double> lido = TextoParaNumero(dmGlobal->RetornaLinhaArquivo(arquivo, 1).trimmed()))
+            minimo = *lido;
+        else
+            MostraAviso("Valor mínimo de faturamento inválido! Verifique o arquivo ACVMNF.INI e tente novamente.");
+    }
     if (minimo < 0)
         return;
     db::Query& q = dmGlobal->quAux;

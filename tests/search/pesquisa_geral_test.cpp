@@ -5,6 +5,7 @@
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Fonts.h"
@@ -13,7 +14,14 @@
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPopupPesquisa.h"
+#include "search/uPesquisaLembretes.h"
+#include "prompts/uFoto.h"
+#include "platform/os/Station.h"
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <functional>
 #include <QMenu>
 #include <QComboBox>
 #include <QFile>
@@ -158,6 +166,48 @@ TEST_F(PesquisaGeral, ArquivoDoCampoAlternativoVoltaNaProximaAbertura)
     EXPECT_TRUE(antes.endsWith("|PAD")) << antes.toStdString();
 }
 
+// "-NaoGravar" keeps the station's own text files as they were: the search's alternative field, the picture
+// window's position and the minimum invoice value are read but never written.
+TEST_F(PesquisaGeral, NaoGravarNaoEscreveOsArquivosDaEstacao)
+{
+    QImage imagem(12, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(imagem.save(Pasta() + "foto.jpg", "JPG"));
+    struct Caso {
+        const char* arquivo;
+        std::function<void(ui::ScriptedInteraction&)> abre;
+    };
+    const Caso casos[] = {
+        {"fmramo.ini",
+         [](ui::ScriptedInteraction&) {
+             QString a, b, c;
+             SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo");
+         }},
+        {"fmFoto.ini", [this](ui::ScriptedInteraction&) { MostrarImagemArquivo(Pasta() + "foto.jpg"); }},
+        {"ACVMNF.INI",
+         [](ui::ScriptedInteraction& tela) {
+             tela.AnswerNumber(5);
+             VerificaPedidoFaturamentoPorValor("01");
+         }},
+    };
+    bNaoGravarArquivo = true;
+    QStringList escritos, avisos;
+    for (const Caso& caso : casos) {
+        ui::ScriptedInteraction tela;
+        Roteiro r;
+        r.Depois([](QWidget* w) { w->close(); });
+        caso.abre(tela);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (QFileInfo::exists(os::FindFileNoCase(Pasta(), caso.arquivo)))
+            escritos << caso.arquivo;
+        for (const QString& m : tela.MessageTexts())
+            avisos << QString(caso.arquivo) + ": " + m;
+    }
+    bNaoGravarArquivo = false;
+    EXPECT_TRUE(escritos.isEmpty()) << escritos.join(", ").toStdString();
+    EXPECT_TRUE(avisos.isEmpty()) << "the minimum typed holds without its file: " << avisos.join("\n").toStdString();
+}
+
 TEST_F(PesquisaGeral, CadaJanelaUsaSuaCopiaDaCondicao)
 {
     TfmPesquisaGeral externa;
@@ -268,9 +318,22 @@ TEST_F(PesquisaGeral, MultiplosRegistrosNaOrdemDosMarcadores)
         if (g->OnDblClick)
             g->OnDblClick();
     });
+    struct Progresso : ui::ProgressWindow {
+        QStringList vistos;
+        void Start(int total, const QString& texto) override { vistos << QString("%1 %2").arg(total).arg(texto); }
+        void Step(const QString& texto) override { vistos << texto; }
+        void SetText(const QString& texto) override { vistos << texto; }
+        void Finish() override { vistos << "fim"; }
+    } progresso;
+    ui::ProgressWindow* anterior = ui::SetProgressWindow(&progresso);
     QStringList lista{"antes"};
     EXPECT_TRUE(SelecionaMultiplosRegistros(tpRamo, "Cod_Ramo", lista));
+    ui::SetProgressWindow(anterior);
     EXPECT_EQ(lista, (QStringList{"antes", "002", "004"}));
+    EXPECT_EQ(progresso.vistos, (QStringList{"2 Preparando a lista com os registros selecionados...",
+                                             QString::fromUtf8("Carregando 0º item de 2"),
+                                             QString::fromUtf8("Carregando 1º item de 2"), "fim"}))
+        << "the progress window counts the rows from 0 and is hidden at the end";
 }
 
 TEST_F(PesquisaGeral, MenuDaGradeExportaOTextoEDesligaAImpressaoSemORelatorio)
@@ -419,6 +482,95 @@ TEST_F(PesquisaGeral, ContasDeCaixaRestritasPorUsuarioSoSobAOpcao)
         EXPECT_EQ(contas, c.contas) << "option " << c.opcao << ", user " << c.usuario;
     }
     IbUserName = usuario;
+}
+
+// The rows each kind may show, by its own condition, on rows of the database: the carriers are the active
+// partners of type T; the bank accounts are the analytic ones marked as bank or numbered below 100, the
+// origin-and-destination accounts the other analytic ones; a user whose visit permission is "N" and who is
+// linked to no seller sees no visit; the lots are those whose available entries exceed their exits, one row
+// per product, lot and expiry.
+TEST_F(PesquisaGeral, CadaTipoMostraAsLinhasDaSuaCondicao)
+{
+    for (const char* sql : {
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00001', 'F', 'FORNECEDOR')",
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00002', 'T', 'TRANSPORTE')",
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00003', 'T', 'TRANSP INATIVA', '5')",
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00004', 'T', 'TRANSP BLOQUEADA', 'Z')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO, CONTA_DE_BANCO) values ('000300', 'BANCO', 'A', 'S')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO) values ('000050', 'CAIXA', 'A')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO) values ('000200', 'DESPESAS', 'A')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO, CONTA_DE_BANCO) values ('000400', 'SINTETICA', 'S', 'S')",
+             "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO) values ('000500', 'INATIVA', 'A')",
+             "update ACXC9001 set XCATIVO = 'N' where CONTA = '000500'",
+             "insert into CADCOM (COD_CLI, SEQUENCIA, VENDEDOT) values ('00001', 1, '00099')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (1, 'P1', 'L1', 10, 'D', 'E')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (2, 'P1', 'L1', 4, 'D', 'S')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (3, 'P1', 'L2', 5, 'D', 'E')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (4, 'P1', 'L2', 5, 'D', 'B')",
+             "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSQUANTIDADE, NSSTATUS, NSMOVIMENTO) values (5, 'P1', 'L3', 3, 'I', 'E')"})
+        Executa(sql);
+    Parametro("PRAPLICACAO", "N");
+    struct Caso {
+        TTipoPesquisa tipo;
+        const char* usuario;        // the logged user, empty for the master user
+        const char* permissao;      // the user's visit permission, empty for none
+        const char* coluna;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {tpTransportador, "", "", "FCOD", {"00002"}},
+        {tpFornecedor, "", "", "FCOD", {"00001", "00002"}},
+        {tpCXContaBanco, "", "", "CONTA", {"000050", "000300"}},
+        {tpCXContaOrigDest, "", "", "CONTA", {"000200"}},
+        {tpCXConta, "", "", "CONTA", {"000050", "000200", "000300", "000400"}},
+        {tpContatoVisita, "JOAO", "N", "COD_CLI", {}},
+        {tpContatoVisita, "JOAO", "S", "COD_CLI", {"00001"}},
+        {tpNumeroSerie, "", "", "NSNUMERO", {"L1|6"}},
+    };
+    const QString usuario = IbUserName;
+    ui::ScriptedInteraction tela;
+    for (const Caso& c : casos) {
+        Executa("delete from AUGC71PE");
+        if (*c.permissao)
+            Executa(QString("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO, PENOMEOBJETO, PEPERMISSAO) values (1, 'U', '%1', "
+                            "'MIRELATORIOVISITA', '%2')").arg(c.usuario, c.permissao));
+        IbUserName = *c.usuario ? QString(c.usuario) : usuario;
+        TfmPesquisaGeral f;
+        ASSERT_TRUE(f.PreencherArraysPesquisa(c.tipo, false));
+        f.Pesquisar();
+        QStringList achados;
+        for (f.quConsulta.First(); !f.quConsulta.Eof(); f.quConsulta.Next()) {
+            QString linha = f.quConsulta.FieldByName(c.coluna).AsString().trimmed();
+            if (db::Field* q = f.quConsulta.FindField("V_QTDE"))
+                linha += "|" + QString::number(q->AsFloat());
+            achados << linha;
+        }
+        achados.sort();
+        EXPECT_EQ(achados, c.esperado) << DefinicaoTipo(c.tipo).nome << " " << c.usuario << " " << c.permissao;
+    }
+    IbUserName = usuario;
+    EXPECT_TRUE(tela.MessageTexts().isEmpty()) << tela.MessageTexts().join("\n").toStdString();
+}
+
+// The multiple choice of contracts hands each chosen code back as a quoted literal, the last chosen first.
+TEST_F(PesquisaGeral, ContratosEscolhidosVoltamCitadosDoUltimoAoPrimeiro)
+{
+    for (int i = 1; i <= 3; ++i)
+        Executa(QString("insert into AATC05AC (ACCODIGO, ACNUMEROCONTRATO) values (%1, 'C%1')").arg(i));
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        for (int i = 0; i < 3; ++i)
+            g->SelectRow(g->DataSet()->BookmarkAt(i), true);
+        if (g->OnDblClick)
+            g->OnDblClick();
+    });
+    QString codigos, numeros = "N0", terceiro = "fica";
+    EXPECT_TRUE(SelecionaPesquisaGeral(tpAssContratoAle, codigos, numeros, terceiro, "acCodigo", "acNumeroContrato", ""));
+    EXPECT_EQ(codigos, "'3','2','1'");
+    EXPECT_EQ(numeros, "'C3','C2','C1',N0") << "the incoming answer stays at the end";
+    EXPECT_EQ(terceiro, "fica");
 }
 
 TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)

@@ -22,6 +22,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <QPointer>
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -73,7 +74,8 @@ bool Roteiro::eventFilter(QObject* obj, QEvent* evento)
 {
     if (evento->type() == QEvent::Show && obj->isWidgetType()) {
         auto* w = static_cast<QWidget*>(obj);
-        if (w->isWindow() && qobject_cast<QDialog*>(w)) {
+        // the module's progress window waits for no answer: it is no step of the script
+        if (w->isWindow() && qobject_cast<QDialog*>(w) && w->objectName() != QLatin1String("fmProgresso")) {
             QPointer<QWidget> janela(w);
             QTimer::singleShot(0, this, [this, janela] { Executa(janela); });
         }
