@@ -143,6 +143,10 @@ TEST_F(Receber, PickerNaoTravaAsChavesDoTituloNovo)
     EXPECT_TRUE(documento->isEnabled());
     QTimer::singleShot(50, [] {
         ASSERT_NE(fmPesquisaCliente, nullptr);
+        // answered once the picker holds the activation, as a clerk's answer comes: on a loaded machine the
+        // register's deactivation may otherwise arrive after the picker is gone
+        QTest::qWaitFor([] { return QApplication::activeWindow() == fmPesquisaCliente; }, 5000);
+        QTest::qWait(20);
         fmPesquisaCliente->Texto().SetText("BRUNO");
         fmPesquisaCliente->bbOkClick();
         fmPesquisaCliente->Consulta().Locate("CODIGO_CLIENTE", "00002", {});
