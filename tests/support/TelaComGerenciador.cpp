@@ -174,6 +174,19 @@ bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs)
     }
 }
 
+bool EsperaAtiva(QWidget& janela, int esperaMs)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (QApplication::activeWindow() != janela.window()) {
+        if (relogio.elapsed() > esperaMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
 int PosicaoNaPilha(quint64 janela) { return int(EmpilhamentoJanelas().indexOf(janela)); }
 
 PilhaDaCaixa EmpilhamentoDaCaixa(QWidget& janela, const std::function<void()>& abre)

@@ -50,6 +50,8 @@ QList<quint64> EmpilhamentoJanelas();
 // Waits, handling events, until every window is managed (listed in the stacking order); false when the wait
 // ran out.
 bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs = 10000);
+// Waits, handling events, until the window is the active one; false when the wait ran out.
+bool EsperaAtiva(QWidget& janela, int esperaMs = 5000);
 // The position of a window in the stacking order (0 = bottom), -1 when it is not listed.
 int PosicaoNaPilha(quint64 janela);
 
