@@ -41,7 +41,7 @@ private:
 
 // The body of a test that runs this binary's tests matching `filtro` on a display of their own with openbox:
 // skipped where Xvfb is missing, failed when they fail or were skipped there.
-void RodaComGerenciador(const QString& filtro);
+void RodaComGerenciador(const QString& filtro, int esperaMs = 120000);
 
 // True in a run that RodaNaTela started (the xcb platform on a display with a window manager).
 bool NaTelaComGerenciador();
