@@ -130,7 +130,7 @@ public:
     // The clerk's day: its prints (the count's balance, the instalment slip) are the road's row.
     void FazODia()
     {
-        // the seller the order names: the register of sellers belongs to a sibling package
+        // the seller the order names, a row of the partner register
         test::ExecOn(arquivo, "insert into AUGC0501 (FCOD, FTIPO, FNOME, FNOME_FANTASIA, FCOMISSAO, OBJETIVO) values "
                               "('00090', 'V', 'JOAO CARLOS PEREIRA REPRESENTACOES LTDA', 'JOAO CARLOS', 3, 20000)");
         dia.cliente = Cliente();
