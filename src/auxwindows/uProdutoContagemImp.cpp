@@ -34,16 +34,19 @@ struct ColunaContagem {
     const char* campo;
     double x, largura;
 };
+// Within the 190 mm of an A4 sheet, in 8 points: the code's 11 digits and a description of the register's 40
+// characters fit their columns.
 const ColunaContagem kColunasContagem[] = {
-    {"Código", "qrlaCodigo", "qrteCodigo", "PRCODIGO", 0, 24},
-    {"Descrição", "qrlaDescricao", "qrteDescricao", "DESCRICAO", 25, 62},
-    {"UN", "qrlaUnidade", "qrteUnidade", "UNIDADE_MEDIDA", 88, 8},
-    {"Prateleira", "qrlaPrateleira", "qrtePrateleira", "PRPOSICIONAMENTO", 97, 20},
+    {"Código", "qrlaCodigo", "qrteCodigo", "PRCODIGO", 0, 20},
+    {"Descrição", "qrlaDescricao", "qrteDescricao", "DESCRICAO", 21, 70},
+    {"UN", "qrlaUnidade", "qrteUnidade", "UNIDADE_MEDIDA", 92, 7},
+    {"Prateleira", "qrlaPrateleira", "qrtePrateleira", "PRPOSICIONAMENTO", 100, 17},
     {"1º Contagem", "qrlaQtde1", "qrteQtde1", nullptr, 118, 18},
     {"2º Contagem", "qrlaQtde2", "qrteQtde2", nullptr, 137, 18},
     {"3º Contagem", "qrlaQtde3", "qrteQtde3", nullptr, 156, 18},
     {"OK", "qrlaOK", "qrteOK", nullptr, 175, 15},
 };
+constexpr double kFonteColunas = 8;
 const char* const kFiguras[] = {"Produtos Cadastrados", "Produtos Contados",      "Custo Médio Contado",
                                 "Preço Venda Contado",  "% Variação",             "Diferença Sincronização",
                                 "Custo Médio Atual",    "Diferença Custo Médio",  "% Variação Custo Médio"};
@@ -89,21 +92,25 @@ TqrProdutoContagemImp::TqrProdutoContagemImp()
     det.DataSet = &quContItImp;
     det.FrameSides = 15;
     for (const ColunaContagem& c : kColunasContagem) {
-        cab.AddLabel(c.nomeRotulo, c.x, 1, QString::fromUtf8(c.rotulo), c.largura).Font.Bold = true;
-        if (c.campo)
-            det.AddDataText(c.nomeTexto, c.x, 1, c.largura, "quContItImp", c.campo);
-        else
-            det.AddLabel(c.nomeTexto, c.x, 1, {}, c.largura);
+        report::ReportObject& r = cab.AddLabel(c.nomeRotulo, c.x, 1, QString::fromUtf8(c.rotulo), c.largura);
+        r.Font.Bold = true;
+        r.Font.Size = kFonteColunas;
+        report::ReportObject& t = c.campo ? det.AddDataText(c.nomeTexto, c.x, 1, c.largura, "quContItImp", c.campo)
+                                          : det.AddLabel(c.nomeTexto, c.x, 1, {}, c.largura);
+        t.Font.Size = kFonteColunas;
     }
     for (double x : {117.0, 136.0, 155.0, 174.0}) {
         report::ReportObject& l = det.Add(ObjectKind::Shape, QString("qrshLinha%1").arg(int(x)), x, 0, 0.3, 6);
         l.Shape = report::ShapeKind::VerticalLine;
     }
     // hidden unless the simple-mode synchronisation shows them
-    cab.AddLabel("qrlaPerVar", 156, 1, "% Var.", 18).Enabled = false;
-    cab.AddLabel("qrlaDifCusto", 175, 1, "Dif.Custo Médio", 22).Enabled = false;
-    det.AddLabel("qrtePerVar", 156, 1, {}, 18).Enabled = false;
-    det.AddLabel("qrteDifCusto", 175, 1, {}, 22).Enabled = false;
+    for (report::ReportObject* o : {&cab.AddLabel("qrlaPerVar", 156, 1, "% Var.", 18),
+                                    &cab.AddLabel("qrlaDifCusto", 175, 1, "Dif.Custo Médio", 15),
+                                    &det.AddLabel("qrtePerVar", 156, 1, {}, 18), &det.AddLabel("qrteDifCusto", 175, 1, {}, 15)}) {
+        o->Enabled = false;
+        o->Font.Size = kFonteColunas;
+        o->Font.Bold = o->Parent == &cab;
+    }
     det.BeforePrint = [this](report::Band&, bool& imprime) {
         db::DataSet& ds = *FindBand("qrbnDetalhe")->DataSet;
         if (sincronia_) {
@@ -122,9 +129,13 @@ TqrProdutoContagemImp::TqrProdutoContagemImp()
     report::Band& so = AddBand(BandKind::Summary, "qrbnSumario", 30);
     so.Enabled = false;
     for (int i = 0; i < 9; ++i) {
-        const double x = (i % 3) * 65, y = 1 + (i / 3) * 9;
-        so.AddLabel(QString("qrlaFigura%1").arg(i + 1), x, y, QString::fromUtf8(kFiguras[i]), 40).Font.Bold = true;
-        so.AddLabel(QString("qrlaValor%1").arg(i + 1), x + 40, y, {}, 24).Alignment = report::HAlign::Right;
+        const double x = (i % 3) * 64, y = 1 + (i / 3) * 9;
+        report::ReportObject& figura = so.AddLabel(QString("qrlaFigura%1").arg(i + 1), x, y, QString::fromUtf8(kFiguras[i]), 38);
+        figura.Font.Bold = true;
+        figura.Font.Size = kFonteColunas;
+        report::ReportObject& valor = so.AddLabel(QString("qrlaValor%1").arg(i + 1), x + 38, y, {}, 24);
+        valor.Alignment = report::HAlign::Right;
+        valor.Font.Size = kFonteColunas;
     }
     report::Band& rod = AddBand(BandKind::PageFooter, "qrbnRodape", 6);
     report::ReportObject& pagina = rod.Add(ObjectKind::SystemData, "qrsdPagina", 160, 1, 30, 5);
@@ -177,8 +188,10 @@ void TqrProdutoContagemImp::PreparaSincronia(db::DataSet& lista, const QStringLi
     simples_ = dmGlobal->ParamEmpresa("PRCONTAGEM") == "S";
     SetDataSet("quContItImp", &lista);
     FindBand("qrbnDetalhe")->DataSet = &lista;
-    FindBand("qrbnCabecalhoPagina")->Height = 0.1;
-    for (report::ReportObject* o : {FindObject("qrteContagem"), FindObject("qrteResponsavel"), FindObject("qrteData")})
+    // the page header shrunk to nothing prints nothing: its captions would lie over the column titles
+    report::Band& cabecalho = *FindBand("qrbnCabecalhoPagina");
+    cabecalho.Height = 0.1;
+    for (const auto& o : cabecalho.Objects())
         o->Enabled = false;
     const std::pair<const char*, const char*> titulos[] = {
         {"qrlaQtde1", "Qtde.Atual"}, {"qrlaQtde2", "Contado"}, {"qrlaQtde3", "Diferença"}};

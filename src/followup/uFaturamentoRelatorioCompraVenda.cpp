@@ -1,4 +1,5 @@
 #include "followup/uFaturamentoRelatorioCompraVenda.h"
+#include <algorithm>
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
@@ -85,16 +86,17 @@ struct ColunaDia {
     double x, w;
     bool internet;
 };
+// Within 190 mm: the Letter page prints on A4 sheets as well.
 const ColunaDia colunasDia[] = {
-    {"Data", "qrlaData", 0, 18, false},
-    {"", "qrlaDiaSemana", 19, 27, false},
-    {"Serviços", "qrlaServicos", 47, 20, false},
-    {"Prod. Oficina", "qrlaProdOficina", 68, 20, false},
-    {"Prod. Balcão", "qrlaProdBalcao", 89, 20, false},
-    {"Internet", "qrlaPIInternetDia", 110, 20, true},
-    {"Devoluções", "qrlaDevolucoes", 131, 20, false},
-    {"Venda Bruta", "qrlaVendaBruta", 152, 21, false},
-    {"Venda Líq", "qrlaVendaLiq", 174, 21, false},
+    {"Data", "qrlaData", 0, 17, false},
+    {"", "qrlaDiaSemana", 18, 26, false},
+    {"Serviços", "qrlaServicos", 45, 19, false},
+    {"Prod. Oficina", "qrlaProdOficina", 65, 19, false},
+    {"Prod. Balcão", "qrlaProdBalcao", 85, 19, false},
+    {"Internet", "qrlaPIInternetDia", 105, 19, true},
+    {"Devoluções", "qrlaDevolucoes", 125, 20, false},
+    {"Venda Bruta", "qrlaVendaBruta", 146, 21, false},
+    {"Venda Líq", "qrlaVendaLiq", 168, 21, false},
 };
 
 QString U(const char* s) { return QString::fromUtf8(s); }
@@ -122,7 +124,8 @@ TqrFaturamentoRelatorioCompraVenda::~TqrFaturamentoRelatorioCompraVenda() = defa
 
 void TqrFaturamentoRelatorioCompraVenda::Monta()
 {
-    const double w = Page.Width - Page.LeftMargin - Page.RightMargin;
+    // as wide as an A4 sheet allows: the Letter page is printed on A4 too
+    const double w = std::min(Page.Width, 210.0) - Page.LeftMargin - Page.RightMargin;
     const double linha = 4.5;
     report::Band& ti = AddBand(BandKind::Title, "qrbnTitulo", 10);
     report::ReportObject& titulo = ti.AddLabel("qrlaTitulo", 0, 0, Title, w);

@@ -1,5 +1,6 @@
 #include "printing/uNotaFicalParc.h"
 #include "finance/uServicosExternos.h"
+#include "core/uChaves.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
@@ -15,7 +16,13 @@
 namespace {
 
 const char* const kSQLNomeCliente = "select nome from augc0301 where codigo_cliente = :CODIGO";
-const RegistroInstrucoes kInstrucoesParcela{"TqrNotaFiscalParcelamento", [] { return QStringList{kSQLNomeCliente}; }};
+const QString kSQLNotaDasParcelas =
+    "select first 1 Doc.DOCUMENTO, Doc.DATA, Doc.TOTAL_DOC from ACEM1401 Doc where " +
+    chaves::SQLTextoDocumento("Doc.DOCUMENTO") +
+    " = :DOCUMENTO and Doc.SERIE_DOC = :SERIE and Doc.LOCAL_DOC = :FILIAL and Doc.COD_CLI = :CLIENTE and "
+    "Doc.ENTRADA_SAIDA = 'S'";
+const RegistroInstrucoes kInstrucoesParcela{"TqrNotaFiscalParcelamento",
+                                            [] { return QStringList{kSQLNomeCliente, kSQLNotaDasParcelas}; }};
 
 using report::BandKind;
 using report::HAlign;
@@ -44,68 +51,85 @@ struct ElementoParcela {
     const char* mascara;
     HAlign alinhamento;
 };
+// Within 188 mm from the left margin: the slip fits the width of an A4 sheet as well as the Letter it is set to.
 const ElementoParcela kElementosParcela[] = {
-    {"TitleBand1", "QRLabel1", 60, 1, 96, "Parcelamento de Contas a Receber", "", "", HAlign::Center},
-    {"TitleBand1", "QRLabel2", 2, 9, 20, " Empresa:", "", "", HAlign::Left},
-    {"TitleBand1", "qrlaEmpresa", 22, 9, 80, "=", "", "", HAlign::Left},
-    {"TitleBand1", "QRLabel3", 2, 14, 20, "CNPJ:", "", "", HAlign::Left},
-    {"TitleBand1", "qrlaCNPJ", 22, 14, 80, "=", "", "", HAlign::Left},
-    {"TitleBand1", "QRLabel4", 2, 19, 100, "Mor3 - Gestão Empresarial", "", "", HAlign::Left},
-    {"TitleBand1", "QRLabel5", 140, 9, 25, "Programa:      ", "", "", HAlign::Left},
-    {"TitleBand1", "QRLabel6", 165, 9, 40, "Contas a Receber", "", "", HAlign::Left},
-    {"TitleBand1", "QRLabel7", 140, 14, 25, "Data Emissão:", "", "", HAlign::Left},
-    {"TitleBand1", "qrlaData", 165, 14, 40, "=", "", "", HAlign::Left},
-    {"TitleBand1", "QRLabel8", 140, 19, 25, "Hora Emissão:", "", "", HAlign::Left},
-    {"TitleBand1", "qrlaHora", 165, 19, 40, "=", "", "", HAlign::Left},
-    {"QRBand1", "QRLabel9", 2, 1, 22, "Documento", "", "", HAlign::Left},
-    {"QRBand1", "QRLabel10", 26, 1, 10, "Seq.", "", "", HAlign::Left},
-    {"QRBand1", "QRLabel11", 38, 1, 12, "Filial", "", "", HAlign::Left},
-    {"QRBand1", "QRLabel12", 52, 1, 70, "Cliente", "", "", HAlign::Left},
-    {"QRBand1", "QRLabel13", 124, 1, 22, "Vencimento", "", "", HAlign::Left},
-    {"QRBand1", "QRLabel14", 148, 1, 22, "Emissão", "", "", HAlign::Left},
-    {"QRBand1", "QRLabel15", 172, 1, 30, "Valor", "", "", HAlign::Right},
-    {"qrgrNota", "QRLabel16", 2, 1, 24, "Nota Fiscal", "", "", HAlign::Left},
-    {"qrgrNota", "qrlaDocumento", 26, 1, 30, "=", "", "", HAlign::Left},
-    {"qrgrNota", "QRLabel17", 70, 1, 12, "Data", "", "", HAlign::Left},
-    {"qrgrNota", "qrlaDataNota", 82, 1, 30, "=", "", "", HAlign::Left},
-    {"qrgrNota", "QRLabel18", 130, 1, 25, "Valor Total", "", "", HAlign::Left},
-    {"qrgrNota", "qrlaTotalNota", 160, 1, 42, "=", "", "", HAlign::Right},
-    {"QRBand2", "QRDBText1", 2, 0.5, 22, "", "NUMERO_DOCUMENTO", "", HAlign::Left},
-    {"QRBand2", "QRDBText2", 26, 0.5, 10, "", "SEQUENCIA", "", HAlign::Left},
-    {"QRBand2", "QRDBText7", 38, 0.5, 12, "", "CODIGO_FILIAL", "", HAlign::Left},
-    {"QRBand2", "QRDBText3", 52, 0.5, 70, "", "CODIGO_CLIENTE", "", HAlign::Left},
-    {"QRBand2", "QRDBText4", 124, 0.5, 22, "", "DATA_VENCIMENTO", "dd/mm/yy", HAlign::Left},
-    {"QRBand2", "QRDBText5", 148, 0.5, 22, "", "DATA_EMISSAO", "dd/mm/yy", HAlign::Left},
-    {"QRBand2", "QRDBText6", 172, 0.5, 30, "", "VALOR_DOCUMENTO", "###,###,##0.00", HAlign::Right},
-    {"qrbnTotal", "QRLabel19", 2, 1, 35, "Total de Parcelas", "", "", HAlign::Left},
-    {"qrbnTotal", "qrexContagem", 40, 1, 20, "=", "", "", HAlign::Left},
-    {"qrbnTotal", "QRLabel20", 130, 1, 30, "Total Parcelado", "", "", HAlign::Left},
-    {"qrbnTotal", "qrlaTotalParcelado", 160, 1, 42, "=", "", "", HAlign::Right},
-    {"QRBand3", "QRSysData1", 170, 1, 32, "Página:  ", "", "", HAlign::Right},
+    {"TitleBand1", "QRLabel1", 46, 1, 96, "Parcelamento de Contas a Receber", "", "", HAlign::Center},
+    {"TitleBand1", "QRLabel2", 0, 9, 20, " Empresa:", "", "", HAlign::Left},
+    {"TitleBand1", "qrlaEmpresa", 20, 9, 78, "=", "", "", HAlign::Left},
+    {"TitleBand1", "QRLabel3", 0, 14, 20, "CNPJ:", "", "", HAlign::Left},
+    {"TitleBand1", "qrlaCNPJ", 20, 14, 78, "=", "", "", HAlign::Left},
+    {"TitleBand1", "QRLabel4", 0, 19, 98, "Mor3 - Gestão Empresarial", "", "", HAlign::Left},
+    {"TitleBand1", "QRLabel5", 133, 9, 25, "Programa:      ", "", "", HAlign::Left},
+    {"TitleBand1", "QRLabel6", 158, 9, 30, "Contas a Receber", "", "", HAlign::Left},
+    {"TitleBand1", "QRLabel7", 133, 14, 25, "Data Emissão:", "", "", HAlign::Left},
+    {"TitleBand1", "qrlaData", 158, 14, 30, "=", "", "", HAlign::Left},
+    {"TitleBand1", "QRLabel8", 133, 19, 25, "Hora Emissão:", "", "", HAlign::Left},
+    {"TitleBand1", "qrlaHora", 158, 19, 30, "=", "", "", HAlign::Left},
+    {"QRBand1", "QRLabel9", 0, 1, 20, "Documento", "", "", HAlign::Left},
+    {"QRBand1", "QRLabel10", 21, 1, 9, "Seq.", "", "", HAlign::Left},
+    {"QRBand1", "QRLabel11", 31, 1, 11, "Filial", "", "", HAlign::Left},
+    {"QRBand1", "QRLabel12", 43, 1, 68, "Cliente", "", "", HAlign::Left},
+    {"QRBand1", "QRLabel13", 113, 1, 20, "Vencimento", "", "", HAlign::Left},
+    {"QRBand1", "QRLabel14", 135, 1, 20, "Emissão", "", "", HAlign::Left},
+    {"QRBand1", "QRLabel15", 158, 1, 30, "Valor", "", "", HAlign::Right},
+    {"qrgrNota", "QRLabel16", 0, 1, 24, "Nota Fiscal", "", "", HAlign::Left},
+    {"qrgrNota", "qrlaDocumento", 24, 1, 30, "=", "", "", HAlign::Left},
+    {"qrgrNota", "QRLabel17", 62, 1, 12, "Data", "", "", HAlign::Left},
+    {"qrgrNota", "qrlaDataNota", 74, 1, 24, "=", "", "", HAlign::Left},
+    {"qrgrNota", "QRLabel18", 113, 1, 25, "Valor Total", "", "", HAlign::Left},
+    {"qrgrNota", "qrlaTotalNota", 146, 1, 42, "=", "", "", HAlign::Right},
+    {"QRBand2", "QRDBText1", 0, 0.5, 20, "", "NUMERO_DOCUMENTO", "", HAlign::Left},
+    {"QRBand2", "QRDBText2", 21, 0.5, 9, "", "SEQUENCIA", "", HAlign::Left},
+    {"QRBand2", "QRDBText7", 31, 0.5, 11, "", "CODIGO_FILIAL", "", HAlign::Left},
+    {"QRBand2", "QRDBText3", 43, 0.5, 68, "", "CODIGO_CLIENTE", "", HAlign::Left},
+    {"QRBand2", "QRDBText4", 113, 0.5, 20, "", "DATA_VENCIMENTO", "dd/mm/yy", HAlign::Left},
+    {"QRBand2", "QRDBText5", 135, 0.5, 20, "", "DATA_EMISSAO", "dd/mm/yy", HAlign::Left},
+    {"QRBand2", "QRDBText6", 158, 0.5, 30, "", "VALOR_DOCUMENTO", "###,###,##0.00", HAlign::Right},
+    {"qrbnTotal", "QRLabel19", 0, 1, 35, "Total de Parcelas", "", "", HAlign::Left},
+    {"qrbnTotal", "qrexContagem", 36, 1, 20, "=", "", "", HAlign::Left},
+    {"qrbnTotal", "QRLabel20", 113, 1, 30, "Total Parcelado", "", "", HAlign::Left},
+    {"qrbnTotal", "qrlaTotalParcelado", 146, 1, 42, "=", "", "", HAlign::Right},
+    {"QRBand3", "QRSysData1", 156, 1, 32, "Página:  ", "", "", HAlign::Right},
 };
 
-// A field of the invoicing window's document, "" when that window's dataset is not there.
-QString CampoNota(const char* campo)
+// The document whose instalments the slip lists (number, date and total): the invoicing window's document when its
+// dataset is on that document, else the document read by the first instalment's keys (the window's grid holds the
+// documents of a run only once the run is over, after its split asked).
+struct NotaDoParcelamento {
+    QString documento, data, total;
+};
+NotaDoParcelamento NotaDasParcelas(db::DataSet* receber)
 {
-    db::DataSet* nota = dmGlobal ? dmGlobal->DataSetPorNome("qnota") : nullptr;
-    if (!nota || !nota->Active())
-        return {};
-    const db::Field* f = nota->FindField(campo);
-    return f ? f->AsString() : QString();
-}
-
-QString TotalNota()
-{
-    db::DataSet* nota = dmGlobal ? dmGlobal->DataSetPorNome("qnota") : nullptr;
-    const db::Field* f = nota && nota->Active() ? nota->FindField("TOTAL_DOC") : nullptr;
-    return f && !f->IsNull() ? db::FormatFloat("0.00", f->AsFloat()) : QString();
-}
-
-QString DataNota()
-{
-    db::DataSet* nota = dmGlobal ? dmGlobal->DataSetPorNome("qnota") : nullptr;
-    const db::Field* f = nota && nota->Active() ? nota->FindField("DATA") : nullptr;
-    return f && !f->IsNull() ? f->AsDateTime().date().toString("dd/MM/yy") : QString();
+    NotaDoParcelamento n;
+    if (!receber || !receber->Active() || receber->IsEmpty() || !dmGlobal)
+        return n;
+    auto campo = [receber](const char* c) {
+        const db::Field* f = receber->FindField(c);
+        return f ? f->AsString() : QString();
+    };
+    db::DataSet* janela = dmGlobal->DataSetPorNome("qnota");
+    if (janela && janela->Active() && !janela->IsEmpty() && janela->FindField("DOCUMENTO") &&
+        chaves::TextoDocumento(janela->FieldByName("DOCUMENTO").AsString()) == campo("NUMERO_DOCUMENTO")) {
+        const db::Field* data = janela->FindField("DATA");
+        const db::Field* total = janela->FindField("TOTAL_DOC");
+        n.documento = janela->FieldByName("DOCUMENTO").AsString();
+        n.data = data && !data->IsNull() ? data->AsDateTime().date().toString("dd/MM/yy") : QString();
+        n.total = total && !total->IsNull() ? db::FormatFloat("0.00", total->AsFloat()) : QString();
+        return n;
+    }
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quNotaParcelamento");
+    q.SetSQLText(kSQLNotaDasParcelas);
+    q.ParamByName("DOCUMENTO").SetAsString(campo("NUMERO_DOCUMENTO"));
+    q.ParamByName("SERIE").SetAsString(campo("CRSERIE"));
+    q.ParamByName("FILIAL").SetAsString(campo("CODIGO_FILIAL"));
+    q.ParamByName("CLIENTE").SetAsString(campo("CODIGO_CLIENTE"));
+    q.Open();
+    if (q.IsEmpty())
+        return n;
+    n.documento = chaves::TextoDocumento(q.FieldByName("DOCUMENTO").AsString());
+    n.data = q.FieldByName("DATA").IsNull() ? QString() : q.FieldByName("DATA").AsDateTime().date().toString("dd/MM/yy");
+    n.total = q.FieldByName("TOTAL_DOC").IsNull() ? QString() : db::FormatFloat("0.00", q.FieldByName("TOTAL_DOC").AsFloat());
+    return n;
 }
 
 } // namespace
@@ -145,7 +169,7 @@ TqrNotaFiscalParcelamento::TqrNotaFiscalParcelamento() : report::Report("qrNotaF
     FindObject("QRSysData1")->Text = QString::fromUtf8("Página:  [Page#]");
     report::Band& cabecalho = *FindBand("TitleBand1");
     cabecalho.FrameSides = report::fsTop | report::fsBottom;
-    for (double x : {105.0, 138.0})
+    for (double x : {100.0, 131.0})
         cabecalho.Add(report::ObjectKind::Shape, QString(), x, 8, 0.2, 18).Shape = report::ShapeKind::VerticalLine;
 
     BeforePrint = [](report::Report& r) {
@@ -154,17 +178,19 @@ TqrNotaFiscalParcelamento::TqrNotaFiscalParcelamento() : report::Report("qrNotaF
         r.FindObject("qrlaData")->Text = QDate::currentDate().toString("dd/MM/yy");
         r.FindObject("qrlaHora")->Text = QTime::currentTime().toString("hh:mm:ss");
     };
-    FindBand("qrgrNota")->BeforePrint = [this](report::Band&, bool&) {
-        FindObject("qrlaDocumento")->Text = CampoNota("DOCUMENTO");
-        FindObject("qrlaDataNota")->Text = DataNota();
-        FindObject("qrlaTotalNota")->Text = TotalNota();
+    auto nota = std::make_shared<NotaDoParcelamento>();
+    FindBand("qrgrNota")->BeforePrint = [this, receber, nota](report::Band&, bool&) {
+        *nota = NotaDasParcelas(receber);
+        FindObject("qrlaDocumento")->Text = nota->documento;
+        FindObject("qrlaDataNota")->Text = nota->data;
+        FindObject("qrlaTotalNota")->Text = nota->total;
     };
     // the count of instalments printed, started again once the total has printed
     auto contagem = std::make_shared<int>(0);
     FindBand("QRBand2")->AfterPrint = [contagem](report::Band&) { ++*contagem; };
-    FindBand("qrbnTotal")->BeforePrint = [this, contagem](report::Band&, bool&) {
+    FindBand("qrbnTotal")->BeforePrint = [this, contagem, nota](report::Band&, bool&) {
         FindObject("qrexContagem")->Text = db::FormatFloat("0", *contagem);
-        FindObject("qrlaTotalParcelado")->Text = TotalNota();
+        FindObject("qrlaTotalParcelado")->Text = nota->total;
     };
     FindBand("qrbnTotal")->AfterPrint = [contagem](report::Band&) { *contagem = 0; };
     FindObject("QRDBText3")->OnPrint = [this](QString& texto) { QRDBText3Print(texto); };

@@ -31,7 +31,8 @@ const ElementoEtiqueta kElementosEtiqueta[] = {
     {"qrlaCGCDest", 4.3, 45.6, 0},          {"qrlaInscEstDest", 107.5, 45.6, 0},
     {"qrlaEnderecoDest", 4.3, 57.2, 0},     {"qrlaCidadeDest", 4.3, 69.8, 0},
     {"qrlaCEPDest", 107.5, 69.8, 41.0},     {"qrlaUFDest", 160.4, 69.8, 28.8},
-    {"qrlaMensagemPorVolume", 4.3, 83.0, 185.0},
+    // two lines of the large type fit the label only from here (below the city, whose line ends at 76.9)
+    {"qrlaMensagemPorVolume", 4.3, 77.0, 185.0},
 };
 
 const RegistroInstrucoes kInstrucoesEtiqueta{"ImprimirEtiquetaEntregaNotaFiscal", [] {
@@ -109,9 +110,12 @@ TqrNotaFiscalEtiquetaEntrega::TqrNotaFiscalEtiquetaEntrega() : report::Report("q
     destinatario.Font.SetSizePixels(40);
     destinatario.Font.Underline = true;
     FindObject("qrlaNF")->Text = "NF:";
+    // each as high as a line of its type; the message takes the volume mark's line and one of text
+    for (const ElementoEtiqueta& e : kElementosEtiqueta)
+        FindObject(e.nome)->Height = report::LineHeightMm(FindObject(e.nome)->Font);
     ReportObject& mensagem = *FindObject("qrlaMensagemPorVolume");
     mensagem.WordWrap = true;
-    mensagem.Height = 9;
+    mensagem.Height = 2 * report::LineHeightMm(mensagem.Font);
     etiqueta.BeforePrint = [this](report::Band&, bool& imprimir) { qrbnEtiquetaBeforePrint(imprimir); };
     etiqueta.AfterPrint = [this](report::Band&) { qrbnEtiquetaAfterPrint(); };
     OnPreview = [](report::Report& r, report::PreparedReport&) { VisualizaRelatorio(r); };

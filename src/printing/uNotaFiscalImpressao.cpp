@@ -47,7 +47,7 @@ const nfiJuncaoNotaFiscal nfikJuncoesNotaFiscal[] = {
     {"Cli", "AUGC0301", "Cli.CODIGO_CLIENTE = Mov.COD_CLI",
      "Cli.NOME as CLINOME, Cli.CLSOBRENOME as CLISOBRENOME, Cli.ENDERECO as CLIENDERECO, Cli.BAIRRO as CLIBAIRRO, "
      "Cli.CEP as CLICEP, Cli.CIDADE as CLICIDADE, Cli.TELEFONE1 as CLITELEFONE, Cli.CGC_CNPJ as CLICNPJ, "
-     "Cli.ESTADO as CLIESTADO, Cli.INSCRICAO_ESTADUAL as CLIINSCRICAOESTADUAL, Cli.ENDERECO_ENTREGA, "
+     "Cli.ESTADO as CLIESTADO, Cli.CLIE as CLIINSCRICAOESTADUAL, Cli.ENDERECO_ENTREGA, "
      "Cli.BAIRRO_ENTREGA, Cli.CEP_ENTREGA, Cli.CIDADE_ENTREGA, Cli.ESTADO_ENTREGA, Cli.CLENTREGACOMPLEMENTO, "
      "Cli.CLENTREGANUMERO, Cli.COBRANCA, Cli.ENDERECO_COBRANCA, Cli.BAIRRO_COBRANCA, Cli.CEP_COBRANCA, "
      "Cli.CIDADE_COBRANCA, Cli.ESTADO_COBRANCA, Cli.TIPO_PAGAMENTO, Cli.RCCODIGO as CLICIDADECODIGO, "
@@ -55,7 +55,7 @@ const nfiJuncaoNotaFiscal nfikJuncoesNotaFiscal[] = {
      "Cli.FOCODIGO as CODIGOCLIENTEFORNECEDOR, Cli.CLSUFRAMA, Cli.CLINSCRICAOGP"},
     {"Ent", "AUGC0301", "Ent.CODIGO_CLIENTE = Ped.CODIGO_ENTREGA",
      "Ent.NOME as ENTNOME, Ent.ENDERECO as ENTENDERECO, Ent.BAIRRO as ENTBAIRRO, Ent.CEP as ENTCEP, "
-     "Ent.CIDADE as ENTCIDADE, Ent.ESTADO as ENTESTADO, Ent.CGC_CNPJ as ENTCNPJ, Ent.INSCRICAO_ESTADUAL as ENTINSCEST"},
+     "Ent.CIDADE as ENTCIDADE, Ent.ESTADO as ENTESTADO, Ent.CGC_CNPJ as ENTCNPJ, Ent.CLIE as ENTINSCEST"},
     {"Forn", "AUGC0501", "Forn.FCOD = Mov.COD_CLI",
      "Forn.FNOME as FORNNOME, Forn.FENDERECO as FORNENDERECO, Forn.FBAIRRO as FORNBAIRRO, Forn.FCEP as FORNCEP, "
      "Forn.FCIDADE as FORNCIDADE, Forn.FUF as FORNESTADO, Forn.FCNPJ_CIC as FORNCNPJ, Forn.FFONE1 as FORNTELEFONE, "
@@ -593,14 +593,7 @@ void TfmNotaFiscalImpressao::LigaEventos()
              if (OpcaoLayout(346) == "Sim" && N("QTDE_VOLUMES") == 0)
                  t = " ";
          }},
-        {"qrdbcfop", [](QString& t) {
-             bool ok = false;
-             t.trimmed().toLongLong(&ok);
-             if (!ok)
-                 return;
-             t = t.trimmed();
-             t = t.size() == 5 ? t.mid(0, 2) + "." + t.mid(2, 3) : t.mid(0, 1) + "." + t.mid(1, 3);
-         }},
+        {"qrdbcfop", [](QString& t) { t = nfimp::TextoCFOP(t); }},
     };
     LigaEventosItens();
     for (const auto& b : r.Bands())

@@ -158,6 +158,7 @@ void TqrNotaFiscalImpressao2::LigaEventos()
              if (!t.contains('-'))
                  t = t.mid(0, 5) + "-" + t.mid(5, 3);
          }},
+        {"qrdbcfop", [](QString& t) { t = nfimp::TextoCFOP(t); }},
     };
     for (const auto& b : r.Bands())
         for (const auto& o : b->Objects()) {

@@ -19,6 +19,9 @@ void Abre(db::Query& q, const QString& sql, const QVariantList& valores = {});
 QString F(double v);                     // "###,###,###,###,##0.00"
 QString Mascara(const QString& mascara, double v);
 bool Vazio(const QString& s);            // blank after trimming
+// A CFOP as the form prints it: the stored five digits ("0" and the code, "05102") as "5.102", another five-digit
+// code as "12.345", other lengths as "1.234"; a text that is not a number unchanged.
+QString TextoCFOP(const QString& codigo);
 // A field of the current row ("" / 0 when the dataset is closed, empty or lacks it).
 QString CampoTexto(const db::DataSet& ds, const char* campo);
 double CampoNumero(const db::DataSet& ds, const char* campo);

@@ -245,9 +245,11 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
         banda.Height += report::PxToMm(30);
     }
     // 7.
-    Texto("qrlaCFOPProd", Vazio(P("MEITCFOP")) ? T("COD_NATUREZA")
+    // printed as the header's CFOP is
+    Texto("qrlaCFOPProd", nfimp::TextoCFOP(Vazio(P("MEITCFOP"))
+                                               ? T("COD_NATUREZA")
                                                : nfimp::Texto("select COD_NATUREZA from AFVC0901 where COD_OP = ?",
-                                                              {chaves::ValorOperacao(P("MEITCFOP"))}));
+                                                              {chaves::ValorOperacao(P("MEITCFOP"))})));
     Texto("qrlaCFOPDescItem", nfimp::Texto("select DESC_NATUREZA from AFVC0901 where COD_OP = ?", {chaves::ValorOperacao(P("MEITCFOP"))}));
     // 8.
     if (quProdutos.RecNo() == quProdutos.RecordCount() && !servico) {

@@ -242,7 +242,7 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
     // 4. three-party sale: the goods belong to the customer of the referenced invoice
     if (T("OFTRIANGULAR") == "S" && quProdutos.Active() && !quProdutos.IsEmpty() && !Vazio(P("MEITREFERENCIADOCUMENTO"))) {
         db::Query c(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quTriangular");
-        nfimp::Abre(c, "select NOME, CLENDERECO, CIDADE, ESTADO, CGC_CNPJ, INSCRICAO_ESTADUAL from AUGC0301 where "
+        nfimp::Abre(c, "select NOME, CLENDERECO, CIDADE, ESTADO, CGC_CNPJ, CLIE from AUGC0301 where "
                        "CODIGO_CLIENTE = ?",
                     {P("MEITREFERENCIACLCODIGO")});
         if (!c.IsEmpty()) {

@@ -64,6 +64,19 @@ QString nfimp::Mascara(const QString& mascara, double v) { return db::FormatFloa
 
 bool nfimp::Vazio(const QString& s) { return s.trimmed().isEmpty(); }
 
+QString nfimp::TextoCFOP(const QString& codigo)
+{
+    QString t = codigo.trimmed();
+    bool ok = false;
+    t.toLongLong(&ok);
+    if (!ok)
+        return codigo;
+    // the register keeps the four digits behind a "0": its five characters are no five-digit code
+    if (t.size() == 5 && t.startsWith('0'))
+        t = t.mid(1);
+    return t.size() == 5 ? t.mid(0, 2) + "." + t.mid(2, 3) : t.mid(0, 1) + "." + t.mid(1, 3);
+}
+
 namespace {
 
 const db::Field* nfimpCampo(const db::DataSet& ds, const char* campo)

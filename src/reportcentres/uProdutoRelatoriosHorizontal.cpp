@@ -67,6 +67,9 @@ const struct { int esquerda, largura; char alinhamento; } kLog[] = {
     {600, 110, 'R'}, {720, 110, 'R'}, {850, 70, 'R'}, {950, 70, 'R'},
 };
 
+// A column the clerk narrowed to a sliver shows nothing in the grid: the print leaves it out too, rather than cut.
+bool Imprimivel(const ui::GridColumn& c) { return c.Visible && c.Width >= 10; }
+
 report::HAlign Alinha(char a)
 {
     return a == 'R' ? report::HAlign::Right : a == 'C' ? report::HAlign::Center : report::HAlign::Left;
@@ -134,7 +137,10 @@ void TfmProdutoRelatoriosBase::Desenha(const ObjetoDesenho* objetos, int quantos
             if (FormataCelulas())
                 if (db::Field* f = ds->FindField(o->DataField)) FormatarDados(*o, f->AsString());
             o->Font.Bold = grupo || (FormataCelulas() && o->Font.Bold);
-            if (o->DataField == "DESCRICAO") o->AutoSize = grupo;
+            if (o->DataField == "DESCRICAO") {
+                o->AutoSize = grupo;
+                o->WordWrap = o->AutoStretch = quebraDescricao_ && !grupo;
+            }
         }
     };
 }
@@ -243,7 +249,7 @@ void TfmProdutoRelatoriosHorizontal::CriaLabel(int coluna, report::ReportObject&
     l.Font.Color = Qt::black;
     l.Font.Size = 11 * 0.75;
     l.Font.Bold = true;
-    l.Visible = c.Visible;
+    l.Visible = Imprimivel(c);
 }
 
 void TfmProdutoRelatoriosHorizontal::CriaDBText(int coluna, report::ReportObject& t)
@@ -256,7 +262,7 @@ void TfmProdutoRelatoriosHorizontal::CriaDBText(int coluna, report::ReportObject
     t.AutoSize = false;
     t.DataSetName = "Dados";
     t.DataField = Campo(coluna);
-    t.Visible = c.Visible;
+    t.Visible = Imprimivel(c);
 }
 
 void TfmProdutoRelatoriosHorizontal::CriaColuna(int coluna, report::ReportObject& titulo, report::ReportObject& texto)
@@ -282,6 +288,9 @@ void TfmProdutoRelatoriosHorizontal::AntesDeImprimir()
         memo.AutoSize = true;
         coloca(1, 54);
         coloca(2, 146);
+        // the order and the document columns end where the next one starts
+        memo.Width = PxParaMm(54 - 2);
+        titulo(1).Width = texto(1).Width = PxParaMm(146 - 54 - 2);
         texto(2).Width = PxParaMm(220);
         coloca(3, 380);
         coloca(4, 452);
@@ -297,6 +306,8 @@ void TfmProdutoRelatoriosHorizontal::AntesDeImprimir()
         texto(9).Width = PxParaMm(180);
         titulo(10).Visible = texto(10).Visible = true;
         coloca(10, 970);
+        // column 10 takes the place of the last two
+        for (int i = 11; i <= 12; ++i) titulo(i).Visible = texto(i).Visible = false;
     } else if (nome == "Alterações de Custo Médio (Log)") {
         descricao.AutoSize = false;
         descricao.Width = PxParaMm(30);
@@ -314,7 +325,9 @@ void TfmProdutoRelatoriosHorizontal::AntesDeImprimir()
     } else if (grade_) {
         descricao.Text = grade_->Columns(0).Caption();
         memo.AutoSize = true;
-        memo.WordWrap = false;
+        // the description wraps within the grid's first column, the row growing, instead of running under the next
+        quebraDescricao_ = true;
+        if (grade_->ColumnCount() > 1) memo.Width = descricao.Width = PxParaMm(RetornaPosicaoEsqueda(1) - 2);
         for (int i = 1; i <= 12 && i < grade_->ColumnCount(); ++i) CriaColuna(i, titulo(i), texto(i));
     }
 }

@@ -46,6 +46,7 @@ protected:
     report::ReportObject* Objeto(const QString& nome) const { return relatorio->FindObject(nome); }
     ui::DBGrid* grade_ = nullptr;
     bool comPrecoCusto_ = false;
+    bool quebraDescricao_ = false;   // a row's description wraps in its column (group rows run across)
     int colunas_ = 12;
 };
 

@@ -39,10 +39,10 @@ const impressaovendas::ColunaItem colunasOrc[] = {
     {"qrlaTitCodigo", "qrteCodigo", "Código", 7, 25, report::HAlign::Left},
     {"qrlaTitDescricao", "qrteDescricao", "Descrição", 33, 57, report::HAlign::Left},
     {"qrlaTitComplemento", "qrteComplemento", "", 90, 18, report::HAlign::Left},
-    {"qrlaTitUnidade", "qrteUnidade", "Un.Med.", 108, 10, report::HAlign::Left},
-    {"qrlaTitQtde", "qrteQtde", "Qtde.", 118, 14, report::HAlign::Right},
-    {"qrlaTitPreco", "qrtePreco", "PREÇO", 132, 18, report::HAlign::Right},
-    {"qrlaTitDesconto", "qrteDesconto", "DESC %", 150, 10, report::HAlign::Right},
+    {"qrlaTitUnidade", "qrteUnidade", "Un.Med.", 108, 11, report::HAlign::Left},
+    {"qrlaTitQtde", "qrteQtde", "Qtde.", 119, 13, report::HAlign::Right},
+    {"qrlaTitPreco", "qrtePreco", "PREÇO", 132, 17, report::HAlign::Right},
+    {"qrlaTitDesconto", "qrteDesconto", "DESC %", 149, 11, report::HAlign::Right},
     {"qrlaTitIPI", "qrteIPI", "IPI %", 160, 8, report::HAlign::Right},
     {"qrlaTitTotal", "qrteTotal", "TOTAL", 168, 22, report::HAlign::Right},
 };
@@ -111,7 +111,10 @@ TfmVendasOrcamento::TfmVendasOrcamento() : report::Report("qrVendasOrcamento")
     report::Band& gf = AddBand(BandKind::GroupFooter, "qrbnRodape", 30);
     gh.Footer = &gf;
     gf.AddLabel("qrlaFrete", 0, 1, "Frete: ", 12);
-    gf.AddLabel("qrteTipoFrete", 12, 1, {}, 40);
+    // the freight mode's long texts take two lines
+    report::ReportObject& tipoFrete = gf.AddLabel("qrteTipoFrete", 12, 1, {}, 40);
+    tipoFrete.WordWrap = true;
+    tipoFrete.Height = 8;
     gf.AddLabel("qrteFrete", 52, 1, {}, 30);
     gf.AddLabel("qrlaValorIPI", 95, 1, "Valor de IPI: R$ ", 30);
     gf.AddLabel("qrteValorIPI", 125, 1, {}, 30);

@@ -65,41 +65,48 @@ TqrReceberImpressao::TqrReceberImpressao()
     t.AddLabel("qrlaCNPJ", 19, 14, empresa("CICCGC"), 60);
     t.AddLabel("qrlaSistema", 1, 19, "Sistemas:   Dravento Morvanto 3", 80);
     t.AddLabel("qrlaDataTitulo", 130, 9, "Data Emissão:", 24);
-    t.Add(ObjectKind::SystemData, "qrsdData", 155, 9, 36, 5).System = report::SystemKind::Date;
+    t.Add(ObjectKind::SystemData, "qrsdData", 155, 9, 35, 5).System = report::SystemKind::Date;
     t.AddLabel("qrlaHoraTitulo", 130, 14, "Hora Emissão:", 24);
-    t.Add(ObjectKind::SystemData, "qrsdHora", 155, 14, 36, 5).System = report::SystemKind::Time;
+    t.Add(ObjectKind::SystemData, "qrsdHora", 155, 14, 35, 5).System = report::SystemKind::Time;
     t.AddLabel("qrlaProgramaTitulo", 130, 19, "Programa:      ", 24);
-    t.AddLabel("qrlaPrograma", 155, 19, "Contas a Receber", 40);
+    t.AddLabel("qrlaPrograma", 155, 19, "Contas a Receber", 35);
     subtitulo_ = &t.AddLabel("qrlaObs", 1, 27, "Documentos em Aberto", 190);
     subtitulo_->Font.Bold = true;
 
     report::Band& ph = AddBand(BandKind::PageHeader, "qrbnCabecalho", 6);
     ph.AddLabel("qrlaPagina", 160, 0, "Página:  ", 16);
-    ph.Add(ObjectKind::SystemData, "qrsdPagina", 176, 0, 16, 5).System = report::SystemKind::PageNumber;
+    ph.Add(ObjectKind::SystemData, "qrsdPagina", 176, 0, 14, 5).System = report::SystemKind::PageNumber;
 
+    // In 8 points within 190 mm (an A4 sheet as well as the Letter it is set to); a long name takes a second line
+    // under its own column, where the second row of captions leaves room.
+    constexpr double fonte = 8;
     const struct { const char* nome; const char* texto; double x, w; bool linha2; } colunas[] = {
-        {"qrlaDcto", "Dcto.", 0, 14, false},          {"qrlaSq", "Sq.", 14, 8, false},
-        {"qrlaCliente", "Cliente", 22, 40, false},    {"qrlaEmissao", "Emissão", 62, 16, false},
-        {"qrlaVcto", "Vcto.", 78, 16, false},         {"qrlaPagamento", "Pagamento", 94, 16, false},
-        {"qrlaValorDcto", "Valor Dcto", 110, 20, false}, {"qrlaValorPgto", "Valor Pgto.", 130, 20, false},
-        {"qrlaSituacao", "Situação", 152, 44, false}, {"qrlaJurosEstimado", "Juros Estimado", 62, 24, true},
-        {"qrlaValorJuros", "Valor Juros", 88, 20, true}, {"qrlaDesconto", "Desconto", 110, 20, true},
-        {"qrlaMulta", "Multa", 130, 20, true},        {"qrlaNossoNumero", "Nosso Nº", 152, 30, true}};
+        {"qrlaDcto", "Dcto.", 0, 13, false},          {"qrlaSq", "Sq.", 13, 7, false},
+        {"qrlaCliente", "Cliente", 21, 40, false},    {"qrlaEmissao", "Emissão", 62, 14, false},
+        {"qrlaVcto", "Vcto.", 77, 14, false},         {"qrlaPagamento", "Pagamento", 92, 16, false},
+        {"qrlaValorDcto", "Valor Dcto", 109, 18, false}, {"qrlaValorPgto", "Valor Pgto.", 128, 17, false},
+        {"qrlaSituacao", "Situação", 146, 44, false}, {"qrlaJurosEstimado", "Juros Estimado", 62, 26, true},
+        {"qrlaValorJuros", "Valor Juros", 89, 19, true}, {"qrlaDesconto", "Desconto", 109, 18, true},
+        {"qrlaMulta", "Multa", 128, 17, true},        {"qrlaNossoNumero", "Nosso Nº", 146, 44, true}};
     report::Band& ch = AddBand(BandKind::ColumnHeader, "qrbnColunas", 10);
-    for (const auto& c : colunas)
-        ch.AddLabel(c.nome, c.x, c.linha2 ? 5 : 0, c.texto, c.w).Font.Bold = true;
+    for (const auto& c : colunas) {
+        report::ReportObject& o = ch.AddLabel(c.nome, c.x, c.linha2 ? 5 : 0, c.texto, c.w);
+        o.Font.Bold = true;
+        o.Font.Size = fonte;
+    }
 
     report::Band& d = AddBand(BandKind::Detail, "qrbnDetalhe", 10);
     d.DataSet = &quRelatorio;
     const struct { const char* nome; const char* campo; double x, w; bool linha2, dinheiro; } dados[] = {
-        {"qrdbDcto", "NUMERO_DOCUMENTO", 0, 14, false, false}, {"qrdbSq", "SEQUENCIA", 14, 8, false, false},
-        {"qrdbCliente", "NOMECLIENTE", 22, 40, false, false},  {"qrdbEmissao", "DATA_EMISSAO", 62, 16, false, false},
-        {"qrdbVcto", "DATA_VENCIMENTO", 78, 16, false, false}, {"qrdbPagamento", "DATA_PAGAMENTO", 94, 16, false, false},
-        {"qrdbValorDcto", "VALOR_DOCUMENTO", 110, 20, false, true}, {"qrdbValorPgto", "VALOR_PAGO", 130, 20, false, true},
-        {"qrdbValorJuros", "VALOR_JUROS", 88, 20, true, true}, {"qrdbDesconto", "VALOR_DESCONTO", 110, 20, true, true},
-        {"qrdbMulta", "CRVALORDESPESA", 130, 20, true, true}, {"qrdbNossoNumero", "CRNOSSONUMERO", 152, 30, true, false}};
+        {"qrdbDcto", "NUMERO_DOCUMENTO", 0, 13, false, false}, {"qrdbSq", "SEQUENCIA", 13, 7, false, false},
+        {"qrdbCliente", "NOMECLIENTE", 21, 40, false, false},  {"qrdbEmissao", "DATA_EMISSAO", 62, 14, false, false},
+        {"qrdbVcto", "DATA_VENCIMENTO", 77, 14, false, false}, {"qrdbPagamento", "DATA_PAGAMENTO", 92, 16, false, false},
+        {"qrdbValorDcto", "VALOR_DOCUMENTO", 109, 18, false, true}, {"qrdbValorPgto", "VALOR_PAGO", 128, 17, false, true},
+        {"qrdbValorJuros", "VALOR_JUROS", 89, 19, true, true}, {"qrdbDesconto", "VALOR_DESCONTO", 109, 18, true, true},
+        {"qrdbMulta", "CRVALORDESPESA", 128, 17, true, true}, {"qrdbNossoNumero", "CRNOSSONUMERO", 146, 44, true, false}};
     for (const auto& c : dados) {
         report::ReportObject& o = d.AddDataText(c.nome, c.x, c.linha2 ? 5 : 0, c.w, "quRelatorio", c.campo);
+        o.Font.Size = fonte;
         if (c.dinheiro) {
             o.Mask = "###,###,##0.00";
             o.Alignment = report::HAlign::Right;
@@ -107,22 +114,32 @@ TqrReceberImpressao::TqrReceberImpressao()
             o.Mask = "dd/mm/yy";   // a four-digit year runs into the next column
         }
     }
-    report::ReportObject& situacao = d.AddLabel("qrlaSituacaoTexto", 152, 0, {}, 44);
+    report::ReportObject& cliente = *FindObject("qrdbCliente");
+    cliente.WordWrap = true;
+    cliente.Height = 10;
+    report::ReportObject& situacao = d.AddLabel("qrlaSituacaoTexto", 146, 0, {}, 44);
     situacao.Font.Size = 7;   // the longest text fits the column
-    report::ReportObject& estimado = d.AddLabel("qrlacrJurosEstimado", 62, 5, {}, 24);
+    report::ReportObject& estimado = d.AddLabel("qrlacrJurosEstimado", 62, 5, {}, 26);
     estimado.Alignment = report::HAlign::Right;
+    estimado.Font.Size = fonte;
 
     report::Band& s = AddBand(BandKind::Summary, "qrbnResumo", 12);
-    s.AddLabel("qrlaTotalParcelasTitulo", 0, 1, "Total de Parcelas", 30).Font.Bold = true;
-    report::ReportObject& parcelas = s.AddLabel("qrlaTotalParcelas", 30, 1, {}, 14);
-    s.AddLabel("qrlaTotalDctoTitulo", 48, 1, "Total Dcto.: ", 20).Font.Bold = true;
-    report::ReportObject& totalDcto = s.AddLabel("qrlaTotalDcto", 68, 1, {}, 26);
-    s.AddLabel("qrlaTotalPagoTitulo", 98, 1, "Total Pago:", 20).Font.Bold = true;
-    report::ReportObject& totalPago = s.AddLabel("qrlaTotalPago", 118, 1, {}, 26);
-    s.AddLabel("qrlaJurosMultaTitulo", 48, 6, "Juros/Multa: ", 20).Font.Bold = true;
-    report::ReportObject& jurosMulta = s.AddLabel("qrlaJurosMulta", 68, 6, {}, 26);
-    s.AddLabel("qrlaDescontoTitulo", 98, 6, "Desconto", 20).Font.Bold = true;
-    report::ReportObject& desconto = s.AddLabel("qrlaTotalDesconto", 118, 6, {}, 26);
+    const auto soma = [&s, fonte](const char* nome, double x, double y, const QString& texto, double w, bool titulo) -> report::ReportObject& {
+        report::ReportObject& o = s.AddLabel(nome, x, y, texto, w);
+        o.Font.Bold = titulo;
+        o.Font.Size = fonte;
+        return o;
+    };
+    soma("qrlaTotalParcelasTitulo", 0, 1, "Total de Parcelas", 30, true);
+    report::ReportObject& parcelas = soma("qrlaTotalParcelas", 30, 1, {}, 14, false);
+    soma("qrlaTotalDctoTitulo", 48, 1, "Total Dcto.: ", 22, true);
+    report::ReportObject& totalDcto = soma("qrlaTotalDcto", 70, 1, {}, 26, false);
+    soma("qrlaTotalPagoTitulo", 100, 1, "Total Pago:", 20, true);
+    report::ReportObject& totalPago = soma("qrlaTotalPago", 120, 1, {}, 26, false);
+    soma("qrlaJurosMultaTitulo", 48, 6, "Juros/Multa: ", 22, true);
+    report::ReportObject& jurosMulta = soma("qrlaJurosMulta", 70, 6, {}, 26, false);
+    soma("qrlaDescontoTitulo", 100, 6, "Desconto", 20, true);
+    report::ReportObject& desconto = soma("qrlaTotalDesconto", 120, 6, {}, 26, false);
 
     struct Somas { int n = 0; double documento = 0, pago = 0, juros = 0, desconto = 0; };
     auto somas = std::make_shared<Somas>();

@@ -103,19 +103,36 @@ QStringList DaGrade(const QList<QStringList>& grade, const QString& descricao)
     return r;
 }
 
-// The figures the print wrote after `descricao` on its line and on the line below.
+// The figures the print wrote after `descricao` on its line and on the line below; a description too long for its
+// column wraps onto the line below, its rest before that line's figures.
 QStringList DoImpresso(const QString& relatorio, const QString& descricao)
 {
     const QStringList linhas = relatorio.split('\n');
     for (int i = 0; i < linhas.size(); ++i) {
-        const qsizetype de = linhas[i].indexOf(descricao);
-        if (de < 0)
-            continue;
-        QStringList r = linhas[i].mid(de + descricao.size()).split(' ', Qt::SkipEmptyParts);
-        for (int j = i + 1; j < linhas.size(); ++j)
-            if (!linhas[j].trimmed().isEmpty())
-                return r << linhas[j].split(' ', Qt::SkipEmptyParts);
-        return r;
+        for (qsizetype corte = descricao.size(); corte > 0; corte = descricao.lastIndexOf(' ', corte - 1)) {
+            const QString inicio = descricao.left(corte);
+            QString resto = descricao.mid(corte).trimmed();
+            const qsizetype de = linhas[i].indexOf(inicio);
+            if (de < 0)
+                continue;
+            QStringList r = linhas[i].mid(de + inicio.size()).split(' ', Qt::SkipEmptyParts);
+            for (int j = i + 1; j < linhas.size(); ++j) {
+                QString abaixo = linhas[j].trimmed();
+                if (abaixo.isEmpty())
+                    continue;
+                if (!resto.isEmpty()) {
+                    if (!abaixo.startsWith(resto))
+                        break;
+                    abaixo = abaixo.mid(resto.size()).trimmed();
+                    resto.clear();
+                    if (abaixo.isEmpty())
+                        continue;   // the rest on a line of its own, the figures below it
+                }
+                return r << abaixo.split(' ', Qt::SkipEmptyParts);
+            }
+            if (corte == descricao.size())
+                return r;
+        }
     }
     return {};
 }

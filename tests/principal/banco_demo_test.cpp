@@ -116,6 +116,23 @@ TEST_F(BancoDemo, AEmpresaEASOperacoesTemIdentidadeValida)
     EXPECT_TRUE(tela.History().isEmpty()) << tela.MessageTexts().join(" | ").toStdString();
 }
 
+// The return's "Operação" list shows the entry operations by their nature: each line tells its operation apart.
+TEST_F(BancoDemo, AsOperacoesDeEntradaTemNaturezasDistintas)
+{
+    AbreSessao();
+    db::Query& lista = dmFiscal()->quOperacaoEntrada;
+    lista.Close();
+    lista.Open();
+    QStringList vistas;
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        const QString natureza = lista.FieldByName("DESC_NATUREZA").AsString().trimmed();
+        EXPECT_FALSE(vistas.contains(natureza)) << "operation " << lista.FieldByName("COD_OP").AsString().toStdString()
+                                                << ": " << natureza.toStdString();
+        vistas << natureza;
+    }
+    EXPECT_EQ(vistas.size(), 2) << "the returns in and from outside the state";
+}
+
 // The plain new database, the one the test templates copy, holds none of the demo's rows.
 TEST_F(BancoDemo, ONovoBancoFicaSemAsLinhasDaDemonstracao)
 {

@@ -128,14 +128,14 @@ int TelaComGerenciador::RodaNaTela(const QString& filtro, QString& saida, int es
     return filho.exitCode();
 }
 
-void RodaComGerenciador(const QString& filtro)
+void RodaComGerenciador(const QString& filtro, int esperaMs)
 {
     if (!TelaComGerenciador::XvfbInstalado())
         GTEST_SKIP() << "Xvfb is not installed";
     TelaComGerenciador tela;
     ASSERT_FALSE(tela.Display().isEmpty()) << tela.Falha().toStdString();
     QString saida;
-    EXPECT_EQ(tela.RodaNaTela(filtro, saida), 0) << saida.toStdString();
+    EXPECT_EQ(tela.RodaNaTela(filtro, saida, esperaMs), 0) << saida.toStdString();
     EXPECT_TRUE(saida.contains("[  PASSED  ]")) << saida.toStdString();
     EXPECT_FALSE(saida.contains("[  SKIPPED ]")) << saida.toStdString();
 }
@@ -172,6 +172,19 @@ bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs)
             return false;
         QThread::msleep(50);
     }
+}
+
+bool EsperaAtiva(QWidget& janela, int esperaMs)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (QApplication::activeWindow() != janela.window()) {
+        if (relogio.elapsed() > esperaMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 int PosicaoNaPilha(quint64 janela) { return int(EmpilhamentoJanelas().indexOf(janela)); }

@@ -41,7 +41,7 @@ private:
 
 // The body of a test that runs this binary's tests matching `filtro` on a display of their own with openbox:
 // skipped where Xvfb is missing, failed when they fail or were skipped there.
-void RodaComGerenciador(const QString& filtro);
+void RodaComGerenciador(const QString& filtro, int esperaMs = 120000);
 
 // True in a run that RodaNaTela started (the xcb platform on a display with a window manager).
 bool NaTelaComGerenciador();
@@ -50,6 +50,8 @@ QList<quint64> EmpilhamentoJanelas();
 // Waits, handling events, until every window is managed (listed in the stacking order); false when the wait
 // ran out.
 bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs = 10000);
+// Waits, handling events, until the window is the active one; false when the wait ran out.
+bool EsperaAtiva(QWidget& janela, int esperaMs = 5000);
 // The position of a window in the stacking order (0 = bottom), -1 when it is not listed.
 int PosicaoNaPilha(quint64 janela);
 

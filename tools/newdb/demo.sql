@@ -46,11 +46,11 @@ insert into AFVC0901 (COD_OP, TIPO_OP, COD_NATUREZA, DESC_OP_NF, DESC_NATUREZA, 
    '00', 18, 'S', 0, 0, 'S', 'N', null);
 insert into AFVC0901 (COD_OP, TIPO_OP, COD_NATUREZA, DESC_OP_NF, DESC_NATUREZA, COD_TRIB, ICMS, ASSUME_ICMS_SN,
   OFICMSSUBST, OFICMSSUBSTBASE, OFGERARPARCELAS, OFORIGEMDEVOLUCAO, MENS_NF) values
-  (5, 'D', '01202', 'DEVOLUÇÃO DE VENDA', 'Devolução de venda de mercadoria adquirida de terceiros',
+  (5, 'D', '01202', 'DEVOLUÇÃO DE VENDA', 'Devolução de venda de mercadoria, dentro do estado',
    '00', 18, 'S', 0, 0, null, 'C', null);
 insert into AFVC0901 (COD_OP, TIPO_OP, COD_NATUREZA, DESC_OP_NF, DESC_NATUREZA, COD_TRIB, ICMS, ASSUME_ICMS_SN,
   OFICMSSUBST, OFICMSSUBSTBASE, OFGERARPARCELAS, OFORIGEMDEVOLUCAO, MENS_NF) values
-  (6, 'D', '02202', 'DEVOLUÇÃO DE VENDA DE OUTRO ESTADO', 'Devolução de venda de mercadoria adquirida de terceiros',
+  (6, 'D', '02202', 'DEVOLUÇÃO DE VENDA DE OUTRO ESTADO', 'Devolução de venda de mercadoria, de outro estado',
    '00', 12, 'N', 0, 0, null, 'C', null);
 insert into AFVC0901 (COD_OP, TIPO_OP, COD_NATUREZA, DESC_OP_NF, DESC_NATUREZA, COD_TRIB, ICMS, ASSUME_ICMS_SN,
   OFICMSSUBST, OFICMSSUBSTBASE, OFGERARPARCELAS, OFORIGEMDEVOLUCAO, MENS_NF) values

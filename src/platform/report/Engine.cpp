@@ -73,6 +73,16 @@ struct DataSetKeeper {
     }
 };
 
+LayoutWatcher* watcher = nullptr;
+
+// Not null, not blank text, not zero: what a reader of the print expects to see printed.
+bool HasValue(const db::Field& f)
+{
+    if (f.IsNull()) return false;
+    if (f.IsNumeric()) return f.AsFloat() != 0;
+    return !f.AsString().trimmed().isEmpty();
+}
+
 } // namespace engine
 using engine::Compiled;
 using engine::DataSetKeeper;
@@ -539,6 +549,20 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
             // the painter clips only a text that overflows its rectangle
             const bool overflows = needed > it.rect.height() + 0.01 || widest > it.rect.width() + 0.01;
             it.clip = o.Clip && overflows;
+            if (engine::watcher) {
+                TextLaidOut t;
+                t.report = &r_;
+                t.band = &b;
+                t.object = &o;
+                t.text = it.text;
+                t.box = it.rect.size();
+                t.needed = QSizeF(widest, needed);
+                t.clipped = it.clip;
+                t.bound = !o.DataField.isEmpty();
+                t.fieldRead = field != nullptr;
+                t.fieldHasValue = field && engine::HasValue(*field);
+                engine::watcher->TextLaid(t);
+            }
         }
         if (b.Stretch && (o.AutoStretch) && b.Kind != BandKind::Overlay)
             height = std::max(height, it.rect.bottom());
@@ -784,6 +808,8 @@ void Engine::Run()
     const auto openFrom = [&](size_t level) {
         for (size_t l = level; l < groups_.size(); ++l) {
             Band& g = *groups_[l];
+            // with no rows a group of a key has nothing to head; one printed once around all rows still prints
+            if (mainDs_ && !hasRows && groupKeys_.count(&g)) continue;
             if (g.NewPage && !Fresh()) { FinishPage(false); StartPage(); }
             else if (g.KeepTogether && mainDs_) {
                 const double need = GroupHeightEstimate(int(l));
@@ -853,7 +879,10 @@ PreparedReport& Report::Prepare()
     struct Done { bool& f; ~Done() { f = false; } } done{preparing_};
     Engine(*this, *fresh).Run();
     fresh->Finished = true;
+    if (engine::watcher) engine::watcher->Prepared(*this, *fresh);
     return *fresh;
 }
+
+LayoutWatcher* SetLayoutWatcher(LayoutWatcher* watcher) { return std::exchange(engine::watcher, watcher); }
 
 } // namespace report

@@ -289,6 +289,8 @@ void ShowPreview(std::shared_ptr<PreparedReport> report, const QString& name, bo
         w->deleteLater();
         return;
     }
+    // above the window it was asked from, even one that stays on top
+    ui::OpenAbove(*w, ui::ActiveWindow());
     w->showMaximized();
     WaitClose(w);
 }
@@ -305,6 +307,8 @@ void Report::Preview()
     if (OnSend)
         w->SetOnSend(OnSend);
     w->SaveFormats = SaveFormats;
+    // above the window it was asked from, even one that stays on top
+    ui::OpenAbove(*w, ui::ActiveWindow());
     w->showMaximized();
     w->SetPreparing(true);
     w->OnPrint = [this](const PreparedReport& p, PrintOptions& o) {

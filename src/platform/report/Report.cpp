@@ -83,7 +83,7 @@ const std::vector<Prop<ReportObject>>& ObjectProps()
         P_INT("FrameSides", FrameSides), P_NUM("FrameWidth", FrameWidth),
         P_ENUM("Alignment", Alignment, HAlign, kHAligns), P_ENUM("VerticalAlignment", VerticalAlignment, VAlign, kVAligns),
         P_BOOL("WordWrap", WordWrap), P_BOOL("AutoSize", AutoSize), P_BOOL("AutoStretch", AutoStretch),
-        P_BOOL("Clip", Clip), P_STR("Text", Text), P_STR("DataSet", DataSetName), P_STR("DataField", DataField),
+        P_BOOL("Clip", Clip), P_BOOL("Truncate", Truncate), P_STR("Text", Text), P_STR("DataSet", DataSetName), P_STR("DataField", DataField),
         P_STR("Mask", Mask), P_STR("BoldWhen", BoldWhen), P_BOOL("ResetAfterPrint", ResetAfterPrint), P_BOOL("SuppressRepeated", SuppressRepeated),
         P_ENUM("System", System, SystemKind, kSystemKinds), P_ENUM("Shape", Shape, ShapeKind, kShapeKinds),
         P_NUM("PenWidth", PenWidth), P_COLOR("PenColor", PenColor), P_COLOR("Fill", Fill),

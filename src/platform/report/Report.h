@@ -83,6 +83,7 @@ public:
     bool AutoSize = false;        // width follows the text
     bool AutoStretch = false;     // height follows the wrapped text (memos and rich texts stretch by default)
     bool Clip = true;
+    bool Truncate = false;        // the layout cuts the text at its box on purpose (a fixed-width field of a form)
     // Label: the caption, with inline expressions in brackets ("Página [Page#] de [TotalPages#]").
     // Memo: its lines. Expression: the formula. RichText: the text (or data field). Image: a file path.
     // Barcode: the value (or a data field).
@@ -279,6 +280,31 @@ private:
     bool cancel_ = false;
     bool newPageAsked_ = false;
 };
+
+// What the engine saw of one text as it laid it out (labels, data texts, expressions, system data, memos): the box it
+// was given, the room its lines need, and for a text bound to a data field whether the field could be read and held
+// a value. A check aid: the watcher set sees every text of every report prepared; the program sets none.
+struct TextLaidOut {
+    const Report* report = nullptr;
+    const Band* band = nullptr;
+    const ReportObject* object = nullptr;
+    QString text;                 // as printed (lines joined by "\n")
+    QSizeF box;                   // the box it prints in, mm (after stretching)
+    QSizeF needed;                // the widest line and the lines' height, mm
+    bool clipped = false;         // drawn clipped at its box (the object clips and the text needs more room)
+    bool bound = false;           // bound to a data field
+    bool fieldRead = false;       // its dataset open with a current row, and the field found there
+    bool fieldHasValue = false;   // the field read was not null, nor blank text, nor zero
+};
+class LayoutWatcher {
+public:
+    virtual ~LayoutWatcher() = default;
+    virtual void TextLaid(const TextLaidOut& text) { (void)text; }
+    // A report done preparing (also one prepared again to print what was previewed).
+    virtual void Prepared(const Report& report, const PreparedReport& prepared) { (void)report; (void)prepared; }
+};
+// Puts the one watcher of every preparation (nullptr: none); answers the one it replaces.
+LayoutWatcher* SetLayoutWatcher(LayoutWatcher* watcher);
 
 // Finds a field by name, then by display label (trailing blanks and no-break spaces ignored); nullptr when absent.
 db::Field* FindFieldOrCaption(db::DataSet& ds, const QString& name);

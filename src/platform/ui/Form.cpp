@@ -211,6 +211,14 @@ QList<QPointer<QWidget>>& RecentlyActive()
     return windows;
 }
 
+// The form shown since the window manager last activated a window: the window the clerk looks at when the click
+// that opened it asks something at once, before the manager activates it.
+QPointer<QWidget>& ShownSinceActivation()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
 void TrackActiveWindows()
 {
     static bool tracking = false;
@@ -218,6 +226,7 @@ void TrackActiveWindows()
         return;
     tracking = true;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] {
+        ShownSinceActivation() = nullptr;
         QWidget* active = QApplication::activeWindow();
         if (!active)
             return;
@@ -241,6 +250,8 @@ bool StaysOnTop(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowS
 QWidget* ActiveWindow()
 {
     TrackActiveWindows();
+    if (QWidget* w = ShownSinceActivation(); Shown(w))
+        return w;
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
     if (QWidget* w = QApplication::activeWindow())
@@ -520,6 +531,10 @@ void Form::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    if (isWindow() && QApplication::activeWindow() != this) {
+        TrackActiveWindows();
+        ShownSinceActivation() = this;
+    }
     SetHandlersDetached(this, false);
     if (!shownOnce_) {
         shownOnce_ = true;

@@ -162,9 +162,10 @@ T& ShowForm(T*& global, Args&&... args)
 // The form that owns a widget, or nullptr.
 Form* OwnerForm(QWidget* widget);
 
-// The window a box or a modal window opens over: the active modal window, else the active window, else the one
-// that was active last and is still shown (a window manager activates a window a moment after it shows, and
-// none is active while the box before has just closed), else a shown window that stays on top.
+// The window a box or a modal window opens over: a form shown since the window manager last activated a window
+// (the click that opened it asks at once, before the manager activates it), else the active modal window, else the
+// active window, else the one that was active last and is still shown (none is active while the box before has
+// just closed), else a shown window that stays on top.
 QWidget* ActiveWindow();
 // Makes a box or modal window (a top-level widget not shown yet) open above `over`, whether that one stays on
 // top or not: transient for it, and on top itself while a window that stays on top is shown. True when it

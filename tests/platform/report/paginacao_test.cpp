@@ -446,3 +446,86 @@ TEST_F(RelatorioTeste, PaginaDesenhadaIgualEmImagemEEmPdf)
         }
     EXPECT_LT(diferentes, mine.width() * mine.height() / 100);
 }
+
+namespace {
+
+// Records what a watcher of the layout is told.
+struct Vigia : LayoutWatcher {
+    std::vector<TextLaidOut> textos;
+    int preparados = 0;
+    void TextLaid(const TextLaidOut& t) override { textos.push_back(t); }
+    void Prepared(const Report&, const PreparedReport&) override { ++preparados; }
+    const TextLaidOut* De(const QString& nome) const
+    {
+        for (const TextLaidOut& t : textos)
+            if (t.object->Name == nome) return &t;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// A watcher sees each text as it is laid out: the room it needs against its box, and for a data text whether its
+// field was read and held a value; and each report once prepared. None is set unless a test sets it.
+TEST_F(RelatorioTeste, VigiaDaDiagramacaoVeCadaTextoECadaPreparacao)
+{
+    auto t = apoio::Tabela("quLista", {"NOME:S", "VALOR:F"}, {{QString("Parafuso sextavado zincado"), 0.0}});
+    auto fechada = apoio::Tabela("quFechada", {"NOME:S"}, {{QString("x")}});
+    fechada->Close();
+    Report r("rlVigia");
+    r.SetDataSet("quFechada", fechada.get());
+    Band& d = r.AddBand(BandKind::Detail, "bnDetalhe", 6);
+    d.DataSet = t.get();
+    d.AddDataText("dtNome", 0, 0, 15, "", "NOME");                  // cut: the name needs more than 15 mm
+    d.AddDataText("dtValor", 20, 0, 20, "", "VALOR");                // a zero: no value a reader misses
+    d.AddDataText("dtFechada", 45, 0, 30, "quFechada", "NOME");      // its dataset closed
+    ReportObject& corte = d.AddLabel("lbCorte", 80, 0, "Texto longo de propósito", 10);
+    corte.Truncate = true;
+    d.AddDataText("dtLarga", 95, 0, 80, "", "NOME");                 // fits
+    Vigia vigia;
+    LayoutWatcher* antes = SetLayoutWatcher(&vigia);
+    r.Prepare();
+    r.Prepare();
+    EXPECT_EQ(SetLayoutWatcher(antes), &vigia);
+    EXPECT_EQ(vigia.preparados, 2);
+    ASSERT_NE(vigia.De("dtNome"), nullptr);
+    EXPECT_TRUE(vigia.De("dtNome")->clipped);
+    EXPECT_GT(vigia.De("dtNome")->needed.width(), 15);
+    EXPECT_DOUBLE_EQ(vigia.De("dtNome")->box.width(), 15);
+    EXPECT_TRUE(vigia.De("dtNome")->fieldRead && vigia.De("dtNome")->fieldHasValue);
+    EXPECT_TRUE(vigia.De("dtValor")->fieldRead);
+    EXPECT_FALSE(vigia.De("dtValor")->fieldHasValue);
+    EXPECT_TRUE(vigia.De("dtFechada")->bound);
+    EXPECT_FALSE(vigia.De("dtFechada")->fieldRead);
+    EXPECT_TRUE(vigia.De("lbCorte")->clipped);
+    EXPECT_TRUE(vigia.De("lbCorte")->object->Truncate);
+    EXPECT_FALSE(vigia.De("lbCorte")->bound);
+    EXPECT_FALSE(vigia.De("dtLarga")->clipped);
+    vigia.textos.clear();
+    r.Prepare();
+    EXPECT_TRUE(vigia.textos.empty()) << "no watcher once taken off";
+}
+
+// With no rows a group of a key has nothing to head and prints neither header nor footer; a group printed once
+// around all rows still prints.
+TEST_F(RelatorioTeste, GrupoComChaveNaoImprimeSemLinhas)
+{
+    auto t = apoio::Tabela("quLista", {"NOME:S", "VALOR:F"}, {});
+    Report r("rlGrupoVazio");
+    Band& uma = r.AddBand(BandKind::GroupHeader, "bnUmaVez", 6);
+    uma.AddLabel("lbUmaVez", 0, 0, "Cabeçalho de todas");
+    Band& g = r.AddBand(BandKind::GroupHeader, "bnGrupo", 6);
+    g.GroupKey = "NOME";
+    g.AddDataText("dtGrupo", 0, 0, 40, "", "NOME");
+    g.AddLabel("lbGrupo", 50, 0, "Pedido:");
+    Band& rodape = r.AddBand(BandKind::GroupFooter, "bnRodapeGrupo", 6);
+    rodape.AddLabel("lbTotalGrupo", 0, 0, "TOTAL >>");
+    g.Footer = &rodape;
+    Band& d = r.AddBand(BandKind::Detail, "bnDetalhe", 6);
+    d.DataSet = t.get();
+    d.AddDataText("dtNome", 0, 0, 40, "", "NOME");
+    const QStringList textos = r.Prepare().PageTexts(0);
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("Cabeçalho de todas"))) << textos.join(" | ").toStdString();
+    EXPECT_FALSE(textos.contains("Pedido:")) << textos.join(" | ").toStdString();
+    EXPECT_FALSE(textos.contains("TOTAL >>")) << textos.join(" | ").toStdString();
+}
