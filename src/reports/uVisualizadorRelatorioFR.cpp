@@ -410,7 +410,7 @@ void TfmVisualizadorRelatorioFR::sbEmailClick()
         if (sEmailNomeArqDestino.trimmed().isEmpty()) sEmailNomeArqDestino = "Arquivo";
         EnvioEmailRelatorio envio;
         envio.Destino = sEmailDestino;
-        envio.Assunto = sEmailAssunto.isEmpty() ? QString("Envio de Relatório Via Email") : sEmailAssunto;
+        envio.Assunto = sEmailAssunto;
         const QString r = MostraPergunta("Deseja anexar arquivo texto ou no corpo do email?", {"TXT", "Corpo", "DOC", "PDF"});
         if (r.isEmpty()) throw db::EAbort();
         const QString base = sEmailRepositorio + n;

@@ -8,6 +8,7 @@
 #include "platform/os/Station.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/report/Template.h"
+#include "reports/uVisualizadorRelatorio.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include <QApplication>
 #include <QColor>
@@ -155,6 +156,18 @@ TEST_F(VisualizadorFR, ModeloNaoEditavelRecusaAlterar)
     Exibe(*r, [&](TfmVisualizadorRelatorioFR& v) { v.bbFontes->click(); });
     EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Este relatório NÃO é editável"));
     EXPECT_FALSE(QFile::exists(sCaminhoMorRel + "SISTEMAfrTeste.json"));
+}
+
+// Each viewer names itself in its caption: "Ver - " the banded one, "Fast - " the template one.
+TEST_F(VisualizadorFR, CadaVisualizadorComSuaLegenda)
+{
+    auto r = Modelo("Titulo");
+    QString legenda;
+    Exibe(*r, [&](TfmVisualizadorRelatorioFR& v) { legenda = v.windowTitle(); });
+    EXPECT_EQ(legenda, QString::fromUtf8("Fast - Visualizador de Relatório do Dravento Morvanto 3"));
+    auto lista = Relatorio(2);
+    TfmVisualizadorRelatorio ver(*lista);
+    EXPECT_EQ(ver.windowTitle(), QString::fromUtf8("Ver - Visualizador de Relatório do Dravento Morvanto 3"));
 }
 
 TEST_F(VisualizadorFR, ExportaSemJanela)
