@@ -544,7 +544,7 @@ void EnvioEmailRelatorioComAssinatura(EnvioEmailRelatorio& envio)
         throw;
     }
     q.Close();
-    if (!assinatura.isEmpty()) envio.Corpo = (envio.Corpo.isEmpty() ? QString() : envio.Corpo + "\n") + "\n" + assinatura;
+    envio.Assinatura = assinatura;
 }
 
 void TfmVisualizadorRelatorio::sbEmailClick()
@@ -557,7 +557,7 @@ void TfmVisualizadorRelatorio::sbEmailClick()
         if (sEmailNomeArqDestino.trimmed().isEmpty()) sEmailNomeArqDestino = "Arquivo";
         EnvioEmailRelatorio envio;
         envio.Destino = sEmailDestino;
-        envio.Assunto = sEmailAssunto.isEmpty() ? QString("Envio de Relatório Via Email") : sEmailAssunto;
+        envio.Assunto = sEmailAssunto;
         const QString r = MostraPergunta("Deseja anexar arquivo texto ou no corpo do email?", {"TXT", "Corpo", "DOC", "PDF"});
         if (r.isEmpty()) return;
         AjustaJanelas(true, true, nivel);

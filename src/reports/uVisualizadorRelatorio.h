@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QWidget>
 
 class QKeyEvent;
@@ -18,16 +19,20 @@ class QSpinBox;
 // The base name of the PDF attachment a caller gives to VisualizaRelatorio.
 extern QString sNomeArquivoPDF;
 
-// What the viewer hands to the report e-mail window: recipients, subject, message body and attachments.
+// What the viewer hands to the report e-mail window: recipients and subject (empty: the window's own), the
+// message that replaces the window's own (none: it stays), the user's signature and the attachments.
 struct EnvioEmailRelatorio {
-    QString Destino, Assunto, Corpo;
+    QString Destino, Assunto;
+    std::optional<QString> Corpo;
+    QString Assinatura;
     QStringList Arquivos;
 };
 // The report e-mail window registers itself here; while none is, "Falha ao enviar e-mail" is shown.
 void RegistrarEnvioEmailRelatorio(std::function<void(const EnvioEmailRelatorio&)> envio);
 // Hands the mail to the registered window (EReportError while none is).
 void EnviaEmailRelatorio(const EnvioEmailRelatorio& envio);
-// With the company's UGFORNECEDORCTB "A": an empty line and the user's e-mail signature after the message.
+// With the company's UGFORNECEDORCTB "A": the user's e-mail signature, which the window puts after an empty line
+// at the end of its message.
 void EnvioEmailRelatorioComAssinatura(EnvioEmailRelatorio& envio);
 
 // The contact list of a customer in multiple selection (kind "C", the customer's code): the chosen e-mail

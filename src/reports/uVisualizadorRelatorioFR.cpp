@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStringList>
@@ -132,7 +133,7 @@ TfmVisualizadorRelatorioFR::TfmVisualizadorRelatorioFR(QWidget* parent)
     ui::OnClick(sbAnterior, this, [this] { frPreview->Prior(); PaginaAtual(); });
     ui::OnClick(sbProx, this, [this] { frPreview->Next(); PaginaAtual(); });
     ui::OnClick(sbUltimo, this, [this] { frPreview->Last(); PaginaAtual(); });
-    ui::OnClick(sbIr, this, [this] { frPreview->SetPage(sePagina->value()); PaginaAtual(); });
+    ui::OnClick(sbIr, this, [this] { sbIrClick(); });
     ui::OnClick(bbImprimir, this, [this] { bbImprimirClick(); });
     ui::OnClick(bbFontes, this, [this] { bbFontesClick(); });
     ui::OnClick(sbSalvar, this, [this] { sbSalvarClick(); });
@@ -257,6 +258,24 @@ void TfmVisualizadorRelatorioFR::FormClose(ui::CloseAction&)
     sEmailNomeArqDestino.clear();
     sEmailAssunto.clear();
     sEmailRepositorio.clear();
+}
+
+// The page typed, then the field again with its text selected for the next one.
+void TfmVisualizadorRelatorioFR::sbIrClick()
+{
+    frPreview->SetPage(sePagina->value());
+    PaginaAtual();
+    sePagina->setFocus();
+    sePagina->selectAll();
+}
+
+bool TfmVisualizadorRelatorioFR::FormKeyDown(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* foco = focusWidget();
+    if (!enter || !foco || (foco != sePagina && !sePagina->isAncestorOf(foco))) return false;
+    sbIrClick();
+    return true;
 }
 
 void TfmVisualizadorRelatorioFR::PaginaAtual()
@@ -410,7 +429,7 @@ void TfmVisualizadorRelatorioFR::sbEmailClick()
         if (sEmailNomeArqDestino.trimmed().isEmpty()) sEmailNomeArqDestino = "Arquivo";
         EnvioEmailRelatorio envio;
         envio.Destino = sEmailDestino;
-        envio.Assunto = sEmailAssunto.isEmpty() ? QString("Envio de Relatório Via Email") : sEmailAssunto;
+        envio.Assunto = sEmailAssunto;
         const QString r = MostraPergunta("Deseja anexar arquivo texto ou no corpo do email?", {"TXT", "Corpo", "DOC", "PDF"});
         if (r.isEmpty()) throw db::EAbort();
         const QString base = sEmailRepositorio + n;

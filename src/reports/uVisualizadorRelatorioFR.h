@@ -14,6 +14,8 @@ class QPushButton;
 class QSpinBox;
 namespace db { class Query; }
 
+class QKeyEvent;
+
 class TfmVisualizadorRelatorioFR final : public ui::Form {
 public:
     explicit TfmVisualizadorRelatorioFR(QWidget* parent = nullptr);
@@ -46,9 +48,11 @@ public:
 protected:
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
+    bool FormKeyDown(QKeyEvent* event) override;
 
 private:
     void PaginaAtual();
+    void sbIrClick();
     void bbImprimirClick();
     void bbFontesClick();
     void sbSalvarClick();

@@ -25,16 +25,24 @@ const bool fmEnvioEmailRegistrada = (RegistrarJanelaModulo("TfmEnvioEmail", fmEn
 
 namespace {
 
-// The report viewer's e-mail: the company as sender, the viewer's mail sent at once, the window released
+// The report viewer's e-mail: the company as sender, the window's own recipient, subject and message unless the
+// viewer gives others, the signature after an empty line; sent at once, the window released
 const bool envioEmailRegistrado = [] {
     RegistrarEnvioEmailRelatorio([](const EnvioEmailRelatorio& e) {
         auto* f = new TfmEnvioEmail;
         fmEnvioEmail = f;
         if (dmGlobal)
             f->EdNome->setText(dmGlobal->ParamEmpresa("NOME"));
-        f->EdDestino->setText(e.Destino);
-        f->EdAssunto->setText(e.Assunto);
-        f->Mensagem->setPlainText(e.Corpo);
+        if (!e.Destino.isEmpty())
+            f->EdDestino->setText(e.Destino);
+        if (!e.Assunto.isEmpty())
+            f->EdAssunto->setText(e.Assunto);
+        if (e.Corpo)
+            f->Mensagem->setPlainText(*e.Corpo);
+        if (!e.Assinatura.isEmpty()) {
+            const QString mensagem = f->Mensagem->toPlainText();
+            f->Mensagem->setPlainText((mensagem.isEmpty() ? QString() : mensagem + "\n") + "\n" + e.Assinatura);
+        }
         for (const QString& a : e.Arquivos)
             f->Arquivos->addItem(a);
         f->bt_enviarClick();

@@ -82,7 +82,7 @@ void AdicionaRegistroClientDataSet(db::DataSet& dataset, const QString& texto, i
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Falha ao Inserir no ClientDataSet ") + TratarExcecao(e));
+        MostraErro(QStringLiteral("Falha ao Inserir no ClientDataSet \n") + TratarExcecao(e));
     }
 }
 
@@ -94,7 +94,7 @@ void EditaRegistroClientDataSet(db::DataSet& dataset, const QString& texto, int 
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Falha ao editar ClientDataSet: ") + TratarExcecao(e));
+        MostraErro(QStringLiteral("Falha ao editar ClientDataSet: \n") + TratarExcecao(e));
     }
 }
 

@@ -73,14 +73,15 @@ TEST_F(EmailRelatorio, NomeEPastaDoAnexo)
         Envia(c.resposta);
         ASSERT_EQ(enviado.Arquivos, QStringList{c.esperado});
         EXPECT_TRUE(QFile::exists(c.esperado));
-        EXPECT_TRUE(enviado.Corpo.isEmpty());
+        EXPECT_FALSE(enviado.Corpo) << "an attachment leaves the window's own message";
     }
     EXPECT_TRUE(apoio::Texto(repo + "Pedido_123.pdf").contains("Linha 5"));
     // "Corpo": the text export in the message, nothing attached.
     sEmailRepositorio = repo;
     Envia("Corpo");
     EXPECT_TRUE(enviado.Arquivos.isEmpty());
-    EXPECT_TRUE(enviado.Corpo.contains("Linha 3"));
+    ASSERT_TRUE(enviado.Corpo);
+    EXPECT_TRUE(enviado.Corpo->contains("Linha 3"));
 }
 
 TEST_F(EmailRelatorio, DocumentosDosProdutosDaOrdemDeCompra)
@@ -101,13 +102,18 @@ TEST_F(EmailRelatorio, AssinaturaDoUsuario)
     Parametro("UGFORNECEDORCTB", "A");
     dm->ExecutaSQLComita("insert into AUGC0501 (FCOD, FTIPO, FNOME, FOUSUARIO) values ('00009', 'F', 'OUTRO', 'OUTRO')");
     Envia("PDF");
-    EXPECT_TRUE(enviado.Corpo.isEmpty());   // no signature for this user: unchanged
+    EXPECT_FALSE(enviado.Corpo);
+    EXPECT_TRUE(enviado.Assinatura.isEmpty());   // no signature for this user: the message unchanged
     dm->ExecutaSQLComita("insert into AUGC0501 (FCOD, FTIPO, FNOME, FOUSUARIO, FOEMAILASSINATURA) values "
                          "('00010', 'F', 'EU', " + StrToSQL(IbUserName) + ", 'Att,' || ascii_char(10) || 'Fulano')");
     Envia("Corpo");
-    EXPECT_TRUE(enviado.Corpo.endsWith("\n\nAtt,\nFulano")) << enviado.Corpo.toStdString();
+    ASSERT_TRUE(enviado.Corpo);
+    EXPECT_TRUE(enviado.Corpo->contains("Linha 3"));
+    EXPECT_EQ(enviado.Assinatura, "Att,\nFulano");
+    // An attachment keeps the window's own message ("Segue anexo do"), the signature goes after it.
     Envia("PDF");
-    EXPECT_EQ(enviado.Corpo, "\nAtt,\nFulano");
+    EXPECT_FALSE(enviado.Corpo);
+    EXPECT_EQ(enviado.Assinatura, "Att,\nFulano");
 }
 
 TEST_F(EmailRelatorio, DestinatariosDaListaDeContatos)

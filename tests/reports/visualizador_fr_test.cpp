@@ -8,8 +8,13 @@
 #include "platform/os/Station.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/report/Template.h"
+#include "reports/uVisualizadorRelatorio.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include <QApplication>
+#include <QSpinBox>
+#include "platform/ui/StatusPanels.h"
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -155,6 +160,48 @@ TEST_F(VisualizadorFR, ModeloNaoEditavelRecusaAlterar)
     Exibe(*r, [&](TfmVisualizadorRelatorioFR& v) { v.bbFontes->click(); });
     EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Este relatório NÃO é editável"));
     EXPECT_FALSE(QFile::exists(sCaminhoMorRel + "SISTEMAfrTeste.json"));
+}
+
+// Each viewer names itself in its caption: "Ver - " the banded one, "Fast - " the template one.
+TEST_F(VisualizadorFR, CadaVisualizadorComSuaLegenda)
+{
+    auto r = Modelo("Titulo");
+    QString legenda;
+    Exibe(*r, [&](TfmVisualizadorRelatorioFR& v) { legenda = v.windowTitle(); });
+    EXPECT_EQ(legenda, QString::fromUtf8("Fast - Visualizador de Relatório do Dravento Morvanto 3"));
+    auto lista = Relatorio(2);
+    TfmVisualizadorRelatorio ver(*lista);
+    EXPECT_EQ(ver.windowTitle(), QString::fromUtf8("Ver - Visualizador de Relatório do Dravento Morvanto 3"));
+}
+
+// "Ir Para Página": the button and Enter in the page field go to the page typed and select the field's text.
+TEST_F(VisualizadorFR, EnterNoCampoDaPaginaVaiAPagina)
+{
+    auto r = Modelo("Titulo");
+    dados.push_back(apoio::Tabela("quPaginas", {"NUMERO:S"}, {{"1"}, {"2"}, {"3"}}));
+    r->SetDataSet("Relatorio", dados.back().get());
+    r->FindBand("Dados1")->Height = 250;   // one row a page
+    int paginas = 0, depoisDoEnter = 0, depoisDoBotao = 0;
+    QString painel, selecionado;
+    Exibe(*r, [&](TfmVisualizadorRelatorioFR& v) {
+        paginas = v.sePagina->maximum();
+        v.activateWindow();
+        v.sePagina->setFocus();
+        v.sePagina->setValue(3);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(v.sePagina, &enter);
+        depoisDoEnter = v.frPreview->CurrentPage();
+        painel = v.StatusBar()->Panels(2).Text();
+        v.sePagina->setValue(2);
+        v.sbIr->click();
+        depoisDoBotao = v.frPreview->CurrentPage();
+        selecionado = v.sePagina->findChild<QLineEdit*>()->selectedText();
+    });
+    ASSERT_EQ(paginas, 3);
+    EXPECT_EQ(depoisDoEnter, 3);
+    EXPECT_EQ(painel, QString::fromUtf8("Página Atual: 3"));
+    EXPECT_EQ(depoisDoBotao, 2);
+    EXPECT_EQ(selecionado, "2");
 }
 
 TEST_F(VisualizadorFR, ExportaSemJanela)

@@ -199,7 +199,8 @@ TEST_F(SessaoRelatorio, EmailEmPdfPelaJanelaRegistrada)
     // The message body holds the pages' text.
     ui.AnswerQuestion("Corpo");
     w->sbEmail->click();
-    EXPECT_TRUE(enviado.Corpo.contains("Linha 3"));
+    ASSERT_TRUE(enviado.Corpo);
+    EXPECT_TRUE(enviado.Corpo->contains("Linha 3"));
     w->Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(sEmailDestino, "cliente@exemplo.com.br");

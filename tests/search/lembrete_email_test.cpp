@@ -8,6 +8,10 @@
 #include "platform/report/RichText.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StatusPanels.h"
+#include "platform/report/Report.h"
+#include "reports/uVisualizadorRelatorio.h"
+#include "core/uSQL.h"
+#include <QPushButton>
 #include "search/uEnvioEmail.h"
 #include "search/uLembrete.h"
 #include <QCoreApplication>
@@ -200,6 +204,38 @@ TEST_F(Lembrete, EnvioEmailEntregaOQueAJanelaTem)
     f->bt_sairClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmEnvioEmail, nullptr);
+}
+
+// The report viewer's mail through this window: the window's own recipient "@", subject and message stay when the
+// viewer gives none; the user's signature follows the message after an empty line; the text export attached.
+TEST_F(Lembrete, RelatorioPorEmailGuardaOsPadroesDaJanelaEAAssinatura)
+{
+    os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", ClienteGravado(Pasta()));
+    Parametro("UGFORNECEDORCTB", "A");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FOUSUARIO, FOEMAILASSINATURA) values ('00010', 'F', 'EU', " +
+            StrToSQL(IbUserName) + ", 'Att,' || ascii_char(10) || 'Fulano')");
+    report::Report r("qrTeste");
+    r.AddBand(report::BandKind::Title, "bnTitulo", 20).AddLabel("laTitulo", 10, 2, "Pedido 12", 80);
+    r.Prepare();
+    sEmailDestino.clear();
+    sEmailAssunto.clear();
+    sEmailRepositorio = Pasta();
+    sEmailNomeArqDestino = "Pedido";
+    ui::ScriptedInteraction tela;
+    tela.AnswerQuestion("TXT", "Deseja anexar arquivo texto ou no corpo do email?");
+    auto* w = new TfmVisualizadorRelatorio(r);
+    w->DefaultCloseAction = ui::CloseAction::caFree;
+    w->Show();
+    w->sbEmail->click();
+    QFile args(Pasta() + "args.txt");
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()),
+              QString::fromUtf8("--utf8\n--subject\nEnvio de Relatório Via Email\n--body\nSegue anexo do\n\nAtt,\nFulano\n"
+                                "--attach\n") + Pasta() + "Pedido.txt\n@\n");
+    EXPECT_EQ(fmEnvioEmail, nullptr) << "the window released after the send";
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sEmailDestino.clear();
 }
 
 } // namespace

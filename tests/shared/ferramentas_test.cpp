@@ -65,8 +65,13 @@ TEST_F(FerramentasShared, RegistrosDaTabelaEmMemoria)
     AdicionaRegistroClientDataSet(t, "BIA", 1);
     EXPECT_EQ(t.RecordCount(), 2);
     EXPECT_THROW(EditaRegistroClientDataSet(t, "abc", 0), db::EAbort) << "not a number: notice, then the action ends";
-    EXPECT_TRUE(tela.MessageTexts().last().startsWith("Falha ao editar ClientDataSet: "));
+    // the notice, a line break, then the reason
+    EXPECT_TRUE(tela.MessageTexts().last().startsWith("Falha ao editar ClientDataSet: \n"))
+        << tela.MessageTexts().last().toStdString();
     EXPECT_EQ(t.State(), db::DataSetState::dsBrowse);
+    EXPECT_THROW(AdicionaRegistroClientDataSet(t, "abc", 0), db::EAbort);
+    EXPECT_TRUE(tela.MessageTexts().last().startsWith("Falha ao Inserir no ClientDataSet \n"))
+        << tela.MessageTexts().last().toStdString();
 }
 
 TEST_F(FerramentasShared, ListaDeMarcarUmSoDoGrupo)
