@@ -30,10 +30,11 @@ bool Servico(const db::DataSet& item) { return T(item, "COM_FAB_S_FS") == "7" ||
 
 // An invoice's part of one of the order's charges: its lines' shares, to the cent; the invoice after which
 // nothing of the order is left to invoice takes what the earlier invoices left of the whole, so that together
-// they bill it once.
+// they bill it once. To the cent as the header stores its charges (half away from zero once, not through the
+// four-place money value first).
 double ParteDaNota(double partes, double total, double& cobrado, bool ultima)
 {
-    const double parte = std::max(0.0, Arredonda2Monetario(ultima ? total - cobrado : partes));
+    const double parte = std::max(0.0, Trunc2Casas(ultima ? total - cobrado : partes));
     cobrado += parte;
     return parte;
 }
