@@ -482,7 +482,8 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             eo.sCodigoProduto = produto;
             eo.sCalculaPorItem = P("NFCALCULAPORITEM");
             eo.sCodOpIt = cfop;
-            eo.sOrigemItem = ehServico ? "S" : "P";
+            // the product's origin, as the line's later re-posts pass it: "7" is a service
+            eo.sOrigemItem = T(it, "COM_FAB_S_FS").trimmed();
             eo.rTotalDocumento = tot.totalItens;
             eo.rValorTotalItem = totalLinha;
             eo.rItValorIPI = l.valorIPI;

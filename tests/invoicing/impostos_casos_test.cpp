@@ -97,4 +97,80 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEncargos{"exatos", {20.00, 10.00, 10.00}, 12.00, 4.00, 2.00, {9.00, 3.00}, {40.50, 13.50}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// ---------------------------------------------------------------- services beside products
+// One product (10 x 10,00) and one service (1 x 100,00) on one invoice, taxes by the item's operation, the
+// run's lines re-posted with the invoice or not. The operation charges PIS 1,65 % and COFINS 7,60 %
+// (computed, not withheld) on products only (OFSRVPIS, OFSRVCOFINS "N") and ICMS 18 %: the service bears no
+// PIS, COFINS, ICMS, ST or DIFAL, neither in the run nor after the re-post.
+struct CasoServico {
+    const char* nome;
+    const char* outros;     // NFCALCULAPORITEMOUTROS: "I" re-posts every line with the invoice
+    const char* operacao;   // more of the operation's switches
+    double frete;
+    double baseProduto, icmsProduto;
+};
+
+class ServicoNaNota : public ImpostosCasos, public ::testing::WithParamInterface<CasoServico> {};
+
+TEST_P(ServicoNaNota, SemPISCOFINSNemICMSNoServico)
+{
+    const CasoServico& c = GetParam();
+    Empresa(QString("NFCALCULAPORITEM = 'S', NFCALCULAPORITEMOUTROS = '%1'").arg(c.outros));
+    Executa("update AFVC0901 set OFCALCPIS = 'D', OFPIS = 1.65, OFSRVPIS = 'N', OFCALCCOFINS = 'D', OFCOFINS = 7.6, "
+            "OFSRVCOFINS = 'N', OFCALCPISBASE = 'T', OFCALCCOFINSBASE = 'T'" + QString(c.operacao) + " where COD_OP = 2");
+    Executa("update ACEC1101 set COM_FAB_S_FS = '7' where CODIGO = 'P3'");
+    fixtures::PedidoVenda p;
+    p.frete = c.frete;
+    p.itens = {{"P1", 10, 10.00}, {"P3", 1, 100.00}};
+    const auto notas = fixtures::VendaFaturada(p);
+    ASSERT_EQ(notas.size(), 1);
+    struct Linha {
+        const char* produto;
+        double pis, cofins, base, icms;
+    };
+    double impostos = 0;
+    for (const Linha& l : {Linha{"P1", 1.65, 7.60, c.baseProduto, c.icmsProduto}, Linha{"P3", 0, 0, 0, 0}}) {
+        SCOPED_TRACE(l.produto);
+        const auto coluna = [&](const char* col) {
+            return Valor(QString("select coalesce(%1, 0) from ACEM14IT where DOCUMENTO = %2 and CODIGOPRODUTO = '%3'")
+                             .arg(col)
+                             .arg(notas[0].documento)
+                             .arg(l.produto))
+                .toDouble();
+        };
+        // 100,00 x 1,65 % and 100,00 x 7,60 %
+        EXPECT_NEAR(coluna("MEITPIS"), l.pis, 0.001);
+        EXPECT_NEAR(coluna("MEITCOFINS"), l.cofins, 0.001);
+        EXPECT_NEAR(coluna("MEITBASEICMS"), l.base, 0.001);
+        EXPECT_NEAR(coluna("MEITVALORICMS"), l.icms, 0.001);
+        if (QString(l.produto) == "P3") {
+            EXPECT_NEAR(coluna("MEITBASESUBST"), 0, 0.001);
+            EXPECT_NEAR(coluna("MEITVALORSUBST"), 0, 0.001);
+            EXPECT_NEAR(coluna("MEITVALORICMSUFDEST"), 0, 0.001);
+            EXPECT_NEAR(coluna("MEITBASEICMSUFDEST"), 0, 0.001);
+        }
+        impostos += coluna("MEITVALORSUBST") + coluna("TOTAL_IPI_ITEM");
+    }
+    EXPECT_NEAR(Cabecalho(notas[0], "TOTAL_ICMS"), c.icmsProduto, 0.001);
+    EXPECT_NEAR(Cabecalho(notas[0], "BCI"), c.baseProduto, 0.001);
+    // the lines, the freight and what the lines add
+    EXPECT_NEAR(Cabecalho(notas[0], "TOTAL_DOC"), 200 + c.frete + impostos, 0.001);
+    EXPECT_NEAR(Receber(notas[0]), Cabecalho(notas[0], "TOTAL_DOC"), 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ServicoNaNota,
+    ::testing::Values(
+        // the product's base is its own 100,00, ICMS 18 % of it
+        CasoServico{"linhas_da_geracao", "N", "", 0, 100.00, 18.00},
+        CasoServico{"linhas_repostas", "I", "", 0, 100.00, 18.00},
+        // freight 10,00 in the ICMS and ST bases ("I"), ST 18 % on a margin of 40 %, DIFAL on two bases: the
+        // product's base is 100,00 + its share 10 x 100 / 200 = 105,00, ICMS 18,90; the service's share of the
+        // freight stays out of every ICMS base
+        CasoServico{"substituicao_e_difal_repostas", "I",
+                    ", OFICMSSUBST = 18, OFICMSSUBSTBASE = 40, OFICMSFRETE = 'I', COD_TRIB = '10', "
+                    "OFCALCULARDIFAL = 1, OFTIPOCALCBASEDIFAL = 7, OFICMSALIQINTDEST = 18",
+                    10, 105.00, 18.90}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 } // namespace
