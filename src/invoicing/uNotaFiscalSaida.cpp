@@ -459,6 +459,14 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 tot.baseICMS = sc.rTotalBCIICMS;
                 l.baseICMS = sc.rItBaseICMS;
                 l.valorICMS = sc.rItValorICMS;
+                // the line carries its DIFAL itself, so every invoice of a split declares its own
+                l.icmsUFDest = sc.rValorICMSDestino;
+                l.icmsUFRemet = sc.rValorICMSOrigem;
+                l.baseUFDest = sc.rBaseICMSUFDest;
+                l.aliqUFDest = sc.rAliqICMSUFDest;
+                l.aliqFCPUFDest = sc.rAliqFCPUFDest;
+                if (sc.bSubstituicaoMovida)
+                    l.icmsSubst = sc.rAliqICMSUFDest;
                 AplicaSubstituicao(sc, tot, l);
                 if (bDetectarErroSQL && UsuarioMestre())
                     MostraAviso("Calculou Impostos: " + produto);

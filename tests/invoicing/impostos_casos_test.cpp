@@ -173,4 +173,55 @@ INSTANTIATE_TEST_SUITE_P(
                     10, 105.00, 18.90}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// ---------------------------------------------------------------- DIFAL on every invoice of a split
+// Three products of 100,00, two per invoice, to a final consumer in MG who pays no ICMS (the company in SP),
+// taxes by the item's operation: ICMS 18 %, the destination's internal rate 20 %, one base. Each line's
+// DIFAL is 100,00 x 20 % - 18,00 = 2,00 (the destination takes all of it from 2019 on). Shared between the
+// states, it stays in the destination's columns; not shared, it moves into the line's substitution, and so
+// into the total.
+struct CasoDifal {
+    const char* nome;
+    int partilha;   // OFCALCULARPARTILHA
+    std::vector<double> difal, substituicao, totais;   // per invoice
+};
+
+class DifalDaNota : public ImpostosCasos, public ::testing::WithParamInterface<CasoDifal> {};
+
+TEST_P(DifalDaNota, CadaNotaComODeSuasLinhas)
+{
+    const CasoDifal& c = GetParam();
+    Empresa("NFCALCULAPORITEM = 'S', NFCALCULAPORITEMOUTROS = 'I'");
+    Executa("update AUGC0301 set ESTADO = 'MG', CLIE = 'NÃO CONTRIBUINTE'");
+    Executa("update EA set ESTADO = 'SP'");
+    Executa(QString("update AFVC0901 set OFCALCULARDIFAL = 1, OFCALCULARPARTILHA = %1, OFICMSALIQINTDEST = 20, "
+                    "OFTIPOCALCBASEDIFAL = 1 where COD_OP = 2")
+                .arg(c.partilha));
+    fixtures::PedidoVenda p;
+    p.itens = {{"P1", 1, 100.00}, {"P2", 1, 100.00}, {"P3", 1, 100.00}};
+    const QString numero = fixtures::GravaPedido(p);
+    Executa("update AVEC8501 set VECONSUMIDORFINAL = 'S' where NUMERO_PEDIDO = '" + numero + "'");
+    const auto notas = fixtures::FaturaPedido(numero);
+    ASSERT_EQ(notas.size(), 2);
+    for (int i = 0; i < notas.size(); ++i) {
+        SCOPED_TRACE("invoice " + std::to_string(i + 1));
+        EXPECT_NEAR(Cabecalho(notas[i], "coalesce(MEVALORICMSUFDEST, 0)"), c.difal[i], 0.001);
+        EXPECT_NEAR(Cabecalho(notas[i], "coalesce(MEBASEICMSUFDEST, 0)"), c.difal[i] / 2 * 100, 0.001);
+        EXPECT_NEAR(Cabecalho(notas[i], "coalesce(MEVALORICMSUFREMET, 0)"), 0, 0.001);
+        EXPECT_NEAR(Linhas(notas[i], "MEITVALORICMSUFDEST"), c.difal[i], 0.001);
+        EXPECT_NEAR(Cabecalho(notas[i], "coalesce(ICMS_SUBST, 0)"), c.substituicao[i], 0.001);
+        EXPECT_NEAR(Linhas(notas[i], "MEITVALORSUBST"), c.substituicao[i], 0.001);
+        EXPECT_NEAR(Cabecalho(notas[i], "TOTAL_DOC"), c.totais[i], 0.001);
+        EXPECT_NEAR(Receber(notas[i]), c.totais[i], 0.001);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DifalDaNota,
+    ::testing::Values(
+        // two lines and one: 4,00 and 2,00 to the destination, totals 200,00 and 100,00
+        CasoDifal{"partilhado", 1, {4.00, 2.00}, {0, 0}, {200.00, 100.00}},
+        // the same amounts as substitution: totals 200 + 4 and 100 + 2
+        CasoDifal{"na_substituicao", 0, {0, 0}, {4.00, 2.00}, {204.00, 102.00}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 } // namespace
