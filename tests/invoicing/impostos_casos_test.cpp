@@ -224,4 +224,62 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDifal{"na_substituicao", 0, {0, 0}, {4.00, 2.00}, {204.00, 102.00}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// ---------------------------------------------------------------- the invoice's total by document
+// Taxes by the document's operation (NFCALCULAPORITEM "N"): the re-post of the invoice sums its stored lines,
+// adds the freight and expenses and takes off the discount, then the operation's additions in their order
+// (contributions, IPI, substitution), and rounds the total once, to the cent, as the run's close does; the
+// receivables are split from that total.
+struct CasoPorDocumento {
+    const char* nome;
+    const char* operacao;   // the operation's switches
+    double frete, despesas, desconto;
+    double ipiP2;           // P2's IPI %
+    std::vector<std::pair<const char*, double>> cabecalho;
+};
+
+class TotalPorDocumento : public ImpostosCasos, public ::testing::WithParamInterface<CasoPorDocumento> {};
+
+TEST_P(TotalPorDocumento, SomaDasLinhasEAcrescimosAoCentavo)
+{
+    const CasoPorDocumento& c = GetParam();
+    Empresa("NFCALCULAPORITEM = 'N', NFCALCULAPORITEMOUTROS = 'N'");
+    Executa(QString("update AFVC0901 set %1 where COD_OP = 2").arg(c.operacao));
+    fixtures::PedidoVenda p;
+    p.frete = c.frete;
+    p.despesas = c.despesas;
+    p.desconto = c.desconto;
+    p.itens = {{"P1", 1, 100.00}, {"P2", 1, 100.00, 0, {"IPI"}, {c.ipiP2}}};
+    const auto notas = fixtures::VendaFaturada(p);
+    ASSERT_EQ(notas.size(), 1);
+    for (const auto& [coluna, valor] : c.cabecalho)
+        EXPECT_NEAR(Cabecalho(notas[0], coluna), valor, 0.000001) << coluna;
+    EXPECT_NEAR(Receber(notas[0]), Cabecalho(notas[0], "TOTAL_DOC"), 0.000001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TotalPorDocumento,
+    ::testing::Values(
+        // lines 200,00 + freight 15,55 + expenses 2,22 - discount 1,11 = 216,66; PIS 0,65 % and COFINS 3 % of it
+        // withheld: 1,408290 and 6,4998; IPI 10 % of P2 = 10,00: 216,66 - 1,40829 - 6,4998 + 10 = 218,75191 ->
+        // 218,75
+        CasoPorDocumento{"contribuicoes_retidas",
+                         "OFCALCPIS = 'S', OFPIS = 0.65, OFSRVPIS = 'N', OFCALCCOFINS = 'S', OFCOFINS = 3, "
+                         "OFSRVCOFINS = 'N'",
+                         15.55, 2.22, 1.11, 10,
+                         {{"TOTAL_DOC", 218.75}, {"MEVALORPIS", 1.41}, {"MEVALORCOFINS", 6.50}, {"TOTAL_IPI", 10.00}}},
+        // ICMS 18 %, freight 20,00 in the ICMS base and in the substitution ("I"), ST 18 % on a margin of 40 %:
+        // base 200 + 20 = 220,00, ICMS 36,00 + 3,60 = 39,60; ST base 220 x 1,4 = 308,00, ST 308 x 18 % - 39,60
+        // = 15,84; total 220 + 15,84 = 235,84
+        CasoPorDocumento{"substituicao_com_frete",
+                         "OFICMSSUBST = 18, OFICMSSUBSTBASE = 40, OFICMSFRETE = 'I'", 20, 0, 0, 0,
+                         {{"BCI", 220.00}, {"TOTAL_ICMS", 39.60}, {"SUBST_TRIB", 308.00}, {"ICMS_SUBST", 15.84},
+                          {"TOTAL_DOC", 235.84}}},
+        // freight in the substitution only ("A"): ICMS base 200,00, ICMS 36,00; ST base (200 + 20) x 1,4 =
+        // 308,00, ST 55,44 - 36,00 = 19,44; total 220 + 19,44 = 239,44
+        CasoPorDocumento{"frete_so_na_substituicao",
+                         "OFICMSSUBST = 18, OFICMSSUBSTBASE = 40, OFICMSFRETE = 'A'", 20, 0, 0, 0,
+                         {{"BCI", 200.00}, {"TOTAL_ICMS", 36.00}, {"SUBST_TRIB", 308.00}, {"ICMS_SUBST", 19.44},
+                          {"TOTAL_DOC", 239.44}}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 } // namespace
