@@ -54,6 +54,17 @@ Dec Dec::Centavo(bool* empate) const
     return Bruto(DivideArredondando(v_, passo) * passo);
 }
 
+Dec Dec::Monetario(bool* empate) const
+{
+    // four decimals, halves to even
+    const int64_t passo4 = Escala / 10000;
+    int64_t q = v_ / passo4;
+    const int64_t r = v_ % passo4;
+    if (std::llabs(r) * 2 > passo4 || (std::llabs(r) * 2 == passo4 && (q % 2) != 0))
+        q += v_ < 0 ? -1 : 1;
+    return Bruto(q * passo4).Centavo(empate);
+}
+
 int64_t Dec::EmCentavos() const { return Centavo().v_ / (Escala / 100); }
 
 QString Dec::Ponto() const
@@ -82,8 +93,17 @@ struct Calculo {
     const Pedido& p;
     QStringList& empates;
 
-    // Two decimals through the money rounding, half away from zero; a value exactly half-way is noted.
+    // To the cent through the money type; a value exactly half-way is noted.
     Dec A2(Dec v, const QString& oque) const
+    {
+        bool empate = false;
+        const Dec r = v.Monetario(&empate);
+        if (empate)
+            empates << oque + " " + v.Ponto();
+        return r;
+    }
+    // To the cent through the "0.00" text form; a value exactly half-way is noted.
+    Dec T2(Dec v, const QString& oque) const
     {
         bool empate = false;
         const Dec r = v.Centavo(&empate);
@@ -166,6 +186,7 @@ void Impostos(const Calculo& c, const Linha& l, LinhaNota& n, const Aliquotas& a
     const Dec valor = n.total;
     n.aliqIcms = a.icms;
     n.aliqIpi = a.ipi;
+    n.aliqReducao = a.reducao;
     if (l.produto.servico)
         return;
     // IPI
@@ -217,9 +238,12 @@ void Impostos(const Calculo& c, const Linha& l, LinhaNota& n, const Aliquotas& a
             paraST = total;
         }
     }
+    n.baseIcmsBruta = base;
     n.baseIcms = c.A2(base, quem + " ICMS base");
-    if (a.icms > Dec())
+    if (a.icms > Dec()) {
+        n.icmsBruto = a.icms / cem * (a.reducao > Dec() ? base : total);
         n.icms = c.A2(a.icms / cem * (a.reducao > Dec() ? n.baseIcms : total), quem + " ICMS");
+    }
     // substitution
     if (r.base > Dec()) {
         if (frete == "A" && r.frete > Dec())
@@ -290,18 +314,28 @@ Resultado Calcula(const Pedido& p)
     const Operacao& doc = c.Op(p.operacao);
     const bool freteCobrado = doc.somarFrete != "N";
 
-    // the order: its lines' totals and rates, its total
-    Dec soma, ipiPedido;
+    // the order: its lines' totals and rates, its total. An order item carries its product's rates; the order's
+    // IPI is the sum of its lines' IPI, each to the cent.
+    Dec soma, ipiPedido, ipiPedidoBruto;
     std::vector<Aliquotas> doPedido;
     for (const Linha& l : p.linhas) {
         const Dec t = TotalLinha(l);
         res.totaisLinhas.push_back(t);
         soma += t;
-        const Aliquotas a = Percentuais(c, l, l.produto.ipi, l.produto.icms, l.operacao);
+        Aliquotas a;
+        if (!l.produto.servico) {
+            a.ipi = l.produto.ipi;
+            a.icms = l.produto.icms;
+        }
         doPedido.push_back(a);
-        if (!l.produto.servico && a.ipi > Dec())
-            ipiPedido += c.A2(a.ipi / cem * t, "order IPI");
+        if (a.ipi > Dec()) {
+            bool empate = false;
+            ipiPedido += (a.ipi / cem * t).Monetario(&empate);
+            ipiPedidoBruto += a.ipi / cem * t;
+            res.empateIpiPedido = res.empateIpiPedido || empate;
+        }
     }
+    res.empateIpiPedido = res.empateIpiPedido || ipiPedidoBruto.Centavo() != ipiPedido;
     res.valorTotalPedido =
         c.A2(soma - p.desconto + (freteCobrado ? p.frete : Dec()) + ipiPedido, "order total") + p.despesas;
 
@@ -334,7 +368,9 @@ Resultado Calcula(const Pedido& p)
         }
         // the invoice's part of each charge: its lines' shares to the cent, the last invoice what is left
         auto parte = [&](Dec partes, Dec todo, Dec& ate, const char* oque) {
-            const Dec v = Max(Dec(), ultima ? todo - ate : c.A2(partes, QString("invoice %1 %2").arg(k + 1).arg(oque)));
+            const Dec v = Max(Dec(), ultima ? todo - ate : c.T2(partes, QString("invoice %1 %2").arg(k + 1).arg(oque)));
+            if (!ultima && partes.Monetario() != partes.Centavo())
+                res.encargoArredondamentoDifere = true;
             ate += v;
             return v;
         };
@@ -360,7 +396,7 @@ Resultado Calcula(const Pedido& p)
             }
         }
 
-        Dec servicos, todas, descontosProprios, bci, icms, baseSt, st, baseIpi, ipi, maiorIcms;
+        Dec servicos, todas, descontosProprios, bci, icms, baseSt, st, baseIpi, ipi, maiorIcms, bciResumo, icmsResumo, ipiResumo;
         for (const LinhaNota& n : nota.linhas) {
             todas += n.total;
             if (n.servico)
@@ -368,17 +404,24 @@ Resultado Calcula(const Pedido& p)
             descontosProprios += n.descontoProprio;
             bci += n.baseIcms;
             icms += n.icms;
+            if (n.aliqIpi > Dec())
+                ipiResumo += n.aliqIpi / cem * n.total;
+            if (n.aliqIcms > Dec()) {
+                const Dec parte = n.aliqReducao > Dec() ? n.aliqReducao / cem * n.total : n.total;
+                bciResumo += parte;
+                icmsResumo += parte * n.aliqIcms / cem;
+            }
             baseSt += n.baseSubst;
             st += n.subst;
             baseIpi += n.baseIpi;
             ipi += n.ipi;
             maiorIcms = Max(maiorIcms, n.aliqIcms);
         }
-        nota.servicos = servicos.Centavo();
-        nota.produtos = Max(Dec(), (todas - nota.servicos).Centavo());
+        nota.servicos = servicos.Monetario();
+        nota.produtos = Max(Dec(), (todas - nota.servicos).Monetario());
         const Dec frete = freteCobrado ? nota.frete : Dec();
         nota.total = c.A2(todas + frete + nota.despesas - nota.desconto, QString("invoice %1 total").arg(k + 1));
-        nota.totalDesconto = (descontosProprios + nota.desconto).Centavo();
+        nota.totalDesconto = (descontosProprios + nota.desconto).Monetario();
         nota.baseSubst = baseSt;
         nota.subst = st;
         nota.baseIpi = baseIpi;
@@ -389,23 +432,32 @@ Resultado Calcula(const Pedido& p)
         } else {
             // by document: the lines' sums and the operation's additions, to the cent
             const Dec fator = (doc.icms > Dec() ? doc.icms : maiorIcms) / cem;
-            if (doc.icmsFrete == "S" || doc.icmsFrete == "I") {
-                bci += frete;
-                icms += fator * frete;
-            }
-            if (doc.icmsDesconto == "S") {
-                bci = Max(Dec(), bci - nota.desconto);
-                icms = Max(Dec(), icms - fator * nota.desconto);
-            }
-            if (doc.icmsOutros == "S" || doc.icmsOutros == "I") {
-                bci += nota.despesas;
-                icms += fator * nota.despesas;
-            }
-            nota.bci = c.A2(bci, QString("invoice %1 BCI").arg(k + 1));
-            nota.icms = c.A2(icms, QString("invoice %1 ICMS").arg(k + 1));
+            auto adicoes = [&](Dec& b, Dec& v) {
+                if (doc.icmsFrete == "S" || doc.icmsFrete == "I") {
+                    b += frete;
+                    v += fator * frete;
+                }
+                if (doc.icmsDesconto == "S") {
+                    b = Max(Dec(), b - nota.desconto);
+                    v = Max(Dec(), v - fator * nota.desconto);
+                }
+                if (doc.icmsOutros == "S" || doc.icmsOutros == "I") {
+                    b += nota.despesas;
+                    v += fator * nota.despesas;
+                }
+            };
+            adicoes(bci, icms);
+            adicoes(bciResumo, icmsResumo);
+            nota.bci = c.T2(bci, QString("invoice %1 BCI").arg(k + 1));
+            nota.icms = c.T2(icms, QString("invoice %1 ICMS").arg(k + 1));
+            nota.resumoDifereDasLinhas = bciResumo.Centavo() != nota.bci || icmsResumo.Centavo() != nota.icms;
+            nota.ipiResumoDifere = ipiResumo.Centavo() != nota.ipi;
         }
         nota.total += nota.ipi.Centavo() + nota.subst.Centavo();
-        if (doc.geraParcelas)
+        // the receivables: sales on credit, to a consumer, consignments; a cash sale only when the company says so
+        const bool divide = doc.tipo == "2" || doc.tipo == "4" || doc.tipo == "7" ||
+                            (doc.tipo == "1" && p.empresa.crGeraVista == "S");
+        if (divide)
             nota.parcelas = Parcelas(nota.total, p.parcelas);
         res.notas.push_back(nota);
     }

@@ -38,8 +38,12 @@ public:
     bool operator==(const Dec& o) const = default;
     auto operator<=>(const Dec& o) const = default;
 
-    // To the cent, half away from zero. `empate` becomes true when the value lay exactly half-way.
+    // To the cent, half away from zero (the "0.00" text form). `empate` becomes true when the value lay exactly
+    // half-way.
     Dec Centavo(bool* empate = nullptr) const;
+    // To the cent through the four-decimal money type: first to four decimals, halves to even, then to the cent,
+    // halves away from zero.
+    Dec Monetario(bool* empate = nullptr) const;
     int64_t EmCentavos() const;   // the value to the cent, as cents
     bool Zero() const { return v_ == 0; }
     double Aproximado() const { return double(v_) / double(Escala); }
@@ -68,7 +72,6 @@ struct Operacao {
     QString icmsOutros = "N";      // OFICMSOUTROS
     QString icmsDesconto = "N";    // OFICMSDESCONTO: "S" the discount lowers the ICMS base
     QString somarFrete;            // OFSOMARFRETE: "N" freight never in the total
-    bool geraParcelas = true;      // OFGERARPARCELAS
 };
 
 struct Produto {
@@ -85,7 +88,8 @@ struct Linha {
     int quantidade = 1;
     Dec valor;                     // unit price
     Dec desconto;                  // the line's own discount, percent
-    int operacao = 0;              // the line's own operation (VEITCFOP); 0: none
+    int operacao = 0;              // the line's own operation (VEITCFOP), set once the order item is written
+                                   // (its rates are the order's); 0: none
 };
 
 struct Empresa {
@@ -94,6 +98,7 @@ struct Empresa {
     int produtosPorNota = 19;      // PRODUTOSPORNOTAFISCAL (below 1: 19)
     int servicosPorNota = 8;       // NFSERVICOPORNF (below 1: 8)
     bool continua = false;         // NFCONTINUA: no limit
+    QString crGeraVista;           // CRGERAVISTA: "S" a cash sale gets its receivable too
 };
 
 struct Pedido {
@@ -113,7 +118,9 @@ struct LinhaNota {
     Dec total;                     // VALOR_TOTAL_UNIT
     Dec descontoProprio;           // MEITVALORDESCONTO
     Dec aliqIcms, aliqIpi;         // ICMS_ITEM, IPI_ITEM
+    Dec aliqReducao;               // the share of the value that forms the ICMS base
     Dec baseIcms, icms, baseSubst, subst, baseIpi, ipi;
+    Dec baseIcmsBruta, icmsBruto;  // the own base and ICMS before their rounding
 };
 
 struct Nota {
@@ -124,6 +131,13 @@ struct Nota {
     Dec totalDesconto;                   // MEVALORTOTALDESCONTO
     Dec total;                           // TOTAL_DOC
     std::vector<Dec> parcelas;           // the receivables split from TOTAL_DOC, in order
+    // By document, the header's ICMS base or value summed from the lines' values and rates (each line's value,
+    // or its reduced share, at its rate) differs from the sum of the lines' own base and ICMS: the two readings
+    // of the re-post part there.
+    bool resumoDifereDasLinhas = false;
+    // By document, the header's IPI summed from the lines' values at their rates, to the cent, differs from the
+    // sum of the lines' own IPI.
+    bool ipiResumoDifere = false;
 };
 
 struct Resultado {
@@ -131,6 +145,11 @@ struct Resultado {
     Dec valorTotalPedido;                // the order's VALOR_TOTAL
     std::vector<Nota> notas;
     QStringList empates;                 // figures that lay exactly half-way between two cents
+    // an order line's IPI lay exactly half-way, or the order's IPI to the cent differs from the sum of its
+    // lines' own
+    bool empateIpiPedido = false;
+    // an invoice's share of a charge differs between the "0.00" text form and the money type's rounding
+    bool encargoArredondamentoDifere = false;
 };
 
 // The order line's total: quantity x price less its discount, to the cent.

@@ -1,0 +1,567 @@
+// The sweep: orders generated from a seed over the settings of the money road (lines, charges, discounts, the
+// operations' tax switches, products with a reduced base or substitution, taxes by item or by document, items
+// per invoice, terms, services among the products, both dialects), each typed through the order rules, queued,
+// invoiced with its receivables, and every stored figure held against the oracle to the cent, with the
+// invariants that hold in every setting: each invoice's receivables add up to its total, its total discount
+// counts the order's share once, no error-log row.
+//   MOR3_ORACULO_CASOS   how many cases (default 400), in batches of eight on one database each
+//   MOR3_ORACULO_SEMENTE the seed (default 20261229), printed with every difference
+//   MOR3_ORACULO_CASO    one case alone (its number), to look at it again
+#include "support/DocumentosDoModulo.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/Oraculo.h"
+#include "support/SessaoTeste.h"
+#include "support/TestDatabase.h"
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using oraculo::Dec;
+
+constexpr int casosPorLote = 8;
+
+int Ambiente(const char* nome, int padrao)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariable(nome).toInt(&ok);
+    return ok && v > 0 ? v : padrao;
+}
+
+uint64_t Semente() { return uint64_t(Ambiente("MOR3_ORACULO_SEMENTE", 20261229)); }
+int Casos() { return Ambiente("MOR3_ORACULO_CASOS", 400); }
+
+// ---------------------------------------------------------------- the registers of every case
+
+// The demo's operations as a new installation has them: 1 a sale in the state, 2 to another state at the
+// operation's 12 %, 3 with substitution (MVA 40 %, ST 18 %), 4 to a final consumer, 7 a plain consignment
+// without instalments; the switches not named at what the register gives a new operation.
+QStringList Cadastros()
+{
+    QStringList l{
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME, PESSOA_FISICAOUJURIDICA, CLIE, CGC_CNPJ, ESTADO, CIDADE, "
+        "TIPO_CLIENTE) values ('00001', 'Ana Lima', 'J', '123456789', '12.345.678/0001-95', 'SP', 'SAO PAULO', '1')",
+    };
+    struct Op {
+        int codigo;
+        const char *tipo, *natureza, *descricao, *cst;
+        int icms;
+        const char* assume;
+        int subst, mva;
+        const char* parcelas;
+    };
+    const Op ops[] = {
+        {1, "2", "05102", "VENDA DE MERCADORIA", "00", 18, "S", 0, 0, "S"},
+        {2, "2", "06102", "VENDA PARA OUTRO ESTADO", "00", 12, "N", 0, 0, "S"},
+        {3, "2", "05403", "VENDA COM SUBSTITUICAO", "10", 18, "S", 18, 40, "S"},
+        {4, "1", "05102", "VENDA A CONSUMIDOR FINAL", "00", 18, "S", 0, 0, "S"},
+        {7, "6", "05949", "SIMPLES REMESSA", "41", 0, "N", 0, 0, "N"},
+    };
+    for (const Op& o : ops)
+        l << QString("insert into AFVC0901 (COD_OP, TIPO_OP, COD_NATUREZA, DESC_OP_NF, DESC_NATUREZA, COD_TRIB, ICMS, "
+                     "ASSUME_ICMS_SN, OFICMSSUBST, OFICMSSUBSTBASE, OFGERARPARCELAS, OFORIGEMDEVOLUCAO) values (%1, '%2', "
+                     "'%3', '%4', '%4', '%5', %6, '%7', %8, %9, '%10', 'N')")
+                 .arg(o.codigo)
+                 .arg(o.tipo, o.natureza, o.descricao, o.cst)
+                 .arg(o.icms)
+                 .arg(o.assume)
+                 .arg(o.subst)
+                 .arg(o.mva)
+                 .arg(o.parcelas);
+    l << "update AFVC0901 set OFORIGEM = '0', OFFORMACF = '01', OFICMSZERO = 'S', VAL_ITEM_IPI = 'N', BASE_CALC_IPI = "
+         "'N', SERVICO = 'N', CON_REV = 'R', OFCSTIPI = '53', OFCSTPIS = '01', OFCSTCOFINS = '01', OFICMSFRETE = 'N', "
+         "OFEXCLUIRPEDIDO = 'N', OFICMSDESCONTO = 'N', OFICMSSEGURO = 'N', OFICMSOUTROS = 'N', OFIPIFRETE = 'N', "
+         "OFIPIDESCONTO = 'N', OFIPISEGURO = 'N', OFIPIOUTROS = 'N', OFCALCIRRF = 'N', OFCALCINSS = 'N', OFCALCISSQN = "
+         "'N', OFCALCCOFINS = 'N', OFCALCPIS = 'N', OFCALCCSLL = 'N', OFSRVPIS = 'N', OFSRVCSLL = 'N', OFSRVCOFINS = 'N', "
+         "OFSRVIRRF = 'N', OFSRVINSS = 'N', OFCUPOMFISCAL = 'N', OFGERACAIXA = 'N', PERC_CALC = 0, FUNRURAL = 0, OFPIS = "
+         "0, OFCOFINS = 0, OFCSLL = 0, OFISSQN = 0, OFIRRF = 0, OFINSS = 0, OFMARKUPMINIMO = 0, OFICMSDIFERENCIAL = 0, "
+         "OFICMSCREDITO = 0, OFICMSSUBSTRED = 0";
+    const char* termos[][4] = {{"01", "A VISTA", "1", "0"}, {"02", "30 DIAS", "1", "30"},
+                               {"03", "30/60 DIAS", "2", "30"}, {"04", "30/60/90 DIAS", "3", "30"}};
+    for (const auto& t : termos)
+        l << QString("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, "
+                     "DIAS_3_MENSALIDADE, MEDIA_DD, TP_FATURAMENTO, TVINTERNET, TVCUPOMFISCAL, DP_DOC, DESCONTO, "
+                     "ACRESCIMO) values ('%1', '%2', %3, '%4', '30', '30', '30', 'I', 'S', 'N', 0, 0, 0)")
+                 .arg(t[0], t[1], t[2], t[3]);
+    return l;
+}
+
+// ---------------------------------------------------------------- the generator
+
+struct Caso {
+    int numero = 0;
+    int dialeto = 3;
+    oraculo::Pedido pedido;
+    QString termo;
+    QString empresa;                     // the company's settings of the case
+    QStringList operacoes;               // the operations' switches of the case
+    QString descricao;
+};
+
+const int codigosOperacao[] = {1, 2, 3, 4, 7};
+
+Caso Gera(int numero)
+{
+    std::mt19937_64 r(Semente() * 1000003ULL + uint64_t(numero));
+    auto um = [&r](int n) { return int(r() % uint64_t(n)); };
+    auto chance = [&r](int porCento) { return int(r() % 100) < porCento; };
+    Caso c;
+    c.numero = numero;
+    c.dialeto = (numero / casosPorLote) % 2 == 0 ? 3 : 1;
+    oraculo::Pedido& p = c.pedido;
+    // the company
+    const int modo = um(3);
+    p.empresa.porItem = modo == 0 ? "N" : "S";
+    p.empresa.outros = modo == 2 ? "I" : "";
+    const int porNota[] = {1, 2, 3, 19};
+    p.empresa.produtosPorNota = porNota[um(4)];
+    p.empresa.continua = p.empresa.produtosPorNota == 19 && chance(50);
+    c.empresa = QString("NFE = 'N', NFSE = 'N', NFIMPRESSAO = 'N', CRRELATORIOAPOSNF = 'N', NFCALCULAPORITEM = '%1', "
+                        "NFCALCULAPORITEMOUTROS = %2, PRODUTOSPORNOTAFISCAL = %3, NFCONTINUA = '%4'")
+                    .arg(p.empresa.porItem, p.empresa.outros.isEmpty() ? "null" : "'" + p.empresa.outros + "'")
+                    .arg(p.empresa.produtosPorNota)
+                    .arg(p.empresa.continua ? "S" : "N");
+    // the operations, their switches varied
+    for (int codigo : codigosOperacao) {
+        oraculo::Operacao o;
+        o.codigo = codigo;
+        switch (codigo) {
+        case 2:
+            o.icms = 12;
+            o.assumeIcms = "N";
+            break;
+        case 3:
+            o.icms = 18;
+            o.codTrib = "10";
+            o.icmsSubst = 18;
+            o.mva = 40;
+            break;
+        case 4:
+            o.tipo = "1";
+            o.icms = 18;
+            break;
+        case 7:
+            o.tipo = "6";
+            o.assumeIcms = "N";
+            o.codTrib = "41";
+            break;
+        default:
+            o.icms = 18;
+        }
+        const char* frete[] = {"N", "S", "I", "A"};
+        o.baseCalcIpi = chance(30) ? "S" : "N";
+        o.icmsFrete = frete[um(4)];
+        o.icmsDesconto = chance(50) ? "S" : "N";
+        o.icmsOutros = chance(30) ? "S" : "N";
+        o.valItemIpi = chance(50) ? "S" : "N";
+        p.operacoes[codigo] = o;
+        c.operacoes << QString("update AFVC0901 set BASE_CALC_IPI = '%1', OFICMSFRETE = '%2', OFICMSDESCONTO = '%3', "
+                               "OFICMSOUTROS = '%4', VAL_ITEM_IPI = '%5' where COD_OP = %6")
+                           .arg(o.baseCalcIpi, o.icmsFrete, o.icmsDesconto, o.icmsOutros, o.valItemIpi)
+                           .arg(codigo);
+    }
+    p.operacao = codigosOperacao[um(5)];
+    // the lines
+    const int linhas = 1 + um(7);
+    const bool comServicos = chance(20);
+    int servicos = 0;
+    for (int i = 0; i < linhas; ++i) {
+        oraculo::Linha l;
+        l.produto.codigo = QString("K%1%2").arg(numero, 5, 10, QChar('0')).arg(QChar('A' + i));
+        l.produto.servico = comServicos && servicos < 2 && chance(40);
+        servicos += l.produto.servico;
+        if (!l.produto.servico) {
+            l.produto.reducao = chance(25) ? Dec::Texto("41.67") : Dec();
+            l.produto.ipi = chance(35) ? Dec(10) : Dec();
+            l.produto.tipoSubTrib = chance(20) ? "F" : "T";
+        } else {
+            l.produto.icms = Dec();
+        }
+        l.quantidade = 1 + um(12);
+        l.valor = Dec::Centavos(100 + um(30000));
+        const char* descontos[] = {"0", "0", "5", "10", "12.5"};
+        l.desconto = Dec::Texto(descontos[um(5)]);
+        if (chance(25))
+            l.operacao = codigosOperacao[um(4)];
+        p.linhas.push_back(l);
+    }
+    Dec soma;
+    for (const auto& l : p.linhas)
+        soma += oraculo::TotalLinha(l);
+    if (chance(50))
+        p.frete = Dec::Centavos(100 + um(5000));
+    if (chance(35))
+        p.despesas = Dec::Centavos(50 + um(2000));
+    if (chance(45))
+        p.desconto = (soma * Dec::Centavos(um(1500)) / 100).Centavo();   // up to 15 % of the lines
+    // a cash sale takes the cash term (any other asks first), and its receivable only when the company says so
+    const int termo = p.operacao == 4 ? 0 : um(4);
+    if (p.operacao == 4 && chance(50)) {
+        p.empresa.crGeraVista = "S";
+        c.empresa += ", CRGERAVISTA = 'S'";
+    } else {
+        c.empresa += ", CRGERAVISTA = null";
+    }
+    c.termo = QString("0%1").arg(termo + 1);
+    const int parcelas[] = {1, 1, 2, 3};
+    p.parcelas = parcelas[termo];
+    // its description, to type it again by hand
+    QStringList d;
+    d << QString("case %1 (seed %2), dialect %3, op %4, by item %5%6, %7 per invoice%8, term %9")
+             .arg(numero)
+             .arg(Semente())
+             .arg(c.dialeto)
+             .arg(p.operacao)
+             .arg(p.empresa.porItem, p.empresa.outros)
+             .arg(p.empresa.produtosPorNota)
+             .arg(p.empresa.continua ? " (no limit)" : "")
+             .arg(c.termo);
+    d << QString("freight %1, expenses %2, discount %3").arg(p.frete.Ponto(), p.despesas.Ponto(), p.desconto.Ponto());
+    for (const auto& [codigo, o] : p.operacoes)
+        d << QString("op %1: BASE_CALC_IPI %2 OFICMSFRETE %3 OFICMSDESCONTO %4 OFICMSOUTROS %5 VAL_ITEM_IPI %6")
+                 .arg(codigo)
+                 .arg(o.baseCalcIpi, o.icmsFrete, o.icmsDesconto, o.icmsOutros, o.valItemIpi);
+    for (const auto& l : p.linhas)
+        d << QString("%1%2: %3 x %4 -%5%%, reduction %6, IPI %7, own op %8")
+                 .arg(l.produto.codigo, l.produto.servico ? " (service)" : "")
+                 .arg(l.quantidade)
+                 .arg(l.valor.Ponto(), l.desconto.Ponto(), l.produto.reducao.Ponto(), l.produto.ipi.Ponto())
+                 .arg(l.operacao);
+    c.descricao = d.join("\n  ");
+    return c;
+}
+
+// ---------------------------------------------------------------- the classes still open
+
+// The configurations that wait for a known fault to be mended, each named by the class it waits for: the sweep
+// types them no more until the class is mended and its entry leaves this list. Keep it short; empty is the aim.
+struct Espera {
+    const char* classe;
+    std::function<bool(const Caso&, const oraculo::Resultado&)> afeta;
+    QStringList figuras{};   // the figures it leaves out of the comparison ("order VALOR_TOTAL", "BCI"); none: the case
+};
+
+const std::vector<Espera>& EsperamMenda()
+{
+    static const std::vector<Espera> lista{
+        // the daily order total's IPI summed through a cast, half a cent lost
+        {"N6 order VALOR_TOTAL half-cent IPI", [](const Caso&, const oraculo::Resultado& o) { return o.empateIpiPedido; },
+         {"order VALOR_TOTAL"}},
+        // the invoice's charges to the cent by the money type instead of the text form
+        {"F cent rounding of charges",
+         [](const Caso&, const oraculo::Resultado& o) { return o.encargoArredondamentoDifere; }},
+        // by document, the re-post's header from other figures than the lines' own
+        {"P1 by-document re-post header",
+         [](const Caso&, const oraculo::Resultado& o) {
+             for (const auto& n : o.notas)
+                 if (n.resumoDifereDasLinhas)
+                     return true;
+             return false;
+         },
+         {"BCI", "TOTAL_ICMS"}},
+        {"P1 by-document re-post header",
+         [](const Caso&, const oraculo::Resultado& o) {
+             for (const auto& n : o.notas)
+                 if (n.ipiResumoDifere)
+                     return true;
+             return false;
+         }},
+        // the re-post of every line with the invoice's charges gives services the taxes of goods
+        {"N1 services get ICMS/ST/DIFAL on re-post",
+         [](const Caso& c, const oraculo::Resultado&) {
+             if (c.pedido.empresa.porItem != "S" || c.pedido.empresa.outros != "I")
+                 return false;
+             for (const auto& l : c.pedido.linhas)
+                 if (l.produto.servico)
+                     return true;
+             return false;
+         }},
+        // by document, the freight's or the expenses' substitution block replaces the lines' substitution
+        {"by-document ST with OFICMSFRETE I",
+         [](const Caso& c, const oraculo::Resultado&) {
+             const oraculo::Pedido& p = c.pedido;
+             const oraculo::Operacao& op = p.operacoes.at(p.operacao);
+             return p.empresa.porItem != "S" && !op.icmsSubst.Zero() && !op.mva.Zero() &&
+                    (op.icmsFrete == "I" || op.icmsFrete == "A" || op.icmsOutros == "I" || op.icmsOutros == "A");
+         }},
+    };
+    return lista;
+}
+
+// ---------------------------------------------------------------- the run and the comparison
+
+class Varredura : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        pasta_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(pasta_->isValid());
+        arquivo_ = pasta_->filePath("varredura.fdb");
+        dialeto_ = GetParam() % 2 == 0 ? 3 : 1;
+        if (dialeto_ == 3) {
+            ASSERT_TRUE(test::CopiaModeloNovo(arquivo_, Cadastros()));
+        } else {
+            ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(1).arquivo, arquivo_));
+            for (const QString& s : Cadastros())
+                test::ExecOn(arquivo_, s);
+        }
+        errosIniciais_ = test::ScalarOn(arquivo_, "select count(*) from ARQLOGEXCEPT").toInt();
+        tela_ = std::make_unique<ui::ScriptedInteraction>();
+        tela_->OnFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
+        dm_ = test::AbreSessaoSysdba(pasta_->path(), arquivo_);
+        ASSERT_TRUE(dm_->Database1.Connected());
+    }
+    void TearDown() override
+    {
+        dm_.reset();
+        RegistrarLogin({});
+        SetFuncaoEncerramento(nullptr);
+        tela_.reset();
+        test::FechaConexoes();
+        bGravaLog = bDesligarMensagens = false;
+        pasta_.reset();
+    }
+
+    void Empresa(const QString& atribuicao)
+    {
+        dm_->quEmpresa.Close();
+        test::ExecOn(arquivo_, "update EA set " + atribuicao);
+        dm_->quEmpresa.Open();
+    }
+
+    // The figures of one case that differ from the oracle's, each as "<what>: stored <x>, oracle <y>".
+    QStringList Roda(const Caso& c, const oraculo::Resultado& o);
+
+    QString arquivo_;
+    int dialeto_ = 3;
+    int errosIniciais_ = 0;
+    std::unique_ptr<QTemporaryDir> pasta_;
+    std::unique_ptr<ui::ScriptedInteraction> tela_;
+    std::unique_ptr<TdmGlobal> dm_;
+};
+
+struct Leitura {
+    std::unique_ptr<db::Query> q;
+    Leitura(TdmGlobal& dm, const QString& sql, const QVariantList& valores) : q(dm.CriarIbQuery())
+    {
+        // "?" in order becomes :P0, :P1, ...
+        QString texto;
+        int n = 0;
+        for (QChar ch : sql)
+            texto += ch == '?' ? QString(":P%1").arg(n++) : QString(ch);
+        q->SetSQLText(texto);
+        for (int i = 0; i < valores.size(); ++i)
+            q->ParamByName(QString("P%1").arg(i)).SetValue(valores[i]);
+        q->Open();
+    }
+    double N(const char* c) const { return q->FieldByName(c).AsFloat(); }
+    QString T(const char* c) const { return q->FieldByName(c).AsString().trimmed(); }
+};
+
+void Compara(QStringList& dif, const QString& oque, double gravado, Dec esperado)
+{
+    if (std::fabs(gravado - esperado.Aproximado()) > 0.000001)
+        dif << QString("%1: stored %2, oracle %3").arg(oque).arg(gravado, 0, 'f', 6).arg(esperado.Ponto());
+}
+
+QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
+{
+    QStringList dif;
+    Empresa(c.empresa);
+    for (const QString& s : c.operacoes)
+        test::ExecOn(arquivo_, s);
+    fixtures::PedidoVenda pv;
+    pv.operacao = QString::number(c.pedido.operacao);
+    pv.tabela = c.termo;
+    pv.frete = c.pedido.frete.Aproximado();
+    pv.despesas = c.pedido.despesas.Aproximado();
+    pv.desconto = c.pedido.desconto.Aproximado();
+    for (const oraculo::Linha& l : c.pedido.linhas) {
+        const oraculo::Produto& pr = l.produto;
+        test::ExecOn(arquivo_, QString("insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, "
+                                       "PERCENTUAL_ICMS, ICMS_PARA_REDUCAO, AIQ_IPI, UNIDADE_MEDIDA, ESTOQUE, NO_VOLUMES, "
+                                       "PCO_VENDA, SERV_ISSQN) values ('%1', 'Produto %1', '%2', '%3', 'N', %4, %5, %6, "
+                                       "'UN', 1000, 0, 10, 0)")
+                                   .arg(pr.codigo, pr.servico ? "7" : "1", pr.tipoSubTrib, pr.icms.Ponto(),
+                                        pr.reducao.Ponto(), pr.ipi.Ponto()));
+        fixtures::ItemVenda it{pr.codigo, double(l.quantidade), l.valor.Aproximado(), l.desconto.Aproximado()};
+        if (l.operacao != 0) {
+            it.colunas = {"VEITCFOP"};
+            it.valores = {QString::number(l.operacao)};
+        }
+        pv.itens.push_back(it);
+    }
+    QString numero;
+    try {
+        numero = fixtures::GravaPedido(pv);
+        fixtures::FaturaPedido(numero);
+    } catch (const std::exception& e) {
+        dif << QString("the run stopped: %1").arg(QString::fromUtf8(e.what()));
+        return dif;
+    }
+    {
+        Leitura ped(*dm_, "select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = ?", {numero});
+        Compara(dif, "order VALOR_TOTAL", ped.N("VALOR_TOTAL"), o.valorTotalPedido);
+    }
+    Leitura cab(*dm_,
+                "select DOCUMENTO, SERIE_DOC, COD_CLI, FRETE, DESPESAS, DESCONTO_GERAL, TOTAL_PRODUTOS, MEVALORSERVICO, "
+                "BCI, TOTAL_ICMS, SUBST_TRIB, ICMS_SUBST, RBCIIPI, TOTAL_IPI, MEVALORTOTALDESCONTO, TOTAL_DOC from "
+                "ACEM1401 where COD_PEDIDO = ? order by DOCUMENTO",
+                {numero});
+    size_t k = 0;
+    for (; !cab.q->Eof(); cab.q->Next(), ++k) {
+        if (k >= o.notas.size()) {
+            dif << QString("invoice %1 more than the oracle's %2").arg(k + 1).arg(o.notas.size());
+            continue;
+        }
+        const oraculo::Nota& n = o.notas[k];
+        const QString nota = QString("invoice %1 ").arg(k + 1);
+        const int documento = int(cab.N("DOCUMENTO"));
+        const QString serie = cab.T("SERIE_DOC");
+        struct Campo {
+            const char* coluna;
+            Dec esperado;
+        };
+        const Campo campos[] = {{"FRETE", n.frete},
+                                {"DESPESAS", n.despesas},
+                                {"DESCONTO_GERAL", n.desconto},
+                                {"TOTAL_PRODUTOS", n.produtos},
+                                {"MEVALORSERVICO", n.servicos},
+                                {"BCI", n.bci},
+                                {"TOTAL_ICMS", n.icms},
+                                {"SUBST_TRIB", n.baseSubst},
+                                {"ICMS_SUBST", n.subst},
+                                {"RBCIIPI", n.baseIpi},
+                                {"TOTAL_IPI", n.ipi},
+                                {"MEVALORTOTALDESCONTO", n.totalDesconto},
+                                {"TOTAL_DOC", n.total}};
+        for (const Campo& f : campos)
+            Compara(dif, nota + f.coluna, cab.N(f.coluna), f.esperado);
+        // the lines
+        Leitura li(*dm_,
+                   "select CODIGOPRODUTO, VALOR_TOTAL_UNIT, MEITVALORDESCONTO, ICMS_ITEM, IPI_ITEM, MEITBASEICMS, "
+                   "MEITVALORICMS, MEITBASESUBST, MEITVALORSUBST, MEITBASEIPI, TOTAL_IPI_ITEM from ACEM14IT where "
+                   "DOCUMENTO = ? and SERIE = ? and COD_CLI = ? order by SEQUENCIA",
+                   {documento, serie, cab.T("COD_CLI")});
+        size_t j = 0;
+        Dec descontosProprios;
+        double descontosGravados = 0;
+        for (; !li.q->Eof(); li.q->Next(), ++j) {
+            if (j >= n.linhas.size()) {
+                dif << nota + QString("line %1 %2 more than the oracle's").arg(j + 1).arg(li.T("CODIGOPRODUTO"));
+                continue;
+            }
+            const oraculo::LinhaNota& e = n.linhas[j];
+            const QString linha = nota + QString("line %1 ").arg(j + 1);
+            if (li.T("CODIGOPRODUTO") != e.produto)
+                dif << linha + QString("product %1, oracle %2").arg(li.T("CODIGOPRODUTO"), e.produto);
+            const Campo colunas[] = {{"VALOR_TOTAL_UNIT", e.total},     {"MEITVALORDESCONTO", e.descontoProprio},
+                                     {"ICMS_ITEM", e.aliqIcms},         {"IPI_ITEM", e.aliqIpi},
+                                     {"MEITBASEICMS", e.baseIcms},      {"MEITVALORICMS", e.icms},
+                                     {"MEITBASESUBST", e.baseSubst},    {"MEITVALORSUBST", e.subst},
+                                     {"MEITBASEIPI", e.baseIpi},        {"TOTAL_IPI_ITEM", e.ipi}};
+            for (const Campo& f : colunas)
+                Compara(dif, linha + f.coluna, li.N(f.coluna), f.esperado);
+            descontosProprios += e.descontoProprio;
+            descontosGravados += li.N("MEITVALORDESCONTO");
+        }
+        if (j < n.linhas.size())
+            dif << nota + QString("%1 lines, oracle %2").arg(j).arg(n.linhas.size());
+        // the total discount counts the order's share once, whatever the figures
+        if (std::fabs(cab.N("MEVALORTOTALDESCONTO") - (cab.N("DESCONTO_GERAL") + descontosGravados)) > 0.005)
+            dif << nota + QString("MEVALORTOTALDESCONTO %1 is not DESCONTO_GERAL %2 + the lines' own %3")
+                              .arg(cab.N("MEVALORTOTALDESCONTO"))
+                              .arg(cab.N("DESCONTO_GERAL"))
+                              .arg(descontosGravados);
+        // the receivables
+        Leitura rec(*dm_,
+                    "select VALOR_DOCUMENTO from ACRC5001 where NUMERO_DOCUMENTO = ? and CRSERIE = ? order by SEQUENCIA",
+                    {QString("%1").arg(documento, 6, 10, QChar('0')), serie});
+        std::vector<double> parcelas;
+        double soma = 0;
+        for (; !rec.q->Eof(); rec.q->Next()) {
+            parcelas.push_back(rec.N("VALOR_DOCUMENTO"));
+            soma += parcelas.back();
+        }
+        if (!n.parcelas.empty() && std::fabs(soma - cab.N("TOTAL_DOC")) > 0.005)
+            dif << nota + QString("receivables add up to %1, TOTAL_DOC %2").arg(soma, 0, 'f', 2).arg(cab.N("TOTAL_DOC"));
+        if (parcelas.size() != n.parcelas.size())
+            dif << nota + QString("%1 instalments, oracle %2").arg(parcelas.size()).arg(n.parcelas.size());
+        else
+            for (size_t i = 0; i < parcelas.size(); ++i)
+                Compara(dif, nota + QString("instalment %1").arg(i + 1), parcelas[i], n.parcelas[i]);
+    }
+    if (k < o.notas.size())
+        dif << QString("%1 invoices, oracle %2").arg(k).arg(o.notas.size());
+    const int erros = test::ScalarOn(arquivo_, "select count(*) from ARQLOGEXCEPT").toInt();
+    if (erros != errosIniciais_) {
+        dif << "error log: " + test::ScalarOn(arquivo_, "select list(EXCPROCEDIMENTO || ': ' || cast(substring("
+                                                         "EXCEXCECAO from 1 for 200) as varchar(200)), ' / ') from "
+                                                         "ARQLOGEXCEPT")
+                                   .toString();
+        errosIniciais_ = erros;
+    }
+    return dif;
+}
+
+TEST_P(Varredura, Lote)
+{
+    const int primeiro = GetParam() * casosPorLote;
+    const int ultimo = std::min(Casos(), primeiro + casosPorLote);
+    QStringList falhas, esperando;
+    int comparados = 0;
+    const int so = qEnvironmentVariableIsSet("MOR3_ORACULO_CASO") ? qEnvironmentVariableIntValue("MOR3_ORACULO_CASO") : -1;
+    for (int numero = primeiro; numero < ultimo; ++numero) {
+        if (so >= 0 && numero != so)
+            continue;
+        const Caso c = Gera(numero);
+        ASSERT_EQ(c.dialeto, dialeto_);
+        const oraculo::Resultado o = oraculo::Calcula(c.pedido);
+        QString classe;
+        QStringList figuras;
+        for (const Espera& e : EsperamMenda())
+            if (e.afeta(c, o)) {
+                if (e.figuras.isEmpty()) {
+                    classe = e.classe;
+                    break;
+                }
+                figuras += e.figuras;
+                esperando << QString("case %1 waits for %2 (%3)").arg(numero).arg(e.classe, e.figuras.join(", "));
+            }
+        if (!classe.isEmpty()) {
+            esperando << QString("case %1 waits for %2").arg(numero).arg(classe);
+            continue;
+        }
+        QStringList dif;
+        for (const QString& d : Roda(c, o)) {
+            bool deixada = false;
+            for (const QString& f : figuras)
+                deixada = deixada || d.startsWith(f + ":") || d.contains(" " + f + ":");
+            if (!deixada)
+                dif << d;
+        }
+        ++comparados;
+        if (!dif.isEmpty())
+            falhas << c.descricao + "\n    " + dif.join("\n    ");
+    }
+    std::cout << "cases " << primeiro << " to " << ultimo - 1 << ": " << comparados << " compared" << std::endl;
+    if (!esperando.isEmpty())
+        std::cout << esperando.join("\n").toStdString() << std::endl;
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " case(s) differ from the oracle:\n"
+                                  << falhas.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Varredura, ::testing::Range(0, (Casos() + casosPorLote - 1) / casosPorLote));
+
+} // namespace
