@@ -15,7 +15,11 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "reportcentres/uProdutoRelatoriosFaturamento.h"
+#include <map>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -261,6 +265,15 @@ const std::vector<Espera>& EsperamMenda()
         // the invoice's charges to the cent by the money type instead of the text form
         {"F cent rounding of charges",
          [](const Caso&, const oraculo::Resultado& o) { return o.encargoArredondamentoDifere; }},
+        // the daily billing's sale value takes the item's own discount off the unit price
+        {"N8 daily-billing report VlrVenda subtracts the discount per unit",
+         [](const Caso& c, const oraculo::Resultado&) {
+             for (const auto& l : c.pedido.linhas)
+                 if (l.desconto > Dec())
+                     return true;
+             return false;
+         },
+         {"VlrVenda"}},
         // by document, the re-post's header from other figures than the lines' own
         {"P1 by-document re-post header",
          [](const Caso&, const oraculo::Resultado& o) {
@@ -375,6 +388,80 @@ void Compara(QStringList& dif, const QString& oque, double gravado, Dec esperado
         dif << QString("%1: stored %2, oracle %3").arg(oque).arg(gravado, 0, 'f', 6).arg(esperado.Ponto());
 }
 
+// The daily billing with receivables of the day, over the case's products: each item of a reported invoice with
+// its value and quantity, paired by position with its invoice's instalments; every figure as stored and as the
+// oracle has it.
+template <class Gravadas>
+QStringList Relatorio(const Caso& c, const oraculo::Resultado& o, const Gravadas& gravadas)
+{
+    QStringList dif;
+    const oraculo::Operacao& op = c.pedido.operacoes.at(c.pedido.operacao);
+    const bool listada = op.tipo == "1" || op.tipo == "2" || op.tipo == "4" || op.tipo == "7";
+    TFiltrosProdutoRelatorio f;
+    f.relatorio = "Faturamento > Diário com Contas a Receber";
+    f.dataDe = f.dataAte = QDate::currentDate();
+    const QString prefixo = c.pedido.linhas.front().produto.codigo.chopped(1);
+    f.produtoDe = prefixo + "A";
+    f.produtoAte = prefixo + "Z";
+    f.opcoes = {true, false, false};
+    db::MemTable itens, tela;
+    ui::DBGrid grade;
+    DefineFatDiarioComContasReceb(itens, tela, grade);
+    itens.CreateDataSet();
+    tela.CreateDataSet();
+    std::unique_ptr<db::Query> parcelas = dmGlobal->CriarIbQuery();
+    TResultadosProdutoRelatorio r;
+    r.JvMdFatDiarioComContasReceb = &itens;
+    r.JvMdFatDiarioComContasRecebTela = &tela;
+    r.quExec = parcelas.get();
+    try {
+        CarregaDadosDiarioNFContasReceber(f, r);
+    } catch (const std::exception& e) {
+        return {QString("the daily billing stopped: %1").arg(QString::fromUtf8(e.what()))};
+    }
+    std::map<QString, size_t> posicao;
+    size_t linhas = 0;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        if (itens.FieldByName("Identificador").AsString() != "NF")
+            continue;
+        ++linhas;
+        const QString documento = itens.FieldByName("Documento").AsString().trimmed();
+        const auto g = gravadas.find(documento);
+        if (g == gravadas.end()) {
+            dif << "report: document " + documento + " not of the case";
+            continue;
+        }
+        const size_t j = posicao[documento]++;
+        const oraculo::Nota& n = o.notas[g->second.nota];
+        const QString quem = QString("report invoice %1 row %2 ").arg(g->second.nota + 1).arg(j + 1);
+        if (j >= n.linhas.size()) {
+            dif << quem + "more rows than lines";
+            continue;
+        }
+        const oraculo::LinhaNota& e = n.linhas[j];
+        if (itens.FieldByName("Codigo").AsString() != e.produto)
+            dif << quem + QString("product %1, oracle %2").arg(itens.FieldByName("Codigo").AsString(), e.produto);
+        const double venda = itens.FieldByName("VlrVenda").AsFloat();
+        Compara(dif, quem + "VlrVenda", venda, e.total);
+        if (j < g->second.linhas.size() && std::fabs(venda - g->second.linhas[j]) > 0.000001)
+            dif << quem + QString("VlrVenda: %1 is not the stored line's %2").arg(venda).arg(g->second.linhas[j]);
+        Compara(dif, quem + "Qtde", itens.FieldByName("Qtde").AsFloat(),
+                Dec(c.pedido.linhas[size_t(e.indice)].quantidade));
+        const Dec parcela = j < n.parcelas.size() ? n.parcelas[j] : Dec();
+        Compara(dif, quem + "VlrDocumento", itens.FieldByName("VlrDocumento").AsFloat(), parcela);
+        const double gravada = j < g->second.parcelas.size() ? g->second.parcelas[j] : 0;
+        if (std::fabs(itens.FieldByName("VlrDocumento").AsFloat() - gravada) > 0.000001)
+            dif << quem + QString("VlrDocumento: not the stored instalment %1").arg(gravada);
+    }
+    size_t esperadas = 0;
+    if (listada)
+        for (const auto& n : o.notas)
+            esperadas += n.linhas.size();
+    if (linhas != esperadas)
+        dif << QString("report: %1 item rows, oracle %2").arg(linhas).arg(esperadas);
+    return dif;
+}
+
 QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
 {
     QStringList dif;
@@ -414,6 +501,12 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
         Leitura ped(*dm_, "select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = ?", {numero});
         Compara(dif, "order VALOR_TOTAL", ped.N("VALOR_TOTAL"), o.valorTotalPedido);
     }
+    // what each invoice stored, for the report
+    struct Gravada {
+        std::vector<double> linhas, parcelas;
+        size_t nota = 0;
+    };
+    std::map<QString, Gravada> gravadas;   // by document number
     Leitura cab(*dm_,
                 "select DOCUMENTO, SERIE_DOC, COD_CLI, FRETE, DESPESAS, DESCONTO_GERAL, TOTAL_PRODUTOS, MEVALORSERVICO, "
                 "BCI, TOTAL_ICMS, SUBST_TRIB, ICMS_SUBST, RBCIIPI, TOTAL_IPI, MEVALORTOTALDESCONTO, TOTAL_DOC from "
@@ -429,6 +522,8 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
         const QString nota = QString("invoice %1 ").arg(k + 1);
         const int documento = int(cab.N("DOCUMENTO"));
         const QString serie = cab.T("SERIE_DOC");
+        Gravada& gravada = gravadas[QString::number(documento)];
+        gravada.nota = k;
         struct Campo {
             const char* coluna;
             Dec esperado;
@@ -473,6 +568,7 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
                                      {"MEITBASEIPI", e.baseIpi},        {"TOTAL_IPI_ITEM", e.ipi}};
             for (const Campo& f : colunas)
                 Compara(dif, linha + f.coluna, li.N(f.coluna), f.esperado);
+            gravada.linhas.push_back(li.N("VALOR_TOTAL_UNIT"));
             descontosProprios += e.descontoProprio;
             descontosGravados += li.N("MEITVALORDESCONTO");
         }
@@ -492,6 +588,7 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
         double soma = 0;
         for (; !rec.q->Eof(); rec.q->Next()) {
             parcelas.push_back(rec.N("VALOR_DOCUMENTO"));
+            gravada.parcelas.push_back(parcelas.back());
             soma += parcelas.back();
         }
         if (!n.parcelas.empty() && std::fabs(soma - cab.N("TOTAL_DOC")) > 0.005)
@@ -504,6 +601,7 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
     }
     if (k < o.notas.size())
         dif << QString("%1 invoices, oracle %2").arg(k).arg(o.notas.size());
+    dif += Relatorio(c, o, gravadas);
     const int erros = test::ScalarOn(arquivo_, "select count(*) from ARQLOGEXCEPT").toInt();
     if (erros != errosIniciais_) {
         dif << "error log: " + test::ScalarOn(arquivo_, "select list(EXCPROCEDIMENTO || ': ' || cast(substring("
