@@ -19,6 +19,12 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "reportcentres/uProdutoRelatoriosFaturamento.h"
+#include "invoicing/uServicosImpressaoNotaFiscal.h"
+#include "platform/report/ApoioRelatorio.h"
+#include "printing/uNotaFiscalLayout.h"
+#include "reports/uVisualizadorRelatorio.h"
+#include <QApplication>
+#include <QTimer>
 #include <map>
 #include <QTemporaryDir>
 #include <cmath>
@@ -312,6 +318,75 @@ const std::vector<Espera>& EsperamMenda()
     return lista;
 }
 
+// ---------------------------------------------------------------- the printed invoice
+
+// Where the invoice prints each total: its layout line of the left edge, and the place given it (mm), one total a
+// line, right of everything else the form prints.
+struct CampoImpresso {
+    const char* nome;
+    int linhaEsquerda;   // the layout line of its left edge; the next line is its top
+};
+const CampoImpresso camposImpressos[] = {
+    {"BCI", 70}, {"TOTAL_ICMS", 60}, {"SUBST_TRIB", 62}, {"ICMS_SUBST", 64}, {"TOTAL_PRODUTOS", 66},
+    {"FRETE", 68}, {"DESPESAS", 72}, {"TOTAL_IPI", 74}, {"TOTAL_DOC", 76},
+};
+constexpr double colunaTotais = 150, topoTotais = 20, passoTotais = 6;
+
+// The branch's layout: every field at the form's corner but the totals, each alone on its line at the right.
+void GravaLayoutDosTotais()
+{
+    QStringList l;
+    for (const LinhaLayout& d : LinhasLayoutNotaFiscal())
+        l << (d.tipo == TipoLinha::Verdade ? QString("False")
+              : d.tipo == TipoLinha::Texto || d.tipo == TipoLinha::Opcao || d.tipo == TipoLinha::Nome ? QString()
+                                                                                                      : QString("0"));
+    l[36] = "90";
+    l[37] = "150";
+    for (size_t i = 0; i < std::size(camposImpressos); ++i) {
+        l[camposImpressos[i].linhaEsquerda] = QString::number(colunaTotais);
+        l[camposImpressos[i].linhaEsquerda + 1] = QString::number(topoTotais + passoTotais * double(i));
+    }
+    GravarLayoutNotaFiscal(ArquivoLayoutImpressao("01", "S", "01"), l);
+}
+
+// The invoice previewed as the print run previews it, saved to PDF and read back: each total's text, by its place.
+std::map<QString, QString> TotaisImpressos(const QString& serie, const QString& documento, const QString& filial,
+                                           const QString& operacao, const QString& cliente, const QString& pasta)
+{
+    std::map<QString, QString> r;
+    QString pdf;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(t); v && v->isVisible() && pdf.isEmpty()) {
+                pdf = pasta + "/nota" + documento + ".pdf";
+                v->SalvarRelatorio(pdf, 8);
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    std::unique_ptr<INotaFiscalImpressao> f = ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao();
+    f->AbrirDocumento(serie, documento, filial, operacao, cliente);
+    f->TotalPaginas(QString::number(f->Preparar()));
+    f->LimparServico();
+    f->Visualizar();
+    f->Fechar();
+    vigia.stop();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (pdf.isEmpty())
+        return r;
+    for (const auto& w : apoio::Palavras(pdf)) {
+        if (w.page != 1 || w.mm.left() < colunaTotais - 2)
+            continue;
+        const int i = int(std::lround((w.mm.top() - topoTotais) / passoTotais));
+        if (i >= 0 && i < int(std::size(camposImpressos)) &&
+            std::fabs(w.mm.top() - (topoTotais + passoTotais * i)) < 3)
+            r[camposImpressos[i].nome] += w.text;
+    }
+    return r;
+}
+
 // ---------------------------------------------------------------- the run and the comparison
 
 class Varredura : public ::testing::TestWithParam<int> {
@@ -334,6 +409,7 @@ protected:
         tela_->OnFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
         dm_ = test::AbreSessaoSysdba(pasta_->path(), arquivo_);
         ASSERT_TRUE(dm_->Database1.Connected());
+        GravaLayoutDosTotais();
     }
     void TearDown() override
     {
@@ -543,6 +619,31 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
                                 {"TOTAL_DOC", n.total}};
         for (const Campo& f : campos)
             Compara(dif, nota + f.coluna, cab.N(f.coluna), f.esperado);
+        // the printed invoice: each total as stored and as the oracle has it
+        {
+            const auto impressos = TotaisImpressos(serie, QString("%1").arg(documento, 6, 10, QChar('0')), "01",
+                                                   QString::number(c.pedido.operacao), cab.T("COD_CLI"), pasta_->path());
+            if (impressos.empty())
+                dif << nota + "printed: no preview";
+            if (qEnvironmentVariableIsSet("MOR3_ORACULO_CASO"))
+                for (const auto& [campo, texto] : impressos)
+                    std::cout << nota.toStdString() << "printed " << campo.toStdString() << " " << texto.toStdString()
+                              << std::endl;
+            for (const Campo& f : campos) {
+                bool impresso = false;
+                for (const auto& ci : camposImpressos)
+                    impresso = impresso || QString(ci.nome) == f.coluna;
+                if (!impresso)
+                    continue;
+                const auto i = impressos.find(f.coluna);
+                const QString texto = i == impressos.end() ? QString() : i->second;
+                const QString gravado = Dec::Centavos(std::llround(cab.N(f.coluna) * 100)).Virgula();
+                if (texto != f.esperado.Virgula())
+                    dif << nota + QString("printed %1: \"%2\", oracle %3").arg(f.coluna, texto, f.esperado.Virgula());
+                if (texto != gravado)
+                    dif << nota + QString("printed %1: \"%2\" is not the stored %3").arg(f.coluna, texto, gravado);
+            }
+        }
         // the lines
         Leitura li(*dm_,
                    "select CODIGOPRODUTO, VALOR_TOTAL_UNIT, MEITVALORDESCONTO, ICMS_ITEM, IPI_ITEM, MEITBASEICMS, "
