@@ -175,10 +175,20 @@ Caso Gera(int numero)
         o.icmsDesconto = chance(50) ? "S" : "N";
         o.icmsOutros = chance(30) ? "S" : "N";
         o.valItemIpi = chance(50) ? "S" : "N";
+        if (chance(30)) {
+            o.calcPis = o.calcCofins = "D";
+            o.pis = Dec::Texto("1.65");
+            o.cofins = Dec::Texto("7.6");
+            o.srvPis = chance(50) ? "S" : "N";
+            o.srvCofins = chance(50) ? "S" : "N";
+        }
         p.operacoes[codigo] = o;
         c.operacoes << QString("update AFVC0901 set BASE_CALC_IPI = '%1', OFICMSFRETE = '%2', OFICMSDESCONTO = '%3', "
-                               "OFICMSOUTROS = '%4', VAL_ITEM_IPI = '%5' where COD_OP = %6")
-                           .arg(o.baseCalcIpi, o.icmsFrete, o.icmsDesconto, o.icmsOutros, o.valItemIpi)
+                               "OFICMSOUTROS = '%4', VAL_ITEM_IPI = '%5', OFCALCPIS = '%6', OFPIS = %7, OFSRVPIS = '%8', "
+                               "OFCALCCOFINS = '%9', OFCOFINS = %10, OFSRVCOFINS = '%11' where COD_OP = %12")
+                           .arg(o.baseCalcIpi, o.icmsFrete, o.icmsDesconto, o.icmsOutros, o.valItemIpi, o.calcPis,
+                                o.pis.Ponto(), o.srvPis, o.calcCofins)
+                           .arg(o.cofins.Ponto(), o.srvCofins)
                            .arg(codigo);
     }
     p.operacao = codigosOperacao[um(5)];
@@ -239,9 +249,11 @@ Caso Gera(int numero)
              .arg(c.termo);
     d << QString("freight %1, expenses %2, discount %3").arg(p.frete.Ponto(), p.despesas.Ponto(), p.desconto.Ponto());
     for (const auto& [codigo, o] : p.operacoes)
-        d << QString("op %1: BASE_CALC_IPI %2 OFICMSFRETE %3 OFICMSDESCONTO %4 OFICMSOUTROS %5 VAL_ITEM_IPI %6")
+        d << QString("op %1: BASE_CALC_IPI %2 OFICMSFRETE %3 OFICMSDESCONTO %4 OFICMSOUTROS %5 VAL_ITEM_IPI %6 "
+                     "PIS/COFINS %7 (services %8/%9)")
                  .arg(codigo)
-                 .arg(o.baseCalcIpi, o.icmsFrete, o.icmsDesconto, o.icmsOutros, o.valItemIpi);
+                 .arg(o.baseCalcIpi, o.icmsFrete, o.icmsDesconto, o.icmsOutros, o.valItemIpi, o.calcPis, o.srvPis,
+                      o.srvCofins);
     for (const auto& l : p.linhas)
         d << QString("%1%2: %3 x %4 -%5%%, reduction %6, IPI %7, own op %8")
                  .arg(l.produto.codigo, l.produto.servico ? " (service)" : "")
@@ -271,6 +283,21 @@ const std::vector<Espera>& EsperamMenda()
         // the invoice's charges to the cent by the money type instead of the text form
         {"F cent rounding of charges",
          [](const Caso&, const oraculo::Resultado& o) { return o.encargoArredondamentoDifere; }},
+        // services' contributions reckoned by item although their operation leaves services out
+        {"N2 services PIS/COFINS despite OFSRVPIS/COFINS N",
+         [](const Caso& c, const oraculo::Resultado&) {
+             const oraculo::Pedido& p = c.pedido;
+             if (p.empresa.porItem != "S")
+                 return false;
+             for (const auto& l : p.linhas) {
+                 const oraculo::Operacao& op = p.operacoes.at(l.operacao != 0 ? l.operacao : p.operacao);
+                 if (l.produto.servico && ((op.calcPis != "N" && op.srvPis != "S") ||
+                                           (op.calcCofins != "N" && op.srvCofins != "S")))
+                     return true;
+             }
+             return false;
+         },
+         {"MEITPIS", "MEITBASEPIS", "MEITCOFINS", "MEITBASECOFINS", "MEVALORPIS", "MEVALORCOFINS"}},
         // the daily billing's sale value takes the item's own discount off the unit price
         {"N8 daily-billing report VlrVenda subtracts the discount per unit",
          [](const Caso& c, const oraculo::Resultado&) {
@@ -585,7 +612,8 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
     std::map<QString, Gravada> gravadas;   // by document number
     Leitura cab(*dm_,
                 "select DOCUMENTO, SERIE_DOC, COD_CLI, FRETE, DESPESAS, DESCONTO_GERAL, TOTAL_PRODUTOS, MEVALORSERVICO, "
-                "BCI, TOTAL_ICMS, SUBST_TRIB, ICMS_SUBST, RBCIIPI, TOTAL_IPI, MEVALORTOTALDESCONTO, TOTAL_DOC from "
+                "BCI, TOTAL_ICMS, SUBST_TRIB, ICMS_SUBST, RBCIIPI, TOTAL_IPI, MEVALORPIS, MEVALORCOFINS, MEVALORTOTALDESCONTO, "
+                "TOTAL_DOC from "
                 "ACEM1401 where COD_PEDIDO = ? order by DOCUMENTO",
                 {numero});
     size_t k = 0;
@@ -615,6 +643,8 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
                                 {"ICMS_SUBST", n.subst},
                                 {"RBCIIPI", n.baseIpi},
                                 {"TOTAL_IPI", n.ipi},
+                                {"MEVALORPIS", n.pis},
+                                {"MEVALORCOFINS", n.cofins},
                                 {"MEVALORTOTALDESCONTO", n.totalDesconto},
                                 {"TOTAL_DOC", n.total}};
         for (const Campo& f : campos)
@@ -647,7 +677,8 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
         // the lines
         Leitura li(*dm_,
                    "select CODIGOPRODUTO, VALOR_TOTAL_UNIT, MEITVALORDESCONTO, ICMS_ITEM, IPI_ITEM, MEITBASEICMS, "
-                   "MEITVALORICMS, MEITBASESUBST, MEITVALORSUBST, MEITBASEIPI, TOTAL_IPI_ITEM from ACEM14IT where "
+                   "MEITVALORICMS, MEITBASESUBST, MEITVALORSUBST, MEITBASEIPI, TOTAL_IPI_ITEM, MEITPIS, MEITBASEPIS, MEITCOFINS, "
+                   "MEITBASECOFINS from ACEM14IT where "
                    "DOCUMENTO = ? and SERIE = ? and COD_CLI = ? order by SEQUENCIA",
                    {documento, serie, cab.T("COD_CLI")});
         size_t j = 0;
@@ -666,7 +697,9 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
                                      {"ICMS_ITEM", e.aliqIcms},         {"IPI_ITEM", e.aliqIpi},
                                      {"MEITBASEICMS", e.baseIcms},      {"MEITVALORICMS", e.icms},
                                      {"MEITBASESUBST", e.baseSubst},    {"MEITVALORSUBST", e.subst},
-                                     {"MEITBASEIPI", e.baseIpi},        {"TOTAL_IPI_ITEM", e.ipi}};
+                                     {"MEITBASEIPI", e.baseIpi},        {"TOTAL_IPI_ITEM", e.ipi},
+                                     {"MEITPIS", e.pis},                {"MEITBASEPIS", e.basePis},
+                                     {"MEITCOFINS", e.cofins},          {"MEITBASECOFINS", e.baseCofins}};
             for (const Campo& f : colunas)
                 Compara(dif, linha + f.coluna, li.N(f.coluna), f.esperado);
             gravada.linhas.push_back(li.N("VALOR_TOTAL_UNIT"));

@@ -267,6 +267,30 @@ void Impostos(const Calculo& c, const Linha& l, LinhaNota& n, const Aliquotas& a
     n.icms = Max(n.icms, Dec());
 }
 
+// PIS and COFINS of a line, by its operation, when the company reckons by item: on the line's value, services
+// only when the operation says so.
+void Contribuicoes(const Calculo& c, LinhaNota& n, int operacaoItem)
+{
+    if (!c.PorItem() || operacaoItem == 0)
+        return;
+    const Operacao& it = c.Op(operacaoItem);
+    auto calcula = [&](const QString& calc, Dec aliquota, const QString& servicos, Dec& base, Dec& valor) {
+        if (n.servico && servicos != "S")
+            return;
+        if (calc == "S" || calc == "D" || calc == "R" || calc == "B") {
+            valor = n.total * aliquota / cem;
+            if (valor > Dec())
+                base = n.total;
+        }
+        base = base.Monetario();
+        valor = valor.Monetario();
+    };
+    calcula(it.calcPis, it.pis, it.srvPis, n.basePis, n.pis);
+    calcula(it.calcCofins, it.cofins, it.srvCofins, n.baseCofins, n.cofins);
+}
+
+Dec servicos_(const Nota& n) { return n.servicos; }
+
 // The lines of each invoice, by order line: services first, then products, each in the order's sequence; an
 // invoice holds up to the company's number of services and of products.
 std::vector<std::vector<int>> Particao(const Pedido& p)
@@ -364,6 +388,7 @@ Resultado Calcula(const Pedido& p)
             const Aliquotas a = Percentuais(c, l, o.ipi, o.icms, operacaoItem);
             aliquotas.push_back(a);
             Impostos(c, l, n, a, operacaoItem, doPedidoTodo);
+            Contribuicoes(c, n, operacaoItem);
             nota.linhas.push_back(n);
         }
         // the invoice's part of each charge: its lines' shares to the cent, the last invoice what is left
@@ -392,6 +417,7 @@ Resultado Calcula(const Pedido& p)
                 nova.total = n.total;
                 nova.descontoProprio = n.descontoProprio;
                 Impostos(c, l, nova, aliquotas[j], operacaoItem, daNota);
+                Contribuicoes(c, nova, operacaoItem);
                 n = nova;
             }
         }
@@ -415,6 +441,8 @@ Resultado Calcula(const Pedido& p)
             st += n.subst;
             baseIpi += n.baseIpi;
             ipi += n.ipi;
+            nota.pis += n.pis;
+            nota.cofins += n.cofins;
             maiorIcms = Max(maiorIcms, n.aliqIcms);
         }
         nota.servicos = servicos.Monetario();
@@ -452,6 +480,23 @@ Resultado Calcula(const Pedido& p)
             nota.icms = c.T2(icms, QString("invoice %1 ICMS").arg(k + 1));
             nota.resumoDifereDasLinhas = bciResumo.Centavo() != nota.bci || icmsResumo.Centavo() != nota.icms;
             nota.ipiResumoDifere = ipiResumo.Centavo() != nota.ipi;
+        }
+        // the contributions by the invoice's operation, where they are not every line's own: by document on the
+        // total as it stands, by item without every tax by item on the lines' total at the run's close (to the
+        // cent); on the services' value when the operation says so; an operation that computes none keeps the
+        // lines' sums
+        if (!c.PorItemOutros()) {
+            const Dec geral = c.PorItem() ? todas : nota.total;
+            auto contribuicao = [&](const QString& calc, Dec aliquota, const QString& servicos, Dec& valor) {
+                if (calc != "D" && calc != "S" && calc != "R")
+                    return;
+                if (aliquota > Dec())
+                    valor = aliquota / cem * (servicos == "S" ? servicos_(nota) : geral);
+                if (c.PorItem())
+                    valor = valor.Centavo();
+            };
+            contribuicao(doc.calcCofins, doc.cofins, doc.srvCofins, nota.cofins);
+            contribuicao(doc.calcPis, doc.pis, doc.srvPis, nota.pis);
         }
         nota.total += nota.ipi.Centavo() + nota.subst.Centavo();
         // the receivables: sales on credit, to a consumer, consignments; a cash sale only when the company says so

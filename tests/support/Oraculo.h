@@ -72,6 +72,11 @@ struct Operacao {
     QString icmsOutros = "N";      // OFICMSOUTROS
     QString icmsDesconto = "N";    // OFICMSDESCONTO: "S" the discount lowers the ICMS base
     QString somarFrete;            // OFSOMARFRETE: "N" freight never in the total
+    // the contributions: OFCALCPIS / OFCALCCOFINS ("D" shown, "S" also taken off the total, "N" none), their
+    // rates, and whether they apply to services (OFSRVPIS, OFSRVCOFINS)
+    QString calcPis = "N", calcCofins = "N";
+    Dec pis, cofins;
+    QString srvPis = "N", srvCofins = "N";
 };
 
 struct Produto {
@@ -121,6 +126,7 @@ struct LinhaNota {
     Dec aliqReducao;               // the share of the value that forms the ICMS base
     Dec baseIcms, icms, baseSubst, subst, baseIpi, ipi;
     Dec baseIcmsBruta, icmsBruto;  // the own base and ICMS before their rounding
+    Dec basePis, pis, baseCofins, cofins;
 };
 
 struct Nota {
@@ -128,6 +134,7 @@ struct Nota {
     Dec frete, despesas, desconto;       // FRETE, DESPESAS, DESCONTO_GERAL
     Dec produtos, servicos;              // TOTAL_PRODUTOS, MEVALORSERVICO
     Dec bci, icms, baseSubst, subst, baseIpi, ipi;
+    Dec pis, cofins;                     // MEVALORPIS, MEVALORCOFINS
     Dec totalDesconto;                   // MEVALORTOTALDESCONTO
     Dec total;                           // TOTAL_DOC
     std::vector<Dec> parcelas;           // the receivables split from TOTAL_DOC, in order
