@@ -408,7 +408,7 @@ void TdmOut::quComissaoNewRecord(db::DataSet& ds)
     ds.FieldByName("CVMONTIPO").SetAsString("V");
     ds.FieldByName("CVMONPERCENTUAL").SetAsFloat(100);
     ds.FieldByName("CVSERVICOCOM").SetAsFloat(0);
-    ds.FieldByName("CVCODIGO").SetAsInteger(dm_.CarregaNumeroInteiro("max(CVCODIGO)", "AUGC05CV", "") + 1);
+    ds.FieldByName("CVCODIGO").SetAsInteger(dm_.CarregaNumeroInteiro("max(CVCODIGO)", "AUGC05CV", "", &dm_.quExec) + 1);
     DrvDevVerificarEvento(ds, "ONNEWRECORD");
 }
 
@@ -425,7 +425,7 @@ void TdmOut::quComissaoItNewRecord(db::DataSet& ds)
     ds.FieldByName("CVCODIGO").SetAsInteger(codigo);
     ds.FieldByName("CVSEQUENCIA")
         .SetAsInteger(dm_.CarregaNumeroInteiro("max(CVSEQUENCIA)", "AUGC05CV",
-                                               "where CVCODIGO = " + QString::number(codigo)) + 1);
+                                               "where CVCODIGO = " + QString::number(codigo), &dm_.quExec) + 1);
     for (const char* c : {"CVVARMAIORQUE", "CVVARMENORQUE", "CVVARCOMISSAO"})
         ds.FieldByName(c).SetAsFloat(0);
     DrvDevVerificarEvento(ds, "ONNEWRECORD");

@@ -85,14 +85,18 @@ void TdmOut::LigaNumeracaoRegistros()
             texto = TextoCodigoComissao(c, f.AsString());
         };
 
+    // rules and bands wait for the register window's save: their numbers are read in that same transaction, so
+    // a band typed after another one not yet saved takes the next number
     NumeraNaGravacao(quComissao, [this](db::DataSet& ds) {
-        ds.FieldByName("CVCODIGO").SetAsInteger(dm_.CarregaNumeroInteiro("max(CVCODIGO)", "AUGC05CV", "") + 1);
+        ds.FieldByName("CVCODIGO")
+            .SetAsInteger(dm_.CarregaNumeroInteiro("max(CVCODIGO)", "AUGC05CV", "", &dm_.quExec) + 1);
     });
     NumeraNaGravacao(quComissaoIt, [this](db::DataSet& ds) {
         ds.FieldByName("CVSEQUENCIA")
             .SetAsInteger(dm_.CarregaNumeroInteiro("max(CVSEQUENCIA)", "AUGC05CV",
                                                    "where CVCODIGO = " +
-                                                       QString::number(ds.FieldByName("CVCODIGO").AsInteger())) +
+                                                       QString::number(ds.FieldByName("CVCODIGO").AsInteger()),
+                                                   &dm_.quExec) +
                           1);
     });
     NumeraNaGravacao(quInfo, [this](db::DataSet& ds) {
