@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <map>
+#include <set>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -175,6 +176,7 @@ Caso Gera(int numero)
         o.icmsDesconto = chance(50) ? "S" : "N";
         o.icmsOutros = chance(30) ? "S" : "N";
         o.valItemIpi = chance(50) ? "S" : "N";
+        o.somarFrete = chance(20) ? "N" : "S";
         if (chance(30)) {
             o.calcPis = o.calcCofins = "D";
             o.pis = Dec::Texto("1.65");
@@ -185,10 +187,10 @@ Caso Gera(int numero)
         p.operacoes[codigo] = o;
         c.operacoes << QString("update AFVC0901 set BASE_CALC_IPI = '%1', OFICMSFRETE = '%2', OFICMSDESCONTO = '%3', "
                                "OFICMSOUTROS = '%4', VAL_ITEM_IPI = '%5', OFCALCPIS = '%6', OFPIS = %7, OFSRVPIS = '%8', "
-                               "OFCALCCOFINS = '%9', OFCOFINS = %10, OFSRVCOFINS = '%11' where COD_OP = %12")
+                               "OFCALCCOFINS = '%9', OFCOFINS = %10, OFSRVCOFINS = '%11', OFSOMARFRETE = '%12' where COD_OP = %13")
                            .arg(o.baseCalcIpi, o.icmsFrete, o.icmsDesconto, o.icmsOutros, o.valItemIpi, o.calcPis,
                                 o.pis.Ponto(), o.srvPis, o.calcCofins)
-                           .arg(o.cofins.Ponto(), o.srvCofins)
+                           .arg(o.cofins.Ponto(), o.srvCofins, o.somarFrete)
                            .arg(codigo);
     }
     p.operacao = codigosOperacao[um(5)];
@@ -208,7 +210,9 @@ Caso Gera(int numero)
         } else {
             l.produto.icms = Dec();
         }
-        l.quantidade = 1 + um(12);
+        l.quantidade = Dec(1 + um(12));
+        if (chance(10))
+            l.quantidade += chance(50) ? Dec::Texto("0.5") : Dec::Texto("0.25");   // a part of a unit
         l.valor = Dec::Centavos(100 + um(30000));
         const char* descontos[] = {"0", "0", "5", "10", "12.5"};
         l.desconto = Dec::Texto(descontos[um(5)]);
@@ -250,14 +254,14 @@ Caso Gera(int numero)
     d << QString("freight %1, expenses %2, discount %3").arg(p.frete.Ponto(), p.despesas.Ponto(), p.desconto.Ponto());
     for (const auto& [codigo, o] : p.operacoes)
         d << QString("op %1: BASE_CALC_IPI %2 OFICMSFRETE %3 OFICMSDESCONTO %4 OFICMSOUTROS %5 VAL_ITEM_IPI %6 "
-                     "PIS/COFINS %7 (services %8/%9)")
+                     "PIS/COFINS %7 (services %8/%9) OFSOMARFRETE %10")
                  .arg(codigo)
                  .arg(o.baseCalcIpi, o.icmsFrete, o.icmsDesconto, o.icmsOutros, o.valItemIpi, o.calcPis, o.srvPis,
-                      o.srvCofins);
+                      o.srvCofins, o.somarFrete);
     for (const auto& l : p.linhas)
         d << QString("%1%2: %3 x %4 -%5%%, reduction %6, IPI %7, own op %8")
                  .arg(l.produto.codigo, l.produto.servico ? " (service)" : "")
-                 .arg(l.quantidade)
+                 .arg(l.quantidade.Aproximado())
                  .arg(l.valor.Ponto(), l.desconto.Ponto(), l.produto.reducao.Ponto(), l.produto.ipi.Ponto())
                  .arg(l.operacao);
     c.descricao = d.join("\n  ");
@@ -298,6 +302,15 @@ const std::vector<Espera>& EsperamMenda()
              return false;
          },
          {"MEITPIS", "MEITBASEPIS", "MEITCOFINS", "MEITBASECOFINS", "MEVALORPIS", "MEVALORCOFINS"}},
+        // the daily billing's quantity keeps the part of a unit its column has no room for
+        {"N5 daily-billing report Qtde fractions",
+         [](const Caso& c, const oraculo::Resultado&) {
+             for (const auto& l : c.pedido.linhas)
+                 if (l.quantidade.Bruto() % Dec::Escala != 0)
+                     return true;
+             return false;
+         },
+         {"Qtde"}},
         // the daily billing's sale value takes the item's own discount off the unit price
         {"N8 daily-billing report VlrVenda subtracts the discount per unit",
          [](const Caso& c, const oraculo::Resultado&) {
@@ -382,11 +395,17 @@ std::map<QString, QString> TotaisImpressos(const QString& serie, const QString& 
 {
     std::map<QString, QString> r;
     QString pdf;
+    // a viewer of an earlier print still waiting for its deletion is not this one's
+    std::set<QWidget*> anteriores;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (dynamic_cast<TfmVisualizadorRelatorio*>(t))
+            anteriores.insert(t);
     QTimer vigia;
     vigia.setInterval(10);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(t); v && v->isVisible() && pdf.isEmpty()) {
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(t);
+                v && v->isVisible() && pdf.isEmpty() && !anteriores.count(t)) {
                 pdf = pasta + "/nota" + documento + ".pdf";
                 v->SalvarRelatorio(pdf, 8);
                 v->bbSair->click();
@@ -544,12 +563,16 @@ QStringList Relatorio(const Caso& c, const oraculo::Resultado& o, const Gravadas
         const oraculo::LinhaNota& e = n.linhas[j];
         if (itens.FieldByName("Codigo").AsString() != e.produto)
             dif << quem + QString("product %1, oracle %2").arg(itens.FieldByName("Codigo").AsString(), e.produto);
+        // the sale value: the line's gross value less its own discount and its share of the order's (none is
+        // stored on the line), unrounded; the line's total to the cent
         const double venda = itens.FieldByName("VlrVenda").AsFloat();
-        Compara(dif, quem + "VlrVenda", venda, e.total);
-        if (j < g->second.linhas.size() && std::fabs(venda - g->second.linhas[j]) > 0.000001)
+        const oraculo::Linha& pedida = c.pedido.linhas[size_t(e.indice)];
+        Compara(dif, quem + "VlrVenda", venda, pedida.quantidade * pedida.valor - e.descontoProprio);
+        if (j < g->second.linhas.size() && std::fabs(std::round(venda * 100) / 100 - g->second.linhas[j]) > 0.000001)
             dif << quem + QString("VlrVenda: %1 is not the stored line's %2").arg(venda).arg(g->second.linhas[j]);
+        // the report's quantity is a whole number
         Compara(dif, quem + "Qtde", itens.FieldByName("Qtde").AsFloat(),
-                Dec(c.pedido.linhas[size_t(e.indice)].quantidade));
+                Dec(int(std::lround(c.pedido.linhas[size_t(e.indice)].quantidade.Aproximado()))));
         const Dec parcela = j < n.parcelas.size() ? n.parcelas[j] : Dec();
         Compara(dif, quem + "VlrDocumento", itens.FieldByName("VlrDocumento").AsFloat(), parcela);
         const double gravada = j < g->second.parcelas.size() ? g->second.parcelas[j] : 0;
@@ -585,7 +608,7 @@ QStringList Varredura::Roda(const Caso& c, const oraculo::Resultado& o)
                                        "'UN', 1000, 0, 10, 0)")
                                    .arg(pr.codigo, pr.servico ? "7" : "1", pr.tipoSubTrib, pr.icms.Ponto(),
                                         pr.reducao.Ponto(), pr.ipi.Ponto()));
-        fixtures::ItemVenda it{pr.codigo, double(l.quantidade), l.valor.Aproximado(), l.desconto.Aproximado()};
+        fixtures::ItemVenda it{pr.codigo, l.quantidade.Aproximado(), l.valor.Aproximado(), l.desconto.Aproximado()};
         if (l.operacao != 0) {
             it.colunas = {"VEITCFOP"};
             it.valores = {QString::number(l.operacao)};

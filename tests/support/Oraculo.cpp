@@ -318,7 +318,7 @@ std::vector<std::vector<int>> Particao(const Pedido& p)
 
 Dec TotalLinha(const Linha& l)
 {
-    return (Dec(l.quantidade) * l.valor * (cem - l.desconto) / cem).Centavo();
+    return (l.quantidade * l.valor * (cem - l.desconto) / cem).Centavo();
 }
 
 std::vector<Dec> Parcelas(Dec valor, int n)
@@ -378,7 +378,7 @@ Resultado Calcula(const Pedido& p)
             n.produto = l.produto.codigo;
             n.servico = l.produto.servico;
             n.total = res.totaisLinhas[size_t(i)];
-            n.descontoProprio = l.desconto > Dec() ? (Dec(l.quantidade) * l.valor).Centavo() - n.total : Dec();
+            n.descontoProprio = l.desconto > Dec() ? (l.quantidade * l.valor).Centavo() - n.total : Dec();
             fretePartes += doPedidoTodo.Parte(n.total, p.frete);
             despesasPartes += doPedidoTodo.Parte(n.total, p.despesas);
             descontoPartes += doPedidoTodo.Parte(n.total, p.desconto);

@@ -90,7 +90,7 @@ struct Produto {
 
 struct Linha {
     Produto produto;
-    int quantidade = 1;
+    Dec quantidade = 1;
     Dec valor;                     // unit price
     Dec desconto;                  // the line's own discount, percent
     int operacao = 0;              // the line's own operation (VEITCFOP), set once the order item is written
