@@ -200,6 +200,7 @@ void TdmFiscal::quMovItemBeforeDelete(db::DataSet& ds)
                        "delete from AATC01AOAD where MECHAVE = :MECHAVE and MEITSEQUENCIA = :SEQUENCIA", dm_.quExec,
                        {Numero(quMov, "MECHAVE"), iSequenciaExcluida_}, true);
     sAuxiliarExclusao = ChaveTexto(ds);
+    dm_.MontaChavePrimariaExcluida(chaveItemExcluido_, ds);
 }
 
 void TdmFiscal::quMovItemAfterDelete(db::DataSet& ds)
@@ -219,6 +220,7 @@ void TdmFiscal::quMovItemAfterDelete(db::DataSet& ds)
         AtualizaQuantidadeRecebidaOC(Texto(quMov, "DOCUMENTO"), Texto(quMov, "SERIE_DOC"), Texto(quMov, "OPERACAO_DOC"),
                                      Texto(quMov, "COD_CLI"), Texto(quMov, "LOCAL_DOC"), sCodigoExcluido,
                                      iOrdemCompraExcluida_);
+    dm_.GravaChavePrimariaExcluida(chaveItemExcluido_, "ACEM14IT");
 }
 
 void TdmFiscal::ExcluirColecaoDocumento(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
