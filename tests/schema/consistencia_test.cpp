@@ -522,6 +522,22 @@ TEST_P(Consistencia, TipoDeCobrancaComValorFica)
     EXPECT_FALSE(TemColuna("ACVC06TF", "TFTIPOCOBRANCA"));
 }
 
+// The three packages of late October and November 2003 trace under their bare names, also when their
+// sentinel is in place (a new database has every one).
+TEST_P(Consistencia, PacotesDeOutubroENovembroRastreiamPeloNome)
+{
+    struct Caso { const char* tag; void (*passo)(schema::Esquema&, bool); };
+    for (const Caso& c : {Caso{"[Atualizacao30102003]", &Atualizacao30102003},
+                          Caso{"[Atualizacao31102003]", &Atualizacao31102003},
+                          Caso{"[Atualizacao13112003]", &Atualizacao13112003}}) {
+        SCOPED_TRACE(c.tag);
+        auto& esq = Novo();
+        rastro.clear();
+        c.passo(esq, false);
+        EXPECT_EQ(rastro, (QStringList{QString(c.tag) + " ***INICIO", QString(c.tag) + " ***FIM"}));
+    }
+}
+
 TEST_P(Consistencia, ColunasDoCNABVemMesmoComAlgumaJaPresente)
 {
     copia->Exec("alter table AUGC0901 drop BCTIPOPESSOA");
