@@ -632,9 +632,18 @@ TEST_P(Consistencia, RequisicoesDoLayoutAntigoGuardamAsLinhas)
     EXPECT_EQ(Linhas("select INCODIGO, INITSEQUENCIA, PRCODIGO from ACEC11INIT order by INITSEQUENCIA"), "1 1 P1, 1 2 P2");
     EXPECT_EQ(Linhas("select INCODIGO, INCONTATO from ACEC11IN"), "1 Ana");
     EXPECT_FALSE(TemColuna("ACEC11INIT", "INSEQUENCIA"));
-    ASSERT_FALSE(avisos.isEmpty());
-    EXPECT_EQ(avisos.last(), QString("Operação efetuada com sucesso."));
+    // the old layout's notice, then the new tables' one
+    ASSERT_GE(avisos.size(), 2);
+    EXPECT_EQ(avisos.mid(avisos.size() - 2),
+              (QStringList{"Operação efetuada com sucesso.", "Operação efetuada com sucesso!"}));
     EXPECT_EQ(Erros(), 0);
+
+    // the current layout: nothing changes and nothing is shown
+    avisos.clear();
+    const QStringList antes = Metadados();
+    RegistroPassos::Instancia().ExecutarDatado(Novo(), "Atualizacao26032004");
+    EXPECT_EQ(avisos, QStringList());
+    EXPECT_EQ(Diferenca(antes, Metadados()), QStringList());
 }
 
 TEST_P(Consistencia, DialetoNuncaMuda)
