@@ -568,7 +568,8 @@ QStringList Relatorio(const Caso& c, const oraculo::Resultado& o, const Gravadas
         const double venda = itens.FieldByName("VlrVenda").AsFloat();
         const oraculo::Linha& pedida = c.pedido.linhas[size_t(e.indice)];
         Compara(dif, quem + "VlrVenda", venda, pedida.quantidade * pedida.valor - e.descontoProprio);
-        if (j < g->second.linhas.size() && std::fabs(std::round(venda * 100) / 100 - g->second.linhas[j]) > 0.000001)
+        // shown to the cent, the value is the stored line's (a half cent may show either way)
+        if (j < g->second.linhas.size() && std::fabs(venda - g->second.linhas[j]) > 0.005 + 0.000001)
             dif << quem + QString("VlrVenda: %1 is not the stored line's %2").arg(venda).arg(g->second.linhas[j]);
         // the report's quantity is a whole number
         Compara(dif, quem + "Qtde", itens.FieldByName("Qtde").AsFloat(),

@@ -478,8 +478,10 @@ Resultado Calcula(const Pedido& p)
             adicoes(bciResumo, icmsResumo);
             nota.bci = c.T2(bci, QString("invoice %1 BCI").arg(k + 1));
             nota.icms = c.T2(icms, QString("invoice %1 ICMS").arg(k + 1));
-            nota.resumoDifereDasLinhas = bciResumo.Centavo() != nota.bci || icmsResumo.Centavo() != nota.icms;
-            nota.ipiResumoDifere = ipiResumo.Centavo() != nota.ipi;
+            // either rounding of the summed form
+            nota.resumoDifereDasLinhas = bciResumo.Centavo() != nota.bci || icmsResumo.Centavo() != nota.icms ||
+                                         bciResumo.Monetario() != nota.bci || icmsResumo.Monetario() != nota.icms;
+            nota.ipiResumoDifere = ipiResumo.Centavo() != nota.ipi || ipiResumo.Monetario() != nota.ipi;
         }
         // the contributions by the invoice's operation, where they are not every line's own: by document on the
         // total as it stands, by item without every tax by item on the lines' total at the run's close (to the
