@@ -273,7 +273,7 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     // ---- For&necedores
     {.nome = "miPrincFornecedores", .caption = "For&necedores", .pai = "", .comando = Submenu(), .hint = "Fornecedores"},
     {.nome = "miPrincFornecedoresCadSimples", .caption = "Cadastro", .pai = "miPrincFornecedores", .comando = Janela("TfmFornecedorSimplificado"), .oculto = true},
-    {.nome = "miPrincFornecedoresPesqSimples", .caption = "Pesquisa", .pai = "miPrincFornecedores", .comando = Pesquisa(RegistroPesquisa::Fornecedor, "miPrincFornecedorCadFornecedor"), .oculto = true},
+    {.nome = "miPrincFornecedoresPesqSimples", .caption = "Pesquisa", .pai = "miPrincFornecedores", .comando = Pesquisa(RegistroPesquisa::Fornecedor, "miPrincFornecedoresCadSimples"), .oculto = true},
     {.nome = "miPrincFornecedorCad", .caption = "Cadastro", .pai = "miPrincFornecedores", .comando = Submenu()},
     {.nome = "miPrincFornecedorCadFornecedor", .caption = "Fornecedores", .pai = "miPrincFornecedorCad", .comando = Janela("TfmFornecedor")},
     {.nome = "miPrincFornecedorCadStatus", .caption = "Status", .pai = "miPrincFornecedorCad", .comando = Irma("For", "fmFornecedorStatus")},

@@ -83,7 +83,7 @@ const BotaoPrincipal kBotoes[] = {
     {"ttDesconecta", "Desconecta", "Desconectar", false, nullptr, &TfmPrincipal::ttDesconectaClick},
     {"ttAtualizar", "Atualizar", "Atualizar", false, nullptr, &TfmPrincipal::ttAtualizarClick},
     {"ttClientes", "Cliente", "Clientes", false, "miPrincClientePesqGeral", nullptr},
-    {"ttFornecedores", "Fornecedor", "Fornecedores", false, nullptr, nullptr, "miPrincFornecedoresPesqSimples"},
+    {"ttFornecedores", "Fornecedor", "Fornecedores", false, nullptr, &TfmPrincipal::ttFornecedoresClick},
     {"ttProdutos", "Produto", "Produtos", false, nullptr, nullptr, "miPrincProdutosPesquisa"},
     {"ttVendas", "Venda", "Pedido de Vendas", false, nullptr, &TfmPrincipal::miPrincFaturamentoPedidoClick},
     {"ttCompras", "Compra", "Ordem de Compra", false, nullptr, nullptr},

@@ -143,6 +143,7 @@ public:
     bool MenuTopoOculto = false;      // "Á": the tree stands for the menu bar
 
     // ---- toolbar searches and tools (uPrincipalBarra.cpp)
+    void ttFornecedoresClick();
     void ttPesquisaSaidaClick();
     void ttPesquisaEntradaClick();
     void ttPagarClick();

@@ -40,6 +40,17 @@ void Localizar(const char* dataSet, const char* campo, const QString& valor)
 
 } // namespace
 
+// The button picks a partner as the menu's hidden "Pesquisa" does, but opens the full supplier register.
+void TfmPrincipal::ttFornecedoresClick()
+{
+    TraceScope t("[TfmPrincipal.ttFornecedoresClick]");
+    ComandoMenu c;
+    c.tipo = TipoComando::Pesquisa;
+    c.registro = RegistroPesquisa::Fornecedor;
+    c.item = "miPrincFornecedorCadFornecedor";
+    AbrirRegistroPesquisado(c, "miPrincFornecedorCadFornecedor");
+}
+
 void TfmPrincipal::ttPesquisaSaidaClick()
 {
     TraceScope t("[TfmPrincipal.ttPesquisaSaidaClick]");

@@ -158,12 +158,16 @@ static bool CriarVersionado(Esquema& e, const Def& def, const char* genero, Exis
         else
             e.MostraAviso(QString("FALHA ao EXCLUIR ") + def.name + ".");
     }
-    if (!e.ExecutaScriptSQL(TermoSet(e.Dialeto(def.text)))) {
+    const QString script = TermoSet(e.Dialeto(def.text));
+    if (!e.ExecutaScriptSQL(script)) {
         if (def.failureNotice)
             e.MostraAviso(QString("FALHA ao criar ") + def.name + ".");
         if constexpr (requires { def.failureCause; })
             if (def.failureCause)
                 e.MostraFalhaCriacao(def.name);
+        if constexpr (requires { def.failureText; })
+            if (def.failureText)
+                e.MostraAviso(script + "\r" + e.CausaUltimaFalha());
         return false;
     }
     e.CommitRetaining();

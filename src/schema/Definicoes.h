@@ -150,6 +150,8 @@ struct ObjectGrants { std::vector<const char*> statements; };
 struct DropFirst {};
 // The generator a procedure's text uses.
 struct KeyGenerator { const char* name; };
+// A failed creation shows the script that was run and, after a carriage return, the server's cause.
+struct FailureText {};
 
 class ProcedureDef {
 public:
@@ -166,6 +168,7 @@ public:
     bool dropFirst = false;
     bool failureNotice = false;
     bool failureCause = false;
+    bool failureText = false;
     bool masterOnly = false;
     const char* keyGenerator = nullptr;
     const char* creator = nullptr;    // trace tag; default "CriarSTP" + name
@@ -175,6 +178,7 @@ private:
     void Set(DropFirst) { dropFirst = true; }
     void Set(FailureNotice) { failureNotice = true; }
     void Set(FailureCause) { failureCause = true; }
+    void Set(FailureText) { failureText = true; }
     void Set(KeyGenerator g) { keyGenerator = g.name; }
     void Set(MasterOnly) { masterOnly = true; }
     void Set(Creator c) { creator = c.name; }

@@ -121,7 +121,7 @@ QString Esquema::MostraPergunta(const QString& pergunta, const QStringList& resp
     return r;
 }
 
-void Esquema::MostraFalhaCriacao(const QString& nome)
+QString Esquema::CausaUltimaFalha() const
 {
     QString causa;
     try {
@@ -131,7 +131,12 @@ void Esquema::MostraFalhaCriacao(const QString& nome)
         causa = TratarExcecao(e);
     } catch (...) {
     }
-    MostraErro("Não foi possível criar " + nome + ".\r Causa do Erro " + causa);
+    return causa;
+}
+
+void Esquema::MostraFalhaCriacao(const QString& nome)
+{
+    MostraErro("Não foi possível criar " + nome + ".\r Causa do Erro " + CausaUltimaFalha());
 }
 
 QString Esquema::TratarExcecao(const std::exception& e) const

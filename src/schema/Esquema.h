@@ -126,6 +126,8 @@ public:
     void Andamento(const QString& texto) const;
     // After a failed ExecutaScriptSQL: the error "Não foi possível criar <nome>." with the failure's cause.
     void MostraFalhaCriacao(const QString& nome);
+    // The translated cause of the last failed ExecutaScriptSQL (empty when none failed).
+    QString CausaUltimaFalha() const;
 
     // ---- schema-change operations
     void CriarCampoTabela(const QString& tabela, const QString& definicao, const QString& descricao = {});

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,16 @@ TEST_F(JanelaEmpresaProcessada, SemEmpresaAtivaALegendaDizNenhumaAtiva)
     TfmEmpresaProcessada& j = Abrir();
     EXPECT_EQ(j.windowTitle(), "Viz01pa - Cadastros de Empresas em Processamento - Empresa Ativa: Nenhuma Ativa");
     EXPECT_EQ(dm->quEmpProc.RecordCount(), 4) << "every company while the window is open";
+}
+
+TEST_F(JanelaEmpresaProcessada, FilialDaEmpresaTemARotuloDaJanela)
+{
+    // the window names the branch field "Filial (Local)"; the dataset's own caption stays "Código Filial"
+    Empresas("N", "1");
+    TfmEmpresaProcessada& j = Abrir();
+    auto* rotulo = j.findChild<QLabel*>("laPAEMPLOCAL");
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), "Filial (Local)");
 }
 
 TEST_F(JanelaEmpresaProcessada, AtivacaoGlobalDeixaUmaSoAtivaEFalhaMantemAAnterior)

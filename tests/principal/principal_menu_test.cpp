@@ -268,6 +268,40 @@ TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSelet
     EXPECT_EQ(carregados.last(), "00007");
 }
 
+// The menu's hidden "Pesquisa" of Fornecedores opens the simplified register ("Cadastro"); the toolbar's
+// "Fornecedor" picks the same way but opens the full register ("Fornecedores").
+TEST_F(MenuTeste, PesquisaDeFornecedoresAbreOSimplificadoEOBotaoOCompleto)
+{
+    const JanelaModulo completa = JanelaModuloDe("TfmFornecedor");
+    const JanelaModulo simplificada = JanelaModuloDe("TfmFornecedorSimplificado");
+    RegistrarJanelaModulo("TfmFornecedor", JanelaModulo{});
+    RegistrarJanelaModulo("TfmFornecedorSimplificado", JanelaModulo{});
+    struct Repoe {
+        JanelaModulo completa, simplificada;
+        ~Repoe()
+        {
+            RegistrarJanelaModulo("TfmFornecedor", completa);
+            RegistrarJanelaModulo("TfmFornecedorSimplificado", simplificada);
+        }
+    } repoe{completa, simplificada};
+    QStringList carregados;
+    ServicosPrincipal().SelecionaFornecedor = [](QString& codigo, QString&, bool) {
+        codigo = "00007";
+        return true;
+    };
+    ServicosPrincipal().CarregaPrestador = [&](const QString& codigo) { carregados << codigo; };
+    TfmPrincipal& j = Janela();
+    for (const char* item : {"miPrincFornecedoresPesqSimples", "miPrincFornecedoresCadSimples"})
+        j.Menu.Encontrar(item)->Visivel = true;   // hidden at creation; parameters or permissions show them
+    EXPECT_TRUE(Executar("miPrincFornecedoresPesqSimples"));
+    ASSERT_NE(fmJanelaIndisponivel, nullptr);
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Cadastro");
+    fmJanelaIndisponivel->setWindowTitle({});
+    EXPECT_TRUE(j.Menu.ExecutarBotao("ttFornecedores"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Fornecedores");
+    EXPECT_EQ(carregados, (QStringList{"00007", "00007"}));
+}
+
 TEST_F(MenuTeste, ItemQueExecutaOutroPassaPeloCliqueDoOutro)
 {
     Janela();

@@ -194,6 +194,24 @@ TEST_P(CatalogoTabelas1, GeradorDeEventosDaNFeSegueOMaiorNumero)
     EXPECT_EQ(Inteiro("select gen_id(GEN_NESEQUENCIA, 0) from rdb$database"), 58);
 }
 
+// A national table the server refuses is reported with the server's own cause, and the next tables are still made.
+TEST_P(CatalogoTabelas1, TabelaDaNFeRecusadaMostraACausaDoServidor)
+{
+    Executar("create procedure AUGC16RCIM as begin end");
+    Novo();
+    avisos.clear();
+    CriarTabelaNFE(e());
+    const QString prefixo =
+        "Erro! Atualização não foi realizada, ou já tenha sido executada nesse banco de dados. Erro: ";
+    ASSERT_EQ(avisos.size(), 1) << avisos.join('\n').toStdString();
+    ASSERT_TRUE(avisos[0].startsWith(prefixo)) << avisos[0].toStdString();
+    const QString causa = avisos[0].mid(prefixo.size());
+    EXPECT_FALSE(causa.trimmed().isEmpty());
+    EXPECT_FALSE(causa.startsWith("falha ao criar")) << causa.toStdString();
+    for (const char* t : {"AUGC16RCIP", "AUGC16RCIE", "ACEM14NE"})
+        EXPECT_TRUE(e().VerificaExistenciaTabelaCampo(t, {})) << t;
+}
+
 TEST_P(CatalogoTabelas1, RetencaoEComandaConcedemACadaChamada)
 {
     CriarTabelaRetencaoImpostos(e());

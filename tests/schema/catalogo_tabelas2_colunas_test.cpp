@@ -77,6 +77,21 @@ TEST(CatalogoTabelas2Colunas, DescricoesCabemNoConjuntoDoBanco)
 
 class CatalogoTabelas2Banco : public BancoEsquema {};
 
+// A description's backslash becomes one blank, as every other mark the accent removal turns into a blank:
+// "meta\previsionado" is stored "meta previsionado".
+TEST_P(CatalogoTabelas2Banco, DescricaoComBarraInvertidaViraUmEspaco)
+{
+    auto descricao = [&](const char* coluna) {
+        return Valor(QString("select cast(rdb$description as varchar(200)) from rdb$relation_fields"
+                             " where rdb$relation_name = 'ACXC90MP' and rdb$field_name = '%1'").arg(coluna));
+    };
+    EXPECT_EQ(descricao("MPVALOR"), "Valor da meta previsionado");
+    EXPECT_EQ(descricao("MPMESANO"), "Mes e Ano da vigencia da meta previsao formato:yyyymm");
+    EXPECT_EQ(descricao("MPVALORRECEBER"), "Valor da meta previsionamento a receber");
+    EXPECT_EQ(Valor("select cast(rdb$description as varchar(200)) from rdb$relations where rdb$relation_name = 'ACXC90MP'"),
+              "Tabela para registrar as metas previsao das contas do fluxo por periodo");
+}
+
 TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
 {
     // the tables the template has: the 2017 and 2018 steps ran over them

@@ -131,6 +131,27 @@ TEST_P(ItensReferenciados, DuasEstacoesNoMesmoDocumento)
                        " 6 Q 3 5 COLECAO FECHADA");
 }
 
+// A trigger that cannot be made is reported with the server's own cause, and the routine goes on with the next.
+TEST_P(ItensReferenciadosBancoNovo, FalhaDeUmObjetoMostraACausaDoServidor)
+{
+    // a table holding the update procedure's name: the server refuses the procedure
+    copia->Exec("drop trigger TR_MEITALTERAITEMREFERENTE");
+    copia->Exec("drop procedure SPALTERAACEM14ITREFERENTE");
+    copia->Exec("create table SPALTERAACEM14ITREFERENTE (A integer)");
+    Novo();
+    avisos.clear();
+    CriarSTPBaixaItemReferente(e());
+    const QString prefixo = "2) Não foi possível Criar STP. Causa do Erro ";
+    QString falha;
+    for (const QString& a : avisos)
+        if (a.startsWith(prefixo))
+            falha = a.mid(prefixo.size());
+    EXPECT_FALSE(falha.trimmed().isEmpty()) << avisos.join('\n').toStdString();
+    EXPECT_NE(falha, "SPALTERAACEM14ITREFERENTE");
+    EXPECT_TRUE(avisos.contains("Operação efetuada com sucesso! STP: SPDELETAACEM14ITREFERENTE"));
+    EXPECT_EQ(avisos.last(), "Operação efetuada com sucesso! TRIGGER TR_MEITDELETAITEMREFERENTE Criada.");
+}
+
 TEST_P(ItensReferenciados, SemCompanheiro)
 {
     Item(1, "P", 2, "02");        // branch without the option

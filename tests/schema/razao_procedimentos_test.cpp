@@ -1,5 +1,6 @@
 // The clearing-date forecast, the production tree and the amounts settled within a period.
 #include "BancoTitulos.h"
+#include "schema/catalogue/valores_baixados.h"
 #include <string>
 #include <QString>
 #include <QStringList>
@@ -91,6 +92,22 @@ TEST_P(Procedimentos, ValoresBaixadosNoPeriodo)
     }
     EXPECT_EQ(Valor("select VALOR from SP_ACRC5001_DATABASE('C9999', '000001', 1, '01', '2026-12-31', '2026-12-01')"),
               "0");
+}
+
+// The payables procedure that the server refuses shows the script that was run and the server's cause; the
+// receivables procedure reports its failure only in the trace.
+TEST_P(Procedimentos, ValoresBaixadosRecusadoMostraOScriptEACausa)
+{
+    Exec("drop procedure SP_ACPC6001_DATABASE");
+    Exec("create table SP_ACPC6001_DATABASE (A integer)");
+    Novo();
+    avisos.clear();
+    CriaSPDataBase(e());
+    ASSERT_EQ(avisos.size(), 1) << avisos.join('\n').toStdString();
+    const QString aviso = avisos[0];
+    EXPECT_TRUE(aviso.startsWith("SET TERM ^ ;\nCREATE OR ALTER PROCEDURE SP_ACPC6001_DATABASE")) << aviso.toStdString();
+    const QString causa = aviso.section("SET TERM ; ^\r", 1);
+    EXPECT_FALSE(causa.trimmed().isEmpty()) << aviso.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, Procedimentos, ::testing::Values(1, 3),

@@ -170,7 +170,7 @@ void CriarTabelaNFE(Esquema& e)
         e.Criar(*t);
         if (!e.VerificaExistenciaTabelaCampo(t->name, {}))
             e.MostraAviso("Erro! Atualização não foi realizada, ou já tenha sido executada nesse banco de dados. Erro: "
-                          + QString("falha ao criar ") + t->name);
+                          + e.CausaUltimaFalha());
     }
 }
 

@@ -7,8 +7,8 @@ const TableDef ACXC90MP{"ACXC90MP", Grants::PublicSysdbaSystemuser, {
     {"MPCODIGO", "INTEGER NOT NULL", "Identificador do Registro"},
     {"MPFILIAL", "VARCHAR(2)",       "Codigo da Filial"},
     {"CONTA",    "VARCHAR(6)",       "FK ACXC9001 - Contas do fluxo de caixa"},
-    {"MPVALOR",  "INTEGER",          "Valor da meta\\\\previsionado"},
-    {"MPMESANO", "VARCHAR(6)",       "Mes e Ano da vigencia da meta\\\\previsao formato:yyyymm"},
+    {"MPVALOR",  "INTEGER",          "Valor da meta\\previsionado"},
+    {"MPMESANO", "VARCHAR(6)",       "Mes e Ano da vigencia da meta\\previsao formato:yyyymm"},
 }, Form::Full, TestColumn{"MPCODIGO"}, PrimaryKey{"MPCODIGO"},
    Indexes{{{"IDX_ACXC90MP_CONTA", "CONTA"}, {"IDX_ACXC90MP_FILIAL", "MPFILIAL"}, {"IDX_ACXC90MP_MPMESANO", "MPMESANO"}}},
    Description{"Tabela para registrar as metas\\previsao das contas do fluxo por período"}};

@@ -202,7 +202,7 @@ void CriarSTPBaixaItemReferente(Esquema& e)
         if (Rodar(e, o.texto))
             e.MostraAviso(o.sucesso);
         else
-            e.MostraAviso(QString(o.erro) + o.nome);
+            e.MostraAviso(QString(o.erro) + e.CausaUltimaFalha());
         e.CommitRetaining();
     }
     e.DescartarCatalogo();

@@ -92,7 +92,7 @@ END)",
     ObjectGrants{{"GRANT SELECT ON ACPC6001 TO PROCEDURE SP_ACPC6001_DATABASE",
                   "GRANT EXECUTE ON PROCEDURE SP_ACPC6001_DATABASE TO SYSDBA",
                   "GRANT EXECUTE ON PROCEDURE SP_ACPC6001_DATABASE TO PUBLIC"}},
-    Creator{"CriaSPDataBase"}};
+    FailureText{}, Creator{"CriaSPDataBase"}};
 
 void CriaSPDataBase(Esquema& e)
 {
