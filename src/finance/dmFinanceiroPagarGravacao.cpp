@@ -26,7 +26,8 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
     TraceScope t("[TdmGlobal.quPagarBeforePost]");
     if (unidadeGravacaoPagar_)   // a save that never reached its store
         dm_.DesfazUnidade(std::exchange(unidadeGravacaoPagar_, 0));
-    unidadeGravacaoPagar_ = dm_.AbreUnidade("SP_PAGAR_GRAVA");
+    if (!gravaNaUnidadeFixa_)
+        unidadeGravacaoPagar_ = dm_.AbreUnidade("SP_PAGAR_GRAVA");
     try {
         auto campo = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
         auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
@@ -129,7 +130,7 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
             dm_.MostraErro("Data de vencimento inválida");
         if (!Preenchido(fornecedor))
             dm_.MostraAviso("Fornecedor Inválido", true);
-        if (Valor(dm_, "select count(*) from AUGC0501 where FCOD = :C", {fornecedor}).toInt() == 0)
+        if (Nome("select count(*) from AUGC0501 where FCOD = :C", fornecedor).toInt() == 0)
             dm_.MostraAviso("Fornecedor Não Encontrado", true);
         if (!Preenchido(filial))
             dm_.MostraAviso("Local Inválido", true);
