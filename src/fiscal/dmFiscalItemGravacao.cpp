@@ -263,7 +263,10 @@ void TdmFiscal::CalculaImpostosItemDocumento(db::DataSet& ds, TraceScope& t)
     p.sCodOpIt = Texto(ds, "MEITCFOP");
     p.sCodOpDoc = Texto(quMov, "OPERACAO_DOC");
     p.sCalculaPorItem = calculaPorItem;
-    p.sServico = Texto(ds, "MEITSERVICO");
+    // a service product is a service item, as the totals and the invoicing run count it: no IPI, ICMS, ST or
+    // DIFAL (the run writes none; a re-post of the invoice must not add them)
+    const bool servico = Texto(ds, "COM_FAB_S_FS") == "7" || Texto(ds, "MEITSERVICO") == "S";
+    p.sServico = servico ? QStringLiteral("S") : Texto(ds, "MEITSERVICO");
     p.sSerie = Texto(ds, "SERIE");
     const impostos::SaidaPercentuais r = NFCarregaPercentualIPIeICMS(p);
     GravaNumero(ds, "IPI_ITEM", r.rPercentualIPI);
@@ -360,7 +363,7 @@ void TdmFiscal::CalculaImpostosItemDocumento(db::DataSet& ds, TraceScope& t)
     c.sChaveReferente = Texto(ds, "MEITCHAVEREFERENTE").trimmed().isEmpty() ? Texto(quMov, "MENFEIDNOTAREFERENTE")
                                                                           : Texto(ds, "MEITCHAVEREFERENTE");
     c.dDataDocumento = quMov.FieldByName("DATA").AsDate();
-    const impostos::SaidaICMS s = NFCarregaBaseValorICMS(c);
+    const impostos::SaidaICMS s = servico ? impostos::SaidaICMS{} : NFCarregaBaseValorICMS(c);
     if (s.bSubstituicaoMovida)
         GravaNumero(ds, "MEITICMSSUBST", s.rAliqICMSUFDest);
     GravaNumero(ds, "MEITBASEICMS", Arredonda2Monetario(s.rItBaseICMS));

@@ -189,8 +189,13 @@ void TdmFiscal::SomaMovItem(const QString& sDocumento, const QString& sSerie, co
         const QString cfop = Texto(quMov, "CFOP").trimmed();
         if (!(Numero(quMov, "TOTAL_DOC") > 0 && Texto(quMov, "SERIE_DOC").toUpper() != "AC" && cfop.size() > 2 &&
               cfop.mid(1, 1) == "3" && P("NFCALCULAIMPORTACAO") != "S"))
-            cab("TOTAL_DOC", Arredonda2Monetario(total + frete + Numero(quMov, "DESPESAS") + Numero(quMov, "VALOR_SEGURO") -
-                                                 Numero(quMov, "DESCONTO_GERAL")));
+        {
+            // by document the sum is rounded once, after the operation's additions below, as the invoicing run's
+            // close rounds it
+            const double soma = total + frete + Numero(quMov, "DESPESAS") + Numero(quMov, "VALOR_SEGURO") -
+                                Numero(quMov, "DESCONTO_GERAL");
+            cab("TOTAL_DOC", porItem ? Arredonda2Monetario(soma) : soma);
+        }
         if (porItem && outros == "I") {
             // the desoneration of this run's counted items, not what the previous run left in the header
             const double desoneracao = NumeroM(Ler(QString("select sum(It.MEITVALORDESONERACAO) as D from ACEM14IT It where") +
@@ -249,20 +254,21 @@ void TdmFiscal::SomaMovItem(const QString& sDocumento, const QString& sSerie, co
             v.rIPI = 0;
             CalculoImpostoPelaOperacao(Texto(quMov, "LOCAL_DOC"), Texto(quMov, "OPERACAO_DOC"), Texto(quMov, "DOCUMENTO"),
                                        Texto(quMov, "SERIE_DOC"), Texto(quMov, "COD_CLI"), v);
-            cab("TOTAL_DOC", v.v.rTotal);
+            // the total the receivables are split from, and the contributions the invoice declares, to the cent
+            cab("TOTAL_DOC", Trunc2Casas(v.v.rTotal));
             cab("TOTAL_PRODUTOS", v.rTotalProdutos);
             // the base and the value the invoice declares, prints and shows, to the cent
             cab("BCI", Arredonda2Monetario(v.rBaseICMS));
             cab("RBCIIPI", v.rBaseIPI);
             cab("TOTAL_ICMS", Arredonda2Monetario(v.rValorICMS));
             cab("TOTAL_IPI", v.rValorIPI);
-            cab("METOTALISSQN", v.v.rISSQN);
-            cab("MEVALORCOFINS", v.v.rCOFINS);
-            cab("MEVALORPIS", v.v.rPIS);
-            cab("MEVALORCSLL", v.v.rCSLL);
-            cab("MEVALORINSS", v.v.rINSS);
-            cab("MEVALORIR", v.v.rIRRF);
-            cab("MEFUNRURAL", v.v.rFunrural);
+            cab("METOTALISSQN", Trunc2Casas(v.v.rISSQN));
+            cab("MEVALORCOFINS", Trunc2Casas(v.v.rCOFINS));
+            cab("MEVALORPIS", Trunc2Casas(v.v.rPIS));
+            cab("MEVALORCSLL", Trunc2Casas(v.v.rCSLL));
+            cab("MEVALORINSS", Trunc2Casas(v.v.rINSS));
+            cab("MEVALORIR", Trunc2Casas(v.v.rIRRF));
+            cab("MEFUNRURAL", Trunc2Casas(v.v.rFunrural));
             cab("ICMS_SUBST", v.rValorSubst);
             cab("SUBST_TRIB", v.rBaseSubst);
         }

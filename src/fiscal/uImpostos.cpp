@@ -808,7 +808,9 @@ EntradaImpostoOperacao CalculaImpostoOperacao(const EntradaImpostoOperacao& e, c
             s.rValorSubst = 0;
             s.rBaseSubst = 0;
             if (op.OFICMSSUBST != 0 && op.OFICMSSUBSTBASE != 0) {
-                const double k = chave == "A" ? valorA : 0;
+                // with "I" the freight already stands in the ICMS base (above): its substitution is taken on that
+                // base, as the other blocks take theirs, instead of on nothing, which wiped the items' substitution
+                const double k = chave == "A" ? valorA : frete ? s.rBaseICMS : 0;
                 const double m = 1 + op.OFICMSSUBSTBASE / 100;
                 if (frete)
                     s.rBaseSubst = Trunc2Casas(ipiNaBase ? (s.rValorIPI + k) * m : k * m);

@@ -31,6 +31,8 @@ struct LinhaNotaFiscal {
            valorBruto = 0, valorBrutoServico = 0, pis = 0, cofins = 0, ir = 0, csll = 0, inss = 0,
            pisAliq = 0, cofinsAliq = 0, pesoLiquido = 0, pesoBruto = 0, totalImpostos = 0, ibptFed = 0,
            ibptEst = 0, ibptMun = 0;
+    // the ICMS base step's sharing between the states (DIFAL): values unrounded, rates as given
+    double icmsUFDest = 0, icmsUFRemet = 0, baseUFDest = 0, aliqUFDest = 0, aliqFCPUFDest = 0;
     int sequenciaPedido = 0;
     QString pedido;
     // order item columns copied as they are (MEIT... <- VEIT...)

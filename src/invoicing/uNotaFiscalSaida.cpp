@@ -30,10 +30,11 @@ bool Servico(const db::DataSet& item) { return T(item, "COM_FAB_S_FS") == "7" ||
 
 // An invoice's part of one of the order's charges: its lines' shares, to the cent; the invoice after which
 // nothing of the order is left to invoice takes what the earlier invoices left of the whole, so that together
-// they bill it once.
+// they bill it once. To the cent as the header stores its charges (half away from zero once, not through the
+// four-place money value first).
 double ParteDaNota(double partes, double total, double& cobrado, bool ultima)
 {
-    const double parte = std::max(0.0, Arredonda2Monetario(ultima ? total - cobrado : partes));
+    const double parte = std::max(0.0, Trunc2Casas(ultima ? total - cobrado : partes));
     cobrado += parte;
     return parte;
 }
@@ -458,6 +459,14 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 tot.baseICMS = sc.rTotalBCIICMS;
                 l.baseICMS = sc.rItBaseICMS;
                 l.valorICMS = sc.rItValorICMS;
+                // the line carries its DIFAL itself, so every invoice of a split declares its own
+                l.icmsUFDest = sc.rValorICMSDestino;
+                l.icmsUFRemet = sc.rValorICMSOrigem;
+                l.baseUFDest = sc.rBaseICMSUFDest;
+                l.aliqUFDest = sc.rAliqICMSUFDest;
+                l.aliqFCPUFDest = sc.rAliqFCPUFDest;
+                if (sc.bSubstituicaoMovida)
+                    l.icmsSubst = sc.rAliqICMSUFDest;
                 AplicaSubstituicao(sc, tot, l);
                 if (bDetectarErroSQL && UsuarioMestre())
                     MostraAviso("Calculou Impostos: " + produto);
@@ -481,7 +490,8 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             eo.sCodigoProduto = produto;
             eo.sCalculaPorItem = P("NFCALCULAPORITEM");
             eo.sCodOpIt = cfop;
-            eo.sOrigemItem = ehServico ? "S" : "P";
+            // the product's origin, as the line's later re-posts pass it: "7" is a service
+            eo.sOrigemItem = T(it, "COM_FAB_S_FS").trimmed();
             eo.rTotalDocumento = tot.totalItens;
             eo.rValorTotalItem = totalLinha;
             eo.rItValorIPI = l.valorIPI;

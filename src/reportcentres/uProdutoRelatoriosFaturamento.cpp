@@ -316,8 +316,7 @@ const FtCampoDiario kFtCamposDiario[] = {
     {"Pedido", db::FieldType::ftString, 50, 10, ""},
     {"Codigo", db::FieldType::ftString, 50, 11, ""},
     {"Descricao", db::FieldType::ftString, 200, 19, ""},
-    // Decimal: a quantity of 2,6 stays 2,6.
-    {"Qtde", db::FieldType::ftFloat, 0, 5, "#,##0.###"},
+    {"Qtde", db::FieldType::ftInteger, 0, 5, ""},
     {"Desconto", db::FieldType::ftFloat, 0, 9, "#,##0.00"},
     {"VlrVenda", db::FieldType::ftFloat, 0, 12, "#,##0.00"},
     {"VlrCusto", db::FieldType::ftFloat, 0, 12, "#,##0.00"},
@@ -377,10 +376,7 @@ void DefineFatDiarioComContasReceb(db::MemTable& itens, db::MemTable& tela, ui::
         campo.DisplayWidth = c.largura;
         campo.DisplayFormat = c.formato;
     }
-    itens.AfterOpen = [](db::DataSet& ds) {
-        dmGlobal->SetaMascaraField(ds);
-        ds.FieldByName("Qtde").DisplayFormat = "#,##0.###";   // a decimal quantity shows as it is
-    };
+    itens.AfterOpen = [](db::DataSet& ds) { dmGlobal->SetaMascaraField(ds); };
     itens.OnNewRecord = [](db::DataSet& ds) { TdmGlobal::ZerarNumericField(ds); };
     itens.CreateDataSet();
     tela.AddField("TheBigLine", db::FieldType::ftString, 1000);
@@ -421,7 +417,9 @@ QString InstrucaoDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f)
                 "  coalesce(nf.serie_doc, '') as SERIE, cl.nome as CLIENTE, vd.fnome as VENDEDOR, nf.data as DATA,\n"
                 "  coalesce(nf.cod_pedido, '') as PEDIDO, coalesce(ite.codigoproduto, '') as PRODUTO_CODIGO,\n"
                 "  coalesce(ite.qunatidadeproduto, 0.00) as QTDE,\n"
-                "  coalesce(ite.valor_unitarioproduto - ite.meitvalordesconto, 0.00) * coalesce(ite.qunatidadeproduto, 1) as VLR_VENDA,\n"
+                // MEITVALORDESCONTO is the line's whole discount, not a unit's
+                "  coalesce(ite.valor_unitarioproduto, 0.00) * coalesce(ite.qunatidadeproduto, 1)"
+                " - coalesce(ite.meitvalordesconto, 0.00) as VLR_VENDA,\n"
                 "  coalesce(pr.descricao, '') as PRODUTO_DESCRICAO,\n"
                 "  coalesce(pr.pco_custo, 0.00) * coalesce(ite.qunatidadeproduto, 1) as VLR_CUSTO,\n"
                 "  coalesce(ite.meitdescontorateado, 0.00) as DESCONTO\n"
@@ -594,7 +592,7 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
         t.FieldByName("Codigo").SetAsString(q.FieldByName("PRODUTO_CODIGO").AsString().trimmed());
         t.FieldByName("Descricao").SetAsString(q.FieldByName("PRODUTO_DESCRICAO").AsString().trimmed());
         t.FieldByName("Data").SetAsDateTime(QDateTime(ant.data, QTime(0, 0)));
-        t.FieldByName("Qtde").SetAsFloat(q.FieldByName("QTDE").AsFloat());
+        t.FieldByName("Qtde").SetAsInteger(int(std::lround(q.FieldByName("QTDE").AsFloat())));
         t.FieldByName("VlrVenda").SetAsFloat(venda);
         t.FieldByName("Desconto").SetAsFloat(q.FieldByName("DESCONTO").AsFloat());
         t.FieldByName("VlrCusto").SetAsFloat(custo);
@@ -729,9 +727,9 @@ void DesenhaRelatorioDiarioNFComContasReceb(const TFiltrosProdutoRelatorio& f, d
         const QString codigo = t.FieldByName("Codigo").AsString();
         l += FtE(codigo, 15) + FtE(t.FieldByName("Descricao").AsString(), 45);
         if (!codigo.isEmpty()) {
-            const double qtde = t.FieldByName("Qtde").AsFloat();
+            const int qtde = t.FieldByName("Qtde").AsInteger();
             const double divisor = qtde > 0 ? qtde : 1;
-            l += FtD(db::FormatFloat("#,##0.###", qtde), 8) + FtD(FtDinheiro(t.FieldByName("VlrVenda").AsFloat() / divisor), 14) +
+            l += FtD(QString::number(qtde), 8) + FtD(FtDinheiro(t.FieldByName("VlrVenda").AsFloat() / divisor), 14) +
                  FtD(FtDinheiro(t.FieldByName("VlrCusto").AsFloat() / divisor), 13) + FtD(FtDinheiro(csLinha), 13) +
                  FtD(FtDinheiro(t.FieldByName(sobreVenda ? "VlrMargemCsFin" : "VlrMargem").AsFloat()), 10) +
                  FtD(FtDinheiro(t.FieldByName(sobreVenda ? "VlrMargemPercCsFin" : "VlrMargemPerc").AsFloat()), 10);

@@ -33,6 +33,9 @@ double Potencia10(int n)
     return double(p);
 }
 
+// An item's term rounded to the cent, half away from zero on its decimal value (null adds nothing).
+qint64 Centavos(const db::Field& f) { return f.IsNull() ? 0 : std::llround(Trunc2Casas(f.AsFloat()) * 100); }
+
 // The record number a DB_KEY holds: the relation's id in its first two bytes, the number's upper byte in the
 // third and its lower four bytes last, in the machine's order.
 quint64 NumeroRegistro(const QByteArray& chave)
@@ -67,7 +70,7 @@ const std::vector<TermoSoma>& TermosSomas()
         {"TOTAL", "it.TOTAL_UNIT", false},
         {"TOTCMV", "it.QUANTIDADE * it.VEITCMV", false},
         {"TOTALICMS", "it.TOTAL_UNIT * it.ICMS / 100", false},
-        {"TOTALIPI", "cast(it.TOTAL_UNIT * it.IPI / 100 as numeric(11,2))", false},
+        {"TOTALIPI", "it.TOTAL_UNIT * it.IPI / 100", false, true},
         {"TOTICMSPORITEM", "case when op.OFICMSZERO = 'T' then 0 else it.VEITVALORICMS end", false},
         {"VEITBASEICMS", "case when op.OFICMSZERO = 'T' then 0 else it.VEITBASEICMS end", false},
         {"TOTIPIPORITEM", "it.VEITVALORIPI", false},
@@ -125,12 +128,8 @@ SomasItens SomasPorAgregado(db::Query& q, const QString& numero, bool semCancela
 {
     TraceScope t("[TdmGlobal.PedidoVendaAtualizarTotalizador]");
     SomasItens somas;
-    for (const bool pesos : {false, true}) {
-        QStringList s;
-        for (const TermoSoma& termo : TermosSomas())
-            if (termo.peso == pesos)
-                s << QString("sum(%1) as %2").arg(termo.termo, termo.nome);
-        QStringList sql{"select " + s.join(",\n  "), "from AVEC85IT it", pesos ? juncaoProduto : juncaoOperacao,
+    const auto abre = [&](const QStringList& colunas, bool pesos) {
+        QStringList sql{"select " + colunas.join(",\n  "), "from AVEC85IT it", pesos ? juncaoProduto : juncaoOperacao,
                         "where it.NUMERO_PEDIDO = :NUMERO"};
         if (semCancelados)
             sql << QString("and ") + naoCancelado;
@@ -141,10 +140,27 @@ SomasItens SomasPorAgregado(db::Query& q, const QString& numero, bool semCancela
         q.ParamByName("NUMERO").SetAsString(numero);
         TraceSQL(t, q);
         q.Open();
+    };
+    for (const bool pesos : {false, true}) {
+        QStringList s;
         for (const TermoSoma& termo : TermosSomas())
-            if (termo.peso == pesos)
+            if (termo.peso == pesos && !termo.centavos)
+                s << QString("sum(%1) as %2").arg(termo.termo, termo.nome);
+        abre(s, pesos);
+        for (const TermoSoma& termo : TermosSomas())
+            if (termo.peso == pesos && !termo.centavos)
                 somas.Define(termo.nome, q.FieldByName(termo.nome).AsFloat());
         q.Close();
+    }
+    for (const TermoSoma& termo : TermosSomas()) {
+        if (!termo.centavos)
+            continue;
+        abre({QString("%1 as %2").arg(termo.termo, termo.nome)}, termo.peso);
+        qint64 centavos = 0;
+        for (; !q.Eof(); q.Next())
+            centavos += Centavos(q.Fields(0));
+        q.Close();
+        somas.Define(termo.nome, double(centavos) / 100);
     }
     return somas;
 }
@@ -240,11 +256,11 @@ SomasItensPedido::Linha SomasItensPedido::LinhaAtual(db::Query& q)
     if (escalas_.empty())
         for (const TermoSoma& t : termos) {
             const db::Field& f = q.FieldByName(t.nome);
-            // a dialect-1 numeric of more than nine digits (the IPI cast, the one numeric here) is a double
-            const bool real = f.DataType == db::FieldType::ftFloat ||
-                              (f.DataType == db::FieldType::ftBCD && dm_.Database1.DBSQLDialect() == 1);
+            // a dialect-1 numeric of more than nine digits is a double
+            const bool real = !t.centavos && (f.DataType == db::FieldType::ftFloat ||
+                                              (f.DataType == db::FieldType::ftBCD && dm_.Database1.DBSQLDialect() == 1));
             reais_.push_back(real);
-            escalas_.push_back(f.DataType == db::FieldType::ftBCD ? f.Scale : 0);
+            escalas_.push_back(t.centavos ? 2 : f.DataType == db::FieldType::ftBCD ? f.Scale : 0);
         }
     auto texto = [&q](const char* c) {
         const db::Field& f = q.FieldByName(c);
@@ -265,6 +281,8 @@ SomasItensPedido::Linha SomasItensPedido::LinhaAtual(db::Query& q)
             continue;
         if (reais_[i])
             t.real = f.AsFloat();
+        else if (termos[i].centavos)
+            t.inteiro = Centavos(f);
         else if (escalas_[i] > 0)
             t.inteiro = std::llround(f.AsFloat() * Potencia10(escalas_[i]));
         else

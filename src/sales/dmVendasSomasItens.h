@@ -22,11 +22,13 @@ class Comandos;
 
 // One sum of the totals: its name, the term each item adds (on "it", "op" the item's operation, "prod" its
 // product) and whether it is a weight (narrowed by the cancelled items alone; the others also leave out the
-// closed-collection lines).
+// closed-collection lines), and whether each item's term is rounded to the cent before the sum (read per item,
+// rounded here in decimal: the engine's cast rounds the binary value and, in dialect 1, not at all).
 struct TermoSoma {
     const char* nome;
     const char* termo;
     bool peso;
+    bool centavos = false;
 };
 const std::vector<TermoSoma>& TermosSomas();
 

@@ -993,7 +993,8 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Documento, ::testing::Values(
                       e.rValorICMS = 180;
                   },
                   {{"BASEST", 1540}, {"ST", 97.20}, {"TOTAL", 1097.20}}},
-    // switch "I" leaves the freight out of the freight block's ST base (kept as it is)
+    // switch "I": the freight stands in the ICMS base (100, ICMS 18) and the freight block takes the ST on that
+    // base, as the other blocks do: 100 x 1,4 = 140, 140 x 18 % - 18 = 7,20, in place of the items' 30 on 300
     CasoDocumento{"frete_icms_e_substituicao",
                   [](auto& e, auto& c) {
                       c.op.OFICMSFRETE = "I";
@@ -1004,7 +1005,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Documento, ::testing::Values(
                       e.rValorSubst = 30;
                       e.rBaseSubst = 300;
                   },
-                  {{"BASEICMS", 100}, {"ICMS", 18}, {"BASEST", 0}, {"ST", 0}, {"TOTAL", 1000}}},
+                  {{"BASEICMS", 100}, {"ICMS", 18}, {"BASEST", 140}, {"ST", 7.20}, {"TOTAL", 1007.20}}},
     CasoDocumento{"sem_bloco_mantem_a_st_dos_itens",
                   [](auto& e, auto&) { e.rValorSubst = 30; e.rBaseSubst = 300; e.rValorIPI = 12.345; },
                   {{"BASEST", 300}, {"ST", 30}, {"TOTAL", 1042.35}}},

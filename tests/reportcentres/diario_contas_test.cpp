@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QPushButton>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -98,7 +99,8 @@ TEST_F(DiarioDasNotas, DiarioPareiaParcelasComItensPorPosicao)
     const QList<QStringList> esperado = {
         {"NF", nota, "P1", "2", QString::number(hoje.daysTo(parcelas[0].vencimento)), dinheiro(custo(parcelas[0])),
          texto(parcelas[0]), dinheiro(total)},
-        {"NF", nota, "P2", "2,6", QString::number(hoje.daysTo(parcelas[1].vencimento)), dinheiro(custo(parcelas[1])),
+        // a quantity of 2,6 is shown whole, rounded
+        {"NF", nota, "P2", "3", QString::number(hoje.daysTo(parcelas[1].vencimento)), dinheiro(custo(parcelas[1])),
          texto(parcelas[1]), dinheiro(total)},
         {"CR", nota, "", "0", "0", dinheiro(custo(parcelas[2])), texto(parcelas[2]), dinheiro(total)},
         {"NF", outra, "P3", "10", "0", "0,00", "", "0,00"},
@@ -111,10 +113,12 @@ TEST_F(DiarioDasNotas, DiarioPareiaParcelasComItensPorPosicao)
     EXPECT_EQ(tela[0].size(), 188);
     EXPECT_EQ(tela[1], "VENDEDOR: VENDEDOR UM");
     EXPECT_EQ(tela[2], "CLIENTE: Ana Lima");
-    // The unit value and cost of 2,6 units, and the instalment under its title.
+    // The unit value and cost over the whole quantity 3 (260,00 / 3 and 130,00 / 3), and the instalment under
+    // its title.
     const QString segundo = tela[4];
-    EXPECT_TRUE(segundo.contains("2,6")) << segundo.toStdString();
-    EXPECT_TRUE(segundo.contains("100,00")) << segundo.toStdString();
+    EXPECT_EQ(segundo.mid(100, 35), RetornaCampoTamanhoDireita("3", 8) + RetornaCampoTamanhoDireita("86,67", 14) +
+                                        RetornaCampoTamanhoDireita("43,33", 13))
+        << segundo.toStdString();
     EXPECT_EQ(tela[5].size(), 188);
     EXPECT_EQ(tela[5].mid(168), texto(parcelas[2]));
     // the invoice's sale, the register's cost, the financial cost and the margin
@@ -142,6 +146,50 @@ TEST_F(DiarioDasNotas, DiarioPareiaParcelasComItensPorPosicao)
     W<QPushButton>("btPesquisar")->click();
     EXPECT_EQ(P().JvMdFatDiarioComContasReceb.RecordCount(), 0);
     EXPECT_EQ(P().JvMdFatDiarioComContasRecebTela.RecordCount(), 0);
+}
+
+// The sale value of an item row is its gross value less the line's own discount (MEITVALORDESCONTO holds the
+// line's whole discount, not a unit's) less its apportioned discount; the quantity is whole, rounded.
+TEST_F(DiarioDasNotas, VendaDoItemDescontaOsDescontosDaLinhaUmaVez)
+{
+    fixtures::PedidoVenda pedido;
+    pedido.vendedor = "001";
+    pedido.itens = {{"P1", 2, 500.00, 10}, {"P2", 2.6, 100.00}, {"P3", 3, 30.00, 5}};
+    const auto notas = fixtures::VendaFaturada(pedido);
+    ASSERT_EQ(notas.size(), 1);
+    // an apportioned discount as importers write it
+    Executa("update ACEM14IT set MEITDESCONTORATEADO = 15 where CODIGOPRODUTO = 'P3'");
+    Escolhe("Faturamento > Diário com Contas a Receber");
+    Pesquisa();
+    struct Esperado {
+        const char* produto;
+        int qtde;
+        double venda, custo;
+    };
+    const Esperado casos[] = {
+        // 2 x 500,00 = 1.000,00 less 10 % (100,00); cost 2 x 100,00
+        {"P1", 2, 900.00, 200.00},
+        // 2,6 x 100,00 = 260,00, no discount; the quantity rounded to 3; cost 2,6 x 50,00
+        {"P2", 3, 260.00, 130.00},
+        // 3 x 30,00 = 90,00 less 5 % (4,50) less the apportioned 15,00; cost 3 x 10,00
+        {"P3", 3, 70.50, 30.00},
+    };
+    db::MemTable& t = P().JvMdFatDiarioComContasReceb;
+    std::map<QString, int> vistos;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const QString codigo = t.FieldByName("Codigo").AsString();
+        for (const Esperado& c : casos) {
+            if (codigo != c.produto) continue;
+            ++vistos[codigo];
+            EXPECT_EQ(t.FieldByName("Qtde").AsInteger(), c.qtde) << c.produto;
+            EXPECT_NEAR(t.FieldByName("VlrVenda").AsFloat(), c.venda, 0.005) << c.produto;
+            EXPECT_NEAR(t.FieldByName("VlrCusto").AsFloat(), c.custo, 0.005) << c.produto;
+            EXPECT_NEAR(t.FieldByName("VlrMargem").AsFloat(), c.venda - c.custo, 0.005) << c.produto;
+            // 900,00 + 260,00 + 70,50
+            EXPECT_NEAR(t.FieldByName("VlrVendaTot").AsFloat(), 1230.50, 0.005) << c.produto;
+        }
+    }
+    EXPECT_EQ(vistos, (std::map<QString, int>{{"P1", 1}, {"P2", 1}, {"P3", 1}}));
 }
 
 } // namespace

@@ -248,6 +248,51 @@ TEST_F(TotaisPedido, CalculadosChamadosUmaVezAoFim)
     Vendas().dsvendaDataChange = nullptr;
 }
 
+// Each item's IPI is rounded to the cent, half away from zero on its decimal value, before the sum: the order
+// being typed (its kept sums) and any other order (the aggregate statements) alike. The cases are values whose
+// binary form lies just under the half cent.
+struct CasoIPI {
+    const char* nome;
+    std::vector<std::pair<double, double>> itens;   // TOTAL_UNIT, IPI %
+    double ipi, total;
+};
+
+class IPIDoPedido : public TotaisPedido, public ::testing::WithParamInterface<CasoIPI> {};
+
+TEST_P(IPIDoPedido, CadaItemArredondadoAoCentavo)
+{
+    const CasoIPI& c = GetParam();
+    Empresa("PRCADASTRO = 'R', PVCONTACOMISSAO = 'N'");
+    Executa("insert into AFVC0901 (COD_OP, OFSOMARFRETE) values ('00001', 'S')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, OPERACAO, FRETE, DESCONTO_GERAL, AUX1, VEVALORDESPESA, VELOCAL) "
+            "values ('0000000001', '00001', '1', 0, 0, 0, '01')");
+    int cod = 0;
+    for (const auto& [total, ipi] : c.itens)
+        Executa(QString("insert into AVEC85IT (COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, IPI, ICMS, NUMERO_PEDIDO) "
+                        "values (%1, 'P1', 1, %2, %2, %3, 0, '0000000001')")
+                    .arg(++cod)
+                    .arg(total, 0, 'f', 2)
+                    .arg(ipi, 0, 'f', 2));
+    Totaliza();
+    EXPECT_NEAR(Campo("VALOR_IPI"), c.ipi, 0.00005);
+    EXPECT_NEAR(Campo("VALOR_TOTAL"), c.total, 0.00005);
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    EXPECT_NEAR(vendas::SomasPorAgregado(q, "0000000001", false, false).Soma("TOTALIPI"), c.ipi, 0.00005);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, IPIDoPedido,
+    ::testing::Values(
+        // 21,35 x 10 % = 2,135 -> 2,14; total 21,35 + 2,14
+        CasoIPI{"meio_centavo_10", {{21.35, 10}}, 2.14, 23.49},
+        // 4,10 x 15 % = 0,615 -> 0,62; total 4,10 + 0,62
+        CasoIPI{"meio_centavo_15", {{4.10, 15}}, 0.62, 4.72},
+        // two items, each rounded before the sum: 0,505 -> 0,51 twice = 1,02 (not 1,01); total 20,20 + 1,02
+        CasoIPI{"dois_itens", {{10.10, 5}, {10.10, 5}}, 1.02, 21.22},
+        // 13,25 x 18 % = 2,385 -> 2,39 and 30,00 x 10 % = 3,00; total 43,25 + 5,39
+        CasoIPI{"com_item_inteiro", {{13.25, 18}, {30.00, 10}}, 5.39, 48.64}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 // ---------------------------------------------------------------- sums kept between item saves
 // An order of 300 items with values of many sizes and places (the order of the additions shows in the last
 // bits), cancelled items, closed-collection lines, an operation that zeroes the ICMS, an operation and products
