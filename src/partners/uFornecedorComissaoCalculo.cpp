@@ -1364,25 +1364,30 @@ void TCalculoComissao::CalcularComissao()
     cdsComissao.Close();
     cdsComissao.Open();
     cdsComissao.EmptyTable();
+    // the module's progress window, modal while it runs; its stop ends the run between two sellers: those
+    // calculated keep their rows and their items' commissions (each item is committed as it is written), the
+    // sellers not reached are left as they were
+    ui::ProgressWindow& progresso = ui::progress();
     struct Encerra {
         TdmGlobal& dm;
         bool& calculando;
         std::map<QString, VendasLidas>& vendas;
+        ui::ProgressWindow& progresso;
         ~Encerra()
         {
             calculando = false;
             vendas.clear();
-            dm.PreparaSplashForm(0, {}, "Ocultar");
+            progresso.Finish();
             dm.quTmp.Close();
         }
-    } encerra{dm_, calculando_, vendasDoPeriodo_};
+    } encerra{dm_, calculando_, vendasDoPeriodo_, progresso};
     calculando_ = true;
     operacoesDevolucaoLidas_ = false;
     condicaoDevolucoes_.clear();
     condicaoMarcas_.clear();
     marcasDevolucao_ = false;
     vendasDoPeriodo_.clear();
-    dm_.PreparaSplashForm(1, "Efetuando Pesquisa. Aguarde...", "Mostrar");
+    progresso.Start(1, "Efetuando Pesquisa. Aguarde...");
     QString sql = "select Forn.FCOD, Forn.FNOME, Forn.CVCODIGO, Cv.CVDESCRICAO, Forn.FCOMISSAO, Cv.CVPAGAMENTO"
                   " from AUGC0501 Forn left join AUGC05CV Cv on Cv.CVCODIGO = Forn.CVCODIGO and Cv.CVSEQUENCIA = 0"
                   " where Forn.FCOD is not null";
@@ -1399,7 +1404,7 @@ void TCalculoComissao::CalcularComissao()
     v.SetSQLText(sql);
     Log(t, GetSQLtextComParametros(v, true));
     v.Open();
-    dm_.PreparaSplashForm(1, "Efetuando Pesquisa. Aguarde...", "Incrementar");
+    progresso.Step();
     v.FetchAll();
     regrasRepetidas_.clear();
     {
@@ -1410,8 +1415,16 @@ void TCalculoComissao::CalcularComissao()
             else
                 regras.insert(r);
     }
-    dm_.PreparaSplashForm(v.RecordCount(), "Efetuando Cálculo das Comissões. Aguarde...", "Mostrar");
-    for (v.First(); !v.Eof(); v.Next()) {
+    const int vendedores = v.RecordCount();
+    progresso.Start(vendedores, "Efetuando Cálculo das Comissões. Aguarde...");
+    int calculados = 0;
+    for (v.First(); !v.Eof(); v.Next(), ++calculados) {
+        if (progresso.AbortRequested()) {
+            Log(t, "Interrompido pelo usuário depois de " + QString::number(calculados) + " vendedores");
+            dm_.MostraAviso("Cálculo das comissões interrompido pelo usuário: " + QString::number(calculados) +
+                            " de " + QString::number(vendedores) + " vendedores calculados.");
+            break;
+        }
         const QString nome = v.FieldByName("FNOME").AsString();
         try {
             double montante = 0, montanteServico = 0, comissao = 0, percentual = 0, devolucao = 0;
@@ -1435,7 +1448,7 @@ void TCalculoComissao::CalcularComissao()
             cdsComissao.FieldByName("foNome").SetAsString(nome);
             cdsComissao.FieldByName("cvValorDevolvido").SetAsFloat(devolucao);
             cdsComissao.Post();
-            dm_.PreparaSplashForm(1, "Efetuando Cálculo das Comissões. Aguarde...", "Incrementar");
+            progresso.Step();
         } catch (const std::exception& e) {
             if (cdsComissao.State() != db::DataSetState::dsBrowse)
                 cdsComissao.Cancel();
