@@ -91,9 +91,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
 {
     TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalComposto");
     const QString pedido = Pedido();
-    // 1.
     const int n = nf::Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = ?", {pedido}).toInt();
-    // 2.
     QString cliente;
     auto pesquisa = [&] {
         edTexto = pedido;
@@ -140,7 +138,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         }
         return op;
     };
-    // 3.
     if (bServico) {
         const QString operacao = T(quPedido, "OPERACAO");
         const QString filial = T(quPedido, "VELOCAL");
@@ -159,7 +156,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
             gera(compServicoProdutos, operacao);
         }
     }
-    // 4.
     if (bSubstituicao) {
         const QString operacao = T(quPedido, "OPERACAO");
         if (MostraPergunta("Será gerada uma nota fiscal complementar constando itens com substituição tributária. A "
@@ -180,7 +176,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         gera(compSubst, operacao);
         operacaoPedido(operacao);
     }
-    // 5.
     if (bSubstituicaoItem) {
         const QString operacao = T(quPedido, "OPERACAO");
         const bool todas = PossuiApenasSubstituicaoTributariaItem(pedido, n);
@@ -207,7 +202,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         gera(compItem, operacao);
         operacaoPedido(operacao);
     }
-    // 6.
     if (bImune) {
         if (MostraPergunta("Será gerada uma nota fiscal complementar constando itens com imunidade. Deseja continuar?",
                            {"Sim", "Não"}) == "Não")
