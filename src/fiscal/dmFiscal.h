@@ -834,6 +834,7 @@ private:
     void CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirmar);
     void ValidaDocumento();
     int iSequenciaExcluida_ = 0, iOrdemCompraExcluida_ = 0;
+    QString chaveItemExcluido_;   // the deleted item's key for the integration log
     void PreparaGravacaoDocumentos();
     double CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar);
     double CalculaPosicaoColecao(const QString& sCodigo, bool bComitar);

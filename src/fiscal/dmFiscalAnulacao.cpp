@@ -189,7 +189,11 @@ void TdmFiscal::CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirma
                 d.credito = "N";
                 const QString numero = InseriDocumentoAcem1401(d);
                 if (!numero.isEmpty()) {
-                    t("Inserindo itens...");
+                    dm_.PreparaSplashForm(int(contados.size()), QStringLiteral("Inserindo itens..."), "Mostrar");
+                    struct Esconde {
+                        TdmGlobal& dm;
+                        ~Esconde() { dm.PreparaSplashForm(0, QString(), "Ocultar"); }
+                    } esconde{dm_};
                     int posicao = 0;
                     for (const QString& produto : contados) {
                         ++posicao;
@@ -219,7 +223,7 @@ void TdmFiscal::CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirma
                         i.aux1 = TextoM(it, "AUX1");
                         i.local = TextoM(it, "LECODIGO");
                         i.hora = QTime::currentTime();
-                        t("Processando " + QString::number(posicao) + "º item...");
+                        dm_.PreparaSplashForm(1, "Processando " + QString::number(posicao) + "º item...", "Incrementar");
                         InseriItemAcem14it(i);
                     }
                     dm_.GravaLog(IbUserName, "Inseriu Documento de Acerto (Anula)", "Doc." + numero + " Sér. A ",

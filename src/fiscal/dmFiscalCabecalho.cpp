@@ -296,7 +296,8 @@ void TdmFiscal::VerificaContasDocumento(db::DataSet& ds, const QString& janela)
                                      {Codigo(Texto(ds, "OPERACAO_DOC"))}),
                                  "TIPO_OP");
         if (fin.CarregaParcelasPagar)
-            fin.CarregaParcelasPagar(Texto(ds, "COD_CLI"), Texto(ds, "DOCUMENTO"),
+            // the payables are kept under the header's payable code, not under the document number
+            fin.CarregaParcelasPagar(Texto(ds, "COD_CLI"), Texto(ds, "PGCODIGO"),
                                      " and Pag.pgLocal= " + StrToSQL(Texto(ds, "LOCAL_DOC")), Texto(ds, "SERIE_DOC"));
         if ((tipo == "5" || tipo == "0") && !carregadas(pagar) && fin.GerarEntradaCPagar)
             fin.GerarEntradaCPagar();

@@ -137,11 +137,17 @@ void TdmFiscal::EntradaConsignacao(const QString& sDocOrigem, const QString& sSe
                              sDocOrigem, sSerieOrigem, sFilialOrigem, sClienteOrigem, sOperacaoOrigem,
                              o.value("SEQUENCIA").toInt()});
         } else if (porUnidade == "O" || porUnidade == "F") {
-            t("Lotes e números de série do item " + QString::number(sequencia) + " pedidos pela janela de números de série");
-            siblings::Call("Mor3Out70", "AbreNumeroSerie",
-                           {tx(o, "CODIGOPRODUTO"), QString(), QString(), QString(), sDocumento, sSerie, sOperacao, sCliente,
-                            sFilial, QString(), QString(), 0, 0, 0, 0, sequencia, 0, QDateTime(dData, QTime(0, 0)), 0, 0,
-                            QString()});
+            // the mandatory entry of the new line: only products whose lots are mandatory, asked again until the
+            // count agrees or the user aborts
+            LinhaNumeroSerie l;
+            l.documento = sDocumento;
+            l.serie = sSerie;
+            l.operacao = sOperacao;
+            l.cliente = sCliente;
+            l.filial = sFilial;
+            l.data = dData;
+            l.sequencia = sequencia;
+            NumeroSerieProdutoObrigatorio(tx(o, "CODIGOPRODUTO"), l, nr(o, "QUNATIDADEPRODUTO"), false);
         }
         ItemDocumentoNovo i;
         i.filial = sFilial;

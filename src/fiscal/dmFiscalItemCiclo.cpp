@@ -22,6 +22,7 @@
 #include <QTime>
 #include <QVariant>
 #include <exception>
+#include <vector>
 
 using documento::Codigo;
 using documento::GravaNumero;
@@ -200,6 +201,7 @@ void TdmFiscal::quMovItemBeforeDelete(db::DataSet& ds)
                        "delete from AATC01AOAD where MECHAVE = :MECHAVE and MEITSEQUENCIA = :SEQUENCIA", dm_.quExec,
                        {Numero(quMov, "MECHAVE"), iSequenciaExcluida_}, true);
     sAuxiliarExclusao = ChaveTexto(ds);
+    dm_.MontaChavePrimariaExcluida(chaveItemExcluido_, ds);
 }
 
 void TdmFiscal::quMovItemAfterDelete(db::DataSet& ds)
@@ -219,6 +221,7 @@ void TdmFiscal::quMovItemAfterDelete(db::DataSet& ds)
         AtualizaQuantidadeRecebidaOC(Texto(quMov, "DOCUMENTO"), Texto(quMov, "SERIE_DOC"), Texto(quMov, "OPERACAO_DOC"),
                                      Texto(quMov, "COD_CLI"), Texto(quMov, "LOCAL_DOC"), sCodigoExcluido,
                                      iOrdemCompraExcluida_);
+    dm_.GravaChavePrimariaExcluida(chaveItemExcluido_, "ACEM14IT");
 }
 
 void TdmFiscal::ExcluirColecaoDocumento(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
@@ -525,10 +528,29 @@ int TdmFiscal::OSAtualizaItemCorrentePelaEntrada()
                            {ordem, Texto(quMovItem, "CODIGOPRODUTO"), Texto(quMovItem, "DESCRICAOPRODUTO"),
                             Numero(quMovItem, "QUNATIDADEPRODUTO"), sequencia},
                            true);
-        dm_.ExecutaNaQuery("OSAtualizaItemCorrentePelaEntrada",
-                           "update AATC01AOAD set AOCODIGO = :ORDEM, AOITCODIGO = (select max(AOITCODIGO) from AATC01AOIT)"
-                           " where MECHAVE = :MECHAVE and MEITSEQUENCIA = :SEQ",
-                           dm_.quExec, {ordem, Numero(quMov, "MECHAVE"), sequencia}, true);
+        // the accessories go to the order as copies: the entry item keeps its own rows (and takes them away
+        // when it is deleted), the order's item keeps the copies
+        const QVariant itemOrdem = Ler("select max(AOITCODIGO) as ULTIMO from AATC01AOIT").value("ULTIMO");
+        struct Acessorio { QVariant codigo, quantidade; };
+        std::vector<Acessorio> acessorios;
+        {
+            db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quAcessoriosEntrada");
+            q.SetSQLText("select ADCODIGO, AOADQUANTIDADE from AATC01AOAD where MECHAVE = :MECHAVE and"
+                         " MEITSEQUENCIA = :SEQ order by AOADCODIGO");
+            q.ParamByName("MECHAVE").SetAsFloat(Numero(quMov, "MECHAVE"));
+            q.ParamByName("SEQ").SetAsInteger(sequencia);
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                acessorios.push_back({q.Fields(0).Value(), q.Fields(1).Value()});
+        }
+        for (const Acessorio& a : acessorios) {
+            InsereAposMaior(dm_, "select max(AOADCODIGO) from AATC01AOAD", {}, [&](qint64 n) {
+                Executa("insert into AATC01AOAD (AOADCODIGO, ADCODIGO, AOADQUANTIDADE, AOCODIGO, AOITCODIGO)"
+                        " values (:AOADCODIGO, :ADCODIGO, :QUANTIDADE, :ORDEM, :ITEM)",
+                        {int(n), a.codigo, a.quantidade, ordem, itemOrdem});
+            });
+            dm_.ConfirmaRetendo();
+        }
     }
     t("Resultado:" + QString::number(ordem));
     return ordem;

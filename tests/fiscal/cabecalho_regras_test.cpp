@@ -143,6 +143,42 @@ TEST_F(CabecalhoRegras, OperacaoLevadaATodosOsItensEObservacaoEDesfeitaAoCancela
     EXPECT_EQ(Valor("select OPERACAO_DOC from ACEM1401 where DOCUMENTO = 123").toInt(), 2);
 }
 
+TEST_F(CabecalhoRegras, OperacaoDeImpostoDosItensSegueADoDocumentoQuandoConfirmada)
+{
+    Empresa("NFBLOQUEARUFOPERACAO = 'P'");
+    DocumentoDeDoisItens();
+    auto impostos = [this](const char* operacao) {
+        return Valor(QString("select count(*) from ACEM14IT where DOCUMENTO = 123 and trim(MEITCFOP) = '%1'").arg(operacao))
+            .toInt();
+    };
+    auto perguntou = [this] {
+        int n = 0;
+        for (const ui::Shown& s : tela->History())
+            n += s.kind == ui::PromptKind::Question && s.text == "Tem certeza de que deseja alterar operação dos itens? ";
+        return n;
+    };
+    ASSERT_EQ(impostos("1"), 2);
+    // "Não": the items keep the tax operation they had
+    M().Edit();
+    M().FieldByName("OPERACAO_DOC").SetText("2");
+    tela->AnswerQuestion("Não");
+    M().Post();
+    EXPECT_EQ(perguntou(), 1);
+    EXPECT_EQ(impostos("1"), 2);
+    // back to 1 and confirmed: the items whose tax operation was the old one follow
+    M().Edit();
+    M().FieldByName("OPERACAO_DOC").SetText("1");
+    M().Post();
+    tela->Clear();
+    M().Edit();
+    M().FieldByName("OPERACAO_DOC").SetText("2");
+    tela->AnswerQuestion("Sim");
+    M().Post();
+    EXPECT_EQ(perguntou(), 1);
+    EXPECT_EQ(impostos("2"), 2);
+    EXPECT_EQ(I().RecordCount(), 2);
+}
+
 TEST_F(CabecalhoRegras, OperacaoQueRepeteUmItemNaoDeixaNadaDaCascata)
 {
     DocumentoDeDoisItens();

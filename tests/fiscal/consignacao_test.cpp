@@ -3,10 +3,12 @@
 #include "BancoDocumentos.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
+#include "platform/siblings/Siblings.h"
 #include <QDate>
 #include <QString>
 #include <QTime>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -66,6 +68,30 @@ TEST_F(Consignacao, RetornoDoDocumentoDeConsignacao)
     EXPECT_THROW(Fiscal().EntradaConsignacao("000077", "01", "00001", "31", "01", "000009", "01", "00001", "33", "01",
                                              diaConsignacao), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Nenhum item encontrado no documento não encontrado!");
+    bAtualizarEstoque = false;
+}
+
+TEST_F(Consignacao, RetornoPedeOsLotesSoDoProdutoObrigatorio)
+{
+    siblings::Recorder pacotes;
+    Empresa("UGNSPORUNIDADE = 'O'");
+    Executa("update ACEC1101 set PRGERANS = 'O' where CODIGO = 'P1'");
+    for (const auto& [seq, produto] : {std::pair{1, "P1"}, std::pair{2, "P2"}})
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO,"
+                        " DATA, QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT, BAIXA, MEITCFOP)"
+                        " values (6, '00001', 31, '01', %1, '01', '%2', '2026-03-01', 2, 10, 20, 'S', '31')")
+                    .arg(seq)
+                    .arg(produto));
+    // the window answers the two units of the line
+    pacotes.AnswerWith("Mor3Out70", "AbreNumeroSerie", 2);
+    Fiscal().EntradaConsignacao("000006", "01", "00001", "31", "01", "000008", "01", "00001", "33", "01", diaConsignacao);
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where DOCUMENTO = 8").toInt(), 2);
+    const auto chamadas = pacotes.CallsOf("Mor3Out70", "AbreNumeroSerie");
+    ASSERT_EQ(chamadas.size(), 1) << "P2 takes no lots";
+    EXPECT_EQ(chamadas[0].args.value(0).toString(), "P1");
+    EXPECT_EQ(chamadas[0].args.value(4).toString(), "000008");
+    EXPECT_EQ(chamadas[0].args.value(15).toInt(), 1) << "the new line of the return";
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join(" / ").toStdString();
     bAtualizarEstoque = false;
 }
 

@@ -101,8 +101,18 @@ TEST_F(AnulacaoDocumento, AcertoDeSaidaComBalancosPosteriores)
     Balanco("P2", 10, QDate(2026, 3, 21), QTime(8, 0));
     tela->AnswerQuestion("Sim", "cancelar Documento");
     tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?");
+    QStringList progresso;
+    const SplashFn anterior = RegistrarSplash([&progresso](int, const QString& texto, const QString& acao) {
+        progresso << acao + ":" + texto;
+    });
     Anula(123, 1);
+    RegistrarSplash(anterior);
     EXPECT_EQ(Estado(), "CA");
+    // the items of the adjusting document go in under the progress window, one step per counted product
+    EXPECT_EQ(progresso.filter("Inserindo itens...").size(), 1) << progresso.join(" | ").toStdString();
+    EXPECT_TRUE(progresso.contains("Incrementar:Processando 1º item...")) << progresso.join(" | ").toStdString();
+    EXPECT_TRUE(progresso.contains("Incrementar:Processando 2º item...")) << progresso.join(" | ").toStdString();
+    EXPECT_TRUE(progresso.filter("Ocultar:").size() >= 1) << progresso.join(" | ").toStdString();
     const QString acerto = Valor("select DOCUMENTO from ACEM1401 where SERIE_DOC = 'A' and DATA_BALANCO = '123'").toString();
     ASSERT_FALSE(acerto.isEmpty());
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 2);

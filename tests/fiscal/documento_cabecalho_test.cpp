@@ -208,6 +208,29 @@ TEST_F(CabecalhoDocumento, ContasAPagarContraOTotal)
     dm->RemoverDataSet(quPagar);
 }
 
+TEST_F(CabecalhoDocumento, ParcelasAPagarProcuradasPeloCodigoDoContasAPagar)
+{
+    Empresa("I_CP = 'S'");
+    QStringList procurados;
+    int geradas = 0;
+    ServicosFinanceiro().CarregaParcelasPagar = [&procurados](const QString& cliente, const QString& documento,
+                                                              const QString& condicao, const QString& serie) {
+        procurados << cliente + "|" + documento + "|" + condicao + "|" + serie;
+    };
+    ServicosFinanceiro().GerarEntradaCPagar = [&geradas] { ++geradas; };
+    // an entry whose payables are kept under payable code 555
+    Abre(300, 5, "01", "MECALCULOAUTOMATICO = 'N', TOTAL_DOC = 100, TAB_VENC = '001', PGCODIGO = 555");
+    NovoItem("P1", 1, 100);
+    Grava();
+    // every save looks for them under that code (the header is saved again once its totals change)
+    ASSERT_FALSE(procurados.isEmpty());
+    for (const QString& p : procurados)
+        EXPECT_EQ(p, "00001|555| and Pag.pgLocal= '01'|01");
+    EXPECT_EQ(geradas, procurados.size()) << "none loaded (the stand-in loads nothing): they are generated";
+    ServicosFinanceiro().CarregaParcelasPagar = nullptr;
+    ServicosFinanceiro().GerarEntradaCPagar = nullptr;
+}
+
 TEST_F(CabecalhoDocumento, DevolucaoRecusadaNaoLancaNoReceber)
 {
     Operacao(8, "TIPO_OP = 'D', OFCUPOMFISCAL = 'J'");

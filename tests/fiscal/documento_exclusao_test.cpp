@@ -63,6 +63,29 @@ TEST_F(ExclusaoItem, PacoteEletronicoPodeRecusar)
     EXPECT_EQ(Valor("select count(*) from ACEM14IT").toInt(), 1);
 }
 
+TEST_F(ExclusaoItem, ChaveDoItemExcluidoVaiParaAIntegracao)
+{
+    auto chaves = [this] {
+        return Valor("select count(*) from ARQLOG where ACAO is null and TABELA = 'ACEM14IT'").toInt();
+    };
+    Abre(124, 1);
+    NovoItem("P1", 1, 10);
+    I().First();
+    I().Delete();
+    EXPECT_EQ(chaves(), 0) << "without integration no key is kept";
+
+    Empresa("UGUTILIZAINTEGRA = 'S'");
+    Abre(123, 1);
+    NovoItem("P1", 1, 10);
+    NovoItem("P2", 2, 10);
+    I().Last();
+    I().Delete();
+    ASSERT_EQ(chaves(), 1);
+    const QString chave = Valor("select INSTRUCAOSQL from ARQLOG where ACAO is null and TABELA = 'ACEM14IT'").toString();
+    EXPECT_TRUE(chave.contains("DOCUMENTO=") && chave.contains("SEQUENCIA=2")) << chave.toStdString();
+    EXPECT_EQ(Valor("select count(*) from ARQLOG where ACAO = 'Deletou Item'").toInt(), 2);
+}
+
 TEST_F(ExclusaoItem, LinhasDaColecaoFechadaAteAPrimeiraQueNaoE)
 {
     for (const char* p : {"C1", "C2", "C3", "C4"})

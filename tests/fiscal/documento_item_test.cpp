@@ -303,4 +303,30 @@ TEST_F(ItemDocumento, CargaAproximadaDosTributosNaGravacao)
         << tela->MessageTexts().join(" / ").toStdString();
 }
 
+TEST_F(ItemDocumento, EntradaAbreOrdemDeServicoComCopiaDosAcessorios)
+{
+    Empresa("ATREMANUFATURA = 'I'");
+    Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO, ASINSERCAO, ASTIPO) values (3, 'Entrada', 'A', 'I')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, CLCODIGO) values ('00001', 'FORNECEDOR', 'F', '00001')");
+    // two accessories typed for line 1 of the entry (MECHAVE 77) before the item is saved
+    Executa("insert into AATC01AOAD (AOADCODIGO, ADCODIGO, AOADQUANTIDADE, MECHAVE, MEITSEQUENCIA) values (10, 1, 2, 77, 1)");
+    Executa("insert into AATC01AOAD (AOADCODIGO, ADCODIGO, AOADQUANTIDADE, MECHAVE, MEITSEQUENCIA) values (11, 2, 1, 77, 1)");
+    Abre(300, 5);
+    NovoItem("P1", 1, 100, {{"ASCODIGO", 3}});
+    // the first order of the table, for the supplier's customer, tied to the header and to the item
+    EXPECT_EQ(ItemGravado(1, "AOCODIGO", 300).toInt(), 1);
+    EXPECT_EQ(Valor("select CLCODIGO || '/' || ASCODIGO from AATC01AO where AOCODIGO = 1").toString(), "00001/3");
+    EXPECT_EQ(Valor("select count(*) from AATC01AOIT where AOCODIGO = 1 and MEITSEQUENCIA = 1").toInt(), 1);
+    // the accessories are copied, numbered after the highest (10, 11: so 12 and 13); the entry keeps its own
+    EXPECT_EQ(Valor("select list(AOADCODIGO || ':' || ADCODIGO, ' ') from (select AOADCODIGO, ADCODIGO from AATC01AOAD"
+                    " where AOCODIGO = 1 order by AOADCODIGO)").toString(),
+              "12:1 13:2");
+    EXPECT_EQ(Valor("select count(*) from AATC01AOAD where MECHAVE = 77 and MEITSEQUENCIA = 1").toInt(), 2);
+    // deleting the entry item takes its own rows, not the order's
+    I().First();
+    I().Delete();
+    EXPECT_EQ(Valor("select count(*) from AATC01AOAD where MECHAVE = 77").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AATC01AOAD where AOCODIGO = 1").toInt(), 2);
+}
+
 } // namespace

@@ -131,6 +131,34 @@ TEST_F(SatelitesProduto, OUltimoSinonimoExcluidoFazOTipoPrincipalDeNovo)
     EXPECT_EQ(Auditoria().value(0), "Deletou Tipo Produto|2 - PNEUMATICO|ACEC17PN|");
 }
 
+TEST_F(SatelitesProduto, LoteDoTipoVaiParaSeusProdutosComGeracaoPorTipo)
+{
+    Executa("insert into ACEC17PN (PNCODIGO, PNDESCRICAO, PNCODIGOSINONIMO, PNGERALOTE) values (1, 'PNEU', -1, 'N')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PNCODIGO, PRGERANS) values ('P1', 'A', 1, 'N')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PNCODIGO, PRGERANS) values ('P2', 'B', 1, 'N')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PNCODIGO, PRGERANS) values ('P3', 'C', 2, 'N')");
+    db::Query& tipo = P().quProdTipo;
+    auto gera = [this](const char* produto) {
+        return Valor(QString("select PRGERANS from ACEC1101 where CODIGO = '%1'").arg(produto)).toString();
+    };
+    // without generation by type the products keep their own setting
+    tipo.Open();
+    tipo.Edit();
+    tipo.FieldByName("PNGERALOTE").SetAsString("S");
+    tipo.Post();
+    EXPECT_EQ(gera("P1"), "N");
+    // by type: every product of the type at once, none of another type
+    Empresa("GPGERANS = 'T'");
+    tipo.Close();
+    tipo.Open();
+    tipo.Edit();
+    tipo.FieldByName("PNGERALOTE").SetAsString("O");
+    tipo.Post();
+    EXPECT_EQ(gera("P1"), "O");
+    EXPECT_EQ(gera("P2"), "O");
+    EXPECT_EQ(gera("P3"), "N");
+}
+
 TEST_F(SatelitesProduto, UmPacoteIrmaoRecarregaAsDescricoesManuais)
 {
     Executa("insert into ACEC11DCMA (DCMACODIGO, PRCODIGO, DCMADESCRICAO) values (1, 'P1', 'PARA A LOJA')");
