@@ -181,6 +181,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
         if (campo("CCCODIGO").AsInteger() < 1 &&
             (destino.centroCustoObrigatorio == "S" || origem.centroCustoObrigatorio == "S"))
             dm_.MostraAviso("Centro de Custo é Obrigatório para essa Conta!", true);
+        // the amount as typed, for the forecasts the after-save settles with it
         rCXValorLancadoUsuario = n("VALOR_ENTRADA") > 0 ? n("VALOR_ENTRADA") : n("VALOR_SAIDA");
         if (NomeJanelaAtiva() != janelaConciliacao) {
             if (n("VALOR_ENTRADA") > 0 && !Preenchido(s("CLFOCODIGO")) && Preenchido(destino.tabela))
@@ -221,6 +222,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
             campo("LANCAMENTO").SetAsInteger(-1);
             caixa_.parDesfeito = false;
         }
+        // a new row takes its number here; Tag 8 tells the after-save to write its counter-row
         ds.Tag = 0;
         if (inserindo) {
             campo("CONTROLE").SetAsFloat(SequenciaCXMovimento(s("CONTA")));
