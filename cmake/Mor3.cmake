@@ -98,8 +98,8 @@ function(mor3_floors)
     endforeach()
     if(NOT prontas)
       string(REPLACE ";" " " resto "${restantes}")
-      message(FATAL_ERROR "A circle between folders: each of ${resto} uses one of them "
-                          "(scripts/andares names the circle)")
+      message(FATAL_ERROR "A circle between folders leaves ${resto} without a floor: each stands on the circle "
+                          "or uses a folder that does (scripts/andares names the circle)")
     endif()
     foreach(p IN LISTS prontas)
       set_property(GLOBAL PROPERTY MOR3_ANDAR_${p} ${andar})
