@@ -882,9 +882,7 @@ void TfmClienteCadastro::sbAntProxClick(bool proximo)
     const QString setas = Param("UGSETAS");
     bool porCodigo = setas == "C";
     if (setas == "S")
-        porCodigo = MostraPergunta(proximo ? "Deseja próximo registro por código ou nome?"
-                                           : "Deseja registro anterior por código ou nome?",
-                                   {"Código", "Nome"}) == "Código";
+        porCodigo = MostraPergunta("Deseja próximo registro por código ou nome?", {"Código", "Nome"}) == "Código";
     const bool vazio = !q.Active() || q.IsEmpty();
     const QString atual = vazio ? QString() : q.FieldByName(porCodigo ? "CODIGO_CLIENTE" : "NOME").AsString();
     const QString codigo = dmGlobal->RegistroAnteriorProximo(

@@ -413,3 +413,115 @@ TEST_F(LimiteCredito, SaldoDePontosSemMovimento)
 }
 
 } // namespace
+
+namespace {
+
+// Stepping through the register by UGSETAS, the change of kind and the person window's closing questions.
+// Customers of kind J: 00001 MEIO, 00002 ALFA, 00003 ZEBRA; 00004 BETA is a person.
+class RegrasJanelaCliente : public PesquisaCliente {
+public:
+    void SetUp() override
+    {
+        PesquisaCliente::SetUp();
+        GravaCliente("00001", "MEIO", "PESSOA_FISICAOUJURIDICA", "'J'");
+        GravaCliente("00002", "ALFA", "PESSOA_FISICAOUJURIDICA, CGC_CNPJ", "'J', '11.222.333/0001-81'");
+        GravaCliente("00003", "ZEBRA", "PESSOA_FISICAOUJURIDICA", "'J'");
+        GravaCliente("00004", "BETA", "PESSOA_FISICAOUJURIDICA", "'F'");
+    }
+    TfmClienteCadastro& Abre(const QString& classe)
+    {
+        AbrirJanelaModulo(classe, ModoJanela::PrimeiroUso, "Cadastro");
+        TfmClienteCadastro* f = Aberta(classe);
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    QString Atual()
+    {
+        db::Query& q = P().quCliente;
+        return q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO_CLIENTE").AsString() : QString();
+    }
+};
+
+struct CasoSeta {
+    const char* nome;
+    const char* classe;
+    const char* setas;      // UGSETAS
+    const char* resposta;   // the answer under "S" ("" = no question)
+    bool proximo;
+    const char* esperado;   // "" = no customer
+};
+class SetasCliente : public RegrasJanelaCliente, public ::testing::WithParamInterface<CasoSeta> {};
+
+TEST_P(SetasCliente, OrdemPeloParametro)
+{
+    const CasoSeta& c = GetParam();
+    Empresa(QString("UGSETAS = ") + (*c.setas ? "'" + QString(c.setas) + "'" : QString("null")));
+    TfmClienteCadastro& f = Abre(c.classe);
+    P().CarregaCliente("00002");
+    // the same question in both directions
+    if (*c.resposta)
+        tela->AnswerQuestion(c.resposta, "Deseja próximo registro por código ou nome?");
+    f.findChild<QToolButton*>(c.proximo ? "sbProx" : "sbAnt")->click();
+    EXPECT_EQ(Atual(), QString(c.esperado));
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SetasCliente,
+    ::testing::Values(
+        // by name from ALFA: MEIO comes next; BETA is a person, never met in the company windows
+        CasoSeta{"vazio_pelo_nome", "TfmClienteJuridica", "", "", true, "00001"},
+        CasoSeta{"n_pelo_nome", "TfmClienteJuridica", "N", "", true, "00001"},
+        CasoSeta{"c_pelo_codigo", "TfmClienteJuridica", "C", "", true, "00003"},
+        CasoSeta{"c_anterior_pelo_codigo", "TfmClienteJuridica", "C", "", false, "00001"},
+        CasoSeta{"s_codigo", "TfmClienteJuridica", "S", "Código", true, "00003"},
+        CasoSeta{"s_nome", "TfmClienteJuridica", "S", "Nome", true, "00001"},
+        CasoSeta{"s_anterior_codigo", "TfmClienteJuridica", "S", "Código", false, "00001"},
+        CasoSeta{"s_anterior_nome_antes_do_primeiro", "TfmClienteJuridica", "S", "Nome", false, ""},
+        CasoSeta{"simplificada_so_juridicas", "TfmClienteSimplificado", "", "", true, "00001"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(RegrasJanelaCliente, TornarPessoaFisicaReformataODocumentoEDeixaAJanelaVazia)
+{
+    TfmClienteCadastro& f = Abre("TfmClienteJuridica");
+    P().CarregaCliente("00002");
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja tornar o cliente tipo pessoa fisica?");
+    f.findChild<QToolButton*>("sbFisJur")->click();
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    EXPECT_FALSE(P().quCliente.Active());
+    // the digits 11222333000181, the first eleven as a CPF
+    EXPECT_EQ(Valor("select PESSOA_FISICAOUJURIDICA || '|' || CGC_CNPJ from AUGC0301 where CODIGO_CLIENTE = '00002'")
+                  .toString(),
+              "F|112.223.330-00");
+}
+
+TEST_F(RegrasJanelaCliente, FecharAJanelaDePessoaComAlteracaoPerguntaDuasVezes)
+{
+    TfmClienteCadastro& f = Abre("TfmClienteFisica");
+    P().CarregaCliente("00004");
+    P().quCliente.Edit();
+    P().quCliente.FieldByName("NOME").SetAsString("BETA NOVO");
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja salvar alterações?")
+        .AnswerQuestion("Não", "Deseja salvar as alterações ?");
+    f.findChild<QPushButton*>("bbSair")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Aberta("TfmClienteFisica"), nullptr);
+    EXPECT_EQ(Valor("select NOME from AUGC0301 where CODIGO_CLIENTE = '00004'").toString(), "BETA");
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
+TEST_F(RegrasJanelaCliente, NovoLevaAContaContabilESemLetraNaoSorteiaCodigo)
+{
+    Executa("update AUGC0301 set CONTA_CONTABIL = '1234' where CODIGO_CLIENTE = '00002'");
+    Empresa("UGLETRA = 'M'");
+    TfmClienteCadastro& f = Abre("TfmClienteJuridica");
+    P().CarregaCliente("00002");
+    f.findChild<QPushButton*>("bbnovo")->click();
+    db::Query& q = P().quCliente;
+    EXPECT_EQ(q.State(), db::DataSetState::dsInsert);
+    EXPECT_EQ(q.FieldByName("CONTA_CONTABIL").AsString(), "1234");
+    EXPECT_TRUE(q.FieldByName("CODIGO_CLIENTE").AsString().isEmpty());
+    q.Cancel();
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "BancoParceiros.h"
 #include "core/uJanelasModulo.h"
 #include "partners/uClienteCadastro.h"
+#include "partners/uFornecedor.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
@@ -244,6 +245,42 @@ TEST_F(SeletoresCliente, ContaDoFluxoSoAnaliticaForaDoSimplificado)
                       QString::fromUtf8("Conta deve estar cadastrada com o modo de operação sendo \"Analítica\" "));
         P().quCliente.Cancel();
         delete &f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The partner windows' cash-flow pick: the full window demands an analytic account, the simplified one takes
+// the chosen account as it is.
+TEST_F(SeletoresCliente, ContaDoFluxoDoParceiroSoAnaliticaNaJanelaCompleta)
+{
+    Executa("insert into ACXC9001 (CONTA, DESCRICAO, XCMODO) values ('1.1', 'RECEITAS', 'S')");
+    Executa("insert into ACXC9001 (CONTA, DESCRICAO, XCMODO) values ('1.1.01', 'VENDAS', 'A')");
+    const CasoFluxo casos[] = {{"TfmFornecedor", "1.1", false}, {"TfmFornecedor", "1.1.01", true},
+                               {"TfmFornecedorSimplificado", "1.1", true}};
+    for (const CasoFluxo& c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.conta);
+        AbrirJanelaModulo(c.classe, ModoJanela::PrimeiroUso, "Fornecedores");
+        ui::Form* f = QString(c.classe) == "TfmFornecedor" ? static_cast<ui::Form*>(fmFornecedor)
+                                                          : static_cast<ui::Form*>(fmFornecedorSimplificado);
+        ASSERT_NE(f, nullptr);
+        P().CarregaPrestador("00050");
+        tela->Clear();
+        tela->AnswerQuestion("Fluxo", "fluxo de caixa ou do plano de contas");
+        Escolha escolha("CONTA", c.conta);
+        auto* b = f->findChild<QToolButton*>("sbPesqConta");
+        ASSERT_NE(b, nullptr);
+        b->click();
+        EXPECT_EQ(escolha.janela, "fmPesquisaGeral");
+        db::Query& q = P().quPrestador;
+        EXPECT_EQ(q.FieldByName("FCTACTB").AsString(), c.aceita ? QString(c.conta) : QString());
+        if (c.aceita)
+            EXPECT_TRUE(tela->Messages().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
+        else
+            EXPECT_EQ(tela->LastMessage(),
+                      QString::fromUtf8("Conta deve estar cadastrada com o modo de operação sendo \"Analítica\" "));
+        if (q.State() != db::DataSetState::dsBrowse)
+            q.Cancel();
+        delete f;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -151,6 +151,79 @@ TEST_F(Prestador, NotasFiscaisPerguntadasNaExclusao)
     EXPECT_EQ(Conta("ACEM1401"), 1);
 }
 
+// Under "S" the foreign (I) and other (O) kinds need no tax number; under "E" the address, the postal code (not
+// its empty mask) and the first phone are required of every kind.
+struct CasoObrigatorio {
+    const char* nome;
+    const char* regra;      // UGCNPJOBRIGATORIO
+    const char* tipo;       // FTIPO
+    const char* cep;        // FCEP (nullptr: none)
+    const char* fone;       // FFONE1 (nullptr: none)
+    const char* mensagem;   // "" = saved
+};
+class PrestadorObrigatorio : public Prestador, public ::testing::WithParamInterface<CasoObrigatorio> {};
+
+TEST_P(PrestadorObrigatorio, NumeroEEnderecoPeloParametro)
+{
+    const CasoObrigatorio& c = GetParam();
+    Empresa(QString("UGCNPJOBRIGATORIO = '") + c.regra + "'");
+    Novo();
+    q().FieldByName("FNOME").SetAsString("PARCEIRO");
+    q().FieldByName("FTIPO").SetAsString(c.tipo);
+    q().FieldByName("FENDERECO").SetAsString("RUA A");
+    if (c.cep)
+        q().FieldByName("FCEP").SetAsString(c.cep);
+    if (c.fone)
+        q().FieldByName("FFONE1").SetAsString(c.fone);
+    const bool gravou = Salva();
+    EXPECT_EQ(gravou, !*c.mensagem);
+    if (*c.mensagem)
+        EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8(c.mensagem))) << tela->MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Conta("AUGC0501"), gravou ? 1 : 0);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PrestadorObrigatorio,
+    ::testing::Values(
+        CasoObrigatorio{"s_fornecedor_sem_numero", "S", "F", nullptr, nullptr,
+                        "CNPJ/CPF não informado! Não é possível prosseguir."},
+        CasoObrigatorio{"s_outro_sem_numero", "S", "O", nullptr, nullptr, ""},
+        CasoObrigatorio{"s_estrangeiro_sem_numero", "S", "I", nullptr, nullptr, ""},
+        CasoObrigatorio{"e_completo", "E", "O", "01310-100", "1133334444", ""},
+        CasoObrigatorio{"e_sem_cep", "E", "O", nullptr, "1133334444", "Endereço, cep ou telefone inválidos. Gravação abortada!"},
+        CasoObrigatorio{"e_cep_mascara_vazia", "E", "O", "     -   ", "1133334444",
+                        "Endereço, cep ou telefone inválidos. Gravação abortada!"},
+        CasoObrigatorio{"e_sem_telefone", "E", "O", "01310-100", nullptr,
+                        "Endereço, cep ou telefone inválidos. Gravação abortada!"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// A wrong CNPJ keeps the number before it; without a person kind nothing is stored and the user is told; a foreign
+// partner types number, postal code and phones without masks, and the masks come back with another kind.
+TEST_F(Prestador, NumeroDigitadoPeloTipoDePessoaEMascarasDoEstrangeiro)
+{
+    Novo();
+    q().FieldByName("FCNPJ_CIC").SetText("11.222.333/0001-81");
+    EXPECT_EQ(q().FieldByName("FCNPJ_CIC").AsString(), "11.222.333/0001-81");
+    q().FieldByName("FCNPJ_CIC").SetText("11.222.333/0001-82");
+    EXPECT_EQ(q().FieldByName("FCNPJ_CIC").AsString(), "11.222.333/0001-81");
+    EXPECT_EQ(tela->LastMessage(), "CNPJ Inválido !");
+    q().FieldByName("FJUR_FIS").Clear();
+    q().FieldByName("FCNPJ_CIC").SetText("529.982.247-25");
+    EXPECT_EQ(q().FieldByName("FCNPJ_CIC").AsString(), "11.222.333/0001-81");
+    EXPECT_EQ(tela->LastMessage(), "Informe o Tipo de Pessoa (Física ou Jurídica) do fornecedor!");
+
+    q().FieldByName("FJUR_FIS").SetText("J - Pessoa Jurídica");
+    q().FieldByName("FTIPO").SetAsString("I");
+    for (const char* c : {"FCEP", "FCNPJ_CIC", "FFONE1", "FFONE2", "FFAX"})
+        EXPECT_TRUE(q().FieldByName(c).EditMask.isEmpty()) << c;
+    q().FieldByName("FCNPJ_CIC").SetText("AR-30-12345678-9");
+    EXPECT_EQ(q().FieldByName("FCNPJ_CIC").AsString(), "AR-30-12345678-9");
+    q().FieldByName("FTIPO").SetAsString("F");
+    EXPECT_EQ(q().FieldByName("FCEP").EditMask, "99999-999;1;_");
+    EXPECT_EQ(q().FieldByName("FCNPJ_CIC").EditMask, "99.999.999/9999-99;1;_");
+    EXPECT_EQ(q().FieldByName("FFONE1").EditMask, "(99)9999-9999;0;_");
+    q().Cancel();
+}
+
 class Contato : public BancoParceiros {
 public:
     db::Query& q() { return P().quContato; }

@@ -8,6 +8,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/StatusPanels.h"
 #include "products/uPesquisaProdutos.h"
+#include "products/uServicosProdutos.h"
 #include "shared/uGlobal.h"
 #include "search/uPesquisa.h"
 #include <QAction>
@@ -364,6 +365,47 @@ TEST_F(PesquisaProdutosJanela, InserirEmQuMovItemPostaVariosEDeixaUmSemPost)
     EXPECT_EQ(um.ds.State(), db::DataSetState::dsInsert) << "the caller completes the single row";
     EXPECT_EQ(um.ds.FieldByName("PRODUTO").AsString(), "A");
     EXPECT_EQ(um.ds.FieldByName("QTDE").AsFloat(), 1);
+}
+
+// With PRAPLICACAO "S" the inserting picker is the search by application: each chosen code a row, quantity and
+// price 1 where they read 0, posted when two or more were chosen, the single one left for the caller.
+TEST_F(PesquisaProdutosJanela, PelaAplicacaoDoisPostadosUmDeixadoAoChamador)
+{
+    Empresa("PRAPLICACAO = 'S'");
+    const TServicosProdutos antes = ServicosProdutos();
+    QStringList escolhidos;
+    ServicosProdutos().SelecionaMultiplosProdutoAplicacao = [&escolhidos](QStringList& codigos, QStringList& descricoes) {
+        codigos = escolhidos;
+        descricoes = escolhidos;
+        return true;
+    };
+    struct Linha {
+        db::MemTable ds{"quVendaItemTeste"};
+        Linha()
+        {
+            ds.AddField("PRODUTO", db::FieldType::ftString, 11);
+            ds.AddField("QTDE", db::FieldType::ftFloat);
+            ds.AddField("VALOR", db::FieldType::ftFloat);
+            ds.CreateDataSet();
+        }
+    };
+    Linha duas;
+    escolhidos = {"A", "B"};
+    EXPECT_TRUE(SelecionaInseriProduto("VENDA", &duas.ds, "QTDE", "PRODUTO", "VALOR", {}, false, false, {}, {}));
+    EXPECT_EQ(duas.ds.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(Coluna(duas.ds, "PRODUTO"), (QStringList{"A", "B"}));
+    for (duas.ds.First(); !duas.ds.Eof(); duas.ds.Next()) {
+        EXPECT_EQ(duas.ds.FieldByName("QTDE").AsFloat(), 1);
+        EXPECT_EQ(duas.ds.FieldByName("VALOR").AsFloat(), 1);
+    }
+    Linha uma;
+    escolhidos = {"C"};
+    EXPECT_TRUE(SelecionaInseriProduto("VENDA", &uma.ds, "QTDE", "PRODUTO", "VALOR", {}, false, false, {}, {}));
+    EXPECT_EQ(uma.ds.State(), db::DataSetState::dsInsert) << "the caller completes the single row";
+    EXPECT_EQ(uma.ds.FieldByName("PRODUTO").AsString(), "C");
+    EXPECT_EQ(uma.ds.FieldByName("VALOR").AsFloat(), 1);
+    EXPECT_EQ(fmPesquisaProdutos, nullptr) << "the search window is not shown";
+    ServicosProdutos() = antes;
 }
 
 struct CasoQuantidade {

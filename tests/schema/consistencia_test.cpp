@@ -407,12 +407,14 @@ TEST_P(Consistencia, GatilhoDoLoteDizOMovimento)
     copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (501, '5')");
     copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (101, '1')");
     copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (201, 'C')");
+    copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (301, '0')");
     struct Caso { int codigo; const char* operacao; const char* serie; const char* movimento; };
-    // a code is one code padded or not: the picker's "00501", a lookup's "501"
+    // a code is one code padded or not: the picker's "00501", a lookup's "501"; a kind the trigger does not
+    // map ('C', '0') stays as the operation has it, and the series "AC" makes any kind an entry
     for (const Caso& c : {Caso{1, "501", "1", "E"}, Caso{2, "201", "AC", "E"}, Caso{3, "101", "1", "S"},
-                          Caso{4, nullptr, "1", "N"}, Caso{5, "201", "1", "N"}, Caso{6, "00501", "1", "E"},
+                          Caso{4, nullptr, "1", "N"}, Caso{5, "201", "1", "C"}, Caso{6, "00501", "1", "E"},
                           Caso{7, "00101", "1", "S"}, Caso{8, " 101", "1", "S"}, Caso{9, "", "1", "N"},
-                          Caso{10, "5X", "1", "N"}}) {
+                          Caso{10, "5X", "1", "N"}, Caso{11, "301", "1", "0"}, Caso{12, "101", "AC", "E"}}) {
         copia->Exec(QString("insert into AUGC50NS (NSCODIGO, OFCODIGO, MESERIE) values (%1, %2, '%3')")
                         .arg(c.codigo).arg(c.operacao ? QString("'%1'").arg(c.operacao) : QString("null"), c.serie));
         EXPECT_EQ(Valor(QString("select NSMOVIMENTO from AUGC50NS where NSCODIGO = %1").arg(c.codigo)), c.movimento)
@@ -443,7 +445,7 @@ TEST_P(Consistencia, GatilhoDoLoteAntigoEhTrocadoNaProximaConexao)
     fiscal->corpo(Novo(), false);
     EXPECT_FALSE(fiscal->portao(Novo())) << "the sentinel closes the gate";
     EXPECT_EQ(Inteiro("select count(*) from rdb$triggers where rdb$trigger_name = 'TR_NSMOVIMENTOSALVO_V3' and "
-                      "rdb$trigger_source containing 'VERSAO_TR:3.1'"),
+                      "rdb$trigger_source containing 'VERSAO_TR:3.2'"),
               1);
     copia->Exec("update AUGC50NS set MESERIE = '1' where NSCODIGO = 1");
     EXPECT_EQ(Valor("select NSMOVIMENTO from AUGC50NS where NSCODIGO = 1"), "E");
@@ -520,6 +522,22 @@ TEST_P(Consistencia, TipoDeCobrancaComValorFica)
     copia->Exec("alter table AUGC3701 drop ANCELULAR");
     Atualizacao31102003(Novo(), false);
     EXPECT_FALSE(TemColuna("ACVC06TF", "TFTIPOCOBRANCA"));
+}
+
+// The three packages of late October and November 2003 trace under their bare names, also when their
+// sentinel is in place (a new database has every one).
+TEST_P(Consistencia, PacotesDeOutubroENovembroRastreiamPeloNome)
+{
+    struct Caso { const char* tag; void (*passo)(schema::Esquema&, bool); };
+    for (const Caso& c : {Caso{"[Atualizacao30102003]", &Atualizacao30102003},
+                          Caso{"[Atualizacao31102003]", &Atualizacao31102003},
+                          Caso{"[Atualizacao13112003]", &Atualizacao13112003}}) {
+        SCOPED_TRACE(c.tag);
+        auto& esq = Novo();
+        rastro.clear();
+        c.passo(esq, false);
+        EXPECT_EQ(rastro, (QStringList{QString(c.tag) + " ***INICIO", QString(c.tag) + " ***FIM"}));
+    }
 }
 
 TEST_P(Consistencia, ColunasDoCNABVemMesmoComAlgumaJaPresente)
@@ -614,9 +632,18 @@ TEST_P(Consistencia, RequisicoesDoLayoutAntigoGuardamAsLinhas)
     EXPECT_EQ(Linhas("select INCODIGO, INITSEQUENCIA, PRCODIGO from ACEC11INIT order by INITSEQUENCIA"), "1 1 P1, 1 2 P2");
     EXPECT_EQ(Linhas("select INCODIGO, INCONTATO from ACEC11IN"), "1 Ana");
     EXPECT_FALSE(TemColuna("ACEC11INIT", "INSEQUENCIA"));
-    ASSERT_FALSE(avisos.isEmpty());
-    EXPECT_EQ(avisos.last(), QString("Operação efetuada com sucesso."));
+    // the old layout's notice, then the new tables' one
+    ASSERT_GE(avisos.size(), 2);
+    EXPECT_EQ(avisos.mid(avisos.size() - 2),
+              (QStringList{"Operação efetuada com sucesso.", "Operação efetuada com sucesso!"}));
     EXPECT_EQ(Erros(), 0);
+
+    // the current layout: nothing changes and nothing is shown
+    avisos.clear();
+    const QStringList antes = Metadados();
+    RegistroPassos::Instancia().ExecutarDatado(Novo(), "Atualizacao26032004");
+    EXPECT_EQ(avisos, QStringList());
+    EXPECT_EQ(Diferenca(antes, Metadados()), QStringList());
 }
 
 TEST_P(Consistencia, DialetoNuncaMuda)

@@ -132,10 +132,11 @@ const PacoteColunas& Pacote2003(const char* nome)
     return vazio;
 }
 
-static void AplicarPacote(Esquema& e, const char* nome, bool force = false)
+// The steps of late October and November 2003 trace under their bare name, the others under the window's.
+static void AplicarPacote(Esquema& e, const char* nome, bool force = false, bool nomeDaJanela = true)
 {
     const auto& p = Pacote2003(nome);
-    Rastro r(e, QString("[TfmAtualizacao.") + nome + "]");
+    Rastro r(e, QString(nomeDaJanela ? "[TfmAtualizacao." : "[") + nome + "]");
     if (!*p.tabela || force || !Existe(e, p.tabela, p.campo))
         AplicarColunas(e, p.colunas);
 }
@@ -153,8 +154,8 @@ void Atualizacao10102003(Esquema& e, bool)
 
 void Atualizacao21102003(Esquema& e, bool) { AplicarPacote(e, "Atualizacao21102003"); }
 void Atualizacao22102003(Esquema& e, bool) { AplicarPacote(e, "Atualizacao22102003"); }
-void Atualizacao30102003(Esquema& e, bool) { AplicarPacote(e, "Atualizacao30102003"); }
-void Atualizacao13112003(Esquema& e, bool) { AplicarPacote(e, "Atualizacao13112003"); }
+void Atualizacao30102003(Esquema& e, bool) { AplicarPacote(e, "Atualizacao30102003", false, false); }
+void Atualizacao13112003(Esquema& e, bool) { AplicarPacote(e, "Atualizacao13112003", false, false); }
 void Atualizacao19112003(Esquema& e, bool force) { AplicarPacote(e, "Atualizacao19112003", force); }
 void Atualizacao21112003(Esquema& e, bool) { AplicarPacote(e, "Atualizacao21112003"); }
 void Atualizacao25112003(Esquema& e, bool) { AplicarPacote(e, "Atualizacao25112003"); }
@@ -162,16 +163,17 @@ void Atualizacao25112003(Esquema& e, bool) { AplicarPacote(e, "Atualizacao251120
 // The charge kind of the billing adjustments goes only when no row holds one.
 void Atualizacao31102003(Esquema& e, bool)
 {
+    Rastro r(e, "[Atualizacao31102003]");
     if (Existe(e, "AUGC3701", "ANCELULAR"))
         return;
-    AplicarPacote(e, "Atualizacao31102003");
+    AplicarColunas(e, Pacote2003("Atualizacao31102003").colunas);
     if (!Existe(e, "ACVC06TF", "TFTIPOCOBRANCA"))
         return;
     const int usados = Numero(e, "select count(*) from ACVC06TF where TFTIPOCOBRANCA is not null");
     if (usados == 0)
         Script(e, "ALTER TABLE ACVC06TF DROP TFTIPOCOBRANCA");
     else
-        e.Log("Atualizacao31102003", QString("ACVC06TF.TFTIPOCOBRANCA mantido: %1 linha(s) com valor.").arg(usados));
+        r(QString("ACVC06TF.TFTIPOCOBRANCA mantido: %1 linha(s) com valor.").arg(usados));
 }
 
 void Atualizacao17112003(Esquema& e, bool)

@@ -433,7 +433,7 @@ const char* const TEXTO_AUGC50NS = R"(CREATE OR ALTER TRIGGER TR_NSMOVIMENTOSALV
 ACTIVE BEFORE INSERT OR UPDATE POSITION 5
 AS
 BEGIN
-  /* VERSAO_TR:3.1 */
+  /* VERSAO_TR:3.2 */
   IF (COALESCE(TRIM(NEW.OFCODIGO), '') <> '') THEN
   BEGIN
     NEW.NSMOVIMENTO = NULL;
@@ -445,8 +445,7 @@ BEGIN
       NEW.NSMOVIMENTO = 'E';
     ELSE IF (NEW.NSMOVIMENTO IN ('1', '2', '3', '4', '6', '7', '8', '9', 'B')) THEN
       NEW.NSMOVIMENTO = 'S';
-    ELSE
-      NEW.NSMOVIMENTO = 'N';
+    /* any other kind ('0', 'C') stays as the operation has it */
   END
   IF (NEW.NSMOVIMENTO IS NULL) THEN
     NEW.NSMOVIMENTO = 'N';
@@ -495,7 +494,7 @@ void VerificarTriggerAUGC50NS(Esquema& e)
     Rastro r(e, "[TfmAtualizacao.VerificarTriggerAUGC50NS]");
     // an older text of the trigger (without this mark) is replaced
     if (e.ExisteTrigger("TR_NSMOVIMENTOSALVO_V3", "AUGC50NS") &&
-        e.ExisteTriggerVersao("TR_NSMOVIMENTOSALVO_V3", "VERSAO_TR:3.1"))
+        e.ExisteTriggerVersao("TR_NSMOVIMENTOSALVO_V3", "VERSAO_TR:3.2"))
         return;
     // the lot table and its movement column come with later steps; until then there is nothing to watch
     if (!Existe(e, "AUGC50NS", "NSMOVIMENTO")) {

@@ -45,6 +45,8 @@ const ColunaPasso COLUNAS_FISCAL[] = {
 void (*const GATILHOS_FISCAL[])(Esquema&) = {
     // the lot movement compares the operation by its integer value
     &VerificarTriggerAUGC50NS,
+    // and keeps a kind it does not map ('0', 'C') as the operation has it
+    &VerificarTriggerAUGC50NS,
 };
 
 constexpr const char* GERADOR_DEVOLUCAO = "GEN_DECODIGO";

@@ -305,8 +305,11 @@ void Atualizacao26032004(Esquema& e, bool)
     RetomarLayout(e, ACEC11INIT);
     if (Existe(e, "ACEC11INIT", "INSEQUENCIA")) {
         const bool cabecalhos = !Existe(e, "ACEC11IN") || SubstituirLayout(e, ACEC11IN, OrigemDe(e, "ACEC11IN"));
-        if (cabecalhos && SubstituirLayout(e, ACEC11INIT, OrigemDe(e, "ACEC11INIT")))
+        // the old layout gone, the new tables made: both notices, as when the old tables are dropped
+        if (cabecalhos && SubstituirLayout(e, ACEC11INIT, OrigemDe(e, "ACEC11INIT"))) {
             e.MostraAviso("Operação efetuada com sucesso.");
+            e.MostraAviso("Operação efetuada com sucesso!");
+        }
         return;
     }
     if (e.ExisteTabela("ACEC11INIT") == Existencia::Nao) {
