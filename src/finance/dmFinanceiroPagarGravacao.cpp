@@ -125,7 +125,6 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
             if (VerificaBloqueioAlteracao(pagamentoAntigo.toDateTime().date(), "CP"))
                 throw db::EAbort();
         }
-        // 6., 7.
         if (campo("DATA_VCTO").IsNull())
             dm_.MostraErro("Data de vencimento inválida");
         if (!Preenchido(fornecedor))
@@ -140,7 +139,6 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
             dm_.MostraAviso("Sequência Inválida", true);
         if (campo("VALOR_DCTO").AsFloat() == 0)
             dm_.MostraAviso("Valor Documento Inválido", true);
-        // 8.
         if (campo("SITUACAO").IsNull())
             campo("SITUACAO").SetAsString(" ");
         // 9. (a row another station stores after this count meets the key on the insert: the same message)
@@ -171,7 +169,6 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
                 }
             }
         }
-        // 11.
         campo("UGMODIFICADO").SetAsDateTime(QDateTime::currentDateTime());
         campo("VALOR_DCTO").SetAsFloat(Trunc2Casas(campo("VALOR_DCTO").AsFloat()));
     } catch (const std::exception& e) {

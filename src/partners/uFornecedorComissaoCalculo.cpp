@@ -669,7 +669,6 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     const bool pelosPagamentos = pagamento == "C" || pagamento == "F";
     const bool vendedorAux = filtros.ck("ckCalcVendedorAux");
 
-    // 3.
     const QString campoVendedor = SetarCampoVendedor();
     const QString campoPreco = SetarCampoPrecoVenda();
     const QString extras = TiposVendaExtras();
@@ -767,7 +766,6 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     if (tipo == T::tpcPorMeta)
         ordem = " order by Item.Data, Item.UGINSERIDO ";
 
-    // 9.
     db::Query& aux = dm_.quAux;
     aux.Close();
     aux.SetSQLText("select " + select + tabelasVenda + CondicoesFixasVenda(extras) + condicoes + ordem);
@@ -969,7 +967,6 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         devolucao += valorPosterior;
     }
 
-    // 13.
     aux.Close();
     Log(t, "rValorComissao:" + QString::number(comissao));
 

@@ -130,7 +130,6 @@ ValoresOrcamento TdmOrcamento::CalculaTotaisOrcamento(const CabecalhoOrcamento& 
     const bool cobrar = RetornaFreteCobrar(cab.operacao, cab.frete);
     const double freteCobrado = cobrar ? cab.valorFrete : 0, freteNaoCobrado = cobrar ? 0 : cab.valorFrete;
     const double desconto = Arredonda4Monetario(cab.descontoGeral);
-    // 3 to 7
     v.Define("VEVALORICMSUFDEST", Arredonda2Monetario(s["VEITVALORICMSUFDEST"]));
     v.Define("VEVALORICMSUFREMET", Arredonda2Monetario(s["VEITVALORICMSUFREMET"]));
     v.Define("VEVALORFCPICMS", Arredonda2Monetario(s["VEITVALORICMSFCPDEST"]));

@@ -237,18 +237,14 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     auto recarregaItens = [&] { v.CarregaPedidoVendaItem(N, ocultaEntregue, {}, true); };
 
     // ---------------------------------------------------------------- phase 1: checks only
-    // 1.
     if (Ler("select count(*) from AVEC85IT where NUMERO_PEDIDO = ?", {N}).toInt() == 0)
         AbortaComAviso("Pedido de venda não possui itens!");
-    // 2.
     if (o.bPerguntar && MostraPergunta("Você deseja atualizar o seu estoque?", {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
-    // 3.
     if (o.bComplementoFaixa &&
         Ler("select count(*) from AVEC85IT where NUMERO_PEDIDO = ?", {N}).toInt() ==
             Ler("select count(*) from AVEC85IT where NUMERO_PEDIDO = ? and coalesce(AUX2, 0) = 0", {N}).toInt())
         return false;
-    // 4.
     const QString conferir = P("NFCONFEREESTOQUE");
     if (!o.bComplementoFaixa) {
         if (conferir == "A" || conferir == "S" || (conferir == "E" && !UsuarioMestre()))
@@ -256,17 +252,14 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         else if (conferir == "P")
             v.VerificaPedidoVendaQuantidadeEstoque(N, true, false, true);
     }
-    // 5.
     if (!venda.Active() || venda.FieldByName("NUMERO_PEDIDO").AsString() != N)
         v.CarregaPedidoVendaComItens(N, ocultaEntregue);
     else
         recarregaItens();
     if (venda.IsEmpty())
         AbortaComAviso("Pedido de venda não possui itens!");
-    // 6.
     if (cab("IMPRESSO_NF") == "C")
         MostraErro("Pedido Cancelado não pode atualizar estoque!");
-    // 7.
     {
         QString credito = TextoDe(Ler("select OFCREDITO from AFVC0901 where COD_OP = ?",
                                       {CodigoOperacao(cab("OPERACAO"))})).trimmed();
@@ -280,7 +273,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             !v.LimiteCredito(cab("CODIGO_CLIENTE"), cabN("VALOR_TOTAL"), false))
             AbortaComAviso("O limite de crédito deste cliente está ultrapassado. Venda Abortada!");
     }
-    // 8.
     if (P("UGNSPORUNIDADE") == "F" || P("UGNSPORUNIDADE") == "L") {
         try {
             fiscal.PVValidaNumeroSerie(N);
@@ -290,12 +282,10 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         }
         v.CarregaPedidoVendaComItens(N, ocultaEntregue);
     }
-    // 9.
     const bool soImediatos = P("I_PEDIDOS") == "S";
     if (soImediatos &&
         Ler("select count(*) from AVEC85IT where NUMERO_PEDIDO = ? and VEITENTREGA = 'I'", {N}).toInt() == 0)
         AbortaComAviso("Não há itens para entrega imediata!");
-    // 10.
     Preparo p;
     p.serie = P("PVSERIE").trimmed().isEmpty() ? QString("F") : P("PVSERIE").trimmed();
     if (o.bInformarSerie) {
@@ -307,7 +297,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             MostraErro("Série inválida!");
         p.serie = serie->toUpper();
     }
-    // 11.
     const QString parcial = P("PVPARCIALUNICO");
     if (parcial != "S" && parcial != "P" && !o.bComplementoFaixa) {
         if (Ler("select count(*) from ACEM1401 where COD_PEDIDO = ? and ENTRADA_SAIDA = 'S' and SERIE_DOC = ?",
@@ -317,10 +306,8 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             TextoDe(Ler("select first 1 OPERACAOP from ACEM1401 where COD_PEDIDO = ?", {N})).trimmed() != "CA")
             AbortaComAviso("Pedido já gerou nota fiscal, não é possível atualizar o estoque a partir dele!");
     }
-    // 12.
     if (o.bOutrasSaidas && P("ACEITA_NEGATIVO") != "S" && !o.bComplementoFaixa)
         v.VerificaPedidoVendaQuantidadeEstoque(N, P("ACEITA_NEGATIVO") == "N", o.bSemBaixa, false);
-    // 13.
     if (cab("IMPRESSO_NF") == "N") {
         if (!o.bSemPerguntaFila &&
             (MostraPergunta("Pedido já se encontra na fila de impressão, não é possível atualizar o estoque a partir dele! Deseja retirar da Fila de Impressão para continuar a operação?",
@@ -330,16 +317,13 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             throw db::EAbort();
         v.RetiraPedidoVendaReserva(N);
     }
-    // 14.
     if (!P("SENHAATUALIZAPV").isEmpty())
         VerificaValidadeSenhaComTexto(P("SENHAATUALIZAPV"), "Informe senha de segurança para atualizar pedido de venda:",
                                       "Informe a senha de segurança:");
-    // 15. and 16.
     if (cab("OPERACAO").trimmed() == "00000")
         MostraErro("Operação Pendência não pode gerar nota fiscal. Verificar a operação correta e tentar novamente");
     if (cab("AUX2") == "1")
         MostraErro("Orçamento não pode gerar nota fiscal. Transforme-o em Pedido de Vendas para verificar consistência de estoque e tentar novamente");
-    // 17.
     p.filial = cab("VELOCAL");
     if (!p.filial.isEmpty() && p.filial != dm.FilialAtual() &&
         MostraPergunta("O sistema está conectado na empresa " + dm.FilialAtual() + ", mas a filial do pedido é " +
@@ -348,7 +332,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         throw db::EAbort();
     if (p.filial.isEmpty())
         p.filial = dm.FilialAtual();
-    // 18.
     p.operacao = cab("OPERACAO").trimmed();
     if (o.bSemBaixa) {
         bool escolhida = false;
@@ -357,7 +340,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             MostraErro("Operação/Transação deve ser do tipo C. Operação Abortada!");
         p.operacao = operacao;
     }
-    // 19.
     if (o.bDescontoPorItem &&
         Ler("select count(*) from AVEC85IT where NUMERO_PEDIDO = ? and coalesce(DESCONTO, 0) <= 0", {N}).toInt() > 0)
         AbortaComAviso("Informe um desconto válido para todos itens!");
@@ -368,7 +350,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         if (!sequencia.isNull())
             MostraErro("Fração de faixa inválida no item " + sequencia.toString() + ".");
     }
-    // 20.
     p.tabela = cab("TABELA_VENCIMENTO");
     if (o.bEscolherTabela) {
         QString codigo, r2, r3;
@@ -439,7 +420,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     item.FetchAll();
     const int totalItens = item.RecordCount();
     ui::BusyCursor ampulheta;
-    // 22. and 36.
     struct Restauro {
         std::function<void()> f;
         ~Restauro() { f(); }
@@ -468,14 +448,12 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             v.CRVerificaAproveitamentoSimulacao("S" + TdmVendas::PVRetornaNumeroSimulacao(N), documento, p.cliente,
                                                 p.operacao, p.filial, p.serie);
         v.PVVerificaItensPedidoVendaEntregues(N, documento, entregues, QDateTime::currentDateTime(), false, false);
-        // 29.
         if (parcial == "S")
             vendas::Executa(dm, "update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0 where NUMERO_PEDIDO = ? and "
                                 "VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0", {N});
         else if (parcial == "P")
             vendas::Executa(dm, "update AVEC85IT set VEQUANTIDADEIMPRESSA = 0 where NUMERO_PEDIDO = ? and "
                                 "VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0", {N});
-        // 30.
         if (o.bComplementoFaixa)
             vendas::Executa(dm, "update AVEC85IT set VEITENTREGA = 'E' where NUMERO_PEDIDO = ? and "
                                 "VEITENTREGAQUANTIDADE >= VEITENTREGATOTAL", {N});
@@ -517,7 +495,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                     documento = Formata6(n + 1);
                 }
             }
-            // 25.
             mov.Close();
             fiscal.CarregarDocumento({}, {}, {}, {}, {});
             if (!mov.Active())
@@ -542,7 +519,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                 if (db::Field* f = mov.FindField(c.documento))
                     Copia(*f, venda.FindField(c.pedido));
             mov.Post();
-            // 26.
             const QString chaveItens = "select max(SEQUENCIA) from ACEM14IT where DOCUMENTO = ? and SERIE = ? and "
                                        "COD_CLI = ? and COD_OP = ? and MELOCAL = ?";
             const QVariantList chave{documento.toInt(), p.serie, p.cliente, CodigoOperacao(p.operacao), p.filial};
@@ -624,40 +600,40 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                     valores += ", " + literal;
                 }
                 ItemDocumentoNovo d;
-                d.filial = p.filial;                                               // 1
-                d.documento = documento;                                           // 2
-                d.sequencia = sequencia;                                           // 3
-                d.quantidade = quantidade;                                         // 4
-                d.cliente = p.cliente;                                             // 5
-                d.data = hoje;                                                     // 6
-                d.serie = p.serie;                                                 // 7
-                d.operacao = p.operacao;                                           // 8
-                d.produto = produto;                                               // 9
-                d.valorUnitario = unitario;                                        // 10
-                d.precoVenda = NumeroDe(pr("PCO_VENDA"));                          // 11
-                d.precoCusto = NumeroDe(pr("PCO_CUSTO"));                          // 12
-                d.unidade = TextoDe(pr("UNIDADE_MEDIDA"));                         // 13
-                d.ipi = itN("IPI");                                                // 14
-                d.icms = itN("ICMS");                                              // 15
-                d.total = total;                                                   // 16
-                d.hora = QTime::currentTime();                                     // 17
-                d.comissao = NumeroDe(pr("COMISSAO"));                             // 18
-                d.encargo = 0;                                                     // 19
-                d.vendedor = p.vendedor;                                           // 20
-                d.observacao = itT("OBS");                                         // 21
-                d.desconto = desconto;                                             // 22
-                d.recalcularEstoque = !o.bSemBaixa;                                // 23
-                d.aux1 = Formata6(qint64(itN("AUX3")));                            // 24
-                d.local = itT("LECODIGO");                                         // 25
-                d.ordemCompra = 0;                                                 // 26
-                d.ordemServico = int(itN("AOCODIGO"));                             // 27
-                d.documentoReferente = itT("VEITREFERENCIADOCUMENTO");             // 28
-                d.serieReferente = itT("VEITREFERENCIASERIE");                     // 29
-                d.sequenciaOrigem = int(itN("COD"));                               // 30
-                d.ordemProducao = 0;                                               // 31
-                d.acerto = 0;                                                      // 32
-                d.colunasExtras = colunas;                                         // 33
-                d.valoresExtras = valores;                                         // 34
+                d.filial = p.filial;
+                d.documento = documento;
+                d.sequencia = sequencia;
+                d.quantidade = quantidade;
+                d.cliente = p.cliente;
+                d.data = hoje;
+                d.serie = p.serie;
+                d.operacao = p.operacao;
+                d.produto = produto;
+                d.valorUnitario = unitario;
+                d.precoVenda = NumeroDe(pr("PCO_VENDA"));
+                d.precoCusto = NumeroDe(pr("PCO_CUSTO"));
+                d.unidade = TextoDe(pr("UNIDADE_MEDIDA"));
+                d.ipi = itN("IPI");
+                d.icms = itN("ICMS");
+                d.total = total;
+                d.hora = QTime::currentTime();
+                d.comissao = NumeroDe(pr("COMISSAO"));
+                d.encargo = 0;
+                d.vendedor = p.vendedor;
+                d.observacao = itT("OBS");
+                d.desconto = desconto;
+                d.recalcularEstoque = !o.bSemBaixa;
+                d.aux1 = Formata6(qint64(itN("AUX3")));
+                d.local = itT("LECODIGO");
+                d.ordemCompra = 0;
+                d.ordemServico = int(itN("AOCODIGO"));
+                d.documentoReferente = itT("VEITREFERENCIADOCUMENTO");
+                d.serieReferente = itT("VEITREFERENCIASERIE");
+                d.sequenciaOrigem = int(itN("COD"));
+                d.ordemProducao = 0;
+                d.acerto = 0;
+                d.colunasExtras = colunas;
+                d.valoresExtras = valores;
                 if (lido && !prod.IsEmpty() && codigoProduto == produto)
                     for (const char* c : {"PRPRECOEQUILIBRIO", "PRFCI", "PRCUSTOMEDIO", "PRCMV"})
                         d.produtoLido.insert(c, prod.FieldByName(c).Value());
@@ -679,7 +655,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                 }
             }
             (void)n;
-            // 27.
             mov.Edit();
             mov.Post();
             totalDocumento = mov.FieldByName("TOTAL_DOC").AsFloat();
@@ -687,13 +662,11 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             vendedorDoc = mov.FindField("VENDEDOR_DOC") ? mov.FieldByName("VENDEDOR_DOC").AsString() : QString();
             creditoDoc = mov.FindField("MECREDITO") ? mov.FieldByName("MECREDITO").AsString() : QString();
             dataDoc = mov.FieldByName("DATA").AsDateTime();
-            // 28.
             ExecutaNaUnidade(unidade,
                              o.bOutrasSaidas
                                  ? "update AVEC8501 set MEDOCUMENTOATUALIZADO = ? where NUMERO_PEDIDO = ?"
                                  : "update AVEC8501 set MEDOCUMENTOATUALIZADO = ?, IMPRESSO_NF = 'S' where NUMERO_PEDIDO = ?",
                              {documento, N});
-            // 32.
             if (!(totalDocumento > 0))
                 AbortaComAviso("Valor Inválido");
             // 21. the commission titles, with the document
@@ -727,28 +700,24 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         const auto* aborto = dynamic_cast<const db::EAbort*>(&e);
         if (!aborto)
             TratarExcecaoBanco("TfmVendas.Estoque", e, N);
-        // 35.
         MostraAviso("Não foi possível atualizar pedido de venda. Causa do Erro: \r" +
                         (aborto ? QString::fromUtf8(e.what()) : TratarExcecao(e)),
                     true);
     }
     if (P("PVCONTACOMISSAO") == "S")
         MostraAviso("Contas de comissão geradas com sucesso!\rNúmero Documento: 0" + N);
-    // 34.
     if (P("PVBAIXARIMPRIMIR") == "T")
         PVTrocarOperacaoSemBaixa(N);
     MostraAviso("Atualização efetuada com sucesso!");
     resultado = true;
     restauro.f();
     restauro.f = [] {};
-    // 37.
     if (o.bInformarSerie &&
         MostraPergunta("Deseja abrir documento de saída de mercadoria?", {"Sim", "Não"}) == "Sim") {
         if (JanelaPrincipal())
             ExecutarItemPrincipal("miPrincFaturamentoSaida");
         fiscal.CarregarDocumento(documento, p.cliente, p.serie, p.operacao, p.filial);
     }
-    // 38.
     if (p.gerarReceber && P("PVBAIXARIMPRIMIR") == "R") {
         if (ServicosVendas().TfmReceberAcerto) {
             QVariantList acerto{documento, p.cliente, p.filial};
