@@ -46,9 +46,11 @@ const char* const compNaoSaida = "Operação selecionada não refere-se a saída
 bool CompTipoEntrada(const QString& tipo) { return tipo == "5" || tipo == "A" || tipo == "D"; }
 
 // The eleven columns "Repetir Dados Adicionais" copies.
-const char* const compDadosAdicionais[] = {"COD_MENSAGEM", "FRETE1_2",   "DATA_BALANCO", "ESPECIE",
-                                           "MARCA",        "VOLUME",     "PESO_LIQ",     "PESO_BRUTO",
-                                           "QTDE_ANTERIOR_BALANCO", "OBSERVACAO_NF", "TRANSPORTADORA"};
+// Written in this order: the carrier first, since a new carrier brings its own plate, which the copied
+// plate then overwrites.
+const char* const compDadosAdicionais[] = {"TRANSPORTADORA", "OBSERVACAO_NF", "QTDE_ANTERIOR_BALANCO", "PESO_BRUTO",
+                                           "PESO_LIQ",       "VOLUME",        "MARCA",                 "ESPECIE",
+                                           "DATA_BALANCO",   "FRETE1_2",      "COD_MENSAGEM"};
 
 } // namespace
 
