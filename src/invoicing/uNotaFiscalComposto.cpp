@@ -93,9 +93,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
 {
     TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalComposto");
     const QString pedido = Pedido();
-    // 1.
     const int n = nf::Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = ?", {pedido}).toInt();
-    // 2.
     QString cliente;
     auto pesquisa = [&] {
         edTexto = pedido;
@@ -142,7 +140,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         }
         return op;
     };
-    // 3.
     if (bServico) {
         const QString operacao = T(quPedido, "OPERACAO");
         const QString filial = T(quPedido, "VELOCAL");
@@ -161,7 +158,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
             gera(compServicoProdutos, operacao);
         }
     }
-    // 4.
     if (bSubstituicao) {
         const QString operacao = T(quPedido, "OPERACAO");
         if (MostraPergunta("Será gerada uma nota fiscal complementar constando itens com substituição tributária. A "
@@ -182,7 +178,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         gera(compSubst, operacao);
         operacaoPedido(operacao);
     }
-    // 5.
     if (bSubstituicaoItem) {
         const QString operacao = T(quPedido, "OPERACAO");
         const bool todas = PossuiApenasSubstituicaoTributariaItem(pedido, n);
@@ -209,7 +204,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         gera(compItem, operacao);
         operacaoPedido(operacao);
     }
-    // 6.
     if (bImune) {
         if (MostraPergunta("Será gerada uma nota fiscal complementar constando itens com imunidade. Deseja continuar?",
                            {"Sim", "Não"}) == "Não")
