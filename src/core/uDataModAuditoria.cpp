@@ -102,9 +102,10 @@ bool InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorA
             }
             q.ExecSQL();
         };
-        if (dm.EmUnidade())
+        if (dm.EmUnidade()) {
+            Log("[TdmGlobal.GravaLog]", "SP_ARQLOG na unidade");
             grava(dm.IBTransaction1);
-        else
+        } else
             dm.GravaComitando("SP_ARQLOG", grava);
         return true;
     } catch (const std::exception& e) {

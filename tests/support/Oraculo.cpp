@@ -482,11 +482,11 @@ Resultado Calcula(const Pedido& p)
             auto bloco = [&](const QString& chave, Dec valorA, bool doFrete) {
                 if (chave != "I" && chave != "A")
                     return;
-                nota.substituicaoPorDocumento = true;
                 nota.baseSubst = Dec();
                 nota.subst = Dec();
                 if (doc.icmsSubst.Zero() || doc.mva.Zero())
                     return;
+                nota.substituicaoPorDocumento = true;
                 const Dec k = chave == "A" ? valorA : doFrete ? bci : Dec();
                 const Dec m = Dec(1) + doc.mva / cem;
                 const bool ipiNaBase = doc.baseCalcIpi == "B" || doc.baseCalcIpi == "A";
