@@ -54,7 +54,9 @@ void TRegrasNotaFiscal::NFCarregaPrecoVendaCusto(double venda, double custo, dou
 
 void TRegrasNotaFiscal::NFCarregaVolumeItem(double noVolumes, double quantidade, const QString& multiplicaOuDivide,
                                             double& volume, double quantidadeImpressa, const QString& observacao,
-                                            const QString& cupomFiscal, const QString& opcaoManual)
+                                            const QString& cupomFiscal, const QString& opcaoManual,
+                                            const QString& sequenciaReferencia, const QString& serie,
+                                            const QString& filial, const QString& documento)
 {
     try {
         if (P("NFPESOQUANTIDADE") == "Q" && cupomFiscal == "L" &&
@@ -62,7 +64,13 @@ void TRegrasNotaFiscal::NFCarregaVolumeItem(double noVolumes, double quantidade,
              (opcaoManual == "N" && observacao != "COLECAO FECHADA")))
             return;
         if (P("USOREMANEIO") == "S" || P("USOREMANEIO") == "P") {
-            volume += 1;
+            // each package the packing list chose for the line is a volume
+            const int pacotes =
+                nf::Valor("select count(*) from ACEM14IT where MEITROMANEIO = 'S' and MEITREFERENCIASEQUENCIA = ? and "
+                          "MEITREFERENCIASERIE = ? and MEITREFERENCIALOCAL = ? and MEITREFERENCIADOCUMENTO = ?",
+                          {sequenciaReferencia, serie, filial, documento})
+                    .toInt();
+            volume += pacotes > 0 ? pacotes : 1;
         } else if (P("NFQTDEIMPRESSA") == "S" && quantidadeImpressa > 0) {
             volume += quantidadeImpressa;
         } else if (noVolumes > 0) {
@@ -311,6 +319,19 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
                     "AUGC70OB where OBCODIGO = ? and OBID = ? and OBSEQUENCIA = ?",
                     {dono, l.sequencia, l.pedido, tipoObservacao, l.sequenciaPedido});
         dmGlobal->ConfirmaRetendo();
+        // a configurable product's remark repeats its description, which the line already prints
+        if (P("PRAPLICACAO") == "C") {
+            const QVariantList chaveObs{dono, l.sequencia};
+            const QString onde = " where OBCODIGO = ? and OBID = 'M' and OBSEQUENCIA = ?";
+            const QString descricao =
+                nf::Texto("select DESCRICAO from ACEC1101 where CODIGO = ?", {l.produto.toUpper()}).trimmed();
+            if (!descricao.isEmpty() && nf::Valor("select count(*) from AUGC70OB" + onde, chaveObs).toInt() > 0) {
+                QString texto = nf::Valor("select OBTEXTO from AUGC70OB" + onde, chaveObs).toString();
+                texto.replace(descricao, QString(), Qt::CaseSensitive);
+                nf::Executa("update AUGC70OB set OBTEXTO = ?" + onde, QVariantList{texto} + chaveObs);
+                dmGlobal->ConfirmaRetendo();
+            }
+        }
         if (bDetectarErroSQL && UsuarioMestre())
             MostraAviso("Gravou Observação do Item.");
     }

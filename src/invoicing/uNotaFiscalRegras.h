@@ -125,7 +125,8 @@ public:
     static void NFCarregaPrecoVendaCusto(double venda, double custo, double& vendaSaida, double& custoSaida);
     void NFCarregaVolumeItem(double noVolumes, double quantidade, const QString& multiplicaOuDivide, double& volume,
                              double quantidadeImpressa, const QString& observacao, const QString& cupomFiscal,
-                             const QString& opcaoManual);
+                             const QString& opcaoManual, const QString& sequenciaReferencia = {},
+                             const QString& serie = {}, const QString& filial = {}, const QString& documento = {});
     void NFCarregaProdutoPorNotaFiscal(int& produtos, int& servicos);
     static void NFCarregaDocumentoReferenciaPedido(double& numero, const QString& texto);
     QString NFEspeciePedido(const QString& pedido);

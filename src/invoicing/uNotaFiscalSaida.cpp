@@ -483,7 +483,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 AplicaPeso(peso, tot, l);
                 NFCarregaVolumeItem(N(quProdutoAux, "NO_VOLUMES"), quantidadeLinha, T(quProdutoAux, "MULTIPLICA_OU_DIVIDE"),
                                     tot.volumes, N(it, "VEQUANTIDADEIMPRESSA"), obs, cfopOperacao,
-                                    T(it, "VEITOPCAOMANUAL"));
+                                    T(it, "VEITOPCAOMANUAL"), peso.sSequencia, serie, filial, documento);
             }
             tot.desconto += descontoRateado;
             impostos::EntradaOutros eo;
@@ -551,6 +551,18 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                     dmGlobal->AposConfirmar([r]() mutable { siblings::Call("Mor3Out70", "InserirRegistroNumerosSerieProduto", r); });
                 }
             }
+            // the approximate tax burden the consumer's invoice declares, per line and summed on the header
+            const ValorImpostosItem aproximado =
+                fiscal.NFVerificaValorTotalImpostos(produto, T(it, "CLASSIFICACAO_FISCAL"), T(it, "PRORIGEMFISCAL"),
+                                                    tipoOp, operacao, totalLinha, filial);
+            l.totalImpostos = aproximado.total;
+            l.ibptFed = aproximado.federal;
+            l.ibptEst = aproximado.estadual;
+            l.ibptMun = aproximado.municipal;
+            tot.impostosAproximados += aproximado.total;
+            tot.ibptFed += aproximado.federal;
+            tot.ibptEst += aproximado.estadual;
+            tot.ibptMun += aproximado.municipal;
             l.opcaoManual = T(it, "VEITOPCAOMANUAL");
             l.aux1 = nf::Seis(qint64(N(it, "AUX3")));
             l.vendedor = T(quPedido, "CODIGO_VENDEDOR");

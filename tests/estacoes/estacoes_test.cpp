@@ -46,8 +46,11 @@ public:
                << "insert into ACXC9001 (CONTA, DESCRICAO) values ('000010', 'Banco A')"
                << "insert into ACXC9001 (CONTA, DESCRICAO, CONTA_DE_BANCO, CONTA_DE_DESPESA) values ('000200', "
                   "'Caixa Vendas', 'N', 'N')";
+        // the products carry their fiscal classification, as a shop's do
+        linhas << "insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF) values (1, '8471.30.12', 'Computadores')";
         for (int p = 1; p <= kProdutos; ++p)
-            linhas << test::ProdutoFaturamento(Produto(p)) << "update ACEC1101 set ESTOQUE = 1000 where CODIGO = '" +
+            linhas << test::ProdutoFaturamento(Produto(p)) << "update ACEC1101 set ESTOQUE = 1000, "
+                                                                  "CLASSIFICACAO_FISCAL = '1' where CODIGO = '" +
                                                                   Produto(p) + "'";
         QRandomGenerator aleatorio(2024);
         for (int n = 0; n < pedidos; ++n) {

@@ -301,4 +301,21 @@ TEST_F(Romaneio, NaGeracaoConfirmaComANotaOuNadaFica)
               "3,2,1");
 }
 
+// Ten of P1 leave in the packages of 7 and 3 the packing list chose: the invoice counts two volumes, one per
+// package of its line (not one for the line).
+TEST_F(Romaneio, NaGeracaoCadaPacoteDaLinhaEUmVolume)
+{
+    Pacotes({3, 4, 5, 7});
+    Estoque(100);
+    ResponderRomaneio = [](TfmVendasRomaneio& j) {
+        j.bbConfirmarClick();
+        return j.GetModalResult() == ui::mrOk;
+    };
+    ASSERT_TRUE(Gera("00095"));
+    ResponderRomaneio = nullptr;
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT where MEITROMANEIO = 'S' and MEITREFERENCIADOCUMENTO = '000001'"), 2);
+    EXPECT_DOUBLE_EQ(Valor("select QTDE_VOLUMES from ACEM1401 where DOCUMENTO = 1 and OPERACAO_DOC = 2").toDouble(), 2);
+    tela->Clear();
+}
+
 } // namespace
