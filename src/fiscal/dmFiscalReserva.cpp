@@ -42,18 +42,24 @@ QString ListaLocaisReserva(const QString& lista)
     return r.isEmpty() ? QStringLiteral("''") : r.join(',');
 }
 
-double SomaConsulta(db::Query& q, const QString& sql, const QVariantList& valores)
+// The sum the statement bound on q gives, 0 when it gives no row.
+double LeSoma(db::Query& q)
 {
-    q.Close();
-    q.SetSQLText(sql);
-    for (int i = 0; i < q.GetParams().Count() && i < valores.size(); ++i)
-        q.GetParams()[i].SetValue(valores[i]);
     if (bDetectarErroSQL)
         MostraAviso(GetSQLtextComParametros(q, true));
     q.Open();
     const double r = q.IsEmpty() ? 0.0 : q.Fields(0).AsFloat();
     q.Close();
     return r;
+}
+
+double SomaConsulta(db::Query& q, const QString& sql, const QVariantList& valores)
+{
+    q.Close();
+    q.SetSQLText(sql);
+    for (int i = 0; i < q.GetParams().Count() && i < valores.size(); ++i)
+        q.GetParams()[i].SetValue(valores[i]);
+    return LeSoma(q);
 }
 
 // SomaConsulta on the statement of that text kept prepared for the session: an order's items read their
@@ -63,12 +69,7 @@ double SomaGuardada(TdmGlobal& dm, const QString& sql, const QVariantList& valor
     db::Query& q = dm::ComandoDoModulo(dm, sql, dm.IBTransaction1);
     for (int i = 0; i < q.GetParams().Count(); ++i)
         q.GetParams()[i].SetValue(i < valores.size() ? valores[i] : QVariant());
-    if (bDetectarErroSQL)
-        MostraAviso(GetSQLtextComParametros(q, true));
-    q.Open();
-    const double r = q.IsEmpty() ? 0.0 : q.Fields(0).AsFloat();
-    q.Close();
-    return r;
+    return LeSoma(q);
 }
 
 const bool etapaModosLote = [] {
