@@ -15,6 +15,7 @@
 #include "platform/ui/Busy.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "sales/uVendasEstoque.h"
 #include "search/uPesquisaGeral.h"
 #include <stdexcept>
@@ -442,23 +443,57 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
             if (!(totalDocumento > 0) && PEst("UGNSESPECIFICO") != "2")
                 throw RecusaNaUnidade("Valor Inválido");
             if (comissoes) {
-                QVariantList r{comissaoVendedor, tabela, ("0" + N).right(6), clienteRepresentada, vendedor, c("BCCODIGO"),
-                               cab.FieldByName("DATA_EMISSAO").AsDateTime(), false, c("OPERACAO"), cN("VALOR_TOTAL"),
-                               serie, filial, c("OPERACAO"), QString(), QString(), true, true, true, N, 0, 0, 0, 0, 0,
-                               QString(), 0, QString(), QString()};
-                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", r);
-                QVariantList p{filial, ("0" + N).right(6), vendedor, tabela, "D", cab.FieldByName("DATA_EMISSAO").AsDateTime(),
-                               comissaoRepresentada, " ", "Gerado pelo PV", QDate::currentDate(), QString(), 0, serie,
-                               c("OPERACAO"), 0, false, QString(), 0, 0, QString()};
-                ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar", p);
+                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
+                                   ArgumentosDesdobra{.valor = comissaoVendedor,
+                                                      .tabela = tabela,
+                                                      .documento = ("0" + N).right(6),
+                                                      .cliente = clienteRepresentada,
+                                                      .representante = vendedor,
+                                                      .banco = c("BCCODIGO"),
+                                                      .dataDocumento = cab.FieldByName("DATA_EMISSAO").AsDateTime(),
+                                                      .operacaoDocumento = c("OPERACAO"),
+                                                      .totalDocumento = cN("VALOR_TOTAL"),
+                                                      .serie = serie,
+                                                      .filial = filial,
+                                                      .operacao = c("OPERACAO"),
+                                                      .usarCreditos = true,
+                                                      .sobrescrever = true,
+                                                      .previsao = true,
+                                                      .pedido = N});
+                ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar",
+                                   ArgumentosDesdobraPagar{
+                                       .filial = filial,
+                                       .documento = ("0" + N).right(6),
+                                       .fornecedor = vendedor,
+                                       .tabela = tabela,
+                                       .tipoDocumento = "D",
+                                       .dataDocumento = cab.FieldByName("DATA_EMISSAO").AsDateTime(),
+                                       .valor = comissaoRepresentada,
+                                       .situacao = " ",
+                                       .observacao = "Gerado pelo PV",
+                                       .emissao = QDateTime(QDate::currentDate(), QTime(0, 0)),
+                                       .serie = serie,
+                                       .operacao = c("OPERACAO")});
             }
             if (receber) {
-                QVariantList r{totalDocumento, tabela, documento, cliente, mov.FieldByName("VENDEDOR_DOC").AsString(),
-                               mov.FieldByName("BCCODIGO").AsString(), mov.FieldByName("DATA").AsDateTime(), o.bPerguntar,
-                               operacao, totalDocumento, serie, filial, operacao, QString(), QString(),
-                               mov.FieldByName("MECREDITO").AsString() == "S", true, true, N, 0, 0, 0, 0, 0, QString(), 0,
-                               QString(), QString()};
-                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", r);
+                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
+                                   ArgumentosDesdobra{.valor = totalDocumento,
+                                                      .tabela = tabela,
+                                                      .documento = documento,
+                                                      .cliente = cliente,
+                                                      .representante = mov.FieldByName("VENDEDOR_DOC").AsString(),
+                                                      .banco = mov.FieldByName("BCCODIGO").AsString(),
+                                                      .dataDocumento = mov.FieldByName("DATA").AsDateTime(),
+                                                      .perguntar = o.bPerguntar,
+                                                      .operacaoDocumento = operacao,
+                                                      .totalDocumento = totalDocumento,
+                                                      .serie = serie,
+                                                      .filial = filial,
+                                                      .operacao = operacao,
+                                                      .usarCreditos = mov.FieldByName("MECREDITO").AsString() == "S",
+                                                      .sobrescrever = true,
+                                                      .previsao = true,
+                                                      .pedido = N});
             }
             mov.Close();
         });

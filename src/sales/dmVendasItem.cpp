@@ -4,6 +4,7 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
+#include "search/uPesquisaProdutos.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -510,10 +511,9 @@ void TdmVendas::LigaRegrasItem()
                              {cliente, f.AsString()})));
          }},
         {"PRCODIGOFORNECEDOR", EventoItem::Mudanca,
-         [](TdmVendas&, db::Field& f) {
+         [](TdmVendas& s, db::Field& f) {
              // the manufacturer's-code search is the product windows'
-             QVariantList a{f.AsString()};
-             ChamaServicoVendas(ServicosVendas().SelecionaProdutoCodigoFabricante, "SelecionaProdutoCodigoFabricante", a);
+             SelecionaProdutoCodigoFabricante(f.AsString(), s.quVendaItem.FieldByName("CODIGO"));
          }},
         {"DESCRICAO", EventoItem::Mudanca,
          [](TdmVendas& s, db::Field& f) {

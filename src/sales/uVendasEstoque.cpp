@@ -8,6 +8,7 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -698,25 +699,58 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                 AbortaComAviso("Valor Inválido");
             // 21. the commission titles, with the document
             if (P("PVCONTACOMISSAO") == "S") {
-                QVariantList receber{p.comissaoVendedor, p.tabela, "0" + N, p.clienteRepresentada, p.vendedor,
-                                     cab("BCCODIGO"), venda.FieldByName("DATA_EMISSAO").AsDateTime(), false, cab("OPERACAO"),
-                                     cabN("VALOR_TOTAL"), p.serie, p.filial, cab("OPERACAO"), QString(), QString(),
-                                     cab("VECREDITO") == "S", true, true, N, 0, 0, 0, 0, 0, QString(), 0, QString(),
-                                     QString()};
-                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", receber);
-                QVariantList pagar{p.filial, "0" + N, p.vendedor, cab("TABELA_VENCIMENTO"), "D",
-                                   venda.FieldByName("DATA_EMISSAO").AsDateTime(), p.comissaoRepresentada, " ",
-                                   "Gerado pelo PV", QDate::currentDate(), QString(), 0, p.serie, cab("OPERACAO"),
-                                   0, false, QString(), 0, 0, QString()};
-                ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar", pagar);
+                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
+                                   ArgumentosDesdobra{.valor = p.comissaoVendedor,
+                                                      .tabela = p.tabela,
+                                                      .documento = "0" + N,
+                                                      .cliente = p.clienteRepresentada,
+                                                      .representante = p.vendedor,
+                                                      .banco = cab("BCCODIGO"),
+                                                      .dataDocumento = venda.FieldByName("DATA_EMISSAO").AsDateTime(),
+                                                      .operacaoDocumento = cab("OPERACAO"),
+                                                      .totalDocumento = cabN("VALOR_TOTAL"),
+                                                      .serie = p.serie,
+                                                      .filial = p.filial,
+                                                      .operacao = cab("OPERACAO"),
+                                                      .usarCreditos = cab("VECREDITO") == "S",
+                                                      .sobrescrever = true,
+                                                      .previsao = true,
+                                                      .pedido = N});
+                ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar",
+                                   ArgumentosDesdobraPagar{
+                                       .filial = p.filial,
+                                       .documento = "0" + N,
+                                       .fornecedor = p.vendedor,
+                                       .tabela = cab("TABELA_VENCIMENTO"),
+                                       .tipoDocumento = "D",
+                                       .dataDocumento = venda.FieldByName("DATA_EMISSAO").AsDateTime(),
+                                       .valor = p.comissaoRepresentada,
+                                       .situacao = " ",
+                                       .observacao = "Gerado pelo PV",
+                                       .emissao = QDateTime(QDate::currentDate(), QTime(0, 0)),
+                                       .serie = p.serie,
+                                       .operacao = cab("OPERACAO")});
             }
             // 33. (the simulated instalments are taken over once the document is committed)
             if (p.gerarReceber && !p.aproveitarSimulacao) {
-                QVariantList receber{totalDocumento, p.tabela, documento, p.cliente, vendedorDoc, bancoDoc, dataDoc,
-                                     o.bPerguntar, p.operacao, totalDocumento, p.serie, p.filial, p.operacao, QString(),
-                                     QString(), creditoDoc == "S", true, true, N, 0, 0, 0, 0, 0, QString(), 0, QString(),
-                                     QString()};
-                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", receber);
+                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
+                                   ArgumentosDesdobra{.valor = totalDocumento,
+                                                      .tabela = p.tabela,
+                                                      .documento = documento,
+                                                      .cliente = p.cliente,
+                                                      .representante = vendedorDoc,
+                                                      .banco = bancoDoc,
+                                                      .dataDocumento = dataDoc,
+                                                      .perguntar = o.bPerguntar,
+                                                      .operacaoDocumento = p.operacao,
+                                                      .totalDocumento = totalDocumento,
+                                                      .serie = p.serie,
+                                                      .filial = p.filial,
+                                                      .operacao = p.operacao,
+                                                      .usarCreditos = creditoDoc == "S",
+                                                      .sobrescrever = true,
+                                                      .previsao = true,
+                                                      .pedido = N});
             }
             mov.Close();
         });
