@@ -15,11 +15,6 @@ void TdmVendas::LigaServicosFinanceiro()
     s.DesdobraContasReceber = [f](const ArgumentosDesdobra& a) { f->DesdobraContasReceber(a); };
     s.DesdobraContasPagar = [f](const ArgumentosDesdobraPagar& a) { f->DesdobraContasPagar(a); };
     s.ValidaLimCredPorUsuario = [f](const QString&, double) { return f->ValidaLimCredPorUsuario(); };
-    s.ValidaCreditoDesconto = [this, f](db::DataSet&) {
-        f->ValidaCreditoDesconto(quVenda.FieldByName("CODIGO_VENDEDOR").AsString(),
-                                 quVenda.FieldByName("NUMERO_PEDIDO").AsString(),
-                                 quVenda.FieldByName("DATA_EMISSAO").AsDateTime().date(), false);
-    };
 }
 
 void TdmVendas::DesligaServicosFinanceiro()
@@ -28,5 +23,4 @@ void TdmVendas::DesligaServicosFinanceiro()
     s.DesdobraContasReceber = nullptr;
     s.DesdobraContasPagar = nullptr;
     s.ValidaLimCredPorUsuario = nullptr;
-    s.ValidaCreditoDesconto = nullptr;
 }

@@ -520,7 +520,10 @@ void TdmVendas::LigaRegrasItem()
              if (s.Opcao("PRCADASTRO").toUpper() != "D")
                  return;
              Desligado<FieldEvento> descricao(f.OnChange);
-             ChamaServicoVendas(ServicosVendas().SelecionaProdutoDescricao, "SelecionaProdutoDescricao", {f.AsString()});
+             const auto& seleciona = ServicosVendas().SelecionaProdutoDescricao;
+             if (!seleciona)
+                 RotinaNaoDisponivel("SelecionaProdutoDescricao");
+             seleciona(f.AsString());
          }},
         {"GRCODIGO", EventoItem::Mudanca,
          [](TdmVendas& s, db::Field& f) {

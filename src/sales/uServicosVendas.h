@@ -24,8 +24,6 @@ struct TServicosVendas {
     // release of a credit limit by another user: false (the refusal stands) while empty; it must not roll
     // the main transaction back
     std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;
-    // discount against the seller's credit: nothing while empty
-    std::function<void(db::DataSet& item)> ValidaCreditoDesconto;
     // ---- invoicing windows and pickers: placeholder window / message and abort while empty
     // SelecionaDocumentoSaida/SelecionaDocumentoEntrada fill arguments 0-6 (number, series, operation, partner,
     // branch, total, date) and answer true when confirmed; TfmVendasSaldo opens the consignment balance (or brings
@@ -35,13 +33,15 @@ struct TServicosVendas {
     // ---- the order's stock reservation (the fiscal rules', filled by the sales part; the queue tests fail it)
     std::function<void(const QString& pedido, bool verificar)> AtualizaReservaEstoque;
     // ---- finance window: the step is skipped with a trace line while empty
-    Rotina TfmReceberAcerto;
+    // (document, customer, branch): the settlement window on the document's titles
+    std::function<void(const QString& documento, const QString& cliente, const QString& filial)> TfmReceberAcerto;
     // (customer, issue from, issue to): the settlement window non-modal on the customer's open titles, searched
     std::function<void(const QString& cliente, const QDate& de, const QDate& ate)> TfmReceberAcertoPesquisa;
     // ---- product windows: message and abort while empty
-    Rotina SelecionaProdutoDescricao;
+    // (description): the product search by description under PRCADASTRO "D" into the order item's product
+    std::function<bool(const QString& descricao)> SelecionaProdutoDescricao;
     // ---- reports: the quick order print behind "pve15" (the sales report centre's)
-    Rotina RelatorioPve15;
+    std::function<void(const QString& pedido)> RelatorioPve15;
     // ---- the layout editor of a personalised layout (identifier), filled by the sales data module
     std::function<void(int identificador)> SelecionaConfiguracao;
     // Every member by name: the start-up check walks them.
@@ -50,7 +50,6 @@ struct TServicosVendas {
         v("DesdobraContasReceber", DesdobraContasReceber);
         v("DesdobraContasPagar", DesdobraContasPagar);
         v("ValidaLimCredPorUsuario", ValidaLimCredPorUsuario);
-        v("ValidaCreditoDesconto", ValidaCreditoDesconto);
         v("TfmNotaFiscal", TfmNotaFiscal);
         v("SelecionaDocumentoSaida", SelecionaDocumentoSaida);
         v("SelecionaDocumentoEntrada", SelecionaDocumentoEntrada);

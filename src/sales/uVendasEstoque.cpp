@@ -785,8 +785,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     // 38.
     if (p.gerarReceber && P("PVBAIXARIMPRIMIR") == "R") {
         if (ServicosVendas().TfmReceberAcerto) {
-            QVariantList acerto{documento, p.cliente, p.filial};
-            ServicosVendas().TfmReceberAcerto(acerto);
+            ServicosVendas().TfmReceberAcerto(documento, p.cliente, p.filial);
         } else {
             t("TfmReceberAcerto: rotina não disponível");
         }
