@@ -46,10 +46,10 @@ if(MOR3_TEST_BUILD)
     string(REPLACE "-O3" "-O1" CMAKE_CXX_FLAGS_${cfg} "${CMAKE_CXX_FLAGS_${cfg}}")
   endforeach()
 endif()
-# Above this floor (cmake/andares.txt) a test run's build compiles the library's folders at -O0, with a precompiled
-# header of their own: their windows' generated set-up code is most of their compile time and little of a test's
-# run time. The floors below (platform, core, shared, prompts, schema) stay at -O1: unoptimised, the data sets'
-# field look-ups and Qt's inline code run several times slower in every test, and the upgrade chain in the
-# schema's. December 2026, 3 cores, CPU seconds: the library 1,168 at -O1, 783 all at -O0, 982 so; eleven of the
-# slowest test entries 617, 807 and 579.
-set(MOR3_TEST_ANDAR_OTIMIZADO 4 CACHE STRING "Highest floor of the module library kept at -O1 in a test run's build")
+# A test run's build compiles the library's folders at -O0, with a precompiled header of their own, all but these
+# and what they use (their USES, followed down): the upper folders' windows' generated set-up code is most of their
+# compile time and little of a test's run time. The platform, core, shared, prompts and schema stay at -O1:
+# unoptimised, the data sets' field look-ups and Qt's inline code run several times slower in every test, and the
+# upgrade chain in the schema's. December 2026, 3 cores, CPU seconds: the library 1,168 at -O1, 783 all at -O0,
+# 982 so; eleven of the slowest test entries 617, 807 and 579.
+set(MOR3_TEST_OTIMIZADAS schema CACHE STRING "Folders of the module library kept at -O1, with all they use, in a test run's build")

@@ -353,7 +353,6 @@ const EntradaGarantia listaGarantia[] = {
     {Guardada, "miPrincRHDraveCreator", "M", "miPrincRH"},
     // 5. the branch rows, when the subject has none
     {Filiais, nullptr, "F"},
-    // 6.
     {Guardada, "MIPRODUTOORIGEM1E3", "M", "MIPRODUTOORIGEM1E3", "Acesso a produtos Origem 1 e 3"},
     // 7. one caption for the three
     {Guardada, "miPrincOutroCepBairro", "M", "miPrincOutroCepCidade", "Outros - Geral - CEP - Bairros"},

@@ -5,8 +5,10 @@
 #include "auxiliary/uDmOut.h"
 #include "core/uContextoNS.h"
 #include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/ui/Busy.h"
@@ -37,6 +39,58 @@ db::Query& Prepara(db::Query& q, const QString& sql, const QVariantMap& valores 
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         q.ParamByName(it.key()).Value = it.value();
     return q;
+}
+
+// A statement run for every number of a registration, prepared once for the session, with its values bound.
+db::Query& Comando(const QString& sql, const QVariantMap& valores)
+{
+    db::Query& q = dm::ComandoDoModulo(G(), sql, G().IBTransaction1);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
+    return q;
+}
+
+// UpdateCampoCommit of one number's status, with the key bound on a statement prepared once for the session
+// instead of written into a text of its own for each number: the same commits, trace and failure report.
+bool GravaStatusNS(const QString& produto, const QString& numero, const QString& status)
+{
+    TraceScope t("[UpdateCampoCommit]");
+    static const QString sql =
+        QStringLiteral("update AUGC50NS set NSSTATUS = :VALOR where PRCODIGO = :PRCODIGO and NSNUMERO = :NSNUMERO");
+    if (bGravaLog)
+        t("update AUGC50NS set NSSTATUS = :VALOR where PRCODIGO = " + StrToSQL(produto) +
+          " and NSNUMERO = " + StrToSQL(numero));
+    TdmGlobal& dm = G();
+    db::Transaction& comitando = dm.TransacaoComitando();
+    const bool propria = &comitando == &dm.Trans_up;
+    db::Query* q = nullptr;
+    try {
+        dm.ConfirmaRetendo();
+        if (!comitando.InTransaction())
+            comitando.StartTransaction();
+        q = &dm::ComandoDoModulo(dm, sql, comitando);
+        q->ParamByName("VALOR").SetAsString(status.trimmed());
+        q->ParamByName("PRCODIGO").SetAsString(produto);
+        q->ParamByName("NSNUMERO").SetAsString(numero);
+        q->ExecSQL();
+        if (propria)
+            dm.Trans_up.Commit();
+        return true;
+    } catch (const std::exception& e) {
+        QString texto = sql;
+        try {
+            if (q)
+                texto = GetSQLtextComParametros(*q, true);
+            if (propria && dm.Trans_up.InTransaction())
+                dm.Trans_up.Rollback();
+        } catch (...) {
+        }
+        TratarExcecaoBanco("UpdateCampoCommit", e, texto);
+        const QString permissao = TdmGlobal::TratarSemPermissao(e);
+        if (!permissao.isEmpty())
+            MostraAviso(permissao);
+        return false;
+    }
 }
 
 bool SoDigitos(const QString& s)
@@ -123,37 +177,36 @@ void AtualizaDisponibilidadeNumeroSerieProduto(const QString& produto, const QSt
 {
     TraceScope t("[AtualizaDisponibilidadeNumeroSerieProduto]");
     const QVariantMap chave{{"PRCODIGO", produto}, {"NSNUMERO", numero}};
-    db::Query& q = G().quTmp;
     QString novo;
     // a component takes the availability of its composite's latest location
-    Prepara(q, "select first 1 ns.CMCODIGO from AUGC50NS ns\n"
-               "where ns.PRCODIGO = :PRCODIGO and ns.NSNUMERO = :NSNUMERO and coalesce(ns.CMCODIGO, '') <> ''\n"
-               "order by ns.NSCODIGO desc",
-            chave)
-        .Open();
-    const bool componente = !q.Eof();
-    const QString composto = componente ? q.Fields(0).AsString() : QString();
-    q.Close();
+    db::Query* q = &Comando("select first 1 ns.CMCODIGO from AUGC50NS ns\n"
+                            "where ns.PRCODIGO = :PRCODIGO and ns.NSNUMERO = :NSNUMERO and coalesce(ns.CMCODIGO, '') <> ''\n"
+                            "order by ns.NSCODIGO desc",
+                            chave);
+    q->Open();
+    const bool componente = !q->Eof();
+    const QString composto = componente ? q->Fields(0).AsString() : QString();
+    q->Close();
     if (componente) {
-        Prepara(q, "select first 1 coalesce(le.LEDISPONIVEL, 'S') from AUGC50NS ns\n"
-                   "left join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
-                   "where ns.PRCODIGO = :CMCODIGO order by ns.NSCODIGO desc",
-                {{"CMCODIGO", composto}})
-            .Open();
-        const QString disponivel = q.Eof() ? QString("S") : q.Fields(0).AsString();
-        q.Close();
+        q = &Comando("select first 1 coalesce(le.LEDISPONIVEL, 'S') from AUGC50NS ns\n"
+                     "left join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
+                     "where ns.PRCODIGO = :CMCODIGO order by ns.NSCODIGO desc",
+                     {{"CMCODIGO", composto}});
+        q->Open();
+        const QString disponivel = q->Eof() ? QString("S") : q->Fields(0).AsString();
+        q->Close();
         novo = disponivel == "S" ? "D" : disponivel == "N" ? "I" : "";
     } else {
-        Prepara(q, "select first 1 coalesce(le.LEDISPONIVEL, 'N'), coalesce(ns.VECODIGO, ''), le.LESTATUSPEDIDO\n"
-                   "from AUGC50NS ns left join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
-                   "where ns.PRCODIGO = :PRCODIGO and ns.NSNUMERO = :NSNUMERO order by ns.NSCODIGO desc",
-                chave)
-            .Open();
-        const bool existe = !q.Eof();
-        const QString disponivel = existe ? q.Fields(0).AsString() : QString();
-        const bool pedido = existe && !q.Fields(1).AsString().trimmed().isEmpty();
-        const QString statusPedido = existe ? q.Fields(2).AsString() : QString();
-        q.Close();
+        q = &Comando("select first 1 coalesce(le.LEDISPONIVEL, 'N'), coalesce(ns.VECODIGO, ''), le.LESTATUSPEDIDO\n"
+                     "from AUGC50NS ns left join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
+                     "where ns.PRCODIGO = :PRCODIGO and ns.NSNUMERO = :NSNUMERO order by ns.NSCODIGO desc",
+                     chave);
+        q->Open();
+        const bool existe = !q->Eof();
+        const QString disponivel = existe ? q->Fields(0).AsString() : QString();
+        const bool pedido = existe && !q->Fields(1).AsString().trimmed().isEmpty();
+        const QString statusPedido = existe ? q->Fields(2).AsString() : QString();
+        q->Close();
         if (!existe)
             novo = "D";
         else if (statusPedido == "2")   // a location that holds pending orders
@@ -168,14 +221,11 @@ void AtualizaDisponibilidadeNumeroSerieProduto(const QString& produto, const QSt
                                       "select distinct PRCODIGO, NSNUMERO from AUGC50NS where CMCODIGO = :PRCODIGO",
                                       {{"PRCODIGO", produto}});
             for (laco.Open(); !laco.Eof(); laco.Next())
-                G().UpdateCampoCommit("AUGC50NS", "NSSTATUS", "I",
-                                      "where PRCODIGO = " + StrToSQL(laco.Fields(0).AsString()) +
-                                          " and NSNUMERO = " + StrToSQL(laco.Fields(1).AsString()));
+                GravaStatusNS(laco.Fields(0).AsString(), laco.Fields(1).AsString(), "I");
             laco.Close();
         }
     }
-    G().UpdateCampoCommit("AUGC50NS", "NSSTATUS", novo,
-                          "where PRCODIGO = " + StrToSQL(produto) + " and NSNUMERO = " + StrToSQL(numero));
+    GravaStatusNS(produto, numero, novo);
     t("Resultado: " + novo);
 }
 
@@ -194,20 +244,19 @@ void InserirRegistroNumerosSerieProduto(const QString& numeros, const QString& p
     if (lista.trimmed().isEmpty())
         return;
     QStringList inseridos;
-    QString sql;
+    db::Query* ultimaInsercao = nullptr;   // the failure names the last insert, as its trace would
     try {
         G().UmaUnidade("SP_INSERENS", [&] {
             for (const QString& item : lista.split(',')) {
                 const QString numero = item.trimmed();
-                db::Query& q = G().quAux;
-                Prepara(q, "select first 1 LECODIGO, NSPOSICIONAMENTO from AUGC50NS\n"
-                           "where PRCODIGO = :PRCODIGO and NSNUMERO = :NSNUMERO order by NSCODIGO desc",
-                        {{"PRCODIGO", produto}, {"NSNUMERO", numero}})
-                    .Open();
+                db::Query& q = Comando("select first 1 LECODIGO, NSPOSICIONAMENTO from AUGC50NS\n"
+                                       "where PRCODIGO = :PRCODIGO and NSNUMERO = :NSNUMERO order by NSCODIGO desc",
+                                       {{"PRCODIGO", produto}, {"NSNUMERO", numero}});
+                q.Open();
                 const QString localNumero = local.isEmpty() && !q.Eof() ? q.Fields(0).AsString() : local;
                 const QString posicao = q.Eof() ? QString() : q.Fields(1).AsString();
                 q.Close();
-                Prepara(q,
+                db::Query& insere = Comando(
                         "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, VECODIGO, OCCODIGO, OPCODIGO, AOCODIGO, "
                         "ACCODIGO, CMCODIGO, LECODIGO, NSSTATUS, NSPOSICIONAMENTO, VESTATUS, MEDOCUMENTO, CLCODIGO, "
                         "OFCODIGO, MESERIE, MELOCAL)\n"
@@ -223,16 +272,17 @@ void InserirRegistroNumerosSerieProduto(const QString& numeros, const QString& p
                          {"MEDOCUMENTO", documento},  {"CLCODIGO", cliente},
                          {"OFCODIGO", operacao},      {"MESERIE", serie},
                          {"MELOCAL", filial}});
-                sql = GetSQLtextComParametros(q, true);
-                t(sql);
-                q.ExecSQL();
+                ultimaInsercao = &insere;
+                TraceSQL(t, insere);
+                insere.ExecSQL();
                 inseridos << numero;
             }
         });
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        TratarExcecaoBanco("InserirRegistroNumerosSerieProduto", e, sql);
+        TratarExcecaoBanco("InserirRegistroNumerosSerieProduto", e,
+                           ultimaInsercao ? GetSQLtextComParametros(*ultimaInsercao, true) : QString());
         MostraErro("Falha ao inserir numero de série\n" + TratarExcecao(e));
     }
     for (const QString& numero : inseridos)

@@ -7,6 +7,7 @@
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uDocumentos.h"
 #include "platform/db/db.h"
+#include "platform/ui/Busy.h"
 #include "products/dmProdutos.h"
 #include <QDateTime>
 #include <vector>
@@ -28,6 +29,8 @@ const RegistroInstrucoes acInstrucoes{"AcertarContagem", [] {
 
 // A nothing-booked run that must leave the count as it was.
 struct NadaAcertado {};
+// The clerk stopped the run on the progress window: the unit goes back whole.
+struct AcertoCancelado {};
 
 enum class Direcao { Nenhuma, Entrada, Saida };
 
@@ -122,13 +125,17 @@ ResultadoAcerto AcertarContagem(const AcertoContagem& a)
     TdmProdutos& produtos = *dmProdutos();
     Documento entrada, saida;
     int booked = 0;
+    // the module's progress window, modal while it runs; its stop undoes the whole adjustment (documents, items,
+    // stocks and statuses are one unit), so the count stays finished and can be adjusted again
+    ui::ProgressWindow& progresso = ui::progress();
     struct Oculta {
-        ~Oculta() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-    } oculta;
+        ui::ProgressWindow& p;
+        ~Oculta() { p.Finish(); }
+    } oculta{progresso};
     try {
         dm.UmaUnidade("AcertoContagem", [&] {
             r.acerto = dm.CarregaNumeroInteiro("max(MEACERTO)", "ACEM1401", {}) + 1;
-            dm.PreparaSplashForm(n, "Aguarde. Gerando Contagem de " + QString::number(n) + " Produtos... ", "Mostrar");
+            progresso.Start(n, "Aguarde. Gerando Contagem de " + QString::number(n) + " Produtos... ");
             int linha = 0;
             for (const Item& it : itens) {
                 ++linha;
@@ -200,9 +207,10 @@ ResultadoAcerto AcertarContagem(const AcertoContagem& a)
                         MostraAviso("Falha ao fazer acerto do produto " + it.produto + "\r" + TratarExcecao(e));
                     }
                 }
-                dm.PreparaSplashForm(linha, "Aguarde. Gerando Contagem " + QString::number(linha) + " de " +
-                                                QString::number(n), "Inc");
+                progresso.Step("Aguarde. Gerando Contagem " + QString::number(linha) + " de " + QString::number(n));
                 Andamento(linha, "Aguarde. Gerando Contagem " + QString::number(linha) + " de " + QString::number(n));
+                if (progresso.AbortRequested())
+                    throw AcertoCancelado{};
             }
             if (booked == 0 && r.falhas > 0)
                 throw NadaAcertado{};
@@ -219,6 +227,9 @@ ResultadoAcerto AcertarContagem(const AcertoContagem& a)
             });
         });
     } catch (const NadaAcertado&) {
+        return ResultadoAcerto{false, {}, {}, 0, r.falhas, {}};
+    } catch (const AcertoCancelado&) {
+        MostraAviso("Acerto de estoque cancelado pelo usuário.\rNenhum documento foi gravado e o estoque não foi alterado.");
         return ResultadoAcerto{false, {}, {}, 0, r.falhas, {}};
     } catch (const db::EAbort&) {
         throw;

@@ -80,7 +80,9 @@ bool InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorA
     }
     const QString sql = "insert into ArqLog (" + colunas.join(", ") + ")\nvalues (" + parametros.join(", ") + ")";
     try {
-        dm.GravaComitando("SP_ARQLOG", [&](db::Transaction& tr) {
+        // inside a unit the row is one statement of the unit's transaction: a statement that fails leaves
+        // nothing of itself, so it needs no savepoint of its own
+        const auto grava = [&](db::Transaction& tr) {
             db::Query& q = dm::ComandoDoModulo(dm, sql, tr);
             for (const ValorArqLog& v : valores) {
                 db::Param& p = q.ParamByName(v.coluna);
@@ -99,7 +101,12 @@ bool InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorA
                 }
             }
             q.ExecSQL();
-        });
+        };
+        if (dm.EmUnidade()) {
+            Log("[TdmGlobal.GravaLog]", "SP_ARQLOG na unidade");
+            grava(dm.IBTransaction1);
+        } else
+            dm.GravaComitando("SP_ARQLOG", grava);
         return true;
     } catch (const std::exception& e) {
         if (dm.EmUnidade())

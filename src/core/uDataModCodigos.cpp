@@ -304,9 +304,13 @@ void AbreMes(db::Query& q, const QString& moeda, const QDate& dia)
 double TdmGlobal::CotacaoMoedaZero(const QString& moeda, const QDate& data)
 {
     try {
-        db::Query q(&Database1, &IBTransaction1, "quCotacao");
+        // read for every item an order enters: the month's statement stays prepared for the session
+        db::Query& q = dm::ComandoDoModulo(*this, "select * from AGPC7601 where ANO_MES = :ANO_MES and MOEDA = :MOEDA",
+                                           IBTransaction1);
         AbreMes(q, moeda.trimmed(), data);
-        return CotacaoDoDia(q, data);
+        const double r = CotacaoDoDia(q, data);
+        q.Close();
+        return r;
     } catch (const std::exception& e) {
         TratarExcecaoBanco("CotacaoMoedaZero", e, moeda);
         return 0;

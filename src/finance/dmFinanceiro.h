@@ -683,6 +683,7 @@ private:
     struct LembraNomes;
     std::optional<QHash<QString, QVariant>> nomesLembrados_;
     QVariant Nome(const QString& sql, const QVariant& codigo);
+    QVariantList LinhaLembrada(const QString& sql, const QVariant& codigo);   // Nome's row of several columns
     int unidadeExclusao_ = 0;
     QString chaveExcluidaReceber_;   // the integration key of the title being deleted
     QString textoExcluidoReceber_;   // document/sequence/customer of the title being deleted
@@ -692,6 +693,9 @@ private:
     void PreencheServicosPagar();
     void EsvaziaServicosPagar();
     int unidadeGravacaoPagar_ = 0;   // the save of quPagar with its rules' writes
+    // The fixed accounts' generation posts each payable inside a unit of its own that goes back whole when the
+    // post fails: the save opens no second unit (savepoint) within it.
+    bool gravaNaUnidadeFixa_ = false;
     int unidadeExclusaoPagar_ = 0;   // the deletion with every link it loosens
     bool reacaoFornecedor_ = true;   // the supplier reaction (the split sets the supplier without it)
     bool propoeSequenciaPagar_ = true;   // the field reactions propose a sequence (not while a routine numbers it)

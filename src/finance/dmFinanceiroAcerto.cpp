@@ -118,7 +118,6 @@ int TdmFinanceiro::LancamentoCaixaJuroDesconto(double entrada, double saida, con
                                                const QString& tipoConta, bool atualizarConta)
 {
     TraceScope t("[TdmGlobal.LancamentoCaixaJuroDesconto]");
-    // 1., 2.
     entrada = qAbs(entrada);
     saida = qAbs(saida);
     const TipoComplemento c = ComplementoDe(tipo);
@@ -126,7 +125,6 @@ int TdmFinanceiro::LancamentoCaixaJuroDesconto(double entrada, double saida, con
     const QString letra = QString::fromUtf8(c.letra);
     const QString codigo = tipoConta + (*c.sufixo ? QString::fromUtf8(c.sufixo) : tipo.left(1));
     const bool pagar = Preenchido(sequenciaPagar);
-    // 3.
     if (dm_.ParamEmpresa("CXBAIXAGRAVAOBS") == "C" && Preenchido(clienteFornecedor)) {
         const QString nome =
             tipoConta == "P" ? Valor(dm_, "select FNOME from AUGC0501 where FCOD = :C", {clienteFornecedor}).toString()
@@ -136,7 +134,6 @@ int TdmFinanceiro::LancamentoCaixaJuroDesconto(double entrada, double saida, con
     }
     int primeiro = -1;
     UmaUnidade(dm_, "SP_CX_COMPLEMENTO", [&] {
-        // 4.
         if (lancarCaixa) {
             MovimentoCaixa m;
             m.conta = contaMovimento;
@@ -213,7 +210,6 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
     auto saldoApos = [&] {
         return Arredonda2Monetario(quReceber.FieldByName("CalcSaldo").AsFloat() - (semBaixa ? n("VALOR_ENTRADA") : 0));
     };
-    // 1.
     if (!carrega())
         return;
     double valorConta = quReceber.FieldByName("VALOR_DOCUMENTO").AsFloat();
@@ -307,7 +303,6 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
         }
         return;
     }
-    // 9.
     if (resposta == "Glosa") {
         LancamentoCaixaJuroDesconto(0, valorConta - n("VALOR_ENTRADA"), {}, s("CONTA"), documento, cliente, s("LOCAL"),
                                     s("CPSEQUENCIA"), n("CRSEQUENCIA"), data, "Glosa", false, tipo, true);
@@ -393,7 +388,6 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
     const QString documento = s("NUMERO_DOCUMENTO");
     const QString sequencia = s("CPSEQUENCIA");
     const QDateTime data = campo("DATA_MVTO").AsDateTime();
-    // 1.
     db::DataSet* pagar = &CarregaPagar(dm_, fornecedor, documento,
                                        " and Pag.PGLOCAL = " + StrToSQL(s("LOCAL")) +
                                            " and Pag.SEQUENCIA_DOCUMENTO = " + StrToSQL(sequencia));
@@ -416,13 +410,11 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
                 .toDouble() == 0)
         devido = n("VALOR_SAIDA") + descontoTitulo;
     devido = Arredonda2Monetario(devido);
-    // 3.
     if (devido == 0)
         return;
     const double saida = Arredonda2Monetario(n("VALOR_SAIDA"));
     QString resposta;
     if (saida < devido) {
-        // 4., 5.
         resposta = Responde([] {
             return MostraPergunta("Valor de entrada é menor que o valor da conta a pagar. Deseja selecionar conta para lançamento da diferença como desconto ou esta conta deve ser reparcelada?",
                                   {"Desconto", "Reparcela"});
@@ -434,7 +426,6 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
             return;
         }
     } else if (saida > devido) {
-        // 6.
         if (MostraPergunta("Valor de entrada é maior que o valor da conta a pagar. Deseja selecionar conta para lançamento da diferença como juros?",
                            {"Sim", "Não"}) != "Sim")
             return;
@@ -442,7 +433,6 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
     } else {
         return;
     }
-    // 7.
     QString conta;
     const bool escolhida = JanelasFinanceiro().SelecionaContaCaixa
                                ? JanelasFinanceiro().SelecionaContaCaixa(conta)

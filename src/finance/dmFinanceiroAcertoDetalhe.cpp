@@ -134,7 +134,6 @@ void TdmFinanceiro::VerificaCXPrevisaoMultipla(double valorLancado)
     const QString sequencia = receber ? TextoSequencia(n("CRSEQUENCIA")) : s("CPSEQUENCIA");
     const QDateTime data = mov.FieldByName("DATA_MVTO").AsDateTime();
     const bool proporcional = dm_.ParamEmpresa("CXBANCODEFAULT") == "X";
-    // 1.
     const double valorConta =
         receber ? Valor(dm_,
                         "select valor_documento from acrc5001 where numero_documento = :D and CODIGO_FILIAL = :F and "
@@ -146,7 +145,6 @@ void TdmFinanceiro::VerificaCXPrevisaoMultipla(double valorLancado)
                         "CODIGO_FORNECEDOR = :C and SEQUENCIA_DOCUMENTO = :S",
                         {documento, filial, codigo, sequencia})
                       .toDouble();
-    // 2.
     const double valorMovimento = ArredondaCasas(receber ? n("VALOR_ENTRADA") : n("VALOR_SAIDA"), 2);
     if (valorMovimento != ArredondaCasas(valorConta, 2) && !proporcional) {
         t("Saiu do procedimento");
@@ -163,7 +161,6 @@ void TdmFinanceiro::VerificaCXPrevisaoMultipla(double valorLancado)
                                            : "CCCODIGO = " + QString::number(l.value(1).toLongLong())) +
                       ")";
     const QString condicao = partes.isEmpty() ? QString() : "and " + partes.join(" AND ");
-    // 4.
     const auto& gerar = RotinasPagar().GerarCXPrevisaoLancamento;
     if (!gerar) {
         RotinaAusente("GerarCXPrevisaoLancamento");
@@ -171,7 +168,6 @@ void TdmFinanceiro::VerificaCXPrevisaoMultipla(double valorLancado)
     }
     const double total = gerar(documento, codigo, sequencia, receber ? "R" : "P", filial, s("CONTA"), data,
                                mov.FieldByName("XMEMISSAOCONTA").AsDateTime(), condicao, valorLancado, valorConta);
-    // 5.
     if (total <= 0) {
         t("não ajustou lançamento pois rAux<=0");
         return;
@@ -201,7 +197,6 @@ void TdmFinanceiro::CancelarBaixaContasCXMov(double entrada, double saida, const
                                              const QString& tipoLancamento)
 {
     TraceScope t("[TdmGlobal.CancelarBaixaContasCXMov]");
-    // 1.
     const double valor = Arredonda2Monetario(entrada > 0 ? entrada : saida);
     // the paid total lowered, the first slot of the movement's date and value emptied (the paid total from the
     // slots when they are used), and the situation that follows
@@ -241,7 +236,6 @@ void TdmFinanceiro::CancelarBaixaContasCXMov(double entrada, double saida, const
     };
     try {
         if (Preenchido(cliente)) {
-            // 2.
             CarregaParcelasReceber(cliente, documento, " and CODIGO_FILIAL = " + StrToSQL(filial));
             if (!quReceber.Locate("SEQUENCIA", sequencia.trimmed().toDouble())) {
                 quReceber.Close();
@@ -268,7 +262,6 @@ void TdmFinanceiro::CancelarBaixaContasCXMov(double entrada, double saida, const
                         "and SITUACAO_DOCUMENTO = 'C' and OBSERVACAO = 'Crédito Pelo Caixa'",
                         chave);
         } else if (Preenchido(fornecedor)) {
-            // 3.
             db::DataSet* pagar = &CarregaPagar(dm_, fornecedor, documento, " and Pag.PGLOCAL = " + StrToSQL(filial));
             const int tag = std::exchange(pagar->Tag, 9876);
             try {

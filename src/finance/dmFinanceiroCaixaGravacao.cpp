@@ -108,9 +108,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
         auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
         const bool inserindo = ds.State() == db::DataSetState::dsInsert;
         const QDateTime data = campo("DATA_MVTO").AsDateTime();
-        // 1.
         VerificaAlteracaoRetroativa(data.date());
-        // 2.
         if (P("CBLOTEDIARIO") == "R" && !Preenchido(s("HISTORICO")))
             dm_.MostraAviso("Operação Abortada: campo Histórico obrigatório!", true);
         const auto [origem, destino] = LeContas(dm_, s("CONTA"), s("CODIGO_BANCO"));
@@ -125,19 +123,16 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
                 campo("VALOR_ENTRADA").SetAsFloat(0);
             }
         }
-        // 4.
         if (s("CONTA") == s("CODIGO_BANCO"))
             dm_.MostraAviso("Não foi possível salvar alterações. \"Conta Banco/Aplicação\" é igual a \"Conta "
                             "Origem/Destino\"!",
                             true);
-        // 5.
         if (origem.ativo == "N")
             dm_.MostraAviso("Não é possível efetuar lançamento na Conta Banco/Aplicação, pois seu cadastro está inativo!",
                             true);
         if (destino.ativo == "N")
             dm_.MostraAviso("Não é possível efetuar lançamento na Conta Origem/Destino, pois seu cadastro está inativo!",
                             true);
-        // 6.
         const QString restricao = CXRestricaoUsuario("acxc9001", "XCUSUARIO", "ct");
         auto permitida = [&](const QString& conta) {
             return Valor(dm_, "select count(*) from ACXC9001 ct where ct.Conta = :C " + restricao, {conta}).toInt() > 0;
@@ -146,7 +141,6 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
             dm_.MostraAviso("Código Conta Banco/Aplicação não cadastrada/permitida!", true);
         if (!permitida(s("CODIGO_BANCO")))
             dm_.MostraAviso("Código Conta Origem/Destino não cadastrada/permitida!", true);
-        // 7.
         if (campo("CONTA").IsNull())
             dm_.MostraAviso("Conta Inválida!", true);
         if (campo("NUMERO_DOCUMENTO").IsNull())
@@ -157,26 +151,20 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
             dm_.MostraAviso("Local Inválido!", true);
         if (campo("CODIGO_BANCO").IsNull())
             dm_.MostraAviso("Conta Origem/Destino Inválida!", true);
-        // 8.
         if (n("VALOR_ENTRADA") > 0 && n("VALOR_SAIDA") > 0)
             dm_.MostraAviso("Não é possível emitir lançamento com valor de entrada e saída preenchidos!", true);
-        // 9.
         const bool saldoPosterior = SaldoPosterior(dm_, s("CONTA"), data);
         if (saldoPosterior &&
             !VerificaValidadeSenhaComTexto(P("SENHAMORREL"), "Senha Especial",
                                            "Conta possui saldo calculado após a data do lançamento. Informe Senha "
                                            "Especial para prosseguir"))
             throw db::EAbort();
-        // 10.
         if (!inserindo && campo("XMCREDITO").OldValue().toString() == "S")
             dm_.MostraAviso("Não é permitida alteração de lançamentos que geraram crédito no contas a receber!", true);
-        // 11.
         if (s("MODODESTINO") == "S" || s("MODOORIGEM") == "S")
             dm_.MostraAviso("Não é possível lançar em contas sintéticas!", true);
-        // 12.
         if (VerificaBloqueioAlteracao(data.date(), "CX"))
             throw db::EAbort();
-        // 13.
         if (!inserindo && saldoPosterior &&
             MostraPergunta("Atenção: Conta possui saldo posterior a data do lançamento!\rTem certeza de que deseja prosseguir?",
                            {"Sim", "Não"}) != "Sim")
@@ -190,13 +178,11 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
             else if (!aceito)
                 throw db::EAbort();
         }
-        // 15.
         if (campo("CCCODIGO").AsInteger() < 1 &&
             (destino.centroCustoObrigatorio == "S" || origem.centroCustoObrigatorio == "S"))
             dm_.MostraAviso("Centro de Custo é Obrigatório para essa Conta!", true);
-        // 16.
+        // the amount as typed, for the forecasts the after-save settles with it
         rCXValorLancadoUsuario = n("VALOR_ENTRADA") > 0 ? n("VALOR_ENTRADA") : n("VALOR_SAIDA");
-        // 17.
         if (NomeJanelaAtiva() != janelaConciliacao) {
             if (n("VALOR_ENTRADA") > 0 && !Preenchido(s("CLFOCODIGO")) && Preenchido(destino.tabela))
                 VerificaCaixaContasReceber();
@@ -217,9 +203,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
                     "update Augc20EvIv set EVIVULTIMAKM = :K, EVIVULTIMADATA = :D where evCodigo = :V and ivCodigo = :I",
                     {ArredondaCasas(n("XMTRAKMFINAL"), 2), DiaSQL(data), campo("EVCODIGO").AsInteger(),
                      campo("IVCODIGO").AsInteger()});
-        // 19.
         DrvDevVerificarEvento(ds, "BEFOREPOST");
-        // 20.
         const QString padrao = ContaBanco(s("CONTA")) ? s("CXHISTORICOPADRAODEST") : s("CXHISTORICOPADRAO");
         if (Preenchido(padrao)) {
             QString historico = padrao.trimmed();
@@ -238,13 +222,12 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
             campo("LANCAMENTO").SetAsInteger(-1);
             caixa_.parDesfeito = false;
         }
-        // 21.
+        // a new row takes its number here; Tag 8 tells the after-save to write its counter-row
         ds.Tag = 0;
         if (inserindo) {
             campo("CONTROLE").SetAsFloat(SequenciaCXMovimento(s("CONTA")));
             ds.Tag = 8;
         }
-        // 22.
         if (TraceAtivo())
             t(ValoresDaLinha(ds));
     } catch (const std::exception& e) {
@@ -264,29 +247,24 @@ void TdmFinanceiro::VerificaCaixaContasReceber()
     db::DataSet& ds = quCXMov;
     auto campo = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
     auto s = [&campo](const char* c) { return campo(c).AsString(); };
-    // 1.
     if (MostraPergunta("Conta destino possui tabela de vencimento. Deseja gerar contas a receber?", {"Sim", "Não"}) !=
         "Sim")
         return;
-    // 2.
     const QString documento = s("NUMERO_DOCUMENTO").trimmed();
     if (documento.isEmpty() || documento.size() > 6)
         dm_.MostraAviso("Número do Documento inválido. Para gerar contas a receber deve ser preenchido um documento de até 6 números;",
                         true);
-    // 3.
     const Registro conta =
         LeRegistro(dm_, "select clcodigo, tvcodigo, contra_partida from ACXC9001 where CONTA = :C", {s("CODIGO_BANCO")});
     const QString cliente = conta.Texto("CLCODIGO").trimmed();
     if (cliente.isEmpty() ||
         Valor(dm_, "select count(*) from AUGC0301 where CODIGO_CLIENTE = :C", {cliente}).toInt() == 0)
         dm_.MostraErro("Conta não possui cliente vinculado!");
-    // 4.
     const Registro tabela =
         LeRegistro(dm_, "Select desconto, acrescimo from afvt0101 Where Codigo = :T", {conta.Valor("TVCODIGO")});
     const long double entrada = campo("VALOR_ENTRADA").AsFloat();
     const double valor = double(entrada * (1.0L - (long double)tabela.Numero("DESCONTO") / 100.0L) *
                                 (1.0L + (long double)tabela.Numero("ACRESCIMO") / 100.0L));
-    // 5.
     ArgumentosDesdobra a;
     a.valor = valor;
     a.tabela = conta.Texto("TVCODIGO");
@@ -300,7 +278,6 @@ void TdmFinanceiro::VerificaCaixaContasReceber()
     a.sobrescrever = true;
     a.previsao = true;
     DesdobraContasReceber(a);
-    // 6.
     campo("CLFOCODIGO").SetAsString(cliente);
     campo("HISTORICO").SetAsString("Conta Receber P/:");
     campo("CODIGO_HISTORICO").SetAsString("GR");
@@ -325,7 +302,6 @@ void TdmFinanceiro::VerificaCaixaContasReceber()
         m.emissaoConta = campo("XMEMISSAOCONTA").AsDateTime();
         InsereParLigado(m, true);
     }
-    // 8.
     dm_.MostraAviso("Operação efetuada com sucesso!");
 }
 
@@ -376,7 +352,6 @@ void TdmFinanceiro::quCXMovAfterPost(db::DataSet& ds)
         auto campo = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
         auto s = [&campo](const char* c) { return campo(c).AsString(); };
         auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
-        // 1.
         ConfirmaRetendo(dm_);
         dUltimaDataMovimento = campo("DATA_MVTO").AsDateTime();
         bool acertar = true;
@@ -396,20 +371,16 @@ void TdmFinanceiro::quCXMovAfterPost(db::DataSet& ds)
                 throw db::EAbort();
             GravaMovimentoSemRegras([&] { campo("LANCAMENTO").SetAsInteger(contra); });
         }
-        // 3.
         DrvDevVerificarEvento(ds, "AFTERPOST");
-        // 4.
         Audita(dm_, "Alterou Mov.Fluxo:" + campo("CONTA").Text() + "/" + campo("CONTROLE").Text(),
                "Val.Ent.:" + TextoValor(campo("VALOR_ENTRADA").AsFloat(), "0.00") +
                    " Val.Sai.:" + TextoValor(campo("VALOR_SAIDA").AsFloat(), "0.00"),
                "ACXM9201");
-        // 5.
         ds.Refresh();
         if (const auto& data = ServicosPrincipal().DefinirUltimaDataMovimento)
             data(campo("DATA_MVTO").AsDateTime().date());
         else
             t("DefinirUltimaDataMovimento ausente");
-        // 6.
         AtualizarCXMovimentoCorrente();
         // 7. the settlement of the title, or the complement dialog
         const bool conciliacao = NomeJanelaAtiva() == janelaConciliacao;
@@ -430,12 +401,10 @@ void TdmFinanceiro::quCXMovAfterPost(db::DataSet& ds)
             if (SelecionaCxMovimentoComplemento(valor, contaJuros, contaDesconto, pago, juros, desconto, quitado))
                 ExecutarLctosCxMovimentoComplemento(contaJuros, contaDesconto, valor, pago, juros, desconto, quitado);
         }
-        // 8.
         if (s("XMPREVISAOCONTA") == "S" && estorno != "L") {
             VerificaCXPrevisaoMultipla(rCXValorLancadoUsuario);
             rCXValorLancadoUsuario = 0;
         }
-        // 9.
         sUltimaContaMovimento = s("CONTA");
     });
 }
@@ -449,7 +418,6 @@ void TdmFinanceiro::quCXMovBeforeDelete(db::DataSet& ds)
     auto n = [&campo](const char* c) { return campo(c).AsFloat(); };
     auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
     const QDateTime data = campo("DATA_MVTO").AsDateTime();
-    // 1.
     VerificaAlteracaoRetroativa(data.date());
     if (caixa_.unidadeExclusao)
         dm_.DesfazUnidade(std::exchange(caixa_.unidadeExclusao, 0));
@@ -489,13 +457,10 @@ void TdmFinanceiro::quCXMovBeforeDelete(db::DataSet& ds)
         // e.
         if (P("CRPREVISAOCX") == "S")
             Executa(dm_, "delete from ACXC94XP where XMCONTROLE = :X", {n("CONTROLE")});
-        // 3.
         caixa_.textoExcluido = QStringList{campo("CONTA").Text(), campo("CODIGO_BANCO").Text(), campo("NUMERO_DOCUMENTO").Text(),
                                            data.date().toString("dd/MM/yyyy"), campo("HISTORICO").Text()}
                                    .join("/");
-        // 4.
         ExcluirCXMovimento(s("CODIGO_BANCO"), s("LANCAMENTO").trimmed().toInt(), data);
-        // 5.
         caixa_.chaveExcluida.clear();
         dm_.MontaChavePrimariaExcluida(caixa_.chaveExcluida, ds);
     } catch (const std::exception& e) {

@@ -158,7 +158,6 @@ void TdmFinanceiro::quCXContasBeforePost(db::DataSet& ds)
     const QString modo = s("XCMODO").trimmed().toUpper();
     const QString pai = s("XCCODIGOSINTETICO").trimmed();
     const int nivel = Nivel(s("SENHA"), 0);
-    // 1
     const QVariant modoGravado = ds.FieldByName("XCMODO").OldValue();
     if (ds.State() == db::DataSetState::dsEdit && modoGravado.toString() != s("XCMODO") && Preenchido(conta) &&
         Valor(dm_, "select max(CONTROLE) from ACXM9201 where conta = :C", {conta}).toInt() > 0)
@@ -178,7 +177,6 @@ void TdmFinanceiro::quCXContasBeforePost(db::DataSet& ds)
         recusa("Conta Sintética NÃO deve ser de nível 7. Gravação abortada");
     if (modo != "S" && modo != "A")
         recusa("Você deve informar o Modo de Operação da Conta. Gravação abortada");
-    // 9
     if (!pai.isEmpty()) {
         db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quCXContaPai");
         Prepara(q, "select SENHA, XCMODO from ACXC9001 where CONTA = :C", {pai});
@@ -190,7 +188,6 @@ void TdmFinanceiro::quCXContasBeforePost(db::DataSet& ds)
         if (Nivel(q.Fields(0).AsString(), 7) >= nivel)
             recusa("Conta \"Pai\" deve ser de nivel superior ao da conta \"filha\". Gravação abortada");
     }
-    // 10, 11
     if (ds.State() == db::DataSetState::dsInsert && !conta.isEmpty() &&
         Valor(dm_, "select count(*) from ACXC9001 where CONTA = :C", {conta}).toInt() > 0)
         recusa("Código da Conta já cadastrado. Gravação abortada, para continuar selecione outra conta e tente novamente.");
@@ -205,7 +202,6 @@ void TdmFinanceiro::quCXContasBeforePost(db::DataSet& ds)
             recusa("Não foi possível encontrar conta disponível");
         }
     }
-    // 12, 13
     const QString ordenacao = s("XCMASCARAORDENACAO").trimmed();
     if (!ordenacao.isEmpty() &&
         Valor(dm_, "select count(*) from ACXC9001 where XCMASCARAORDENACAO = :O and CONTA <> :C",

@@ -188,7 +188,6 @@ double TdmFinanceiro::DescontarContasCredito(double valor, const QString& docume
                     throw db::EAbort();
             }
         }
-        // 7.
         ConfirmaRetendo(dm_);
     } catch (const db::EAbort&) {
         throw;
@@ -244,7 +243,6 @@ void TdmFinanceiro::SobreEscreverContasReceber(const QString& filial, const QStr
 void TdmFinanceiro::GeraCreditoCliente(const QString& cliente)
 {
     TraceScope t("[TdmGlobal.GeraCreditoCliente]");
-    // 1.
     if (!Preenchido(cliente))
         dm_.MostraAviso("Selecione um cliente", true);
     if (MostraPergunta("Deseja informar crédito para este cliente?", {"Sim", "Não"}) != "Sim")
@@ -255,7 +253,6 @@ void TdmFinanceiro::GeraCreditoCliente(const QString& cliente)
         throw db::EAbort();
     if (!SenhaLiberacaoConfere(senha))
         dm_.MostraAviso("Sem permissão para esta função", true);
-    // 3.
     double valor = 0;
     if (!SelecionaValorNumerico("Informe o Valor do Crédito", "Crédito concedido:", valor) || !(valor > 0))
         dm_.MostraAviso("Valor do Crédito não informado", true);

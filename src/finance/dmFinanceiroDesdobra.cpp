@@ -30,13 +30,11 @@ void TdmFinanceiro::DesdobraContasReceber(const ArgumentosDesdobra& argumentos)
     const ArgumentosDesdobra& a = d.a;
     t("iagcodigo=" + QString::number(a.nfcTipoPagamento));
     t("rValorDocumento=" + QString::number(a.valor, 'f', 2));
-    // 1.
     if (Valor(dm_, "select OFGERARPARCELAS from AFVC0901 where COD_OP = :O", {NumeroDocumento(a.operacao)}).toString() ==
         "N") {
         dm_.MostraAviso("Operação/Transação configurada para não gerar parcelamento!");
         return;
     }
-    // 2.
     const int tabelas = Preenchido(a.tabela)
                             ? Valor(dm_, "select count(*) from AFVT0101 where CODIGO = :T", {a.tabela}).toInt()
                             : 0;
@@ -49,7 +47,6 @@ void TdmFinanceiro::DesdobraContasReceber(const ArgumentosDesdobra& argumentos)
         if (!(dm_.ParamEmpresa("CLMOSTRACREDITO") == "L" && a.usarCreditos))
             return;
     }
-    // 3.
     Ampulheta ampulheta;
     if (const auto& localiza = ServicosPrincipal().LocalizaTabVenc)
         localiza(a.tabela);
@@ -71,7 +68,6 @@ void TdmFinanceiro::DesdobraContasReceber(const ArgumentosDesdobra& argumentos)
             Log("[TdmGlobal.DesdobraContasReceber]", "***FIM");
         }
     } fecha{*this};
-    // 4., 5.
     if (d.vezes <= 0)
         dm_.MostraAviso("Tabela de Vencimento cadastrado com 0 (Zero) número de vezes.", true);
     if (a.totalDocumento > 0 && d.N("VALOR_MINIMO") > 0 && d.N("VALOR_MINIMO") > a.totalDocumento)
@@ -106,7 +102,6 @@ void TdmFinanceiro::DesdobraContasReceber(const ArgumentosDesdobra& argumentos)
     };
     dm_.UmaUnidade("SP_DESDOBRA_RECEBER", [&] {
         if (creditos) {
-            // 6.
             const double resto =
                 DescontarContasCredito(d.a.valor, a.documento, a.serie, a.operacao, a.cliente, a.filial, d.recibo, a.pedido);
             if (dm_.ParamEmpresa("CLMOSTRACREDITO") != "L") {
@@ -128,7 +123,6 @@ void TdmFinanceiro::DesdobraCorpo(Desdobramento& d)
     TraceScope t("[TdmGlobal.DesdobraContasReceber]");
     LembraNomes nomes(*this);
     ArgumentosDesdobra& a = d.a;
-    // 7.
     DesdobraDados(d);
     // 8. the document's instalments (credit rows of 1000 and above stay out)
     CarregaParcelasReceber(a.cliente, a.documento,
@@ -136,7 +130,6 @@ void TdmFinanceiro::DesdobraCorpo(Desdobramento& d)
                                (Preenchido(a.serie) ? " and Rec.CRSERIE = " + StrToSQL(a.serie) : QString()));
     if (a.sobrescrever)
         SobreEscreverContasReceber(a.filial, a.cliente, a.documento);
-    // 9. to 11.
     DesdobraAjustes(d);
     // 12. the service-order value of the items
     if (Preenchido(a.serie) && Preenchido(a.operacaoDocumento)) {
@@ -148,10 +141,8 @@ void TdmFinanceiro::DesdobraCorpo(Desdobramento& d)
         if (os > 0)
             d.valorOS = os;
     }
-    // 13.
     if (d.T("TVMANUAL") == "E")
         DesdobraEntradas(d);
-    // 14.
     if (d.Efeito(regrasreceber::ItensTipo6))
         a.valor = CRVerificarValorOperacaoPorItem(a.valor, a.documento, a.serie, a.operacaoDocumento, a.cliente, a.filial);
     // 15. a table of explicit due dates writes its own instalments
@@ -163,14 +154,11 @@ void TdmFinanceiro::DesdobraCorpo(Desdobramento& d)
         t("VerificaVencimentoVariavelConta");
         return;
     }
-    // 16., 17.
     DesdobraTaxas(d);
-    // 18.
     if (d.T("TVMANUAL") == "A" && Preenchido(d.T("TVMANUALDIAS")))
         DesdobraPercentuais(d);
     // 19. to 23. under the conversion guard: a figure of the table or the document that is no number ends it
     try {
-        // 19., 20.
         CRVerificaOperacaoSubtracao(a.documento, a.cliente, a.serie, a.filial, a.operacao, a.valor);
         DesdobraSeparados(d);
         // 21., 22., 26. the even division; 23. the separated amounts into the first instalment's difference
@@ -201,15 +189,12 @@ void TdmFinanceiro::DesdobraCorpo(Desdobramento& d)
                       1;
     else
         d.sequencia = 1;
-    // 25.
     if (d.T("TVMANUAL") == "S" && Preenchido(d.T("TVMANUALDIAS")))
         DesdobraManuais(d);
-    // 27.
     if (!quReceber.Active())
         CarregaParcelasReceber(a.cliente, a.documento,
                                " and Rec.codigo_filial = " + StrToSQL(a.filial) + " and (Rec.sequencia<1000) ");
     d.base = regrasreceber::DeslocaBase(d.base, d.T("TVTIPOESPECIFICO"));
-    // 28.
     if (!d.manuais && d.quebra + d.parcelas > 0)
         while (d.parcela <= d.vezes)
             DesdobraParcela(d);
@@ -224,9 +209,7 @@ void TdmFinanceiro::DesdobraCorpo(Desdobramento& d)
                 RotinaAusente("InserirCXPrevisao");
         }
     }
-    // 30.
     DesdobraVincula(d);
-    // 31. to 34.
     DesdobraFinal(d);
 }
 

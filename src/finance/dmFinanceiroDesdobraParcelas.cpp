@@ -87,7 +87,6 @@ void TdmFinanceiro::DesdobraEntradas(Desdobramento& d)
                 {a.documento, a.filial, a.cliente, a.pedido});
     // 2. the user reviews them (the split goes on as stamped without the cash package)
     pacotecaixa::SelecionaReceberEnt(a.documento, a.cliente, a.filial, a.serie, a.pedido);
-    // 3.
     const double entradas = Valor(dm_,
                                   "select sum(CRENVALOR) from ACRC50CREN where CRDOCUMENTO = :D and CRFILIAL = :F and "
                                   "CLCODIGO = :C and CRSERIE = " +
@@ -249,7 +248,6 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
         d.base = d.base.addDays(dias);
         if (d.parcela == 1 && d.T("TVTIPOESPECIFICO") == "P" && d.N("DP_DOC") > 0)
             campo("TIPO_DOCUMENTO").SetAsString("7");
-        // 6.
         if (dm_.ParamEmpresa("AT_PRECO_VENDA") == "R" && d.parcela == d.vezes)
             campo("CRDESCONTOCREDITO")
                 .SetAsFloat(RetornaCreditoDisponivelDocumento(a.documento, a.serie, a.filial, a.operacao, a.cliente));
@@ -266,7 +264,6 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
             campo("DATA_PAGAMENTO").SetAsDateTime(Dia(QDate::currentDate()));
             campo("VALOR_PAGO").SetAsFloat(campo("VALOR_DOCUMENTO").AsFloat());
         }
-        // 9.
         campo("CRVENCIMENTOORIGINAL").SetAsDateTime(Dia(vencimento));
         // 10. the order's delivery note (the column holds 20 characters)
         if (dm_.ParamEmpresa("PVCONTACOMISSAO") == "O" && Preenchido(a.pedido))
@@ -274,7 +271,6 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
                 .SetAsString(Valor(dm_, "select ENTREGUE from AVEC8501 where NUMERO_PEDIDO = :P", {a.pedido})
                                  .toString()
                                  .left(20));
-        // 11.
         if (d.N("TVDESCONTOPARCELA") > 0 && d.T("TVCAMPODESCONTO") == "D")
             campo("VALOR_DESCONTO")
                 .SetAsFloat(Trunc2Casas(campo("VALOR_DOCUMENTO").AsFloat() * d.N("TVDESCONTOPARCELA") / 100));
@@ -282,9 +278,7 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
         campo("CRDATAPREVISAO").SetAsDateTime(Dia(regrasreceber::DataPrevisao(vencimento)));
         if (d.T("TVTIPOESPECIFICO") == "F")
             campo("DATA_VENCIMENTO").SetAsDateTime(Dia(TVRetornarDiaFixoVencimento(a.tabela, vencimento)));
-        // 13.
         DesdobraNossoNumero(d);
-        // 14.
         {
             Tag10 quieto(r);
             t("Vai executar quReceber.post");
@@ -314,7 +308,6 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
             else
                 RotinaAusente("InserirCXPrevisao");
         }
-        // 17.
         if (dm_.ParamEmpresa("CXMOSTRAPREVISAO") == "S")
             SelecionaCXPrevisao("R", &r);
     } catch (const std::exception& e) {

@@ -37,7 +37,6 @@ double TdmFinanceiro::DevolucaoNotaFiscalContasReceber(const QString& documento,
     devolve = [&](const QString& doc, const QString& serieDoc, const QString& filialDoc, double restante,
                   const QString& obs) -> double {
         const QString s = serieDoc.isEmpty() ? QStringLiteral("01") : serieDoc;
-        // 1.
         const QString sql = "Select ordem_compra, cod_cli, operacaop, documento, Local_Doc, COD_PEDIDO   From Acem1401 "
                             "Doc Where Documento = :D  and Local_Doc = :F  and serie_doc = :S";
         if (bDetectarErroSQL)
@@ -139,7 +138,6 @@ double TdmFinanceiro::DevolucaoNotaFiscalContasReceber(const QString& documento,
         throw;
     }
     quReceber.Close();
-    // 5.
     const double r = Trunc2Casas(restante);
     t("Resultado:" + QString::number(r, 'f', 2));
     return r;

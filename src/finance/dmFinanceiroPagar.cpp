@@ -163,9 +163,14 @@ void TdmFinanceiro::quPagarCalcFields(db::DataSet& ds)
                                                                v("PGVALORDESPESA")));
     const QString fornecedor = ds.FieldByName("CODIGO_FORNECEDOR").AsString();
     // a row being typed is calculated again at every field it changes: its supplier's name is read once per code
-    const bool digitando = ds.State() == db::DataSetState::dsInsert || ds.State() == db::DataSetState::dsEdit;
+    const db::DataSetState estado = ds.StateOutsideCalc();
+    const bool digitando = estado == db::DataSetState::dsInsert || estado == db::DataSetState::dsEdit;
     if (!Preenchido(fornecedor)) {
         ds.FieldByName("NomeFornecedor").SetAsString(QString());
+        return;
+    }
+    if (nomesLembrados_) {   // a generation of payables: each supplier's name once for the run
+        ds.FieldByName("NomeFornecedor").SetAsString(Nome("select FNOME from AUGC0501 where FCOD = :F", fornecedor).toString());
         return;
     }
     if (!digitando || fornecedor != fornecedorCalcPagar_) {
@@ -200,10 +205,9 @@ void TdmFinanceiro::quPagarAfterScroll(db::DataSet& ds)
     if (falta && !ds.IsEmpty()) {
         try {
             const QVariantList banco =
-                Linha(dm_,
-                      "select b.BCNUMERO, f.FAGENCIA, f.FCONTA from AUGC0501 f left outer join AUGC0901 b on "
-                      "b.CODIGO_BANCO = f.FBCO_CRED where f.FCOD = :F",
-                      {ds.FieldByName("CODIGO_FORNECEDOR").AsString()});
+                LinhaLembrada("select b.BCNUMERO, f.FAGENCIA, f.FCONTA from AUGC0501 f left outer join AUGC0901 b on "
+                              "b.CODIGO_BANCO = f.FBCO_CRED where f.FCOD = :F",
+                              ds.FieldByName("CODIGO_FORNECEDOR").AsString());
             bool todos = banco.size() == 3;
             for (const QVariant& v : banco)
                 todos = todos && Preenchido(v.toString());
@@ -248,8 +252,7 @@ void TdmFinanceiro::quPagarCODIGO_FORNECEDORChange(db::Field& f)
                          "select max(cast(SEQUENCIA_DOCUMENTO as integer)) from ACPC6001 where upper(NUMERO_DOCUMENTO) "
                          "= upper(:D) and CODIGO_FORNECEDOR = :C",
                          {ds.FieldByName("NUMERO_DOCUMENTO").AsString(), fornecedor});
-    const QVariantList dados =
-        Linha(dm_, "select FLOCAL, FOBS from AUGC0501 where FCOD = :C", {fornecedor});
+    const QVariantList dados = LinhaLembrada("select FLOCAL, FOBS from AUGC0501 where FCOD = :C", fornecedor);
     if (dm_.ParamEmpresa("CPFILIALFORNECEDOR") == "S" && Preenchido(dados.value(0).toString()))
         ds.FieldByName("PGLOCAL").SetAsString(dados.value(0).toString());
     const QString transferencia = dm_.ParamEmpresa("NFTRANSFERENCIA");
@@ -281,7 +284,7 @@ void TdmFinanceiro::quPagarNUMERO_DOCUMENTOChange(db::Field& f)
 void TdmFinanceiro::quPagarPGLOCALChange(db::Field& f)
 {
     if (Preenchido(f.AsString()))
-        PoeJuntada(f.Owner(), "NOMEEMPRESA", Valor(dm_, "select NOME from EA where CODIGO = :F", {f.AsString()}));
+        PoeJuntada(f.Owner(), "NOMEEMPRESA", Nome("select NOME from EA where CODIGO = :F", f.AsString()));
 }
 
 void TdmFinanceiro::quPagarVALOR_DCTOChange(db::Field& f)

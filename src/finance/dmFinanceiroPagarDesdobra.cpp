@@ -127,11 +127,9 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
 {
     TraceScope t("[TdmGlobal.DesdobraContasPagar]");
     auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
-    // 1.
     t("Valor Documento:" + QString::number(a.valor, 'f', 2));
     if (!Preenchido(a.filial))
         dm_.MostraAviso("Filial não informada!", true);
-    // 2.
     const Registro tabela = LeRegistro(dm_, "select * from AFVT0101 where CODIGO = :T", {a.tabela});
     if (Preenchido(a.tabela) && !tabela.Vazio() && tabela.Valor("QUANTAS_VEZES").toInt() == 0) {
         t("Tabela de vencimento com o campo Quantas_vezes = 0");
@@ -188,9 +186,7 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
         valor = CPVerificarValorOperacaoPorItem(valor, a.documento, a.serie, a.operacao, a.fornecedor, a.filial,
                                                 devolvido);
     }
-    // 8.
     const QString filialFornecedor = P("CPFILIALFORNECEDOR") == "S" ? fornecedor.Texto("FLOCAL") : QString();
-    // 9.
     QString condicao = " and Pag.PGLOCAL = " + StrToSQL(a.filial);
     if (P("CPSERIE") == "S")
         condicao += " and Pag.SERIE_DCTO = " + StrToSQL(a.serie);
@@ -210,7 +206,6 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
             if (!d.isValid())
                 dm_.MostraErro("Dia fixo " + QString::number(termos.diaFixo) + " não existe no mês de vencimento " +
                                MesSemDia(termos, a.dataDocumento.date()) + ". Parcelamento cancelado.");
-    // 11., 12.
     const std::vector<double> valores = regraspagar::ValoresParcelas(termos, valor);
     regraspagar::TabelaPagar semFixo = termos;
     semFixo.diaFixo = 0;
@@ -276,22 +271,17 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
                 campo("DATA_PGTO").SetAsDateTime(QDateTime(vencimento, QTime(0, 0)));
                 campo("VALOR_PAGO").SetAsFloat(campo("VALOR_DCTO").AsFloat());
             }
-            // 13.4
             campo("CCCODIGO").SetAsInteger(a.centroCusto);
             if (Preenchido(filialFornecedor))
                 campo("PGLOCAL").SetAsString(filialFornecedor);
-            // 13.5
             if (opcao == "V" || opcao == "2") {
                 campo("DATA_EMISSAO").SetAsDateTime(a.dataDocumento);
                 campo("DATA_DCTO").SetAsDateTime(a.emissao);
             }
-            // 13.6
             if (termos.diaFixo > 0)
                 campo("DATA_VCTO").SetAsDateTime(QDateTime(vencimentos[i], QTime(0, 0)));
-            // 13.7
             campo("OCITSEQUENCIA").SetAsInteger(a.itemOrdemCompra);
             quPagar.Post();
-            // 13.8
             if (campo("SITUACAO").AsString() == "*") {
                 const int movimento = VerificaCXLancamentoContaPagarAVista(
                     a.documento, a.fornecedor, campo("PGLOCAL").AsString(), campo("SEQUENCIA_DOCUMENTO").AsString(),
@@ -303,13 +293,11 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
                     quPagar.Post();
                 }
             }
-            // 13.9, 13.10
             if (previsao == "S" && P("CXPELAORIGEM") != "P")
                 inserePrevisao(true);
             if (P("CXMOSTRAPREVISAO") == "S" && !semInteracao)
                 SelecionaCXPrevisao("P", &quPagar);
         }
-        // 14.
         if (previsao == "A" && !quPagar.IsEmpty()) {
             quPagar.First();
             inserePrevisao(false);
@@ -333,7 +321,6 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
                 "Sim")
             pacotefaturamento::AbrirEntradaImprimeParcelamento();
     }
-    // 16.
     if (tabela.Texto("TVRECIBO") == "S" && quPagar.Active() && !quPagar.IsEmpty())
         EmitirReciboContaPagarCorrente(a.documento);
 }
@@ -347,31 +334,25 @@ void TdmFinanceiro::GerarEntradaCPagar()
         return;
     auto campo = [mov](const char* c) -> db::Field& { return mov->FieldByName(c); };
     const QVariant operacao = campo("OPERACAO_DOC").Value();
-    // 1.
     const Registro op =
         LeRegistro(dm_, "select OFGERARPARCELAS, TIPO_OP from AFVC0901 where COD_OP = :O", {operacao});
     if (op.Texto("OFGERARPARCELAS") == "N")
         return;
-    // 2.
     if (campo("OPERACAOP").AsString() == "CA")
         dm_.MostraErro("Documento anulado não pode emitir contas a pagar");
     if (op.Texto("TIPO_OP") == "A")
         dm_.MostraErro("Entrada de Consignação não pode gerar contas a pagar! Não deve ser informado tabela de vencimento.");
     if (quPagar.Active() && !quPagar.IsEmpty())
         dm_.MostraAviso("Já existe parcelamento realizado para esse documento", true);
-    // 3.
     const double total = campo("TOTAL_DOC").AsFloat();
     if (total == 0)
         return;
-    // 4.
     if (dm_.ParamEmpresa("OCOPCAO") == "G" && campo("ORDEM_COMPRA").AsInteger() > 0)
         DeletaProvisaoOCPagar();
-    // 5.
     if (!(total > 0))
         dm_.MostraAviso("Valor Inválido do Documento", true);
     if (campo("DATA_SAIDA").IsNull())
         dm_.MostraErro("Data de emissão inválida");
-    // 6.
     double valor = total;
     const double frete = campo("FRETE").AsFloat();
     if (frete > 0 && valor > 0 &&

@@ -46,11 +46,9 @@ void TdmFinanceiro::quPagarBeforeDelete(db::DataSet& ds)
                     "PGSEQUENCIA = :S",
                     chave);
         }
-        // 3.
         if (!dm_.bPagarSemInteracao &&
             !VerificaValidadeSenha(dm_.ParamEmpresa("SENHAEXCLUSAOPAGAR"), "Senha de Exclusão de Contas a Pagar"))
             throw db::EAbort();
-        // 4.
         sCodigoExcluido = ds.FieldByName("NUMERO_DOCUMENTO").Text() + "/" + sequencia + "/" +
                           ds.FieldByName("CODIGO_FORNECEDOR").Text();
         // 5. the freight link of exit documents
@@ -96,7 +94,6 @@ void TdmFinanceiro::quPagarBeforeDelete(db::DataSet& ds)
                 "delete from ACXC94XP where XPID = 'P' and XPEMITENTE = :C and XPDOCUMENTO = :D and XPLOCAL = :F and "
                 "CPSEQUENCIA = :S",
                 {fornecedor, documento, filial, sequencia});
-        // 8.
         dm_.MontaChavePrimariaExcluida(chaveExcluidaPagar_, ds);
     } catch (...) {
         dm_.DesfazUnidade(std::exchange(unidadeExclusaoPagar_, 0));

@@ -3,6 +3,7 @@
 // forecast copies is a unit of its own: a failed one leaves no half payable and the run goes on.
 #include "finance/dmFinanceiro.h"
 #include "finance/dmFinanceiroInterno.h"
+#include "finance/dmFinanceiroDesdobra.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -10,6 +11,7 @@
 #include "search/uServicosPesquisa.h"
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QTime>
 #include <functional>
@@ -227,6 +229,12 @@ bool TdmFinanceiro::GravaPagarFixo(const QDate& vencimento, bool provisao, const
 {
     auto f = [this](const char* c) -> db::Field& { return quFixo.FieldByName(c); };
     try {
+        const bool antes = std::exchange(gravaNaUnidadeFixa_, true);
+        struct Volta {
+            bool& flag;
+            bool valor;
+            ~Volta() { flag = valor; }
+        } volta{gravaNaUnidadeFixa_, antes};
         UmaUnidade(dm_, "SP_PAGAR_FIXO", [&] {
             const QString observacao = f("DESCRICAO").AsString();
             CPPreencherDadosContaFixa(f("SEQUENCIA").AsInteger(), f("CODIGO_FORNECEDOR").AsString(), vencimento,
@@ -364,10 +372,13 @@ void TdmFinanceiro::GerarContas(const QString& periodo, const QString& tipo, con
             f.quPagar.Close();
         }
     } fimRun{*this};
+    // every payable of the run shows its supplier's and branch's names: each read once (the run writes neither)
+    LembraNomes nomes(*this);
     const QString opcao = dm_.ParamEmpresa("CPOPCAO");
     const QDate inicioDado = inicio;
     QString ultimoFornecedor;
     int linha = 0;
+    QElapsedTimer desdeOTexto;
     quFixo.First();
     while (!quFixo.Eof()) {
         ++linha;
@@ -398,7 +409,11 @@ void TdmFinanceiro::GerarContas(const QString& periodo, const QString& tipo, con
             case Gerador::Nenhum: break;
             }
         }
-        dm_.PreparaSplashForm(linha, "Aguarde. Verificando " + QString::number(linha) + "º Conta... ", "paAndamento");
+        // the text repaints the whole window: at most ten times a second, and the last account's always
+        if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100 || linha == total) {
+            dm_.PreparaSplashForm(linha, "Aguarde. Verificando " + QString::number(linha) + "º Conta... ", "paAndamento");
+            desdeOTexto.start();
+        }
         quFixo.GotoBookmark(aqui);
         if (gerou && (opcao == "E" || opcao == "A"))
             quFixo.Delete();

@@ -26,7 +26,8 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
     TraceScope t("[TdmGlobal.quPagarBeforePost]");
     if (unidadeGravacaoPagar_)   // a save that never reached its store
         dm_.DesfazUnidade(std::exchange(unidadeGravacaoPagar_, 0));
-    unidadeGravacaoPagar_ = dm_.AbreUnidade("SP_PAGAR_GRAVA");
+    if (!gravaNaUnidadeFixa_)
+        unidadeGravacaoPagar_ = dm_.AbreUnidade("SP_PAGAR_GRAVA");
     try {
         auto campo = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
         auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
@@ -124,12 +125,11 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
             if (VerificaBloqueioAlteracao(pagamentoAntigo.toDateTime().date(), "CP"))
                 throw db::EAbort();
         }
-        // 6., 7.
         if (campo("DATA_VCTO").IsNull())
             dm_.MostraErro("Data de vencimento inválida");
         if (!Preenchido(fornecedor))
             dm_.MostraAviso("Fornecedor Inválido", true);
-        if (Valor(dm_, "select count(*) from AUGC0501 where FCOD = :C", {fornecedor}).toInt() == 0)
+        if (Nome("select count(*) from AUGC0501 where FCOD = :C", fornecedor).toInt() == 0)
             dm_.MostraAviso("Fornecedor Não Encontrado", true);
         if (!Preenchido(filial))
             dm_.MostraAviso("Local Inválido", true);
@@ -139,7 +139,6 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
             dm_.MostraAviso("Sequência Inválida", true);
         if (campo("VALOR_DCTO").AsFloat() == 0)
             dm_.MostraAviso("Valor Documento Inválido", true);
-        // 8.
         if (campo("SITUACAO").IsNull())
             campo("SITUACAO").SetAsString(" ");
         // 9. (a row another station stores after this count meets the key on the insert: the same message)
@@ -170,7 +169,6 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
                 }
             }
         }
-        // 11.
         campo("UGMODIFICADO").SetAsDateTime(QDateTime::currentDateTime());
         campo("VALOR_DCTO").SetAsFloat(Trunc2Casas(campo("VALOR_DCTO").AsFloat()));
     } catch (const std::exception& e) {

@@ -41,11 +41,9 @@ void TdmFinanceiro::OCGerarContasPagar(int ordem, bool previsao, bool apenasSald
         return;
     const QString situacao = previsao ? "V" : " ";
     double valor = oc.Numero("TOTAL_DOCUMENTO");
-    // 3.
     if (!previsao &&
         MostraPergunta("Tem certeza de que deseja gerar contas a pagar para ordem de compra?", {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
-    // 4.
     const QString documento = DocumentoOrdemCompra(ordem);
     const QString fornecedor = oc.Texto("CODIGO_FORNECEDOR");
     try {
@@ -95,7 +93,6 @@ void TdmFinanceiro::OCGerarContasPagar(int ordem, bool previsao, bool apenasSald
                 quPagar.Delete();
         });
     }
-    // 7.
     if (!quPagar.IsEmpty()) {
         if (MostraPergunta("Já existe previsão para essa ordem de compra! Deseja visualizar parcelamento?",
                            {"Sim", "Não"}) != "Sim")
@@ -103,7 +100,6 @@ void TdmFinanceiro::OCGerarContasPagar(int ordem, bool previsao, bool apenasSald
         pacotefaturamento::AbrirEntradaImprimeParcelamento();
         return;
     }
-    // 8., 9.
     if (apenasSaldo)
         valor = Valor(dm_,
                       dm_.ParamEmpresa("OCTOTALITEM") == "S"

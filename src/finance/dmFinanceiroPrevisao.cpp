@@ -385,7 +385,6 @@ bool TdmFinanceiro::CXPrevValidaValorLancado(bool abortar, bool fechar)
                             abortar);
         }
     }
-    // 6.
     if (fechar) {
         const auto antes = quCXPrev.BeforeClose;
         quCXPrev.BeforeClose = nullptr;

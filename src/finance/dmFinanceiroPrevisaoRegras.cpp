@@ -266,17 +266,13 @@ void TdmFinanceiro::quCXPrevBeforePost(db::DataSet& ds)
     TraceScope t("[TdmGlobal.quCXPrevBeforePost]");
     auto c = [&ds](const char* n) -> db::Field& { return ds.FieldByName(n); };
     try {
-        // 1.
         c("XPVALOR").SetAsFloat(Trunc2Casas(c("XPVALOR").AsFloat()));
         const QString tipo = c("XPID").AsString();
-        // 2.
         if ((tipo == "R" || tipo == "P") &&
             Valor(dm_, "select count(*) from ACXC9001 where CONTA = :C", {c("XCCODIGO").AsString()}).toInt() == 0)
             dm_.MostraAviso("Conta do fluxo de caixa não cadastrada!", true);
-        // 3.
         if (!(c("XPVALOR").AsFloat() > 0) && !(ds.Tag >= 4 && ds.Tag <= 9))
             dm_.MostraAviso("Valor da previsão é inválido.", true);
-        // 4.
         for (const char* coluna : {"XCCODIGO", "XCCODIGOBANCO"})
             if (Valor(dm_, "select XCCCUSTOOBRIG from ACXC9001 where CONTA = :C", {c(coluna).AsString()}).toString() ==
                     "S" &&

@@ -107,6 +107,19 @@ QVariant TdmFinanceiro::Nome(const QString& sql, const QVariant& codigo)
     return *nomesLembrados_->insert(chave, Valor(dm_, sql, {codigo}));
 }
 
+QVariantList TdmFinanceiro::LinhaLembrada(const QString& sql, const QVariant& codigo)
+{
+    if (!nomesLembrados_)
+        return Linha(dm_, sql, {codigo});
+    const QString chave = sql + QChar(0) + (codigo.isNull() ? QString(QChar(1)) : codigo.toString());
+    const auto lembrado = nomesLembrados_->constFind(chave);
+    if (lembrado != nomesLembrados_->constEnd())
+        return lembrado->toList();
+    const QVariantList linha = Linha(dm_, sql, {codigo});
+    nomesLembrados_->insert(chave, QVariant(linha));
+    return linha;
+}
+
 void TdmFinanceiro::quReceberNUMERO_DOCUMENTOSetText(db::Field& f, const QString& texto)
 {
     if (texto.trimmed().isEmpty())

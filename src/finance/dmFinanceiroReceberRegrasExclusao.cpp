@@ -16,7 +16,6 @@ using namespace financeiro;
 void TdmFinanceiro::quReceberBeforeDelete(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quReceberBeforeDelete]");
-    // 1.
     DrvDevVerificarEvento(ds, "BEFOREDELETE");
     if (unidadeExclusao_)
         dm_.DesfazUnidade(std::exchange(unidadeExclusao_, 0));
@@ -31,7 +30,6 @@ void TdmFinanceiro::quReceberBeforeDelete(db::DataSet& ds)
         const QString textoSequencia = QString::number(qint64(sequencia));
         const QString situacao = campo("SITUACAO_DOCUMENTO").AsString();
         const QVariantList titulo{cliente, documento, filial, sequencia};
-        // 2.
         if (P("NFCE") == "S" && SerieNFCe(campo("CRSERIE").AsString()) && dmFiscal())
             dmFiscal()->MovVerificaAlteracaoSerie03(campo("CRSERIE").AsString());
         // 3. the accounting entries and the withheld-tax titles
@@ -48,12 +46,9 @@ void TdmFinanceiro::quReceberBeforeDelete(db::DataSet& ds)
             Executa(dm_, "delete from ALFM40IC " + doTitulo, titulo);
             ConfirmaRetendo(dm_);
         }
-        // 4.
         if (P("PRAPLICACAO") == "C" && campo("AOCODIGO").AsFloat() != 0 && situacao != "V" && situacao != "*")
             dm_.MostraAviso("Aviso: operação abortada.\rParcela de Contrato já Faturada!", true);
-        // 5.
         VerificaValidadeSenha(P("SENHAEXCLUSAORECEBER"), "Senha de Exclusão de Contas a Receber");
-        // 6.
         textoExcluidoReceber_ = documento + "/" + textoSequencia + "/" + cliente;
         dm_.MontaChavePrimariaExcluida(chaveExcluidaReceber_, ds);
         // 7. a contract instalment may become a provision instead; the deletion then leaves nothing of itself
@@ -69,7 +64,6 @@ void TdmFinanceiro::quReceberBeforeDelete(db::DataSet& ds)
         ExcluirCXLancamentoContaAVista(documento, cliente, filial, campo("DATA_PAGAMENTO").AsDateTime(),
                                        campo("DATA_EMISSAO").AsDateTime(), campo("VALOR_PAGO").AsFloat(), sequencia,
                                        campo("OFCODIGO").AsString());
-        // 9.
         if (VerificaCXLancamento("CR", documento, cliente, filial, campo("DATA_EMISSAO").AsDateTime(), textoSequencia))
             dm_.MostraAviso("Não foi possível excluir Contas à Receber. O documento já foi lançado no Fluxo de Caixa.\r"
                             "Proceda com a exclusão do lançamento no Fluxo de Caixa.",

@@ -77,10 +77,8 @@ void TdmFinanceiro::quReceberBeforePost(db::DataSet& ds)
                          documento + "\\" + textoSequencia + " Cli:" + cliente, "ACRC5001", QDate::currentDate(),
                          QTime::currentTime());
         }
-        // 3.
         if (P("CBLOTEDIARIO") == "R" && !Preenchido(campo("OBS10").AsString()))
             dm_.MostraAviso("Operação Abortada: campo Histórico obrigatório!", true);
-        // 4.
         if (ds.Tag != 9) {
             if (!Preenchido(cliente))
                 dm_.MostraAviso("Cliente Inválido", true);
@@ -99,7 +97,6 @@ void TdmFinanceiro::quReceberBeforePost(db::DataSet& ds)
                 campo("DATA_EMISSAO").AsDateTime().date() > campo("DATA_VENCIMENTO").AsDateTime().date())
                 dm_.MostraAviso("Não é permitido inserir contas com vencimento maior que emissão", true);
         }
-        // 5.
         if (campo("SITUACAO_DOCUMENTO").AsString().isEmpty())
             campo("SITUACAO_DOCUMENTO").SetAsString(" ");
         // 6. (a row another station stores after this count meets the key on the insert: the same message)
@@ -112,7 +109,6 @@ void TdmFinanceiro::quReceberBeforePost(db::DataSet& ds)
             dm_.MostraAviso("Documento/Sequencia à Receber já cadastrado. Gravação abortada, para continuar selecione "
                             "outro Documento ou Sequencia e tente novamente.",
                             true);
-        // 7.
         if (TdmFiscal* fiscal = dmFiscal())
             fiscal->BloqueiaCR_NFeProcessada();
         // 8. withheld taxes
@@ -187,7 +183,6 @@ void TdmFinanceiro::quReceberBeforePost(db::DataSet& ds)
             t("UGVERVALORDESDOBRE=\"V\"");
             CRValidarCXPrevCorrente();
         }
-        // 15., 16.
         campo("UGMODIFICADO").SetAsDateTime(QDateTime::currentDateTime());
         if (P("CROPCAO") != "2")
             campo("VALOR_DOCUMENTO").SetAsFloat(Trunc2Casas(campo("VALOR_DOCUMENTO").AsFloat()));
@@ -201,7 +196,6 @@ void TdmFinanceiro::quReceberBeforePost(db::DataSet& ds)
         TratarExcecaoBanco("TdmGlobal.quReceberBeforePost", e, ValoresDaLinha(ds));
         dm_.MostraErro("Não foi possível gravar o contas a receber.\r" + TratarExcecao(e));
     }
-    // 18.
     DrvDevVerificarEvento(ds, "BEFOREPOST");
     if (TraceAtivo())
         t(ValoresDaLinha(ds));

@@ -39,7 +39,6 @@ void TdmFinanceiro::CREmitirContaCobrancaCartorio()
     TraceScope t("[TdmGlobal.CREmitirContaCobrancaCartorio]");
     db::DataSet& r = quReceber;
     auto campo = [&r](const char* c) -> db::Field& { return r.FieldByName(c); };
-    // 1.
     if (campo("CRCARTORIOSEQUENCIA").AsFloat() > 0 &&
         MostraPergunta("Conta já emitiu despesas com cartório, tem certeza de que deseja continuar?", {"Sim", "Não"}) !=
             "Sim")
@@ -85,7 +84,6 @@ void TdmFinanceiro::CREmitirContaCobrancaCartorio()
             throw;
         dm_.MostraErro("Não foi possível inserir no Contas a Receber.\r" + TratarExcecao(e));
     }
-    // 5.
     if (r.State() == db::DataSetState::dsBrowse)
         r.Edit();
     campo("CRCARTORIOSEQUENCIA").SetAsFloat(p.sequencia);

@@ -128,7 +128,6 @@ void TdmFinanceiro::VerificaVencimentoVariavelConta(bool inserir, bool sobrescre
                                      {cliente, documento})
                                    .toInt() +
                                1;
-        // 3., 4., 5.
         const char* percentuais[] = {"PARCELA_VAR1", "PARCELA_VAR2", "PARCELA_VAR3", "TVPARCELAVAR4"};
         double soma = 0;
         QDate anterior = QDate::currentDate();

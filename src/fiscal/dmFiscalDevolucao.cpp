@@ -666,7 +666,6 @@ void TdmFiscal::quDevItemBeforePost(db::DataSet& ds)
     auto P = [this](const char* c) { return dm_.ParamEmpresa(c).trimmed().toUpper(); };
     const int numero = quDev.FieldByName("DECODIGO").AsInteger();
     const QString filial = Texto(quDev, "DELOCAL");
-    // 1, 2
     if (ds.State() == db::DataSetState::dsInsert)
         ds.FieldByName("DEITSEQUENCIA")
             .SetAsInteger(Ler("select coalesce(max(DEITSEQUENCIA), 0) as ULTIMA from ADEC01DEIT"
@@ -677,7 +676,6 @@ void TdmFiscal::quDevItemBeforePost(db::DataSet& ds)
                           1);
     ds.FieldByName("DELOCAL").SetAsString(filial);
     DevItemCalcularValorTotal();
-    // 3, 4
     const QString produto = Texto(ds, "PRCODIGO").trimmed();
     if (produto.isEmpty()) {
         t("Não tem produto preenchido");
@@ -685,9 +683,7 @@ void TdmFiscal::quDevItemBeforePost(db::DataSet& ds)
     }
     if (P("NFDEVOLUCAOOBRIGATORIO") == "S" && !Preenchido(ds, "DEITREFERENCIADOCUMENTO"))
         MostraErro(QStringLiteral("Informe o número do documento referente à devolução."));
-    // 5
     DevItemColecaoCorrente();
-    // 6, 7
     const QString local = Texto(ds, "LECODIGO").trimmed();
     if (local.isEmpty() && Texto(ds, "DEITTIPO").trimmed().toUpper() == "T")
         MostraAviso(
@@ -713,7 +709,6 @@ void TdmFiscal::quDevItemBeforePost(db::DataSet& ds)
                         true);
         }
     }
-    // 9, 10
     if (ServicosFiscal().ProdutoVerificaFilialPermitida)
         ServicosFiscal().ProdutoVerificaFilialPermitida(produto, dm_.FilialAtual(), dm_.ParamEmpresa("UGFILTRAFILIAL"));
     const QString ns = P("UGNSPORUNIDADE");

@@ -297,7 +297,6 @@ void TdmFiscal::quOperacaoBeforePost(db::DataSet& ds)
     db::Field& senha = ds.FieldByName("OFSENHA");
     if (!senha.AsString().isEmpty() && !os::IsPasswordHash(senha.AsString()))
         senha.SetAsString(os::HashPassword(senha.AsString()));
-    // 10
     DrvDevVerificarEvento(ds, "BEFOREPOST");
 }
 

@@ -56,6 +56,21 @@ double SomaConsulta(db::Query& q, const QString& sql, const QVariantList& valore
     return r;
 }
 
+// SomaConsulta on the statement of that text kept prepared for the session: an order's items read their
+// product's reservation for every item.
+double SomaGuardada(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
+{
+    db::Query& q = dm::ComandoDoModulo(dm, sql, dm.IBTransaction1);
+    for (int i = 0; i < q.GetParams().Count(); ++i)
+        q.GetParams()[i].SetValue(i < valores.size() ? valores[i] : QVariant());
+    if (bDetectarErroSQL)
+        MostraAviso(GetSQLtextComParametros(q, true));
+    q.Open();
+    const double r = q.IsEmpty() ? 0.0 : q.Fields(0).AsFloat();
+    q.Close();
+    return r;
+}
+
 const bool etapaModosLote = [] {
     RegistrarEtapaConexao(EtapaConexao::ModosLote, [](TdmGlobal&) {
         if (dmFiscal())
@@ -99,7 +114,9 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
     sql += sSQLParametro;
     if (!sLocalEstoque.trimmed().isEmpty())
         sql += " and it." + sLocalEstoque.trimmed();
-    double reservado = SomaConsulta(*q, sql, valores);
+    // a text with no condition of the caller's is one of a few: kept prepared
+    const bool guardada = sSQLParametro.isEmpty() && sLocalEstoque.trimmed().isEmpty();
+    double reservado = guardada ? SomaGuardada(dm_, sql, valores) : SomaConsulta(*q, sql, valores);
 
     const QString assistencia = dm_.ParamEmpresa("ATRESERVA");
     if (assistencia == "I")
@@ -138,11 +155,10 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
         const QVariantList v{reservado, sProduto.toUpper(), reservado};
         // another station's document holds the product for a moment: waited for, not reported
         GravaEstoqueProduto(sProduto, [&] {
-            q->Close();
-            q->SetSQLText(atualiza);
+            db::Query& u = dm::ComandoDoModulo(dm_, atualiza, dm_.IBTransaction1);
             for (int i = 0; i < v.size(); ++i)
-                q->GetParams()[i].SetValue(v[i]);
-            q->ExecSQL();
+                u.GetParams()[i].SetValue(v[i]);
+            u.ExecSQL();
         });
         dm_.ConfirmaRetendo();
     }

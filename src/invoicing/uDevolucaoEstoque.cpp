@@ -103,17 +103,13 @@ void TRegrasDevolucao::EntrarMercadoriaEstoque(bool perguntarNumero)
     dveControles controles({&dev, &quDevItem(), &fiscal.quMov, &fiscal.quMovItem});
     const int numero = dev.FieldByName("DECODIGO").AsInteger();
     const QString filial = T(dev, "DELOCAL"), parceiro = T(dev, "FNCODIGO"), operacao = T(dev, "OFCODIGO").trimmed();
-    // 2.
     if (P("DVVERITEM") == "V")
         DevItemVerificaLocalizacaoDocumento(numero, filial);
-    // 3.
     if (P("DVVERITEM") == "S" && nf::Valor("select count(*) from ACEM14IT where DECODIGO = ?", {numero}).toInt() > 0)
         MostraAviso("Pedido já devolvido!", true);
-    // 4.
     const QString ns = P("UGNSPORUNIDADE");
     if (ns == "O" || ns == "F" || ns == "L")
         DevVerificaNSItens();
-    // 5.
     QString documento, serie, documentoNFe, serieNFe;
     if (perguntarNumero) {
         QString digitado, serieDigitada;
@@ -159,7 +155,6 @@ void TRegrasDevolucao::EntrarMercadoriaEstoque(bool perguntarNumero)
             documento = nf::Seis(qint64(nf::Numero("select coalesce(max(DOCUMENTO), 0) from ACEM1401 where SERIE_DOC = ?",
                                                    {serie})) + 1);
         }
-        // 6.
         fiscal.CarregarDocumento("000000", "00000", "01", "00000", "00");
         db::Query& mov = fiscal.quMov;
         {
@@ -189,7 +184,6 @@ void TRegrasDevolucao::EntrarMercadoriaEstoque(bool perguntarNumero)
                 chave->SetAsFloat(fiscal.ProximaChaveDocumento());   // the header's rule, switched off here
             mov.Post();
         }
-        // 7.
         int contador = 1;
         db::Query& it = quDevItem();
         for (it.First(); !it.Eof(); it.Next()) {
@@ -255,7 +249,6 @@ void TRegrasDevolucao::EntrarMercadoriaEstoque(bool perguntarNumero)
                                                       i.documentoReferente, filial);
             ++contador;
         }
-        // 8.
         if ((ns == "S" || ns == "F" || ns == "L" || ns == "O" || P("UGNSESPECIFICO") == "2") &&
             !documento.trimmed().isEmpty()) {
             const QString tipo = dmVendas()->TipoOperacao(operacao);
@@ -268,14 +261,12 @@ void TRegrasDevolucao::EntrarMercadoriaEstoque(bool perguntarNumero)
                         {parceiro, chaves::TextoDocumento(documento), filial, serie, operacao, status, numero});
             nf::Executa("update AUGC50NS set NSSTATUS = 'I' where DECODIGO = ?", {numero});
         }
-        // 9.
         if (ns == "L")
             nf::Executa("update AUGC50NS NS set NS.MEITSEQUENCIA = (select first 1 It.SEQUENCIA from ACEM14IT It where "
                         "NS.MEDOCUMENTO = " + chaves::SQLTextoDocumento("It.DOCUMENTO") + " and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
                         "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = " + chaves::SQLOperacao("NS.OFCODIGO") + " and It.VEITSEQUENCIA = "
                         "NS.DEITSEQUENCIA) where NS.DECODIGO = ?",
                         {numero});
-        // 11.
         if (dev.State() == db::DataSetState::dsBrowse)
             dev.Edit();
         dev.FieldByName("DEFILAIMPRESSAO").SetAsString("E");
@@ -291,7 +282,6 @@ void TRegrasDevolucao::EntrarMercadoriaEstoque(bool perguntarNumero)
     // 5. the automatic mode's receivables, once the entry stands
     if (!perguntarNumero)
         VerificaDevolucaoCReceber(numero, operacao, filial, parceiro);
-    // 12.
     if (MostraPergunta("Entrada no estoque realizada com sucesso!\rDocumento: " + documento + "\r\n" + "Série: " + serie,
                        {"OK", "Abrir"}) == "Abrir") {
         ExecutarItemPrincipal("miPrincFaturamentoEntrada");

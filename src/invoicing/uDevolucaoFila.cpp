@@ -63,17 +63,14 @@ void TRegrasDevolucao::VerificaDevolucaoCReceber(int numero, const QString& oper
                                                  const QString& parceiro)
 {
     TraceScope t("TfmDevolucao.VerificaDevolucaoCReceber");
-    // 1.
     if (nf::Texto("select OFGARANTIA from AFVC0901 where COD_OP = ?", {operacao}) == "S")
         return;
     try {
         const QString modo = P("CRDEVOLUCAOAUTO");
-        // 2.
         const double frete = modo == "F" ? nf::Numero("select coalesce(DEVALORFRETE, 0) from ADEC01DE where DECODIGO = ? "
                                                       "and DELOCAL = ?",
                                                       {numero, filial})
                                          : 0;
-        // 3.
         const QString grupos = dvfGrupos(P("DVVERITEM") == "I");
         db::Query g(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quGruposDevolucao");
         nf::Prepara(g, grupos, {numero, filial});
@@ -89,7 +86,6 @@ void TRegrasDevolucao::VerificaDevolucaoCReceber(int numero, const QString& oper
             lista.push_back({g.Fields(0).AsString(), g.Fields(1).AsString(), g.Fields(2).AsString(),
                              g.Fields(3).AsString(), g.Fields(4).AsFloat()});
         g.Close();
-        // 4.
         double saldo = 0;
         for (const Grupo& gr : lista) {
             if (gr.documento.trimmed().isEmpty())
@@ -125,7 +121,6 @@ void TRegrasDevolucao::VerificaDevolucaoCReceber(int numero, const QString& oper
                 }
             }
         }
-        // 5.
         bool oferece = false;
         for (const char* c : dvfCreditoOferecido)
             oferece = oferece || P("CLMOSTRACREDITO") == c;
@@ -181,13 +176,10 @@ void TRegrasDevolucao::EnviarFilaImpressao()
     const bool carregada = dev.Active() && !dev.IsEmpty();
     const int numero = carregada ? dev.FieldByName("DECODIGO").AsInteger() : 0;
     const QString filial = carregada ? T(dev, "DELOCAL") : QString();
-    // 1.
     if (carregada && P("DVVERITEM") == "V")
         DevItemVerificaLocalizacaoDocumento(numero, filial);
-    // 2.
     if (carregada && T(dev, "DEFILAIMPRESSAO") == "E")
         MostraAviso("Já foi registrada a entrada desse pedido de devolução.", true);
-    // 3.
     if (!carregada || numero <= 0)
         MostraAviso("Selecione uma devolução válida.", true);
     if (T(dev, "FNCODIGO").trimmed().isEmpty())
@@ -195,19 +187,15 @@ void TRegrasDevolucao::EnviarFilaImpressao()
     const int itens = nf::Valor("select count(*) from ADEC01DEIT where DECODIGO = ? and DELOCAL = ?", {numero, filial}).toInt();
     if (itens == 0)
         MostraAviso("Devolução não possui produtos.", true);
-    // 4.
     if (nf::Valor("select count(*) from ADEC01DEIT where DECODIGO = ? and DELOCAL = ? and DEITQUANTIDADE > 0",
                   {numero, filial})
             .toInt() == 0)
         MostraAviso("O Pedido não possui produtos com quantidade devolvida! Operação abortada.", true);
-    // 5.
     const QString ns = P("UGNSPORUNIDADE");
     if (ns == "O" || ns == "F" || ns == "L")
         DevVerificaNSItens();
-    // 6.
     if (P("CRDEVOLUCAOAUTO") != "I")
         VerificaDevolucaoCReceber(numero, T(dev, "OFCODIGO"), filial, T(dev, "FNCODIGO"));
-    // 7.
     const QString observacao = T(dev, "DEOBSERVACAO");
     const bool parcial =
         nf::Valor("select count(*) from ADEC01DEIT where DECODIGO = ? and DELOCAL = ? and "
@@ -218,10 +206,8 @@ void TRegrasDevolucao::EnviarFilaImpressao()
         dev.Edit();
     if (!observacao.startsWith("Parcial") && parcial)
         dev.FieldByName("DEOBSERVACAO").SetAsString(("Parcial -" + observacao).left(200));
-    // 8.
     dev.FieldByName("DEFILAIMPRESSAO").SetAsString("N");
     dmGlobal->SalvarAlteracoes(dev);
-    // 9.
     const QString r =
         MostraPergunta("Deseja gerar nota fiscal ou apenas dar entrada do estoque?", {"Nota Fiscal", "Entrada", "Cancelar"});
     if (r == "Nota Fiscal") {

@@ -67,15 +67,12 @@ void TRegrasDevolucao::bbImportarClick()
 {
     TraceScope t("TfmDevolucao.bbImportarClick");
     db::Query& dev = quDev();
-    // 1.
     if (dev.Active())
         dmGlobal->SalvarAlteracoes(dev);
     if (!dev.Active() || dev.IsEmpty() || dev.FieldByName("DECODIGO").AsInteger() <= 0)
         MostraAviso("Para importar uma nota fiscal de saída é necessário inserir um pedido de devolução válido.", true);
-    // 2.
     if (MostraPergunta("Tem certeza de que deseja importar produtos de uma nota fiscal de saída?", {"Sim", "Não"}) != "Sim")
         return;
-    // 3.
     QString condicaoDocumento, condicaoItem, documento, serie;
     QDateTime data;
     if (!SelecionaDocumentoSaidaMultipla(condicaoDocumento, condicaoItem, documento, serie, data, T(dev, "FNNOME")) ||
@@ -83,7 +80,6 @@ void TRegrasDevolucao::bbImportarClick()
         return;
     const int numero = dev.FieldByName("DECODIGO").AsInteger();
     const QString filial = T(dev, "DELOCAL"), parceiro = T(dev, "FNCODIGO");
-    // 4.
     if (!documento.trimmed().isEmpty()) {
         const QString dia = data.date().toString("dd/MM/yy");
         dev.Edit();
@@ -91,15 +87,12 @@ void TRegrasDevolucao::bbImportarClick()
             .SetAsString(P("DVVERITEM") == "O" ? "Devolução da NF " + documento + " de " + dia
                                                : "Devolução Nº,Série,Data: " + documento + "," + serie + "," + dia);
     }
-    // 5.
     ImportarSaidaMercadoria(filial, numero, T(dev, "OFCODIGO"), parceiro, documento, serie, condicaoItem);
-    // 6.
     const QString chave = nf::Texto("select first 1 Doc.MENFEIDNOTA from ACEM1401 Doc where (" + condicaoDocumento + ")");
     if (dev.State() == db::DataSetState::dsBrowse)
         dev.Edit();
     dev.FieldByName("DECHAVENFE").SetAsString(chave);
     dev.Post();
-    // 7.
     if (P("CRDEVOLUCAOAUTO") == "F") {
         const double frete = nf::Numero("select max(coalesce(FRETE, 0)) from ACEM1401 where DOCUMENTO = ? and COD_CLI = ? "
                                         "and SERIE_DOC = ? and LOCAL_DOC = ?",
@@ -116,16 +109,12 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
 {
     TraceScope t("TfmDevolucao.ImportarSaidaMercadoria");
     TdmFiscal& fiscal = *dmFiscal();
-    // 1.
     const bool todas = MostraPergunta("Deseja emitir devolução de todas quantidades?", {"Sim", "Não"}) == "Sim";
-    // 2.
     const QString garantia = nf::Texto("select OFGARANTIA from AFVC0901 where COD_OP = ?", {operacao});
     const QString verItem = P("DVVERITEM");
-    // 3.
     int sequencia = int(nf::Numero("select coalesce(max(DEITSEQUENCIA), 0) from ADEC01DEIT where DECODIGO = ? and "
                                    "DELOCAL = ?",
                                    {numero, filial})) + 1;
-    // 4.
     QString sql = dviSelecao(condicaoItem);
     if (nf::Valor("select count(*) from ACEM14IT It where It.DOCUMENTO is not null and (" + condicaoItem +
                   ") and It.OBSERVACAO_PRODUTO = 'COLECAO FECHADA'")
@@ -135,13 +124,11 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
             {"Sim", "Não"}) != "Sim")
         sql += " and coalesce(It.OBSERVACAO_PRODUTO, '') <> 'COLECAO FECHADA'";
     sql += " order by It.DOCUMENTO, It.SERIE, It.SEQUENCIA";
-    // 5.
     const bool mostrar = bDetectarErroSQL && UsuarioMestre();
     if (mostrar)
         MostraAvisoExtenso("Importar Saida Pedido de Devolução", sql, false, "Confirmação");
     db::Query it(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quImportarSaida");
     nf::Abre(it, sql);
-    // 6.
     quDevItem().Close();
     const int limiteDias = int(dmGlobal->ParamEmpresa("DVDIASDEVOLUCAO").toDouble());
     double icmsSimples = 0, ipiSimples = 0;
@@ -352,7 +339,6 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
         quDevItem().Open();
         throw;
     }
-    // 7.
     dmGlobal->ConfirmaRetendo();
     fiscal.SomaDevolucaoItem(numero, filial, true);
     quDevItem().Open();

@@ -250,7 +250,6 @@ bool TRegrasNotaFiscal::NFEnviarEmailCliente(const QString& documento, const QSt
 {
     TraceScope t("TfmNotaFiscal.NFEnviarEmailCliente");
     Q_UNUSED(redespacho);
-    // 1.
     const QString email = nf::Texto("select EMAIL from AUGC0301 where CODIGO_CLIENTE = ?", {cliente}).trimmed();
     const QString emailVendedor = nf::Texto("select FOBS2 from AUGC0501 where FCOD = ?", {vendedor}).trimmed();
     const QString ramo = nf::Texto("select RAMO from AUGC0301 where CODIGO_CLIENTE = ?", {cliente}).trimmed();
@@ -265,14 +264,12 @@ bool TRegrasNotaFiscal::NFEnviarEmailCliente(const QString& documento, const QSt
                 emailSupervisor = nf::Texto("select FOBS2 from AUGC0501 where FCOD = ?", {supervisor}).trimmed();
         }
     }
-    // 2.
     if (email.isEmpty())
         return false;
     if (MostraPergunta("Deseja enviar e-mail de envio do pedido para cliente ?\rE-mail cadastrado: " + email + "\r" +
                            "E-mail do vendedor:" + emailVendedor,
                        {"Sim", "Não"}) == "Não")
         return false;
-    // 3. - 5.
     const QString portal = os::ReadSettingString("NotaFiscal/EnderecoPortalNFe", "www.nfe.fazenda.gov.br");
     QStringList l;
     l << "Prezado Cliente, \r\rSua carga foi enviada, favor verificar a autenticidade do documento, mediante consulta "
@@ -312,7 +309,6 @@ bool TRegrasNotaFiscal::NFEnviarEmailCliente(const QString& documento, const QSt
                      q.Fields(1).AsString().leftJustified(3, ' ') + "    Vencimento: " +
                      q.Fields(2).AsDateTime().date().toString("dd/MM/yy") + "   Valor: " + nf::MoedaTexto(q.Fields(3).AsFloat());
     }
-    // 6. - 7.
     QStringList para{email};
     for (const QString& e : {emailVendedor, emailRamo, emailSupervisor})
         if (!e.isEmpty())
@@ -355,7 +351,6 @@ void TRegrasNotaFiscal::NFVerificaListaPresente(const QString& pedido, const QSt
 {
     TraceScope t("TfmNotaFiscal.NFVerificaListaPresente");
     Q_UNUSED(cliente);
-    // 1.
     const QString lista =
         nf::Texto("select first 1 NUMERO_PEDIDO from AVEC85IT where VEITENTREGADOCUMENTO = ?", {pedido}).trimmed();
     if (lista.isEmpty())
@@ -402,7 +397,6 @@ void TRegrasNotaFiscal::NFVerificaListaPresente(const QString& pedido, const QSt
                     "and COD_CLI = ?",
                     {clienteLista, numero, serie, filial, cliente});
     });
-    // 5.
     MostraAviso("Lista de Presente nº " + lista + " Atualizada!");
     siblings::Call("Mor3Rep70", "ShowJanelaRepComprovante", {documento, serie, filial, lista, operacao, cliente});
 }

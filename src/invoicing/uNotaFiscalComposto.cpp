@@ -46,9 +46,11 @@ const char* const compNaoSaida = "Operação selecionada não refere-se a saída
 bool CompTipoEntrada(const QString& tipo) { return tipo == "5" || tipo == "A" || tipo == "D"; }
 
 // The eleven columns "Repetir Dados Adicionais" copies.
-const char* const compDadosAdicionais[] = {"COD_MENSAGEM", "FRETE1_2",   "DATA_BALANCO", "ESPECIE",
-                                           "MARCA",        "VOLUME",     "PESO_LIQ",     "PESO_BRUTO",
-                                           "QTDE_ANTERIOR_BALANCO", "OBSERVACAO_NF", "TRANSPORTADORA"};
+// Written in this order: the carrier first, since a new carrier brings its own plate, which the copied
+// plate then overwrites.
+const char* const compDadosAdicionais[] = {"TRANSPORTADORA", "OBSERVACAO_NF", "QTDE_ANTERIOR_BALANCO", "PESO_BRUTO",
+                                           "PESO_LIQ",       "VOLUME",        "MARCA",                 "ESPECIE",
+                                           "DATA_BALANCO",   "FRETE1_2",      "COD_MENSAGEM"};
 
 } // namespace
 
@@ -91,9 +93,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
 {
     TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalComposto");
     const QString pedido = Pedido();
-    // 1.
     const int n = nf::Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = ?", {pedido}).toInt();
-    // 2.
     QString cliente;
     auto pesquisa = [&] {
         edTexto = pedido;
@@ -140,7 +140,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         }
         return op;
     };
-    // 3.
     if (bServico) {
         const QString operacao = T(quPedido, "OPERACAO");
         const QString filial = T(quPedido, "VELOCAL");
@@ -159,7 +158,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
             gera(compServicoProdutos, operacao);
         }
     }
-    // 4.
     if (bSubstituicao) {
         const QString operacao = T(quPedido, "OPERACAO");
         if (MostraPergunta("Será gerada uma nota fiscal complementar constando itens com substituição tributária. A "
@@ -180,7 +178,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         gera(compSubst, operacao);
         operacaoPedido(operacao);
     }
-    // 5.
     if (bSubstituicaoItem) {
         const QString operacao = T(quPedido, "OPERACAO");
         const bool todas = PossuiApenasSubstituicaoTributariaItem(pedido, n);
@@ -207,7 +204,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         gera(compItem, operacao);
         operacaoPedido(operacao);
     }
-    // 6.
     if (bImune) {
         if (MostraPergunta("Será gerada uma nota fiscal complementar constando itens com imunidade. Deseja continuar?",
                            {"Sim", "Não"}) == "Não")

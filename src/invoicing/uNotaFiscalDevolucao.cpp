@@ -98,7 +98,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
 {
     TraceScope t(dnfRotina);
     TdmFiscal& fiscal = *dmFiscal();
-    // 1.
     dmGlobal->ConfirmaRetendo();
     if (db::DataSet* produtos = dmGlobal->DataSetPorNome("quProdutos"))
         produtos->Close();
@@ -112,7 +111,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
     const QString chaveDevolvida = T(dev, "DECHAVENFE");
     const QString cfop = T(dev, "COD_NATUREZA");
     const QString modo = CFOPDevolucao.contains(cfop.mid(1, 4)) ? "D" : "N";
-    // 2.
     QString serie = P("NFE") == "S" ? "E1" : "01";
     if (!P("NFSERIE").trimmed().isEmpty() && !SerieNFe(serie) && !SerieNFSe(serie))
         serie = P("NFSERIE").trimmed();
@@ -144,11 +142,9 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 MostraAviso("Devolução foi retirada da fila de impressão enquanto aguardava a emissão da nota fiscal!",
                             true);
             TravaNumeracao(serie, filial);
-            // 3.
             MostraDevolucaoProdutos(numero, filial);
             int limite = 0, servicos = 0;
             NFCarregaProdutoPorNotaFiscal(limite, servicos);
-            // 4.
             double referencia = 0;
             NFCarregaDocumentoReferenciaPedido(referencia, T(dev, "DEREFERENCIADOCUMENTO"));
             // 5. 6.
@@ -345,9 +341,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 if (contador >= limite || quPedidoItem.Eof())
                     fechaNota();
             }
-            // 8.
             dmVendas()->AtualizaPedidoImpresso(filial, devolucao, "Entrada");
-            // 10.
             const QString ns = P("UGNSPORUNIDADE");
             if ((ns == "S" || ns == "F" || ns == "O" || ns == "L") && !ultimoDocumento.trimmed().isEmpty()) {
                 const QString status = tipoOp == "D" ? "E" : tipoOp == "A" ? "D" : "I";
@@ -367,7 +361,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 dmGlobal->AposConfirmar(
                     [r]() mutable { siblings::Call("Mor3Out70", "InserirRegistroNumerosSerieProduto", r); });
             }
-            // 12.
             if (ns == "L") {
                 const QString linhas = dnfLinhasLotes;
                 t(linhas + " " + QString::number(numero));
@@ -379,9 +372,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
         finais();
         throw;
     }
-    // 9.
     MostraNotasReferentePedido(filial, devolucao, "E", false, emissao, {}, {}, 0);
-    // 13.
     quPedidoItem.Close();
     if (qnota.Active()) {
         for (qnota.First(); !qnota.Eof(); qnota.Next())
@@ -448,12 +439,10 @@ void TRegrasNotaFiscal::UnirDevolucao()
     for (const Origem& o : origens)
         if (o.filial != filial)
             MostraAviso("Selecione apenas devoluções da filial conectada.", true);
-    // 1.
     if (tipos.size() > 1 &&
         MostraPergunta("As devoluções selecionadas possuem tipo de operações diferentes. Deseja continuar?",
                        {"Não", "Sim"}) != "Sim")
         throw db::EAbort();
-    // 2.
     const QString opcao = MostraPergunta(
         "Para unir as Devoluções selecione a opção desejada:\r1)Unir na 1ª Devolução\r2)Unir em Nova Devolução\r3)Cancelar",
         {"1)Unir na 1º", "2)Unir Nova", "3)Cancelar"});
@@ -466,7 +455,6 @@ void TRegrasNotaFiscal::UnirDevolucao()
     QStringList unidas;
     try {
         dmGlobal->UmaUnidade("SP_UNIR_DEVOLUCAO", [&] {
-            // 3.
             if (naPrimeira) {
                 alvo = origens.front().numero;
             } else {
@@ -480,7 +468,6 @@ void TRegrasNotaFiscal::UnirDevolucao()
                                              T(p, "DECAIXA"), 0, T(p, "DEOPERADOR"), 0, filial);
             }
             const QStringList colunas = naPrimeira ? QStringList{} : dnfColunasItem();
-            // 4.
             QString observacao;
             for (const Origem& o : origens) {
                 if (naPrimeira)
@@ -541,7 +528,6 @@ void TRegrasNotaFiscal::UnirDevolucao()
                                 "DELOCAL = ?",
                                 {"Unida na Devolução Nº " + QString::number(alvo), o.numero, o.filial});
             }
-            // 5.
             const double total = nf::Numero("select coalesce(sum(DEITVALORTOTAL), 0) from ADEC01DEIT where DECODIGO = ? "
                                             "and DELOCAL = ?",
                                             {alvo, filial});
@@ -561,7 +547,6 @@ void TRegrasNotaFiscal::UnirDevolucao()
         MostraAviso(falha);
         throw db::EAbort();
     }
-    // 6.
     if (MostraPergunta("Deseja selecionar fornecedor (cliente) para o pedido de devolução?", {"Sim", "Não"}) == "Sim") {
         QString nome, codigo, tipo;
         if (SelecionaCliente(nome, codigo, tipo, false) && !codigo.trimmed().isEmpty()) {
@@ -576,7 +561,6 @@ void TRegrasNotaFiscal::UnirDevolucao()
                 });
         }
     }
-    // 7.
     dmGlobal->GravaLog(IbUserName, "Uniu Devoluções " + QString::number(alvo), "Números:" + unidas.join(","), "Adec01de",
                        QDate::currentDate(), QTime::currentTime());
     MostraAviso("Operação efetuada com sucesso!");

@@ -343,12 +343,14 @@ void TRegrasNotaFiscal::LigaCamposNota(db::DataSet& ds)
             };
     if (db::Field* f = ds.FindField("TRANSPORTADORA"))
         f->OnChange = [&ds](db::Field& c) {
+            // the new carrier's plate, empty when it has none: the old carrier's plate must not stay
+            QString placa;
             try {
-                const QString placa = nf::Texto("select FPLACA from AUGC0501 where FCOD = ?", {c.AsString()});
-                if (!placa.isEmpty())
-                    ds.FieldByName("DATA_BALANCO").SetAsString(placa);
+                placa = nf::Texto("select FPLACA from AUGC0501 where FCOD = ?", {c.AsString()});
             } catch (const std::exception&) {
+                return;
             }
+            ds.FieldByName("DATA_BALANCO").SetAsString(placa);
         };
 }
 

@@ -241,16 +241,12 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
 {
     TraceScope t("TfmNotaFiscal.GerarNotaFiscal");
     bLote = bTodaSelecao;
-    // 1.
     sListaDocumentos.clear();
     SalvarNF();
-    // 2.
     if (JanelaAberta("fmSaida") || JanelaAberta("fmEntrada"))
         MostraAviso("As janelas de entrada e saída devem se fechadas para uso da nota fiscal!", true);
-    // 3.
     if (db::DataSet* itens = dmGlobal->DataSetPorNome("quVendaItem"))
         itens->Close();
-    // 4.
     if (!quPedido.Active() || quPedido.IsEmpty()) {
         MostraAviso("Não há pedido de venda selecionado na fila de impressão.");
         if (MostraPergunta("Deseja emitir pedido de venda para gerar nota fiscal?", {"Sim", "Não"}) == "Sim") {
@@ -260,9 +256,7 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
         }
         throw db::EAbort();
     }
-    // 5.
     ui::BusyCursor ampulheta;
-    // 6.
     if (gbPesquisaPedido != "Pedidos de Vendas na Fila de Impressão" &&
         gbPesquisaPedido.left(33) != "Total de Itens do Pedido de Venda") {
         const QString devolucao = quPedido.FieldByName("DECODIGO").AsString();
@@ -275,7 +269,6 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
     const QString pedido = Pedido();
     const QString cliente = quPedido.FieldByName("CODIGO_CLIENTE").AsString();
     const QString operacao = quPedido.FieldByName("OPERACAO").AsString();
-    // 7.
     if (P("NFBLOQUEIAEMISSAOCONF").toUpper() == "SIM" &&
         nf::Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = ? and coalesce(AUX2, 0) <> coalesce(QUANTIDADE, 0)",
                   {pedido})
@@ -291,7 +284,6 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
                            "AVEC85IT", QDate::currentDate(), QTime::currentTime());
         dmGlobal->ConfirmaRetendo();
     }
-    // 8.
     const int quantidadeItens = nf::Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = ?", {pedido}).toInt();
     // 9. released for the run; put back when the order stays queued
     nsLiberados.clear();
@@ -311,49 +303,38 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
     }
     bool faturado = false;
     try {
-        // 10.
         if (nf::Texto("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = ?", {pedido}) != "N")
             MostraAviso("Pedido de venda foi retirado da fila de impressão enquanto aguardava a emissão da nota fiscal!",
                         true);
-        // 11.
         if (P("NFAVISOIMPRESSO") == "F" && quPedido.FieldByName("VELOCAL").AsString() != dmGlobal->FilialAtual() &&
             MostraPergunta("Pedido de venda não pertence a filial conectada! Tem certeza de que deseja continuar?",
                            {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
-        // 12.
         if (P("UGNSPORUNIDADE") == "F" || P("UGNSPORUNIDADE") == "L")
             dmFiscal()->PVValidaNumeroSerie(pedido);
-        // 13.
         if (P("NFCONTINUA") == "D")
             VerificaSeDividiLocal(pedido);
-        // 14.
         const QString simula = P("CRSALVASIMULA");
         if (simula == "S" || simula == "I" || simula == "R" || simula == "V")
             dmVendas()->PVVerificaSimulacaoDiferenteCR(pedido);
-        // 15.
         if (!P("OFCODIGOPERMITIDO").trimmed().isEmpty() && P("OFCODIGOPERMITIDO").trimmed() != operacao.trimmed())
             MostraAviso("Sistema está configurado para aceitar somente pedido de venda de operação " +
                             P("OFCODIGOPERMITIDO") + "\r" + "Operação abortada!",
                         true);
-        // 16.
         if (!P("CLCLIENTECF").trimmed().isEmpty() && P("CLCLIENTECF").trimmed() == cliente.trimmed())
             MostraAviso("Foi configurado nos dados da empresa para não emitir nota fiscal para cliente código " +
                             P("CLCLIENTECF") + "!",
                         true);
         const QString tipoCliente = nf::Texto("select TIPO_CLIENTE from AUGC0301 where CODIGO_CLIENTE = ?", {cliente});
-        // 17.
         if (P("NFBLOQUEIAEMISSAOCLIBLOQ") == "S" && tipoCliente == "3") {
             t("Cliente com Tipo/Classificacao= 3 - Bloqueado");
             MostraAviso("Cliente Bloqueado. Não é possível gerar nota fiscal de venda, verifique o cadastro do mesmo.",
                         true);
         }
-        // 18.
         if (P("NFAVISOIMPRESSO") == "R")
             dmVendas()->PVVerificaBloqueioAtraso(cliente, true);
-        // 19.
         if (P("NFTRANSACAO") == "S" && PossuiServico(pedido))
             dmVendas()->PVClienteVerificaRetencaoServico(pedido, cliente);
-        // 20.
         struct ConferenciaEstoque {
             bool verificar, abortar, porLocal;
         };
@@ -369,13 +350,10 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
             c = {true, true, false};
         if (c.verificar)
             dmVendas()->VerificaPedidoVendaQuantidadeEstoque(pedido, c.abortar, false, c.porLocal);
-        // 21.
         if (!bTodaSelecao &&
             MostraPergunta("Deseja Gerar Nota Fiscal do Pedido de Venda \"" + pedido + "\" ?", {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
-        // 22.
         t("INICIOU GERAÇÃO DA NOTA");
-        // 23.
         if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 27 && (tipoCliente == "5" || tipoCliente == "8")) {
             if (MostraPergunta("A Situação do Cliente é Inativo/Prospecto. Deseja gerar Nota Fiscal mesmo assim?",
                                {"Sim", "Não"}) != "Sim")
@@ -385,7 +363,6 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
             VerificaValidadeSenha(P("SENHACLIENTELIBERA"), "Senha de Liberação de Venda");
             dmGlobal->UpdateCampoCommit("AUGC0301", "TIPO_CLIENTE", "", " where CODIGO_CLIENTE = " + StrToSQL(cliente));
         }
-        // 24.
         if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 47) {
             t("UGESPECIFICOEMPRESA=47");
             NFAtualizarEstoquePorFaixa(pedido, {}, {}, {}, {}, {});
@@ -410,32 +387,25 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
                 MostraAviso("Pedido de venda foi retirado da fila de impressão enquanto aguardava a emissão da nota "
                             "fiscal!",
                             true);
-            // 25.
             nf::Executa("update AVEC85IT set VEITCONTROLENF = null where NUMERO_PEDIDO = ?", {pedido});
-            // 26.
             const bool bIndividualImune = P("NFIMUNE") == "S" && PossuiProdutoImune(pedido, cliente);
             const bool bIndividualSubstituicao = P("ATSEPARARSUBST") == "S" && PossuiSubstituicaoTributaria(pedido, operacao);
             const bool bIndividualSubstituicaoItem =
                 P("ATSEPARARSUBST") == "I" && PossuiSubstituicaoTributariaItem(pedido, operacao);
             bool bIndividualServico = !P("NFFILIALSERVICO").trimmed().isEmpty() && PossuiServico(pedido) &&
                                       P("UGUTILIZAINTEGRA") != "A";
-            // 27.
             const QString modo = nf::Texto("select CLNFFILIALSERVICO from AUGC0301 where CODIGO_CLIENTE = ?", {cliente});
             if (modo != "C" && P("UGUTILIZAINTEGRA") == "A" && PossuiServico(pedido) &&
                 (modo.trimmed().isEmpty() || modo == "I" || P("NFSE") == "S")) {
                 bIndividualServico = true;
                 t("bIndividualServico := True (CLNFFILIALSERVICO=" + modo + ")");
             }
-            // 28.
             if (P("ATSEPARARSUBST") == "A" && PossuiSubstituicaoTributaria(pedido, operacao))
                 PVAtualizaItemST(pedido);
-            // 29.
             if (P("NFE") == "S" && PossuiServico(pedido) && P("NFDADOSRODAPE") != "P" && P("NFDADOSRODAPE") != "L" &&
                 P("UGUTILIZAINTEGRA") != "A")
                 bIndividualServico = true;
-            // 30.
             t("Verificou serviços e produtos.");
-            // 31.
             const double frete = quPedido.FieldByName("AUX1").AsFloat();
             if (!P("NFOPERACAOSRV").trimmed().isEmpty() && PossuiApenasServico(pedido, quantidadeItens)) {
                 EmissaoNotaFiscalSaida(pedido, {}, NFRetornarOperacaoServicoReferente(P("NFOPERACAOSRV").trimmed(), cliente),
@@ -461,7 +431,6 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
         throw;
     }
     nsLiberados.clear();
-    // 32.
     if (P("NFIMPRESSAO") == "D" && qnota.Active() && !qnota.IsEmpty())
         bbImprimirClick();
 }

@@ -112,14 +112,12 @@ void TRegrasNotaFiscal::VerificaNFAnterior(const QString& documento, const QStri
 void TRegrasNotaFiscal::NFImprimir(bool bEscolherImpressora)
 {
     TraceScope t("TfmNotaFiscal.NFImprimir");
-    // 1. - 3.
     SalvarNF();
     if (!qnota.Active() || qnota.IsEmpty())
         MostraErro("Não há notas fiscais para imprimir");
     const bool nfe = P("NFE") == "S", nfse = P("NFSE") == "S";
     if (!nfe && !nfse)
         qnota.First();
-    // 4. - 5.
     VerificaNFAnterior(nf::D(qnota), T(qnota, "LOCAL_DOC"), T(qnota, "SERIE_DOC"));
     if (P("CLDEFAULT") == "B") {
         dmVendas()->PVVerificaBloqueioAtraso(T(qnota, "COD_CLI"), false);
@@ -142,20 +140,17 @@ void TRegrasNotaFiscal::NFImprimir(bool bEscolherImpressora)
                 f(true);
         }
     } botao(HabilitaImprimir);
-    // 7. - 8.
     const QString serie = T(qnota, "SERIE_DOC");
     if (nfe && SerieNFe(serie))
         EntregaEletronica(true);
     if (nfse && SerieNFSe(serie))
         EntregaEletronica(false);
-    // 9.
     bool visualizar = true;
     if (P("NFIMPRESSAO") == "I" || P("NFIMPRESSAO") == "D")
         visualizar = false;
     try {
         switch (ImpSaidaDoModo(P("VLR_MVTO"))) {
         case ImpSaida::Padrao: {
-            // 11.
             if (P("NFIMPRESSAO") != "D" && !nfe) {
                 const QString r = MostraPergunta("Deseja Visualizar Nota Fiscal?", {"Sim", "Não", "Cancelar"});
                 if (r != "Sim" && r != "Não")
@@ -176,7 +171,6 @@ void TRegrasNotaFiscal::NFImprimir(bool bEscolherImpressora)
             break;
         }
         case ImpSaida::Segundo: {
-            // 12.
             qnota.First();
             const QString windows = os::DefaultPrinterName();
             QString sistema;
@@ -218,7 +212,6 @@ void TRegrasNotaFiscal::NFImprimir(bool bEscolherImpressora)
             break;
         }
         case ImpSaida::Rapida:
-            // 13.
             ImpressaoRapidaNotaFiscal(nf::D(qnota), TextoMensagem ? TextoMensagem() : QString(),
                                       T(qnota, "OBSERVACAO_NF"), T(qnota, "OPERACAO_DOC"), T(qnota, "COD_PEDIDO"),
                                       T(qnota, "COD_CLI"), T(qnota, "LOCAL_DOC"), T(qnota, "SERIE_DOC"));
@@ -340,7 +333,6 @@ void TRegrasNotaFiscal::ImpressaoRapidaNotaFiscal(const QString& documento, cons
         if (!q.IsEmpty())
             dmGlobal->GeraTexto(q, sCaminhoSistema + "acem14dc.txt", 2, 5, true);
     }
-    // 3. - 4.
     siblings::Call("Mor3Cxa70", "AbrirReceberRelatorioGeraTexto", {cliente, documento, QString(), QString()});
     if (!mensagem.trimmed().isEmpty()) {
         db::DataSet& m = dmFiscal()->quMensagem;
@@ -352,7 +344,6 @@ void TRegrasNotaFiscal::ImpressaoRapidaNotaFiscal(const QString& documento, cons
             f.write(linhas.toLatin1());
         }
     }
-    // 5.
     for (const ImpRelatorioFat& r : impRelatoriosFat)
         if (P("VLR_MVTO") == r.modo) {
             if (!ServicosImpressaoNotaFiscal().GerarRelatorioFat)

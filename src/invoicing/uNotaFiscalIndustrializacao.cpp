@@ -108,7 +108,6 @@ bool TRegrasNotaFiscal::NFRetornaMateriaPrimaDisponivel(double chave, const QStr
 bool TRegrasNotaFiscal::NFMateriaPrimaRetornada(double chave, const QString& pedido)
 {
     TraceScope t("TfmNotaFiscal.NFMateriaPrimaRetornada");
-    // 1. - 2.
     const QString arquivo = ArquivoPrograma("AOPRI.INI");
     QString operacao;
     if (QFileInfo::exists(arquivo)) {
@@ -131,7 +130,6 @@ bool TRegrasNotaFiscal::NFMateriaPrimaRetornada(double chave, const QString& ped
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write((operacao + "\r\n").toLatin1());
     }
-    // 3. - 4.
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quInsumosPedido");
     nf::Abre(q, indSqlInsumos, {pedido});
     bool algum = false;
@@ -166,7 +164,6 @@ void TRegrasNotaFiscal::NFAtualizarEstoquePorFaixa(const QString& pedido, const 
     TraceScope t("TfmNotaFiscal.NFAtualizarEstoquePorFaixa");
     const int especifico = dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt();
     try {
-        // 1.
         if (especifico != 22 && especifico != 47) {
             const QString tipo = dmVendas()->TipoOperacao(operacao);
             if (tipo != "1" && tipo != "2") {
@@ -197,7 +194,6 @@ void TRegrasNotaFiscal::NFAtualizarEstoquePorFaixa(const QString& pedido, const 
                 MostraAviso("Não foi possível emitir documento complementar\r" + TratarExcecao(e), true);
             }
         }
-        // 2. and 4.
         const IndCasoFaixa* caso = &indCasosFaixa[2];
         for (const IndCasoFaixa& c : indCasosFaixa)
             if (c.especifico == especifico) {
@@ -235,7 +231,6 @@ void TRegrasNotaFiscal::NFAtualizarEstoquePorFaixa(const QString& pedido, const 
             }
         } else
             estoque();
-        // 3.
         dmGlobal->GravaComitando("TfmNotaFiscal.NFAtualizarEstoquePorFaixa", [&](db::Transaction& tr) {
             db::Query u(&dmGlobal->Database1, &tr, "quFaixaObservacao");
             nf::Prepara(u, "update ACEM1401 set MEOBSERVACAOPAGAMENTO = ? where COD_PEDIDO = ?",

@@ -175,7 +175,6 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
             {l.copiados.value("MEITREFERENCIALOCAL"), l.copiados.value("MEITREFERENCIADOCUMENTO"),
              l.copiados.value("MEITREFERENCIACLCODIGO"), l.copiados.value("MEITREFERENCIASERIE"),
              l.copiados.value("MEITREFERENCIAOFCODIGO"), l.copiados.value("MEITREFERENCIASEQUENCIA")});
-    // 4.
     const UltimaEntradaST ultima = fiscal.NFItemUltimaEntradaSTICMS(l.operacao, l.cfop, l.produto, QDate::currentDate());
     // 5. the columns and their values
     double bruto = 0, comDesconto = 0, valorDesconto = 0, unitTrib = 0, descCond = 0;
@@ -263,7 +262,6 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
         }
     }
     dmGlobal->ConfirmaRetendo();
-    // 7.
     QString tipoObservacao = "V";
     if (l.movimento == "Saida" || l.movimento == "Entrada") {
         const bool saida = l.movimento == "Saida";
@@ -307,7 +305,6 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
                 MostraAviso("Não foi possível atualizar produto da coleção:" + QString::fromUtf8(e.what()));
             }
         });
-    // 9.
     if (P("NFGRAVAROBSPV") == "S" || tipoObservacao == "D") {
         const QString dono = l.filial + l.documento + l.serie + l.operacao + l.cliente;
         nf::Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select ?, 'M', ?, OBTEXTO from "
@@ -497,7 +494,6 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas, const
         MostraAviso(TratarExcecao(e));
         MostraAviso(geracaoDesfeita, true);
     };
-    // 1.
     nf::Executa("update ACRC5001 set CODIGO_FILIAL = ? where CRSERIE = 'F' and CODIGO_CLIENTE = ? and "
                 "NUMERO_DOCUMENTO = ? and CODIGO_FILIAL <> ?",
                 {sFilialRun, cliente, ("D" + pedido).left(6), sFilialRun});
@@ -560,7 +556,6 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas, const
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, "Atualização de entrega pedido");
     }
-    // 11.
     if (P("UGNSPORUNIDADE") == "L")
         // the order's rows carry no document yet: the line is found by the order line and product
         nf::Executa("update AUGC50NS Ns set MEITSEQUENCIA = (select first 1 It.SEQUENCIA from ACEM14IT It where "
@@ -568,13 +563,11 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas, const
                     "and It.SERIE = ? and It.MELOCAL = ? and It.COD_CLI = ? and It.COD_OP = ? order by It.DOCUMENTO desc) "
                     "where Ns.VECODIGO = ?",
                     {sSerieRun, sFilialRun, cliente, sOperacaoRun, pedido});
-    // 14.
     dmVendas()->PVGravaRegistroPontuacao(pedido);
     // what follows the commit, in the order of the after-steps
     const QString operacao = sOperacaoRun, serie = sSerieRun, filial = sFilialRun;
     const QString ultimo = sUltimoDocumento;
     dmGlobal->AposConfirmar([this, pedido, cliente, operacao, serie, filial, ultimo] {
-        // 6.
         if (P("PVCONTACOMISSAO") == "L") {
             const QVariantList chave{ultimo.toLongLong(), serie, cliente, operacao, filial};
             const QString sql = " from ACEM1401 where DOCUMENTO = ? and SERIE_DOC = ? and COD_CLI = ? and "
@@ -583,11 +576,9 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas, const
                                     nf::Texto("select TAB_VENC" + sql, chave),
                                     nf::Numero("select coalesce(TOTAL_DOC, 0)" + sql, chave));
         }
-        // 8.
         if (P("PVBAIXARIMPRIMIR") == "P" || dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 22) {
             NFAtualizarEstoquePorFaixa(pedido, ultimo, cliente, operacao, {}, serie);
         }
-        // 10.
         QString reserva;
         try {
             TrimAppMemorySize();
@@ -602,15 +593,12 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas, const
         const QString transferencia = P("NFTRANSFERENCIA");
         if (transferencia == "S" || transferencia == "T")
             dmFiscal()->EmitirEntradaTransferencia(ultimo, cliente, operacao, filial, serie, false);
-        // 13.
         if (P("NFEXCLUIRPV") == "A") {
             VerificarExclusaoPedido(operacao, pedido, ultimo, serie, filial);
         }
-        // 15.
         if (P("PVCONTACOMISSAO") == "E")
             NFComissaoRepresentante(pedido, operacao, serie);
         // 16. ran at the close of each invoice (RecalculaNotaGerada), before its receivables
-        // 17.
         bbPesquisarClick();
         if (!reserva.isEmpty())
             MostraAviso(reserva);
@@ -771,11 +759,9 @@ bool TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
     const QString cliente = T(qnota, "COD_CLI"), serie = T(qnota, "SERIE_DOC"), filial = T(qnota, "LOCAL_DOC");
     const QString operacao = T(qnota, "OPERACAO_DOC"), pedido = T(qnota, "COD_PEDIDO"), tabela = T(qnota, "TAB_VENC");
     const double total = N(qnota, "TOTAL_DOC");
-    // 2.
     const QDateTime base = P("CRDATAEMISSAONF") == "E"
                                ? qnota.FieldByName("DATA").AsDateTime()
                                : QDateTime(QDate::fromString(T(qnota, "DATA_SAIDA"), "dd/MM/yyyy"), QTime(0, 0));
-    // 3.
     if (HaSimulacao(pedido, cliente)) {
         const QString sim = TdmVendas::PVRetornaNumeroSimulacao(pedido);
         if (std::abs(nf::Numero("select coalesce(sum(VALOR_DOCUMENTO), 0) from ACRC5001 where NUMERO_DOCUMENTO = ? "
@@ -788,7 +774,6 @@ bool TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
             return true;
         }
     }
-    // 4. to 6.
     QString k;
     if (!DivideEmReceber(tabela, operacao, T(qnota, "OPERACAOP"), k))
         return true;
@@ -799,7 +784,6 @@ bool TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
         if (!*respostasReceber.gerar)
             return false;
     }
-    // 8.
     double valor = total;
     if (k == "9") {
         if (!respostasReceber.apenasServicos)

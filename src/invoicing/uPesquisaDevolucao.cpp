@@ -173,7 +173,6 @@ void TfmPesquisaDevolucao::bbOKClick()
     TraceScope t("TfmPesquisaDevolucao.bbOKClick");
     ui_->dbgdItens->setVisible(false);
     ui_->dbgdDevolucao->setVisible(true);
-    // 2. to 5.
     QString condicoes = dmGlobal->SQLFiltroFilial("ADEC01DE", "De");
     QVariantList valores;
     const int onde = pdvMarcado(ui_->rgOnde);
@@ -205,7 +204,6 @@ void TfmPesquisaDevolucao::bbOKClick()
     try {
         quDevolucao.Close();
         nf::Prepara(quDevolucao, SQLPesquisa(condicoes, pdvMarcado(ui_->rgOrdem)), valores);
-        // 6.
         const QString criador = dmGlobal->ParamEmpresa("UGCREATORPESQUISA");
         if (criador == "S" || criador == "D")
             dmGlobal->AdicionaFieldDraveCreatorAlias(quDevolucao, "ADEC01DE", "De");
@@ -221,7 +219,6 @@ void TfmPesquisaDevolucao::bbOKClick()
             f->DisplayFormat = "00000";
         if (db::Field* f = quDevolucao.FindField("DEVALORTOTAL"))
             f->DisplayFormat = "###,###,##0.00";
-        // 8.
         const int encontrados = nf::Valor("select count(*)" + QString(pdvDe) + condicoes, valores).toInt();
         ui_->stbPesquisa->Panels(1).SetText("Registros Encontrados: " + QString::number(encontrados));
     } catch (const db::EAbort&) {
@@ -230,7 +227,6 @@ void TfmPesquisaDevolucao::bbOKClick()
         TratarExcecaoBanco("TfmPesquisaDevolucao.bbOKClick", e);
         MostraAviso("Erro na pesquisa. Verifique a validade dos parâmetros", true);
     }
-    // 10.
     if (ui_->stbPesquisa->Panels(0).Text().isEmpty() && dmGlobal->ParamEmpresa("UGCONTAREGISTROPESQ") != "S")
         ui_->stbPesquisa->Panels(0).SetText("Total de Registros: " +
                                             QString::number(nf::Valor("select count(*) from ADEC01DE").toInt()));

@@ -361,14 +361,12 @@ void TfmFornecedorComissao::PesquisarComissao(db::Query& query, TTipoPesquisaCom
             if (ui_->ckOcultarComissaoPagaDocumento->isChecked())
                 sql += " and " + campoConta + " is null";
         }
-        // 2.6
         if (receber) {
             sql += FiltroPeriodo(dm, "Rec.DATA_VENCIMENTO", f.vencIni, f.vencFim);
             sql += FiltroPeriodo(dm, "Rec.DATA_PAGAMENTO", f.pagIni, f.pagFim);
         }
         sql += CondicaoListaComissao("Item.serie", f.series, false);
         sql += CondicaoListaComissao("Item.serie", f.exetoSeries, true);
-        // 2.7
         sql += dm.AdicionaFiltro("doc.cod_cli", f.cliIni, f.cliFim, db::FieldType::ftString, "F");
         sql += dm.AdicionaFiltro("doc.documento", f.docIni, f.docFim, db::FieldType::ftString, "F");
         sql += dm.AdicionaFiltro("doc.Local_doc", f.filialDocIni, f.filialDocFim, db::FieldType::ftString, "F");

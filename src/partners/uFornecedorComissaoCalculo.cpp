@@ -669,7 +669,6 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     const bool pelosPagamentos = pagamento == "C" || pagamento == "F";
     const bool vendedorAux = filtros.ck("ckCalcVendedorAux");
 
-    // 3.
     const QString campoVendedor = SetarCampoVendedor();
     const QString campoPreco = SetarCampoPrecoVenda();
     const QString extras = TiposVendaExtras();
@@ -767,7 +766,6 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     if (tipo == T::tpcPorMeta)
         ordem = " order by Item.Data, Item.UGINSERIDO ";
 
-    // 9.
     db::Query& aux = dm_.quAux;
     aux.Close();
     aux.SetSQLText("select " + select + tabelasVenda + CondicoesFixasVenda(extras) + condicoes + ordem);
@@ -969,7 +967,6 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         devolucao += valorPosterior;
     }
 
-    // 13.
     aux.Close();
     Log(t, "rValorComissao:" + QString::number(comissao));
 
@@ -1364,25 +1361,30 @@ void TCalculoComissao::CalcularComissao()
     cdsComissao.Close();
     cdsComissao.Open();
     cdsComissao.EmptyTable();
+    // the module's progress window, modal while it runs; its stop ends the run between two sellers: those
+    // calculated keep their rows and their items' commissions (each item is committed as it is written), the
+    // sellers not reached are left as they were
+    ui::ProgressWindow& progresso = ui::progress();
     struct Encerra {
         TdmGlobal& dm;
         bool& calculando;
         std::map<QString, VendasLidas>& vendas;
+        ui::ProgressWindow& progresso;
         ~Encerra()
         {
             calculando = false;
             vendas.clear();
-            dm.PreparaSplashForm(0, {}, "Ocultar");
+            progresso.Finish();
             dm.quTmp.Close();
         }
-    } encerra{dm_, calculando_, vendasDoPeriodo_};
+    } encerra{dm_, calculando_, vendasDoPeriodo_, progresso};
     calculando_ = true;
     operacoesDevolucaoLidas_ = false;
     condicaoDevolucoes_.clear();
     condicaoMarcas_.clear();
     marcasDevolucao_ = false;
     vendasDoPeriodo_.clear();
-    dm_.PreparaSplashForm(1, "Efetuando Pesquisa. Aguarde...", "Mostrar");
+    progresso.Start(1, "Efetuando Pesquisa. Aguarde...");
     QString sql = "select Forn.FCOD, Forn.FNOME, Forn.CVCODIGO, Cv.CVDESCRICAO, Forn.FCOMISSAO, Cv.CVPAGAMENTO"
                   " from AUGC0501 Forn left join AUGC05CV Cv on Cv.CVCODIGO = Forn.CVCODIGO and Cv.CVSEQUENCIA = 0"
                   " where Forn.FCOD is not null";
@@ -1399,7 +1401,7 @@ void TCalculoComissao::CalcularComissao()
     v.SetSQLText(sql);
     Log(t, GetSQLtextComParametros(v, true));
     v.Open();
-    dm_.PreparaSplashForm(1, "Efetuando Pesquisa. Aguarde...", "Incrementar");
+    progresso.Step();
     v.FetchAll();
     regrasRepetidas_.clear();
     {
@@ -1410,8 +1412,16 @@ void TCalculoComissao::CalcularComissao()
             else
                 regras.insert(r);
     }
-    dm_.PreparaSplashForm(v.RecordCount(), "Efetuando Cálculo das Comissões. Aguarde...", "Mostrar");
-    for (v.First(); !v.Eof(); v.Next()) {
+    const int vendedores = v.RecordCount();
+    progresso.Start(vendedores, "Efetuando Cálculo das Comissões. Aguarde...");
+    int calculados = 0;
+    for (v.First(); !v.Eof(); v.Next(), ++calculados) {
+        if (progresso.AbortRequested()) {
+            Log(t, "Interrompido pelo usuário depois de " + QString::number(calculados) + " vendedores");
+            dm_.MostraAviso("Cálculo das comissões interrompido pelo usuário: " + QString::number(calculados) +
+                            " de " + QString::number(vendedores) + " vendedores calculados.");
+            break;
+        }
         const QString nome = v.FieldByName("FNOME").AsString();
         try {
             double montante = 0, montanteServico = 0, comissao = 0, percentual = 0, devolucao = 0;
@@ -1435,7 +1445,7 @@ void TCalculoComissao::CalcularComissao()
             cdsComissao.FieldByName("foNome").SetAsString(nome);
             cdsComissao.FieldByName("cvValorDevolvido").SetAsFloat(devolucao);
             cdsComissao.Post();
-            dm_.PreparaSplashForm(1, "Efetuando Cálculo das Comissões. Aguarde...", "Incrementar");
+            progresso.Step();
         } catch (const std::exception& e) {
             if (cdsComissao.State() != db::DataSetState::dsBrowse)
                 cdsComissao.Cancel();

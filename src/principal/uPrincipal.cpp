@@ -468,19 +468,16 @@ void TfmPrincipal::PassosPorParametro()
         for (const char* n : {"MiCotacaoPadrao", "MiCotacaoSimples", "MiCotacaoPonderada"})
             Menu.Retirar(n);
     }
-    // 4, 5
     if (Param("TIPO_IMP") == "O") {
         item("miPrincATecCadEquipamentos").Caption = "Veículos";
         item("miPrincATecCadTecnico").Caption = "Mecânicos";
     }
     if (Param("PRMARCA") == "S")
         item("miPrincProdutosCadColecao").Caption = "Marca";
-    // 6, 7
     if (dmGlobal)
         dmGlobal->CarregarConfiguracaoJanela(this, false, false, QString());
     if (Param("UGCOTACAOAUTOMATICA") == "A" && ServicosPrincipal().CapturarCotacaoMoeda)
         ServicosPrincipal().CapturarCotacaoMoeda(QDate::currentDate());
-    // 8-10
     item("miCadastrodeRomaneio").Visivel = Param("UGROMANEIO").toInt() == 1;
     item("miPrincFaturamentoSituacaoNFe").Visivel = Param("NFE") == "S" || Param("NFSE") == "S";
     item("miPrincTransCTe").Visivel = Param("CTE") == "S";
@@ -493,11 +490,9 @@ void TfmPrincipal::PassosPorParametro()
         bAutoExecucaoExterna = true;
         tiTempo.SetEnabled(true);
     }
-    // 13
     if (Param("UGMENUPRINCIPAL") == "I")
         for (const char* b : {"ttAgenda", "ttBackup"})
             Menu.EncontrarBotao(b)->Visivel = true;
-    // 14-22
     visivelQuando({"miPrincATecPedido", "miPrincATecCheckout", "miPrincATecContRenovacao", "miPrincATecEntradaEquip"},
                   Param("ATOPCAOCONTRATO") == "E");
     item("miPrincForOrcamentosPendentes").Visivel = Param("PVITEMCOTADO") == "V";
@@ -513,7 +508,6 @@ void TfmPrincipal::PassosPorParametro()
         visivelQuando({"miPrincLFiscal", "miPrincLFiscalCad"}, true);
     if (Param("NFCE") == "S")
         visivelQuando({"MiFatOutrosRelatorios", "miPrincFaturamentoOutros"}, true);
-    // 23
     if (especifico == 31)
         pacotes::CriarDataFor();
     // 24-27: the grade items
@@ -523,7 +517,6 @@ void TfmPrincipal::PassosPorParametro()
     else
         ItensDeGrade();
     MostrarLogotipo();
-    // 28-31
     if (especifico == 39)
         pacotes::CriarDataPro();
     if (Param("ATOPCAOCONTRATO") != "Q") {
@@ -535,7 +528,6 @@ void TfmPrincipal::PassosPorParametro()
         pacotes::CriarDataTec();
     // 32: the menu permissions of the logged-in user
     AplicarPermissaoMenu(Menu);
-    // 33
     visivelQuando({"MiPredefinicaoPadrao", "MiCaractGradePadrao1", "MiBaixarUltimaVersao"}, false);
 }
 

@@ -289,13 +289,10 @@ void nfimp::CalculaDesRem(db::DataSet& ds)
 void TfmNotaFiscalImpressao::qrNotaFiscalImpressaoBeforePrint()
 {
     TraceScope t("TfmNotaFiscalImpressao.qrNotaFiscalImpressaoBeforePrint");
-    // 1.
     bImprimirProdutos = bImprimirServicos = bEquipamentoPendente = true;
     NFInicializaImpressaoItens();
     iContadorLegenda = 0;
-    // 2.
     CarregarConfiguracao(ArquivoLayoutImpressao(T("SERIE_DOC"), T("ENTRADA_SAIDA"), T("LOCAL_DOC")));
-    // 3.
     Linhas("qrmeObsItem", {});
     report::Band& produto = *relatorio_->FindBand("qrbnProduto");
     auto alturaCFOP = [&] {
@@ -309,11 +306,9 @@ void TfmNotaFiscalImpressao::qrNotaFiscalImpressaoBeforePrint()
                           "qrmeSrvIM", "qrmeDescCF", "qrmeSrvCodListaServico"})
         Linhas(m, {});
     rTotalServico = 0;
-    // 4.
     if (OpcaoLayout(161) == "Remanufatura" &&
         nfimp::Texto("select AOREMANUFATURA from AATC01AO where AOCODIGO = ?", {T("AOCODIGO")}) == "R")
         Linhas("qrmeSrvDesc", {QString::fromUtf8("SERVIÇO(S) DE REMANUFATURA:")});
-    // 5.
     try {
         QString oc = OpcaoLayout(271) + T("NUMERO_O_COM");
         if (T("ENTRADA_SAIDA") == "S")
@@ -325,7 +320,6 @@ void TfmNotaFiscalImpressao::qrNotaFiscalImpressaoBeforePrint()
             El("qrmeObsItem").Top = Desenho("qrmeObsItem").top() + 2;
     } catch (const std::exception&) {
     }
-    // 6.
     auto cabecalhoSrv = [this](const QString& cfop, const QString& descricao) {
         AdicionaLinha("qrmeSrvDesc", "CFOP: " + cfop + " - " + descricao);
         for (const char* m : {"qrmeSrvQtde", "qrmeSrvValISS", "qrmeSrvISS", "qrmeSrvUn", "qrmeSrvCod",
@@ -341,16 +335,13 @@ void TfmNotaFiscalImpressao::qrNotaFiscalImpressaoBeforePrint()
         if (!Vazio(cfop))
             cabecalhoSrv(cfop, nfimp::Texto("select DESC_NATUREZA from AFVC0901 where COD_OP = ?", {OpcaoLayout(290).trimmed()}));
     }
-    // 7.
     if (EA("IMPRIMIRCOMPLPRODNF") == "S") {
         produto.Height = 6.5;
         El("qrlaVolumes").Left = El("qrdbDescricao").Left;
         El("qrlaVolumes").Top = Desenho("qrlaVolumes").top() + 1;
         alturaCFOP();
     }
-    // 8.
     Linhas("qrdbInfoComplementares", ComporInformacoesComplementares());
-    // 9.
     if (!Vazio(T("FOCODIGOREDESPACHO"))) {
         QStringList r;
         const QString op = OpcaoLayout(339).trimmed();
@@ -368,13 +359,11 @@ void TfmNotaFiscalImpressao::qrNotaFiscalImpressaoBeforePrint()
     } else {
         Linhas("qrmeRedespacho", {});
     }
-    // 10.
     if (EA("IMPRIMIRCOMPLPRODNF") == "P" && !SerieNFe(T("SERIE_DOC"))) {
         Liga("qrdbDescricao", false);
         Liga("qrmeObsItem");
         El("qrmeObsItem").Top = -1;
     }
-    // 11.
     bContinua = EA("NFCONTINUA") == "S";
     if (bContinua) {
         ConfiguraXRodape();
@@ -388,36 +377,29 @@ void TfmNotaFiscalImpressao::qrNotaFiscalImpressaoBeforePrint()
         relatorio_->Page.FirstPageHeader = true;
         relatorio_->Page.LastPageFooter = true;
     }
-    // 12.
     if (Ligado("qrmeObsAdicPV"))
         Linhas("qrmeObsAdicPV", {nfimp::Texto("select VOTEXTO from AVEC85VO where VECODIGO = ?", {T("COD_PEDIDO")})});
-    // 13.
     if (OpcaoLayout(278) == QString::fromUtf8("Valor NF = Valor Serviços") && N("TOTAL_PRODUTOS") == 0)
         impressao_["qrdbvaltotnota"] = [this, antes = impressao_.value("qrdbvaltotnota")](QString& t) {
             t = F(N("MEVALORSERVICO"));
             if (antes)
                 antes(t);
         };
-    // 14.
     if (rAlturaItem > 0)
         produto.Height = rAlturaItem;
-    // 15.
     if (Ligado("qrmeContatoEntrega") && N("ANCODIGOENTREGA") > 0)
         NFPreencherContatoEntrega();
-    // 16.
     if (Ligado("qrmePedidoOriginal") && !Vazio(T("COD_PEDIDO"))) {
         QStringList pedidos{T("COD_PEDIDO")};
         pedidos << nfimp::Lista("select NUMERO_PEDIDO from AVEC8501 where VECODIGODESTINO = ? order by NUMERO_PEDIDO",
                                 {T("COD_PEDIDO")});
         Linhas("qrmePedidoOriginal", {pedidos.join("; ")});
     }
-    // 17.
     if (T("OFCALCISSQN") == "R")
         for (const char* e : {"qrmeSrvISS", "qrlaISSQN", "qrteISSQNPrincipal", "qrteISSQNBase", "qrmeSrvDesconto"}) {
             Liga(e, false);
             El(e).Left = -100;
         }
-    // 18.
     const QDate data = quNotaFiscal.FieldByName("DATA").AsDateTime().date();
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     Texto("qrlaDtEmisDia", data.toString("dd"));

@@ -183,18 +183,15 @@ void TqrNotaFiscalImpressao2::LigaEventos()
 void TqrNotaFiscalImpressao2::QuickRepBeforePrint()
 {
     TraceScope t("TqrNotaFiscalImpressao2.QuickRepBeforePrint");
-    // 1.1
     quProdutos.First();
     bNovoForm = false;
     bPrimeiraPagina = true;
     rTotalServico = 0;
     iContadorLegenda = 0;
     // 1.2: every element lies on the page already and repeats on every form
-    // 1.3
     const bool saida = quNotaFiscal.FieldByName("ENTRADA_SAIDA").DisplayText().toUpper() == "S";
     legendas_["qrsaida"] = saida ? "X" : QString();
     legendas_["qrentrada"] = saida ? QString() : "X";
-    // 1.4
     QStringList b;
     if (!Vazio(quNotaFiscal.FieldByName("OBSERVACAO_NF").DisplayText()))
         b << quNotaFiscal.FieldByName("OBSERVACAO_NF").DisplayText();
@@ -285,14 +282,12 @@ void TqrNotaFiscalImpressao2::QuickRepStartPage()
 void TqrNotaFiscalImpressao2::ImprimirProdutosServicos()
 {
     TraceScope t("TqrNotaFiscalImpressao2.ImprimirProdutosServicos");
-    // 3.1
     for (const nfi2Coluna& c : nfi2kColunas)
         memos_[QString(c.elemento).toLower()].clear();
     for (const char* m : {"qrdbDescricao", "qrmeSrvDesc", "qrmeSrvVal", "qrmeSrvIM", "qrmeSrvISS", "qrmeSrvValISS"})
         memos_[QString(m).toLower()].clear();
     bMascara = false;
     try {
-        // 3.2
         while (quProdutos.Active() && !quProdutos.Eof()) {
             const bool servico = P("COM_FAB_S_FS") == "7";
             if (!servico) {
@@ -365,7 +360,6 @@ void TqrNotaFiscalImpressao2::ImprimirProdutosServicos()
             while (Memo("qrdbCodigo").size() < Memo("qrdbDescricao").size())
                 for (const nfi2Coluna& col : nfi2kColunas)
                     Linha(col.elemento, QString(col.brancos, ' '));
-            // 3.2.7
             quProdutos.Next();
             if (EA("NFCONTINUA") == "S" && !quProdutos.Eof()) {
                 bNovoForm = bMascara = false;

@@ -203,9 +203,7 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
     imprimir = false;
     if (!quProdutos.Active() || quProdutos.IsEmpty() || quProdutos.Eof())
         return;
-    // 1.
     Linhas("qrmeObsItem", {});
-    // 2.
     if (Ligado("qrmeDescCF")) {
         const QString op = OpcaoLayout(142);
         QString texto = P("DESCRICAO_CF");
@@ -217,7 +215,6 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
         AdicionaCasoNaoConste(texto, memo, op == "2 Caracteres" || op == "3 Caracteres", iContadorLegenda);
         Linhas("qrmeDescCF", memo);
     }
-    // 3.
     const bool servico = ItemServico();
     if (!servico && bImprimirProdutos) {
         NFImprimirProdutoCorrente();
@@ -228,10 +225,8 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
         NFRegistraImpressaItemCorrente();
     }
     const QString l227 = OpcaoLayout(227);
-    // 4.
     if (l227 == QString::fromUtf8("Dados Devolução") && !Vazio(P("MEITREFERENCIADOCUMENTO")))
         AdicionaLinha("qrdbInfoComplementares", QString::fromUtf8("Ref. Devolução S/NF: ") + P("MEITREFERENCIADOCUMENTO"));
-    // 5.
     if (EA("NFCALCULAPORITEM") == "S" && EA("NFE") == "S" &&
         (l227 == "Mensagem de ICMS-ST Fase Anterior" || l227 == "Sim + ICMS-ST Fase Anterior")) {
         double valor = 0;
@@ -239,26 +234,22 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
         if (base > 0 && valor > 0)
             AdicionaLinha("qrmeObsItem", "BCR-ST FASE ANTERIOR: R$ " + F(base) + " e ICMS-ST FASE ANTERIOR: R$" + F(valor));
     }
-    // 6.
     if (l227 == QString::fromUtf8("Dados ICMS Quando Necessário") && T("COD_TRIB") == "60" && PN("ICMS_ITEM") > 0) {
         AdicionaLinha("qrmeObsItem", "BC: " + F(PN("MEITBASEICMS")) + "   ICMS: " + F(PN("MEITVALORICMS")));
         banda.Height += report::PxToMm(30);
     }
-    // 7.
     // printed as the header's CFOP is
     Texto("qrlaCFOPProd", nfimp::TextoCFOP(Vazio(P("MEITCFOP"))
                                                ? T("COD_NATUREZA")
                                                : nfimp::Texto("select COD_NATUREZA from AFVC0901 where COD_OP = ?",
                                                               {chaves::ValorOperacao(P("MEITCFOP"))})));
     Texto("qrlaCFOPDescItem", nfimp::Texto("select DESC_NATUREZA from AFVC0901 where COD_OP = ?", {chaves::ValorOperacao(P("MEITCFOP"))}));
-    // 8.
     if (quProdutos.RecNo() == quProdutos.RecordCount() && !servico) {
         QStringList memo = Memo("qrmeObsItem");
         QString totais;
         NFImprimirUltimoItemObservacao(memo, false, totais);
         Linhas("qrmeObsItem", memo);
     }
-    // 10.
     if (OpcaoLayout(213) == "Individual" && !Vazio(P("MEITCFOP")) &&
         chaves::ValorOperacao(P("MEITCFOP")) != chaves::ValorOperacao(T("OPERACAO_DOC"))) {
         Liga("qrmeObsItem");
@@ -268,20 +259,16 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
         if (Memo("qrmeObsItem").join('\n').split('\n').size() == 1)
             banda.Height = El("qrmeObsItem").Height + report::PxToMm(15);
     }
-    // 11.
     if (EA("NFE") == "S" || EA("NFSE") == "S") {
         if (dmVendas())
             dmVendas()->InserirObservacaoAdicionalTabela(ChaveObservacao(), QString::number(P("SEQUENCIA").toInt() + 1000),
                                                          "M", NFRetornaMedidaItemCorrente() + Memo("qrmeObsItem").join('\n'));
     }
-    // 12.
     const QStringList obsItem = Memo("qrmeObsItem").join('\n').split('\n');
     if (OpcaoLayout(288) == "Sim" && obsItem.size() > 1 && Vazio(obsItem.last()))
         banda.Height = std::max(0.0, El("qrmeObsItem").Height - report::PxToMm(20));
-    // 13.
     if (rAlturaItem > 0)
         banda.Height = rAlturaItem;
-    // 14.
     if (bContinua) {
         const bool fim = quProdutos.RecNo() >= quProdutos.RecordCount();
         if (iServicosForm >= EA("NFSERVICOPORNF").toInt() || iServicosRestantes < 1 || fim)
@@ -289,7 +276,6 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
         if (iProdutosForm >= EA("PRODUTOSPORNOTAFISCAL").toInt() || iProdutosRestantes < 1 || fim)
             bImprimirProdutos = false;
     }
-    // 15.
     if (servico)
         imprimir = false;
 }
@@ -318,25 +304,21 @@ void TfmNotaFiscalImpressao::NFImprimirProdutoCorrente()
             n += !Vazio(l);
         return n;
     };
-    // 1.
     report::ReportObject& qtde = El("qrdbQtde");
     if (P("QUNATIDADEPRODUTO").size() > 6 && std::abs(qtde.Width - report::PxToMm(103)) > 0.01) {
         qtde.Width = report::PxToMm(103);
         qtde.Left -= report::PxToMm(50);
     }
-    // 2.
     if (OpcaoLayout(288) == "Sim") {
         Liga("qrmeObsItem");
         Linhas("qrmeObsItem", ImprimirTodosNS());
         if (Memo("qrmeObsItem").size() == 1)
             banda.Height = report::PxToMm(80);
     }
-    // 3.
     if (compl_ == "D") {
         Liga("qrmeObsItem");
         AdicionaLinha("qrmeObsItem", P("DESCRICAO"));
     }
-    // 4.
     if (obs == "S" || obs == "C" || obs == "1" || compl_ == "P" || (obs == "A" && T("TIPO_OP") == "9")) {
         Liga("qrmeObsItem");
         QString codigo = T("COD_PEDIDO"), tipo = nfimpEntrada(T("TIPO_OP")) ? "D" : "V";
@@ -366,7 +348,6 @@ void TfmNotaFiscalImpressao::NFImprimirProdutoCorrente()
         if (OpcaoLayout(332) == "True" && Memo("qrmeObsItem").join('\n').split('\n').size() > 1)
             banda.Height = report::PxToMm(4);
     }
-    // 5.
     if (EA("VALORUNITARIONF") == "3" && PN("DESCONTOPRODUTO") > 0) {
         Liga("qrmeObsItem");
         AdicionaLinha("qrmeObsItem", "Desconto do Item: R$ " +
@@ -462,7 +443,6 @@ void TfmNotaFiscalImpressao::LigaEventosItens()
     impressao_["qrdbdescricao"] = [this](QString& v) {
         const QString c = EA("IMPRIMIRCOMPLPRODNF");
         v = quProdutos.FieldByName("DESCRICAO").AsString();
-        // 1.-2.
         if (c == "M") {
             v += " " + NFRetornaMedidaItemCorrente();
             El("qrdbDescricao").WordWrap = true;
@@ -471,7 +451,6 @@ void TfmNotaFiscalImpressao::LigaEventosItens()
                 v = P("MEITINFORMACAO").trimmed();
             El("qrdbDescricao").WordWrap = true;
         }
-        // 3.-5.
         if (ProdutoGenerico(P("CODIGOPRODUTO"))) {
             v = P("OBSERVACAO_PRODUTO");
             if (nfimpEntrada(T("TIPO_OP"))) {
@@ -492,10 +471,8 @@ void TfmNotaFiscalImpressao::LigaEventosItens()
         } else if (c == "P" && SerieNFe(T("SERIE_DOC"))) {
             v = P("PRDESCRICAOCOMERCIAL");
         }
-        // 6.
         if (ItemServico())
             v += P("OBSERVACAO_PRODUTO");
-        // 7.
         if (EA("NFDESCRICAOALT") == "S" && (T("ENTRADA_SAIDA") == "S" || T("ENTRADA_SAIDA") == "E")) {
             const QString d = nfimp::Texto("select DADESCRICAO from ACEC11DA where DACODIGOEMITENTE = ? and "
                                            "DAIDENTIFICADOR = ? and upper(PRCODIGO) = upper(?)",
@@ -503,15 +480,12 @@ void TfmNotaFiscalImpressao::LigaEventosItens()
             if (!d.isEmpty())
                 v = d;
         }
-        // 8.
         if (EA("GPGERANS") == "S" && !P("MEITNUMEROSERIE").isEmpty())
             v += " NS:" + P("MEITNUMEROSERIE");
-        // 9.
         if (OpcaoLayout(289) == "Sim")
             v += nfimp::Texto("select p.DESCRICAO from AVEC85IT i join ACEC1101 p on p.CODIGO = i.CODIGO where "
                               "i.NUMERO_PEDIDO = ? and i.AUX2 = ?",
                               {T("COD_PEDIDO"), P("VEITSEQUENCIA")});
-        // 10.
         if (OpcaoLayout(216) == "Sim") {
             try {
                 const QString ncm = nfimp::Texto("select NCDESCRICAO from ACEC15NC where NCCODIGO = ?", {P("NCCODIGO")});
@@ -521,7 +495,6 @@ void TfmNotaFiscalImpressao::LigaEventosItens()
                 v = P("DESCRICAO");
             }
         }
-        // 11.-12.
         if (c == "D")
             v.clear();
         if (OpcaoLayout(213) == "Descritivo")

@@ -152,14 +152,12 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
     TraceScope t("TfmNotaFiscalImpressao.CarregarConfiguracao");
     t(arquivo);
     arquivoLayout_ = arquivo;
-    // 1.
     for (int l : nfikLinhasComPadrao)
         opcoes_.remove(l);
     bBancoProprio = false;
     int linha = 0;
     LayoutNotaFiscal lay;
     try {
-        // 2.
         lay = LayoutNotaFiscal::Ler(arquivo);
         auto num = [&](int l) {
             linha = l;
@@ -169,10 +167,8 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
             linha = l;
             return lay.Texto(l);
         };
-        // 3.
         if (num(0) > 0)
             relatorio_->Page.SetCustom(num(0), num(1));
-        // 4.
         report::Band& topo = *relatorio_->FindBand("qrbnTopo");
         report::Band& base = *relatorio_->FindBand("qrbnBase");
         topo.Height = num(36);
@@ -181,7 +177,6 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
         base.AlignToBottom = true;
         const double desloc = topo.Height + num(37);
         auto topoDe = [&](nfiOnde onde, double v) { return onde == nfiOnde::Rodape ? v - desloc : v; };
-        // 5.
         for (const nfiPosicaoFixa& p : nfikPosicoesFixas)
             Posiciona(p.elemento, num(p.linha), topoDe(p.onde, num(p.linha + 1)));
         for (const nfiEsquerdaItem& e : nfikEsquerdasItem)
@@ -191,16 +186,13 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
         El("qrdbQtde").Width = report::PxToMm(53);
         El("qrdbValUnit").Font.Size = texto(114) == "0" ? 8 : 10;
         El("qrdbValorTotal").Font.Size = texto(115) == "0" ? 8 : 10;
-        // 6.
         if (T("OFCALCISSQN") == "R")
             for (const char* n : {"qrmeSrvValISS", "qrmeSrvISS", "qrlaSrvValorTotal"})
                 Posiciona(n, -100, -100);
-        // 7.
         if (!texto(128).isEmpty()) {
             sImpressora = texto(128);
             report::SetSelectedPrinter(report::ResolvePrinter(sImpressora));
         }
-        // 8.
         for (int l : {129, 130, 131, 132, 133, 135, 137, 138, 139})
             opcoes_[l] = texto(l);
         if (num(134) > 0)
@@ -209,7 +201,6 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
             El("qrdbInfoComplementares").Width = num(136);
         El("qrdbVolumeProduto").Left = num(140);
         El("qrdbVolumeProduto").Top = num(141);
-        // 9.
         const QString cf = texto(142);
         opcoes_[142] = cf;
         const QString legOrigem = QString::fromUtf8("Legenda + Origem Fiscal (Produto) + ST (Operação)");
@@ -233,14 +224,12 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
             if (cf == numOrigem || cf == legOrigem)
                 El("qrdbSitTrib").AutoSize = true;
         }
-        // 10.
         opcoes_[145] = texto(145);
         if (num(146) > 0) {
             Liga("qrlaValorExtenso");
             El("qrlaValorExtenso").Width = num(146);
             Posiciona("qrlaValorExtenso", num(147), num(148));
         }
-        // 11.
         if (lay.Quantidade() > 149) {
             struct Bloco {
                 const char* elemento;
@@ -266,7 +255,6 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
                     op = QString::fromUtf8("Não");
             }
         }
-        // 12.
         if (texto(159) == "Sim") {
             report::FontSpec fonte;
             fonte.Family = texto(157);
@@ -276,7 +264,6 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
             El("qrdbValTotNota").Font.Bold = true;
             El("qrdbValTotNota").Font.Size = 12;
         }
-        // 13.
         opcoes_[160] = texto(160);
         opcoes_[161] = texto(161);
     } catch (const std::exception& e) {
@@ -284,10 +271,8 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
         AvisaLayoutIncompleto(arquivo, linha, TraduzirExcecao(e));
         return;
     }
-    // 14.
     report::Band& topo = *relatorio_->FindBand("qrbnTopo");
     AplicaTolerante(lay, topo.Height + (lay.Existe(37) ? lay.Numero(37) : 0), topo.Height);
-    // 15.
     if (Ligado("qrlaCFOPDescItem"))
         rAlturaItem = El("qrlaCFOPDescItem").Top + El("qrlaCFOPDescItem").Height;
     sMascaraValorUnitario = "###,###,##0.00";

@@ -195,10 +195,8 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
         if (!Vazio(l))
             b << l;
     };
-    // 1.
     if (OpcaoLayout(129) != QString::fromUtf8("Não") && EA("NFE") == "S" && !Vazio(T("FFONE1")))
         b << "Fone Transportadora:" + T("FFONE1");
-    // 2.
     if (T("OFCUPOMFISCAL") == "X" && !Vazio(T("MEMSGDEVOLUCAO"))) {
         b << QString::fromUtf8("Devolução parcial da nota fiscal nº ") + T("MEMSGDEVOLUCAO");
         b << QString::fromUtf8("Base de cálculo ICMS por substituição R$ ") + T("MEMSGBCIST") + " para o Valor de R$ " +
@@ -206,7 +204,6 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
         b << QString::fromUtf8("Base de cálculo ICMS proprio ") + T("MEMSGBCICMS") + " para o Valor de R$ " + T("MEMSGVALORICMS");
         b << QString::fromUtf8("Base de cálculo IPI ") + T("MEMSGBCIPI") + " para o Valor de R$ " + T("MEMSGVALORIPI");
     }
-    // 3.
     const QString l227 = OpcaoLayout(227);
     if (l227 == "Mensagem de ICMS Diferencial") {
         db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quICMSDiferencial");
@@ -259,7 +256,6 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
                      ", onde foram destacados todos os impostos, que ora estamos  remetendo por sua conta e ordem.";
         }
     }
-    // 5.
     if (OpcaoLayout(278) == "Impostos Totalizados no Corpo NF") {
         struct Corpo {
             const char* rotulo;
@@ -279,7 +275,6 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
             }
         }
     }
-    // 6.
     for (const QString& codigo : {T("MGCODIGO"), T("MSGPEDIDO")}) {
         if (Vazio(codigo))
             continue;
@@ -291,11 +286,9 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
             soma(q.Fields(0).AsString() + q.Fields(1).AsString() + q.Fields(2).AsString() + q.Fields(3).AsString() +
                  q.Fields(4).AsString());
     }
-    // 7.
     const QString l278 = OpcaoLayout(278);
     if ((l278 == QString::fromUtf8("Observações do Cliente no Rodapé") || l278 == QString::fromUtf8("Opção 2 e 8")))
         soma(T("OBSERVACAO_CLIENTE"));
-    // 8.
     {
         double taxa = 0, valor = 0;
         bool poe = false;
@@ -315,7 +308,6 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
                      QString::fromUtf8(" CORRESPONDENTE A ALÍQUOTA  DE  ") + db::FormatFloat("##0.##", taxa) +
                      "% NOS TERMOS DO ART. 23 DA LC 123";
     }
-    // 9.
     if (EA("NFCALCULAPORITEM") == "S" && EA("NFE") == "S" &&
         (l227 == "Mensagem de ICMS-ST Fase Anterior" || l227 == "Sim + ICMS-ST Fase Anterior")) {
         double valor = 0;
@@ -324,14 +316,11 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
             b << "NF-E EMITIDA NOS TERMOS DO ART. 211 DO DECR N 1.090-R/2002 (RICMS), BCR-ST FASE ANTERIOR: R$ " + F(base) +
                      " e ICMS-ST FASE ANTERIOR: R$" + F(valor);
     }
-    // 10.
     if (!T("OBSERVACAO_NF").isEmpty() && OpcaoLayout(239) != QString::fromUtf8("Não"))
         b << quNotaFiscal.FieldByName("OBSERVACAO_NF").DisplayText();
-    // 11.
     if (OpcaoLayout(161) == "Remanufatura" &&
         nfimp::Texto("select AOREMANUFATURA from AATC01AO where AOCODIGO = ?", {T("AOCODIGO")}) == "R")
         soma(dmGlobal->RetornaObservacaoRemanufatura(T("AOCODIGO")));
-    // 12.
     if (OpcaoLayout(214) != "Sim") {
         const QString m[5] = {T("MENSAGEM0"), T("MENSAGEM1"), T("MENSAGEM2"), T("MENSAGEM3"), T("MENSAGEM4")};
         const QString cfop = T("COD_NATUREZA"), l293 = OpcaoLayout(293);
@@ -359,11 +348,9 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
                     b << m[i];
         }
     }
-    // 13.
     const QString l130 = OpcaoLayout(130);
     if (l130 != QString::fromUtf8("Não") && l130 != "Dias" && l130 != QString::fromUtf8("Cabeçalho") && !Vazio(T("DESCRICAO")))
         b << QString::fromUtf8("Condição Pgto: ") + T("DESCRICAO") + " - " + T("TIPO_PAGAMENTO");
-    // 14.
     if (T("ENTRADA_SAIDA") == "S") {
         const QString l131 = OpcaoLayout(131);
         if (EA("VLR_MVTO") == "C") {
@@ -411,7 +398,6 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
             }
         }
     }
-    // 15.
     {
         const QString pedido = OpcaoLayout(133) != QString::fromUtf8("Não") && !Vazio(T("COD_PEDIDO"))
                                    ? "Pedido: " + T("COD_PEDIDO") : QString();
@@ -428,7 +414,6 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
         }
         b << pedido + "   " + vendedor;
     }
-    // 16.-17.
     soma(OpcaoLayout(137));
     if (T("TIPO_OP") != "6") {
         if (bSubstituicao)
@@ -436,19 +421,14 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
         if (bIsento)
             soma(OpcaoLayout(192));
     }
-    // 18.
     if (EA("NFCALCULAPORITEM") == "S")
         b << RetornaMensagemOperacaoItens(T("COD_MENSAGEM"));
-    // 19.
     if (OpcaoLayout(228) == "Sim")
         soma(nfimp::Texto("select VOTEXTO from AVEC85VO where VECODIGO = ?", {T("COD_PEDIDO")}));
-    // 20.
     if (!Vazio(OpcaoLayout(215)) && PossuiProdutoImune())
         b << OpcaoLayout(215) + QString::fromUtf8(" Inscrição GP:") + T("CLINSCRICAOGP");
-    // 21.
     if (!Vazio(OpcaoLayout(370)) && PossuiProdutoCertificado())
         b << OpcaoLayout(370);
-    // 22.
     if (EA("NFE") == "S" || EA("NFSE") == "S") {
         QString digitado = nfimp::Texto("select OBTEXTO from AUGC70OB where OBCODIGO = ? and OBID = 'M' and OBSEQUENCIA = -2",
                                         {ChaveObservacao()});
@@ -456,7 +436,6 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
             digitado += " " + T("DESCRICAO");
         b << digitado;
     }
-    // 23.
     if (bDetectarErroSQL)
         MostraAviso(b.join("\r"));
     return b;

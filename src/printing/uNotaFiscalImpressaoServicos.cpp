@@ -95,16 +95,13 @@ void TfmNotaFiscalImpressao::NFImprimirServicoCorrente()
 {
     TraceScope t("TfmNotaFiscalImpressao.NFImprimirServicoCorrente");
     const QString compl_ = EA("IMPRIMIRCOMPLPRODNF"), l161 = OpcaoLayout(161), l278 = OpcaoLayout(278);
-    // 1.-2.
     HabilitarServico();
     if (l278 == QString::fromUtf8("Imprimir CFOP Por Serviço") || l278 == QString::fromUtf8("Opções 2 e 6") ||
         l278 == QString::fromUtf8("Opção 2 e 8"))
         ImprimirCFOPPorServicoCorrente();
-    // 3.
     QString p;
     if (OpcaoLayout(160) == "Sim")
         p = nfimp::Texto("select AOCODIGO from AATC01AO where VECODIGO = ?", {T("COD_PEDIDO")}) + " - ";
-    // 4.
     QString o1, o2, j;
     const bool observacoes = l161 == "Sim" || l161 == "Remanufatura" || l161 == QString::fromUtf8("Junto com Descrição") ||
                              l161 == QString::fromUtf8("Veículo");
@@ -119,7 +116,6 @@ void TfmNotaFiscalImpressao::NFImprimirServicoCorrente()
                                      {P("AOCODIGO"), P("CODIGOPRODUTO")});
     }
     o1 = Vazio(o1) ? QString() : " " + o1.trimmed() + " ";
-    // 5.
     QStringList linhas;
     if (compl_ == "I" && !Vazio(P("MEITINFORMACAO"))) {
         linhas << P("MEITINFORMACAO").trimmed();
@@ -162,16 +158,13 @@ void TfmNotaFiscalImpressao::NFImprimirServicoCorrente()
     }
     for (const QString& l : linhas)
         AdicionaLinha("qrmeSrvDesc", l);
-    // 6.
     if (!Vazio(o2) && l161 != QString::fromUtf8("Junto com Descrição") && compl_ != "O")
         AdicionaLinha("qrmeSrvDesc", o2.trimmed());
-    // 7.
     const QString ultima = Memo("qrmeSrvDesc").value(Memo("qrmeSrvDesc").size() - 1);
     if (Ligado("qrmeSrvDescCol1") && quProdutos.RecNo() <= 5)
         AdicionaLinha("qrmeSrvDescCol1", ultima);
     else if (Ligado("qrmeSrvDescCol2") && quProdutos.RecNo() > 5)
         AdicionaLinha("qrmeSrvDescCol2", ultima);
-    // 8.-9.
     const bool cupom = T("OFCUPOMFISCAL") == "F";
     if (l278 != QString::fromUtf8("Equipamento + Descrição")) {
         AdicionaLinha("qrmeSrvVal", F(OpcaoLayout(238) == "Sim" ? PN("VALOR_TOTAL_UNIT") + PN("ISSQNVALOR") : PN("VALOR_TOTAL_UNIT")));
@@ -186,20 +179,16 @@ void TfmNotaFiscalImpressao::NFImprimirServicoCorrente()
     AdicionaLinha("qrmeSrvDesconto", F(PN("DESCONTOPRODUTO")).rightJustified(5, ' ').left(5));
     AdicionaLinha("qrmeSrvUn", P("UNIDADEPRODUTO"));
     Linhas("qrmeSrvIM", {EA("INSC_MUN")});
-    // 10.
     if (l161 != "Remanufatura") {
         const int n = RetornaNumeroLinhaMemo("qrmeSrvDesc");
         while (Memo("qrmeSrvVal").size() < n)
             for (const char* m : nfikMemosColunaServico)
                 AdicionaLinha(m, QString());
     }
-    // 11.
     rTotalServico += PN("VALOR_TOTAL_UNIT");
-    // 12.
     if ((EA("NFE") == "S" || EA("NFSE") == "S") && compl_ != "O" &&
         (l161 == "Sim" || l161 == "Remanufatura" || l161 == QString::fromUtf8("Junto com Descrição")))
         Linhas("qrmeObsItem", Memo("qrmeSrvDesc"));
-    // 13.
     if (quProdutos.RecNo() == quProdutos.RecordCount()) {
         El("qrmeObsItem").Width = report::PxToMm(200);
         QStringList memo = Memo("qrmeObsItem");
@@ -233,7 +222,6 @@ QString TfmNotaFiscalImpressao::NFImprimirUltimoItemObservacao(QStringList& m, b
         if (!placas.isEmpty())
             AdicionaLinha("qrmeSrvDesc", placas.size() == 1 ? placas[0] : placas.join("; ") + "; ");
     }
-    // 2.
     if (N("MEFUNRURAL") > 0) {
         if (EA("NFE") != "S") {
             adiciona("Funrural: R$ " + F(N("MEFUNRURAL")) + " " + F(N("FUNRURAL")) + "%.");
@@ -247,7 +235,6 @@ QString TfmNotaFiscalImpressao::NFImprimirUltimoItemObservacao(QStringList& m, b
                                                         F(N("FUNRURAL")) + "%  Base: R$ " + F(base));
         }
     }
-    // 3.
     if (EA("VALORUNITARIONF") != "2" && N("DESCONTO_GERAL") > 0) {
         adiciona(comValores ? "Desconto R$ " + F(N("DESCONTO_GERAL")) : QString("Desconto"));
         Liga("qrteDesconto");
@@ -260,10 +247,8 @@ QString TfmNotaFiscalImpressao::NFImprimirUltimoItemObservacao(QStringList& m, b
             El("qrteDesconto").Top = El("qrmeObsItem").Top + El("qrmeObsItem").Height;
         }
     }
-    // 4.
     if (!Vazio(OpcaoLayout(145)))
         aposBranco(OpcaoLayout(145));
-    // 5.
     if (!Vazio(T("MGCODIGOCORPO"))) {
         db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quMensagemCorpo");
         nfimp::Abre(q, "select MENSAGEM_1, MENSAGEM_2, MENSAGEM_3, MGTEXTO from ALFC2601 where CODIGO = ?", {T("MGCODIGOCORPO")});
@@ -271,10 +256,8 @@ QString TfmNotaFiscalImpressao::NFImprimirUltimoItemObservacao(QStringList& m, b
             aposBranco(q.Fields(0).AsString() + " " + q.Fields(1).AsString() + " " + q.Fields(2).AsString() + " " +
                        q.Fields(3).AsString() + " ");
     }
-    // 6.
     if (!Vazio(OpcaoLayout(193)) && bSemIPI && T("TIPO_OP") != "6")
         aposBranco(OpcaoLayout(193));
-    // 7.
     const QString l213 = OpcaoLayout(213);
     if (l213 == "Sim" || l213 == "Descritivo") {
         Liga("qrmeObsItem");
@@ -284,11 +267,9 @@ QString TfmNotaFiscalImpressao::NFImprimirUltimoItemObservacao(QStringList& m, b
             adiciona(totais);
         }
     }
-    // 8.
     if (OpcaoLayout(214) == "Sim" && !Vazio(T("MENSAGEM0") + T("MENSAGEM1")))
         adiciona((OpcaoLayout(293) == "Sim" ? T("MENSAGEM0") : QString()) + T("MENSAGEM1") + T("MENSAGEM2") +
                  T("MENSAGEM3") + T("MENSAGEM4"));
-    // 9.
     const QString l227 = OpcaoLayout(227);
     if ((l227 == "Sim" || l227 == QString::fromUtf8("Rodapé") || l227 == "Sim + ICMS-ST Fase Anterior") &&
         T("OFMENSAGEMITEM") != "N") {

@@ -301,8 +301,12 @@ void CompletaCodigos(db::DataSet& ds)
     if (dmprod::Inserindo(ds)) {
         if (Valor("select count(*) from ACEC1101 where CODIGO = :C", {{"C", codigo}}).toInt() > 0)
             dmprod::Recusa("Código do produto já cadastrado. Gravação abortada, para continuar selecione outro código.");
-        if (ds.FieldByName("COM_FAB_S_FS").AsString() != "7" && dmFiscal())
+        if (ds.FieldByName("COM_FAB_S_FS").AsString() != "7" && dmFiscal()) {
             dmFiscal()->VerificaBalancoInicialProduto(codigo);
+            // the count reports its own failures and goes on; a product is never stored without it
+            if (Valor("select count(*) from ACEM14IT where CODIGOPRODUTO = :C and SERIE = 'AC'", {{"C", codigo}}).toInt() == 0)
+                throw db::EDatabaseError(QStringLiteral("Balanço inicial do produto ") + codigo + " não foi criado.");
+        }
         if (vazio == "S" && barras.IsNull())
             barras.SetAsString(codigo);
     }

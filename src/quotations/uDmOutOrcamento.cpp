@@ -69,7 +69,7 @@ const RegistroInstrucoes instrucoesOrcamento{"TdmOrcamento", [] {
     QStringList r;
     if (TdmOrcamento* o = dmOrcamento()) {
         r << o->SelecaoItens() + " where it.numero_pedido = '1' and (it.NUMERO_REVISAO = 1) order by it.cod"
-          << orcamento::SQLSomasItens(true, true) << orcamento::SQLPesos(true) << orcamento::SQLCliente(false)
+          << orcamento::SQLSomasItens(true, true) << orcamento::SQLIPIItens(true, true) << orcamento::SQLPesos(true) << orcamento::SQLCliente(false)
           << orcamento::SQLCliente(true);
         for (const db::UpdateSQL* u : {&o->usOrcamento, &o->usOrcamentoItem})
             for (const QStringList* s : {&u->InsertSQL, &u->ModifySQL, &u->DeleteSQL, &u->RefreshSQL})

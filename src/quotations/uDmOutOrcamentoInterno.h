@@ -39,6 +39,10 @@ QString SelecaoItem(const QString& estoque, const QString& estoqueLocal);
 // The item and weight aggregates of a revision's totals (parameters :N and :R).
 QString SQLSomasItens(bool semCancelados, bool semColecao);
 QString SQLPesos(bool semCancelados);
+// Each item's IPI of a revision, one row per item (same parameters and filters as the item aggregate), and their
+// sum in whole cents, each item rounded to the cent first.
+QString SQLIPIItens(bool semCancelados, bool semColecao);
+double SomaIPIItens(db::Query& q);
 // The customer read of the header's customer check (parameter :CODIGO).
 QString SQLCliente(bool codigoNumerico);
 

@@ -7,12 +7,14 @@
 //   VEVALORRENTABILIDADE, VEVALORRENTABILIDADEPERC                                  Corta2Casas
 //   the PVIMPOSTO "S" copies and the other profitability values                     as computed
 //   every sum of the aggregates                                                     Arredonda4Monetario (read)
+//   TOTALIPI: each item's IPI to the cent (Trunc2Casas), summed in whole cents
 #include "quotations/uDmOutOrcamentoInterno.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <map>
 #include <typeinfo>
 
@@ -38,7 +40,6 @@ const std::pair<const char*, const char*> somasItens[] = {
     {"VEITVALORRENTABILIDADE", "it.veitvalorrentabilidade"},
     {"VEITVALORICMSRENTABILIDADE", "it.veitvaloricmsrentabilidade"},
     {"TOTALICMS", "it.total_unit * it.icms / 100"},
-    {"TOTALIPI", "cast(it.total_unit * it.ipi / 100 as numeric(11, 2))"},
     {"VEITCOMISSAO", "coalesce(it.total_unit * it.veitcomissao / 100, 0)"},
     {"VEITPIS", "it.veitpis"},
     {"VEITIR", "it.veitir"},
@@ -59,6 +60,13 @@ const std::pair<const char*, const char*> copiasImposto[] = {
 
 const char* const semCanceladosSQL = " and ((it.veitentrega <> 'C') or (it.veitentrega is null))";
 
+QString ItensDaRevisao(bool semCancelados, bool semColecao)
+{
+    return QString(" from avec85orit it where it.numero_pedido = :N and it.numero_revisao = :R") +
+           (semCancelados ? semCanceladosSQL : "") +
+           (semColecao ? " and ((it.obs <> 'COLECAO FECHADA') or (it.obs is null))" : "");
+}
+
 } // namespace
 
 QString orcamento::SQLSomasItens(bool semCancelados, bool semColecao)
@@ -66,9 +74,23 @@ QString orcamento::SQLSomasItens(bool semCancelados, bool semColecao)
     QStringList termos;
     for (const auto& [nome, termo] : somasItens)
         termos << QString("sum(%1) as %2").arg(termo, nome);
-    return "select " + termos.join(", ") + " from avec85orit it where it.numero_pedido = :N and it.numero_revisao = :R" +
-           (semCancelados ? semCanceladosSQL : "") +
-           (semColecao ? " and ((it.obs <> 'COLECAO FECHADA') or (it.obs is null))" : "");
+    return "select " + termos.join(", ") + ItensDaRevisao(semCancelados, semColecao);
+}
+
+QString orcamento::SQLIPIItens(bool semCancelados, bool semColecao)
+{
+    return "select it.total_unit * it.ipi / 100 as IPI" + ItensDaRevisao(semCancelados, semColecao);
+}
+
+double orcamento::SomaIPIItens(db::Query& q)
+{
+    // each item's IPI to the cent on its decimal value, half away from zero, before the sum: the engine's
+    // numeric(11, 2) cast rounds the binary value (2,135 gives 2,13) and, in dialect 1, does not round at all
+    qint64 centavos = 0;
+    for (; !q.Eof(); q.Next())
+        if (!q.Fields(0).IsNull())
+            centavos += std::llround(Trunc2Casas(q.Fields(0).AsFloat()) * 100);
+    return double(centavos) / 100;
 }
 
 QString orcamento::SQLPesos(bool semCancelados)
@@ -97,12 +119,17 @@ ValoresOrcamento TdmOrcamento::CalculaTotaisOrcamento(const CabecalhoOrcamento& 
     for (const auto& [nome, termo] : somasItens)
         s[nome] = Arredonda4Monetario(q->FieldByName(nome).AsFloat());
     q->Close();
+    q->SetSQLText(orcamento::SQLIPIItens(semCancelados, semColecao));
+    q->ParamByName("N").SetAsString(cab.numero);
+    q->ParamByName("R").SetAsInteger(cab.revisao);
+    q->Open();
+    s["TOTALIPI"] = orcamento::SomaIPIItens(*q);
+    q->Close();
 
     // 2. freight charged or not
     const bool cobrar = RetornaFreteCobrar(cab.operacao, cab.frete);
     const double freteCobrado = cobrar ? cab.valorFrete : 0, freteNaoCobrado = cobrar ? 0 : cab.valorFrete;
     const double desconto = Arredonda4Monetario(cab.descontoGeral);
-    // 3 to 7
     v.Define("VEVALORICMSUFDEST", Arredonda2Monetario(s["VEITVALORICMSUFDEST"]));
     v.Define("VEVALORICMSUFREMET", Arredonda2Monetario(s["VEITVALORICMSUFREMET"]));
     v.Define("VEVALORFCPICMS", Arredonda2Monetario(s["VEITVALORICMSFCPDEST"]));

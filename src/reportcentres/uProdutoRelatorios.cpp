@@ -14,6 +14,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldFormat.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Events.h"
@@ -1019,12 +1020,63 @@ void TfmProdutosRelatorios64::btPesquisarClick()
         ligada = ui_->dbgdPRDRelatorios->DataSet();
         if (ligada) ligada->DisableControls();
     }
-    MontarDadosRelatorio(de, ate, ui_->edCodProdutoDe->text(), ui_->edCodProdutoAte->text(),
-                         ui_->edCodClienteDe->text(), ui_->edCodClienteAte->text(), ui_->edTipoOperacao->text(),
-                         ui_->edSerie->text(), ui_->edFilial->text(), ui_->edCidadeIni->text(),
-                         ui_->edCidadeFin->text(), ui_->edRamoIni->text(), ui_->edRamoFin->text(),
-                         ui_->dbcbbEstado->currentText(), ui_->edGrupoEconomicoIni->text(),
-                         ui_->edGrupoEconomicoFin->text());
+    // a year of a large company takes seconds, some reports tens of seconds: the progress window, modal, repaints
+    // with every row a loader writes and offers to stop; a stop empties the result tables, so no half report is
+    // shown, printed or exported
+    ui::BusyCursor ampulheta;
+    ProgressoDaMontagem progresso(*this);
+    try {
+        MontarDadosRelatorio(de, ate, ui_->edCodProdutoDe->text(), ui_->edCodProdutoAte->text(),
+                             ui_->edCodClienteDe->text(), ui_->edCodClienteAte->text(), ui_->edTipoOperacao->text(),
+                             ui_->edSerie->text(), ui_->edFilial->text(), ui_->edCidadeIni->text(),
+                             ui_->edCidadeFin->text(), ui_->edRamoIni->text(), ui_->edRamoFin->text(),
+                             ui_->dbcbbEstado->currentText(), ui_->edGrupoEconomicoIni->text(),
+                             ui_->edGrupoEconomicoFin->text());
+    } catch (const db::EAbort&) {
+        if (progresso.Parado())
+            EsvaziaResultados();
+        throw;
+    }
+}
+
+std::vector<db::MemTable*> TfmProdutosRelatorios64::TabelasResultado()
+{
+    return {&jvmdHorizontal, &jvmdVertical, &jvmdFiltros, &mtCurvaAbcGrpEco, &JvMdFatDiarioComContasReceb,
+            &JvMdFatDiarioComContasRecebTela, &cdsGrafico};
+}
+
+void TfmProdutosRelatorios64::EsvaziaResultados()
+{
+    for (db::MemTable* t : TabelasResultado())
+        if (t->Active())
+            t->EmptyTable();
+}
+
+// While a report is assembled: the module's progress window, one step per row written to a result table; the
+// clerk's stop ends the assembly at the next row.
+TfmProdutosRelatorios64::ProgressoDaMontagem::ProgressoDaMontagem(TfmProdutosRelatorios64& centro)
+    : janela_(ui::progress()), tabelas_(centro.TabelasResultado())
+{
+    janela_.Start(0, "Montando o relatório " + centro.sRelatorioSelecionado);
+    for (db::MemTable* t : tabelas_) {
+        anteriores_.push_back(t->AfterPost);
+        t->AfterPost = [this, anterior = t->AfterPost](db::DataSet& ds) {
+            if (anterior)
+                anterior(ds);
+            janela_.Step();
+            if (janela_.AbortRequested()) {
+                parado_ = true;
+                throw db::EAbort();
+            }
+        };
+    }
+}
+
+TfmProdutosRelatorios64::ProgressoDaMontagem::~ProgressoDaMontagem()
+{
+    for (size_t i = 0; i < tabelas_.size(); ++i)
+        tabelas_[i]->AfterPost = anteriores_[i];
+    janela_.Finish();
 }
 
 void TfmProdutosRelatorios64::MontarDadosRelatorio(const QDate& dataDe, const QDate& dataAte, const QString& produtoDe,

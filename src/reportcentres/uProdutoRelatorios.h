@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace Ui { class fmProdutosRelatorios64; }
-namespace ui { class DBGrid; }
+namespace ui { class DBGrid; class ProgressWindow; }
 class QKeyEvent;
 class QListWidget;
 
@@ -94,6 +94,21 @@ private:
     void dbgdPRDRelatoriosKeyDown(QKeyEvent* event);
     void ImprimeHorizontal(const QString& relatorio, const QDate& dataDe, const QDate& dataAte,
                            const QString& tipoImpressao, const QString& filial);
+    // The tables a loader fills, and the progress of one assembly over them.
+    std::vector<db::MemTable*> TabelasResultado();
+    void EsvaziaResultados();
+    class ProgressoDaMontagem {
+    public:
+        explicit ProgressoDaMontagem(TfmProdutosRelatorios64& centro);
+        ~ProgressoDaMontagem();
+        bool Parado() const { return parado_; }
+
+    private:
+        ui::ProgressWindow& janela_;
+        std::vector<db::MemTable*> tabelas_;
+        std::vector<db::DataSet::Event> anteriores_;
+        bool parado_ = false;
+    };
     std::unique_ptr<Ui::fmProdutosRelatorios64> ui_;
     QString sqlOrigem_;   // the statement the last "Por Origem" search left in the report module
 };

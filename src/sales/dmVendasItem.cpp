@@ -5,6 +5,7 @@
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
 #include "search/uPesquisaProdutos.h"
+#include "core/uDataModInterno.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -208,6 +209,60 @@ void TdmVendas::quVendaItemCODIGOSetText(db::Field& campo, const QString& texto)
     campo.SetAsString(codigo);
 }
 
+namespace {
+
+// The product's row for an item's entry, on a statement kept prepared for the session (a file import enters
+// thousands of items); an entry that starts inside another (a kit's, a combo's) opens a query of its own, as
+// the outer entry still reads its row.
+class ProdutoDaEntrada {
+public:
+    ProdutoDaEntrada(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
+    {
+        static int emUso = 0;
+        if (emUso > 0) {
+            propria_ = std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quProdutoItem");
+            vendas::Abre(*propria_, sql, valores);
+            q_ = propria_.get();
+            ++emUso;
+            emUso_ = &emUso;
+            return;
+        }
+        QString texto;
+        int n = 0;
+        for (const QChar c : sql)
+            texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
+        q_ = &dm::ComandoDoModulo(dm, texto, dm.IBTransaction1);
+        for (int i = 0; i < n; ++i)
+            q_->ParamByName(QString("P%1").arg(i + 1))
+                .SetValue(i < valores.size() && !(valores[i].typeId() == QMetaType::QString && valores[i].toString().isEmpty())
+                              ? valores[i]
+                              : QVariant());
+        q_->Open();
+        ++emUso;
+        emUso_ = &emUso;
+    }
+    ~ProdutoDaEntrada()
+    {
+        --*emUso_;
+        if (!propria_) {
+            try {
+                q_->Close();
+            } catch (...) {
+            }
+        }
+    }
+    ProdutoDaEntrada(const ProdutoDaEntrada&) = delete;
+    ProdutoDaEntrada& operator=(const ProdutoDaEntrada&) = delete;
+    db::Query& operator*() { return *q_; }
+
+private:
+    int* emUso_ = nullptr;
+    std::unique_ptr<db::Query> propria_;
+    db::Query* q_ = nullptr;
+};
+
+} // namespace
+
 void TdmVendas::quVendaItemCODIGOChange(db::Field& campo)
 {
     TraceScope t("[TdmGlobal.quVendaItemCODIGOChange]");
@@ -248,8 +303,8 @@ void TdmVendas::quVendaItemCODIGOChange(db::Field& campo)
             } else {
                 valores << codigo;
             }
-            db::Query produto(&dm_.Database1, &dm_.IBTransaction1, "quProdutoItem");
-            vendas::Abre(produto, SelecaoProduto(porFilial, numerico), valores);
+            ProdutoDaEntrada lido(dm_, SelecaoProduto(porFilial, numerico), valores);
+            db::Query& produto = *lido;
             if (produto.IsEmpty())
                 MostraAviso(QStringLiteral("Produto não cadastrado."), true);
             if (numerico && produto.FieldByName("CODIGO").AsString() != codigo) {

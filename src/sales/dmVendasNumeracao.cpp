@@ -1,6 +1,7 @@
 // Order numbers by the branch's PVNUMERO scheme, the item sequence, the simulation tag and the serial
 // number of a sold unit.
 #include "sales/dmVendas.h"
+#include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSQLTrace.h"
@@ -245,8 +246,8 @@ int TdmVendas::SequenciaVendasItem(const QString& numeroPedido)
 {
     TraceScope t("[TdmGlobal.SequenciaVendasItem]");
     // read in the main transaction, so that items a unit of work inserted a moment ago count
-    db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quSequenciaItem");
-    q.SetSQLText("Select Max(Cod) from Avec85it Where numero_pedido = :N");
+    // (run for every item entered: prepared once for the session)
+    db::Query& q = dm::ComandoDoModulo(dm_, "Select Max(Cod) from Avec85it Where numero_pedido = :N", dm_.IBTransaction1);
     q.ParamByName("N").SetAsString(numeroPedido);
     q.Open();
     const int maior = int(std::trunc(q.Fields(0).AsFloat()));

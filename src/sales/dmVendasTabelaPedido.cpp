@@ -5,6 +5,7 @@
 #include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
+#include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/db/Errors.h"
@@ -22,6 +23,38 @@
 using vendas::Valor;
 
 namespace {
+
+// CarregaDado of one column of the row with that key, the key bound on a statement kept prepared for the
+// session instead of written into a text of its own (an order's items read it for every item): the same
+// transaction, trace, result and failure report.
+QString DadoPorChave(TdmGlobal& dm, const QString& expressao, const QString& tabela, const QString& condicao,
+                     const QString& chave, const QString& valor)
+{
+    const QString literal = " Select " + expressao + "  from " + tabela + "\n" + condicao + StrToSQL(valor);
+    if (bGravaLog)
+        Log("[CarregaDado]", literal);
+    QString resultado;
+    try {
+        db::Transaction* tr = &dm.IBTransaction1;
+        if (!dm.EmUnidade()) {
+            tr = &dm.TransSel;
+            dm.TransSelIdleTimer.start();
+        }
+        db::Query& q =
+            dm::ComandoDoModulo(dm, "select " + expressao + " from " + tabela + " where " + chave + " = :CHAVE", *tr);
+        q.ParamByName("CHAVE").SetAsString(valor);
+        q.Open();
+        if (!q.IsEmpty() && q.FieldCount() > 0)
+            resultado = q.Fields(0).AsString();
+        q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaDado", e, literal);
+        resultado.clear();
+    }
+    if (bGravaLog)
+        Log("[CarregaDado]", "Resultado:" + resultado);
+    return resultado;
+}
 
 // DIA__INICIAL as a whole number of days; "030" is 30 days, not a cash text; nullopt when not a number.
 std::optional<int> DiasIniciais(const QString& texto)
@@ -56,7 +89,7 @@ QString TdmVendas::TipoOperacao(const QString& operacao)
         Log("[TdmGlobal.TipoOperacao]", "Operação não informada");
         return {};
     }
-    return dm_.CarregaDado("tipo_op as TP", "afvc0901", "    where cod_op = " + StrToSQL(operacao));
+    return DadoPorChave(dm_, "tipo_op as TP", "afvc0901", "    where cod_op = ", "cod_op", operacao);
 }
 
 bool TdmVendas::TipoOperacaoEntrada(const QString& operacao)
@@ -71,7 +104,7 @@ QString TdmVendas::TipoPagamentoCliente(const QString& cliente)
 
 QString TdmVendas::RamoCliente(const QString& cliente)
 {
-    return dm_.CarregaDado("RAMO", "AUGC0301", " where CODIGO_CLIENTE = " + StrToSQL(cliente));
+    return DadoPorChave(dm_, "RAMO", "AUGC0301", " where CODIGO_CLIENTE = ", "CODIGO_CLIENTE", cliente);
 }
 
 bool TdmVendas::ClienteValido(const QString& cliente)

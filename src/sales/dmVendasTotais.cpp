@@ -120,7 +120,6 @@ ValoresPedido TdmVendas::CalculaTotaisPedido(const CabecalhoTotais& cab)
         {"VEVALORICMSUFREMET", "VEITVALORICMSUFREMET"}, {"VEVALORFCPICMS", "VEITVALORICMSFCPDEST"}};
     for (const auto& [coluna, somaItem] : copias)
         v.Define(coluna, Arredonda2Monetario(soma(somaItem)));
-    // 5 to 10
     double valorTotal = Arredonda2Monetario(TOTAL - cab.descontoGeral + freteCobrado + TOTALIPI) + cab.valorDespesa;
     v.Define("VALOR_ICMS", Arredonda2Monetario(TOTALICMS));
     v.Define("VALOR_IPI", Arredonda2Monetario(TOTALIPI));

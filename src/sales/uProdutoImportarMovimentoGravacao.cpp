@@ -548,8 +548,17 @@ void TfmProdutoImportarMovimento::ImportarItensArquivo(db::Query& item, const Co
         dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
     });
     dmGlobal->PreparaSplashForm(cdsArquivo.RecordCount(), "Importando...", "Mostrar");
+    // the gauge follows the rows at most ten times a second: stepping it for each of thousands of rows cost
+    // more than some of the item's rules
+    QElapsedTimer desdeOPasso;
+    desdeOPasso.start();
+    int linha = 0;
     for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
-        dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+        ++linha;
+        if (desdeOPasso.elapsed() >= 100) {
+            dmGlobal->PreparaSplashForm(linha, {}, "Inc");
+            desdeOPasso.start();
+        }
         const QString produto = cdsArquivo.FieldByName("prCodigo").AsString();
         if (produto.isEmpty() || existe(produto).toInt() <= 0)
             continue;

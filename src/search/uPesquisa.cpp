@@ -483,7 +483,6 @@ void TfmPesquisa::FormClose(ui::CloseAction& action)
         ds->Close();
     if (ds && ds->Name == "quLFRet")
         pacotes::LFGerarContaRetencaoCorrente();
-    // 12.
     if (tipo.gradeFechamentoFinal)
         SalvarConfiguracaoDBGridComNome(*dbgdPesquisa, false, QString::fromUtf8(tipo.gradeFechamentoFinal));
     if (tpdTipoCorrente == tpdCadastroRapido)

@@ -143,7 +143,6 @@ QString ReuneContasReceber(const std::vector<TituloAcerto>& chaves, int document
                 break;
             }
     }
-    // 6
     const std::optional<QString> numero =
         ui::interaction().PromptText("Informe o número do novo documento:", "Acerto de Contas a Receber", proposto);
     if (!numero || numero->trimmed().isEmpty())
@@ -313,7 +312,6 @@ QString ReuneContasReceber(const std::vector<TituloAcerto>& chaves, int document
                              "SITUACAO_DOCUMENTO");
                 sequencia = criadas.front();
             }
-            // 12
             dmGlobal->GravaLog(IbUserName, "Acerto de Contas à Receber",
                                "Reuniu " + QString::number(documentos) + " documentos na parcela nº " + documento + "/" +
                                    QString::number(sequencia) + " Cliente " + cliente,

@@ -4,6 +4,7 @@
 #include "BancoCatalogo.h"
 #include "auxiliary/uDmOut.h"
 #include "catalogue/uContagemBarras.h"
+#include "platform/ui/Busy.h"
 #include "catalogue/uProdutoContagemAcerto.h"
 #include "catalogue/uProdutoContagemLocal.h"
 #include "catalogue/uProdutoContagemLocalImp.h"
@@ -270,6 +271,47 @@ TEST_F(ContagemJanela, NadaAcertadoDeixaAContagemComoEstavaEPodeSerRefeita)
     tela->AnswerQuestion("Sim");
     EXPECT_TRUE(Acerta().realizado) << tela->MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(Estoque("P2"), 2);
+    EXPECT_EQ(Status(), "GF");
+}
+
+// The adjustment runs under the module's progress window, one step per item; a stop asked during the second item
+// undoes the whole adjustment: no document, no item, the stocks and the count's statuses as they were, and the
+// count can be adjusted again.
+TEST_F(ContagemJanela, CanceladoNoProgressoNaoGravaNadaEPodeSerRefeito)
+{
+    struct Progresso final : ui::ProgressWindow {
+        int passos = 0, total = -1;
+        bool parar = true;
+        QString texto;
+        void Start(int t, const QString& s) override { total = t; texto = s; }
+        void Step(const QString&) override { ++passos; }
+        void SetText(const QString&) override {}
+        void Finish() override {}
+        bool AbortRequested() const override { return parar && passos >= 2; }
+    } progresso;
+    ui::ProgressWindow* anterior = ui::SetProgressWindow(&progresso);
+    ContagemFinalizada({{"P1", 2}, {"P2", -3}, {"P3", 1}});
+    tela->AnswerQuestion("Sim");
+    const ResultadoAcerto r = Acerta();
+    EXPECT_FALSE(r.realizado);
+    EXPECT_EQ(progresso.total, 3);
+    EXPECT_EQ(progresso.texto, "Aguarde. Gerando Contagem de 3 Produtos... ");
+    EXPECT_EQ(progresso.passos, 2);
+    EXPECT_EQ(tela->LastMessage(), "Acerto de estoque cancelado pelo usuário.\rNenhum documento foi gravado e o "
+                                   "estoque não foi alterado.");
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'A'"), 0);
+    EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'A'"), 0);
+    EXPECT_EQ(Estoque("P1"), 8);
+    EXPECT_EQ(Estoque("P2"), 5);
+    EXPECT_EQ(Estoque("P3"), 4);
+    EXPECT_EQ(Status(), "FA");
+    progresso.parar = false;
+    tela->AnswerQuestion("Sim");
+    EXPECT_TRUE(Acerta().realizado) << tela->MessageTexts().join(" | ").toStdString();
+    ui::SetProgressWindow(anterior);
+    EXPECT_EQ(Estoque("P1"), 10);
+    EXPECT_EQ(Estoque("P2"), 2);
+    EXPECT_EQ(Estoque("P3"), 5);
     EXPECT_EQ(Status(), "GF");
 }
 

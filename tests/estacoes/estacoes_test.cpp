@@ -487,13 +487,13 @@ const PontoMorte pontos[] = {
     {"linhas_e_totais", "nota", "TfmNotaFiscal.EmissaoNotaFiscalSaida|Terminou de inserir a nota|1", false},
     {"primeira_parcela", "nota", "[TdmGlobal.DesdobraContasReceber]|Executou quReceber.post|1", false},
     {"parcela_da_segunda_nota", "nota", "[TdmGlobal.DesdobraContasReceber]|Executou quReceber.post|3", false},
-    {"auditoria", "nota", "[TdmGlobal.UmaUnidade]|SP_ARQLOG|2", false},
+    {"auditoria", "nota", "[TdmGlobal.GravaLog]|SP_ARQLOG|2", false},
     {"confirmada", "nota", "[TdmGlobal.UmaUnidade]|Confirmada: SP_GERA_NOTA_FISCAL|1", true},
     {"fila_primeira_parcela", "fila", "[TdmGlobal.DesdobraContasReceber]|Executou quReceber.post|1", false},
     {"fila_confirmada", "fila", "[TdmGlobal.UmaUnidade]|Confirmada: SP_CONTAS_RECEBER_FILA|1", true},
     {"caixa_primeira_linha", "caixa", "[TdmGlobal.quCXMovAfterPost]|Vai lançar contra-partida|1", false},
     {"caixa_contrapartida", "caixa", "[TdmGlobal.InseriCXMovimento]|Result:|1", false},
-    {"caixa_auditoria", "caixa", "[TdmGlobal.UmaUnidade]|SP_ARQLOG|1", false},
+    {"caixa_auditoria", "caixa", "[TdmGlobal.GravaLog]|SP_ARQLOG|1", false},
     {"caixa_confirmada", "caixa", "[TdmGlobal.UmaUnidade]|Confirmada: SP_CXMOV_GRAVA|1", true},
 };
 

@@ -250,11 +250,11 @@ TEST_F(Documentos, CabecalhoQueNuncaGravaNaoLancaCaixa)
     Executa("update AUGC0301 set CONTA_CONTABIL = '1.1' where CODIGO_CLIENTE = '00001'");
     int lancamentos = 0;
     ServicosFinanceiro().InseriCXLancamentoCompleto = [&](const LancamentoCaixa&) { return ++lancamentos; };
-    Executa("create exception E_RECUSA 'recusado'");
-    Executa("create trigger TR_RECUSA for ACEM1401 before insert as begin"
-            " if (new.TOTAL_DOC = 100) then exception E_RECUSA; end");
     bDesligarMensagens = false;
-    EXPECT_EQ(Fiscal().InseriDocumentoAcem1401(Novo()), QString());
+    // a message code longer than its column: the server refuses the header
+    DocumentoNovo recusado = Novo();
+    recusado.mensagem = "1234";
+    EXPECT_EQ(Fiscal().InseriDocumentoAcem1401(recusado), QString());
     const QStringList avisos = tela->MessageTexts();
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos.first().startsWith("Não foi possível inserir documento 000001")) << avisos.first().toStdString();

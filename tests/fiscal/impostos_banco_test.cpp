@@ -619,10 +619,13 @@ TEST_F(Pedidos, FalhaNoCalculoInterrompeOPedido)
     Operacao(2);
     Produto("P1");
     Cliente("C1");
-    // a database whose operations lost a column the item operation's statement reads
-    Executa("alter table AFVC0901 drop OFPERCREDUCAOMVA");
     const int antes = Valor("select count(*) from ARQLOGEXCEPT").toInt();
     Pedido p = Venda(18);
+    // two items of the order whose totals the engine cannot add: the apportionment base overflows
+    for (int cod : {2, 3})
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, TOTAL_UNIT, ICMS) "
+                        "values ('PV1', %1, 'P1', 1.5e308, 18)")
+                    .arg(cod));
     EXPECT_THROW(Fiscal().PVItemCalculaImpostoCorrente(*p.quVenda, *p.quVendaItem), db::EAbort);
     EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao calcular impostos do item.\n"));
     EXPECT_EQ(p.quVendaItem->State(), db::DataSetState::dsEdit);

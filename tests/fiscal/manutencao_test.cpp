@@ -3,6 +3,7 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
+#include "support/OutraEstacao.h"
 #include <QDate>
 #include <QFile>
 #include <QString>
@@ -99,8 +100,9 @@ TEST_F(Manutencao, RenumeraEmCascata)
 TEST_F(Manutencao, RenumeracaoQueFalhaDesfazTudo)
 {
     Documento(7, 1);
-    Executa("create exception E_ITEM 'item travado'");
-    Executa("create trigger TR_ITEM for ACEM14IT before update as begin exception E_ITEM; end");
+    // another station is changing the document's item: the item's renumbering is refused after the header's
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update ACEM14IT set DOCUMENTO = DOCUMENTO where DOCUMENTO = 7");
     Fiscal().AlteraNumeracaoNotaFiscal("12", "000007", "1", "00001", "01", "01", "01");
     EXPECT_EQ(tela->LastMessage(), "Não foi possível alterar numeração da Nota Fiscal");
     EXPECT_EQ(Contar("select count(*) from ACEM1401 where DOCUMENTO = 7"), 1);

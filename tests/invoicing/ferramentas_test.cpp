@@ -100,6 +100,10 @@ TEST_F(Ferramentas, CamposDoCabecalho)
     EXPECT_DOUBLE_EQ(n.FieldByName("TOTAL_DOC").AsFloat(), 105);
     n.FieldByName("TRANSPORTADORA").SetAsString("00005");
     EXPECT_EQ(n.FieldByName("DATA_BALANCO").AsString(), "ABC1234");
+    // a carrier without a plate leaves none: the invoice does not print the former carrier's
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00006', 'TRANSP Y', 'T')");
+    n.FieldByName("TRANSPORTADORA").SetAsString("00006");
+    EXPECT_EQ(n.FieldByName("DATA_BALANCO").AsString(), "");
     n.FieldByName("OPERACAOP").Clear();
     n.FieldByName("ENTRADA_SAIDA").SetAsString("X");
     EXPECT_EQ(n.FieldByName("OPERACAOP").DisplayText(), "OK");

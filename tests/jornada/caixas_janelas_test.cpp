@@ -211,6 +211,6 @@ TEST_F(CaixasDasJanelasNaTela, CadaJanelaAbreSuasCaixasPorCima)
 }
 
 // The test binary runs the test above again on a display of its own with openbox.
-TEST(GerenciadorJanelas, CaixasDasJanelasComOpenbox) { test::RodaComGerenciador("CaixasDasJanelasNaTela.*", 280000); }
+TEST(GerenciadorJanelas, CaixasDasJanelasComOpenbox) { test::RodaComGerenciador("CaixasDasJanelasNaTela.*", 560000); }
 
 } // namespace

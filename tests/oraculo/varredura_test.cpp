@@ -281,7 +281,7 @@ struct Espera {
 const std::vector<Espera>& EsperamMenda()
 {
     static const std::vector<Espera> lista{
-        // the daily order total's IPI summed through a cast, half a cent lost
+        // the order's total takes its IPI summed before the cents instead of its lines' own, to the cent
         {"N6 order VALOR_TOTAL half-cent IPI", [](const Caso&, const oraculo::Resultado& o) { return o.empateIpiPedido; },
          {"order VALOR_TOTAL"}},
         // the invoice's charges to the cent by the money type instead of the text form
@@ -302,7 +302,7 @@ const std::vector<Espera>& EsperamMenda()
              return false;
          },
          {"MEITPIS", "MEITBASEPIS", "MEITCOFINS", "MEITBASECOFINS", "MEVALORPIS", "MEVALORCOFINS"}},
-        // the daily billing's quantity keeps the part of a unit its column has no room for
+        // the daily billing's quantity, a whole number, keeps the part of a unit
         {"N5 daily-billing report Qtde fractions",
          [](const Caso& c, const oraculo::Resultado&) {
              for (const auto& l : c.pedido.linhas)
@@ -320,11 +320,12 @@ const std::vector<Espera>& EsperamMenda()
              return false;
          },
          {"VlrVenda"}},
-        // by document, the re-post's header from other figures than the lines' own
+        // by document, the re-post's ICMS base, ICMS and IPI from the lines' values at their rates instead of the
+        // lines' own figures (and the substitution blocks on that base)
         {"P1 by-document re-post header",
          [](const Caso&, const oraculo::Resultado& o) {
              for (const auto& n : o.notas)
-                 if (n.resumoDifereDasLinhas)
+                 if (n.resumoDifereDasLinhas && !n.substituicaoPorDocumento)
                      return true;
              return false;
          },
@@ -332,7 +333,7 @@ const std::vector<Espera>& EsperamMenda()
         {"P1 by-document re-post header",
          [](const Caso&, const oraculo::Resultado& o) {
              for (const auto& n : o.notas)
-                 if (n.ipiResumoDifere)
+                 if (n.ipiResumoDifere || (n.resumoDifereNaFracao && n.substituicaoPorDocumento))
                      return true;
              return false;
          }},
@@ -345,14 +346,6 @@ const std::vector<Espera>& EsperamMenda()
                  if (l.produto.servico)
                      return true;
              return false;
-         }},
-        // by document, the freight's or the expenses' substitution block replaces the lines' substitution
-        {"by-document ST with OFICMSFRETE I",
-         [](const Caso& c, const oraculo::Resultado&) {
-             const oraculo::Pedido& p = c.pedido;
-             const oraculo::Operacao& op = p.operacoes.at(p.operacao);
-             return p.empresa.porItem != "S" && !op.icmsSubst.Zero() && !op.mva.Zero() &&
-                    (op.icmsFrete == "I" || op.icmsFrete == "A" || op.icmsOutros == "I" || op.icmsOutros == "A");
          }},
     };
     return lista;
@@ -568,7 +561,8 @@ QStringList Relatorio(const Caso& c, const oraculo::Resultado& o, const Gravadas
         const double venda = itens.FieldByName("VlrVenda").AsFloat();
         const oraculo::Linha& pedida = c.pedido.linhas[size_t(e.indice)];
         Compara(dif, quem + "VlrVenda", venda, pedida.quantidade * pedida.valor - e.descontoProprio);
-        if (j < g->second.linhas.size() && std::fabs(std::round(venda * 100) / 100 - g->second.linhas[j]) > 0.000001)
+        // shown to the cent, the value is the stored line's (a half cent may show either way)
+        if (j < g->second.linhas.size() && std::fabs(venda - g->second.linhas[j]) > 0.005 + 0.000001)
             dif << quem + QString("VlrVenda: %1 is not the stored line's %2").arg(venda).arg(g->second.linhas[j]);
         // the report's quantity is a whole number
         Compara(dif, quem + "Qtde", itens.FieldByName("Qtde").AsFloat(),

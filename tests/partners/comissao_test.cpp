@@ -1,6 +1,7 @@
 // The seller commission calculation on a real database: sellers, rules with bands, documents, returns and
 // instalments, amounts to the cent.
 #include "BancoComissao.h"
+#include "platform/ui/Busy.h"
 #include "core/uChaves.h"
 #include "auxiliary/uDmOut.h"
 #include "partners/uFornecedorComissaoCalculo.h"
@@ -727,6 +728,44 @@ TEST_F(Comissao, RegraNovaEFaixasNumeradas)
     EXPECT_EQ(ComissaoPagamentoValorTexto("B"), "Bruto");
     EXPECT_EQ(ComissaoPagamentoValorTexto(""), "Bruto");
     EXPECT_EQ(ComissaoVarTipoTexto(""), "Desconto e Percentual");
+}
+
+} // namespace
+
+namespace {
+
+using namespace comissao_teste;
+
+// The calculation runs under the module's progress window, one step per seller; a stop asked after the first
+// seller keeps what that seller's run wrote (its row and its item's commission, committed as written) and leaves
+// the second seller as it was: no row, its item without commission.
+TEST_F(Comissao, ParadaNoProgressoGuardaOsVendedoresCalculados)
+{
+    struct Progresso final : ui::ProgressWindow {
+        int passos = 0, total = -1;
+        QString texto;
+        void Start(int t, const QString& s) override { total = t; texto = s; passos = 0; }
+        void Step(const QString&) override { ++passos; }
+        void SetText(const QString&) override {}
+        void Finish() override {}
+        bool AbortRequested() const override { return texto.startsWith("Efetuando Cálculo") && passos >= 1; }
+    } progresso;
+    Regra(1, "V");
+    Vendedor("V0001", "ANA", 1, 10);
+    Vendedor("V0002", "BIA", 1, 10);
+    Documento("1", "V0001", dia10, 100);
+    Item("1", 1, "P1", 1, 100, dia10);
+    Documento("2", "V0002", dia10, 100);
+    Item("2", 1, "P1", 1, 100, dia10);
+    ui::ProgressWindow* anterior = ui::SetProgressWindow(&progresso);
+    const Linha ana = Calcula("V0001");
+    ui::SetProgressWindow(anterior);
+    EXPECT_EQ(progresso.total, 2);
+    EXPECT_DOUBLE_EQ(ana.valor, 10) << "10 % of 100";
+    EXPECT_EQ(calc->cdsComissao.RecordCount(), 1) << "BIA not reached";
+    EXPECT_GT(ItemNum("1", 1, "coalesce(COMISSAO, 0)"), 0);
+    EXPECT_DOUBLE_EQ(ItemNum("2", 1, "coalesce(COMISSAO, 0)"), 0);
+    EXPECT_EQ(tela->LastMessage(), "Cálculo das comissões interrompido pelo usuário: 1 de 2 vendedores calculados.");
 }
 
 } // namespace

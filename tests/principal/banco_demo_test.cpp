@@ -1,6 +1,7 @@
 // The demo database scripts/run makes (newdb --demo): its rows pass the rules of their own registers as a clerk
 // saving them would meet them, the company's identity has valid check digits, and the plain new database (and
 // so every test template) stays without them.
+#include "auxwindows/uProdutoContagemBal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -145,6 +146,39 @@ TEST_F(BancoDemo, ONovoBancoFicaSemAsLinhasDaDemonstracao)
         EXPECT_GT(Valor(conta).toInt(), 0) << tabela;
     }
     EXPECT_EQ(test::ScalarOn(novo, "select coalesce(CICCGC, '') from EA where CODIGO = '01'").toString(), "");
+}
+
+// The try-it products' opening stock (newdb --exemplos) is a count synchronised with the stock as the company's count
+// mode does it: the count finished ("FINALIZADO", so no second balance), one balance document of series AC with an
+// item per product, and each product's stock the quantity counted, on the column and by the position that starts
+// from the balance. A stock written straight into the column had no balance under it: every position computed
+// from the movements (the product's history, the stock on a past date) gave nothing.
+TEST_F(BancoDemo, OsExemplosAbremOEstoqueComUmaContagemSincronizada)
+{
+    arquivo = pasta.filePath("exemplos.fdb");
+    ASSERT_TRUE(test::CopiaModeloExemplos(arquivo));
+    const std::pair<const char*, double> contados[] = {
+        {"00001", 120}, {"00002", 250.5}, {"00003", 80}, {"00004", 1000}, {"00005", 300}};
+    EXPECT_EQ(Valor("select PRCODIGO from ACEM16CG where CGSEQUENCIA = 0").toString(), "FINALIZADO");
+    EXPECT_EQ(Valor("select list(SERIE_DOC || ENTRADA_SAIDA || COD_CLI || '/' || OPERACAO_DOC) from ACEM1401")
+                  .toString(), "ACA00000/0")
+        << "one balance document, nothing else";
+    AbreSessao();
+    for (const auto& [produto, quantidade] : contados) {
+        const QString p = produto;
+        SCOPED_TRACE(produto);
+        EXPECT_DOUBLE_EQ(Valor("select CGQUANTIDADEC1 from ACEM16CG where CGSEQUENCIA > 0 and PRCODIGO = '" + p + "'")
+                             .toDouble(), quantidade);
+        EXPECT_DOUBLE_EQ(Valor("select QUNATIDADEPRODUTO from ACEM14IT where SERIE = 'AC' and CODIGOPRODUTO = '" + p +
+                               "'").toDouble(), quantidade);
+        EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = '" + p + "'").toDouble(), quantidade);
+        EXPECT_DOUBLE_EQ(dmFiscal()->PosicaoEstoque(p), quantidade) << "the position from the balance";
+    }
+    // the count window's synchronisation finds nothing left to bring in line: 120 + 250,5 + 80 + 1000 + 300
+    const EstatisticaContagem e = CalculaContagem(dmGlobal->quTmp, 1);
+    EXPECT_EQ(e.contados, 5);
+    EXPECT_DOUBLE_EQ(e.somaContada, 1750.5);
+    EXPECT_DOUBLE_EQ(e.somaEstoque, 1750.5);
 }
 
 } // namespace

@@ -122,9 +122,9 @@ TEST_F(AberturaDmUG, ExclusaoDeSubgrupoGravaCodigoEDescricao)
 
 TEST_F(AberturaDmUG, FalhaAoAbrirOsCodigosDeBarrasAvisaESegue)
 {
-    Executa("alter table ACEC11CBQ drop CBQQUANTIDADE");
+    // a product code longer than a statement's text may hold: the engine refuses the statement
     errosEsperados = 1;
-    EXPECT_NO_THROW(Ug().AbreCBQ("000001"));
+    EXPECT_NO_THROW(Ug().AbreCBQ(QString(40000, 'X')));
     ASSERT_EQ(tela->MessageTexts().size(), 1);
     EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao abrir dados do Código de barras X Quantidades\r"));
     EXPECT_FALSE(Ug().QuProdCBQ.Active());

@@ -1,6 +1,7 @@
 // Product codes on a real database: the company's schemes over the codes already there, and the copy of a
 // product under a new code with its satellites, or nothing at all when the copy fails.
 #include "BancoRegrasProdutos.h"
+#include "support/OutraEstacao.h"
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -121,9 +122,10 @@ TEST_F(CodigosProduto, UmaCopiaQueFalhaNaoDeixaNadaDoNovoCodigo)
     Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE, CMGENERICO) values ('P1', 1, 'X', 2, 'N')");
     Executa("insert into AGPC02FS (PRCODIGO, FSSEQUENCIA, FSQUANTIDADE) values ('P1', 1, 3)");
     Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PDID, PDVALOR) values (1, 'P1', 'P', 10)");
-    Executa("create exception E_TESTE 'faixa recusada'");
-    Executa("create trigger T_TESTE for ACEC11PD before insert as begin if (new.PRCODIGO = 'P2') then "
-            "exception E_TESTE; end");
+    // another station is giving the new code the same price band, not committed yet: the copy's band, the last
+    // of its satellites, is refused
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PDID, PDVALOR) values (1, 'P2', 'P', 11)");
     tela->AnswerText("P2");
     EXPECT_EQ(P().DuplicaCadastroProduto("P1", true), "");
     EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao duplicar Cadastro do Produto.\r"));

@@ -164,9 +164,10 @@ TEST_F(GravacaoProduto, OIndicadorDeOrigemSobeCemNaEdicaoUmaVezSo)
 
 TEST_F(GravacaoProduto, AFalhaDoBalancoInicialNaoDeixaGravarOProduto)
 {
-    Executa("create exception E_TESTE 'sem balanço'");
-    Executa("create trigger T_TESTE for ACEM14IT before insert as begin if (new.CODIGOPRODUTO = 'P1') then "
-            "exception E_TESTE; end");
+    // an item left without its document under the number the opening balance takes (the first of series AC):
+    // the balance's item is refused
+    Executa("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO) "
+            "values (1, '00000', 0, 'AC', 1, '01', 'P9')");
     Novo("P1");
     EXPECT_THROW(Q().Post(), db::EAbort);
     ASSERT_FALSE(tela->MessageTexts().isEmpty());

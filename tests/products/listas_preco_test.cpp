@@ -2,6 +2,7 @@
 // final price and discount recomputed, the refusal without a sale price, the items deleted with their list
 // in one unit, and the loader the sibling packages call.
 #include "BancoRegrasProdutos.h"
+#include "support/OutraEstacao.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -140,11 +141,10 @@ TEST_F(ListasPreco, OsItensSaemComAListaEFicamSeElaNaoSai)
 {
     Lista(1, -1, 1, 5);
     Lista(2, -1, 1, 6);
-    // a list the database refuses to delete
-    Executa("create exception E_LISTA_PRESA 'lista presa'");
-    Executa("create trigger TR_LISTA_PRESA for ACEC11LP before delete as begin if (old.LPCODIGO = 2) then "
-            "exception E_LISTA_PRESA; end");
     P().CarregarListaPrecoProduto(0);
+    // a list another station is changing: its delete is refused
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update ACEC11LP set LPDESCRICAO = LPDESCRICAO where LPCODIGO = 2");
     db::Query& q = P().quListaPreco;
     ASSERT_TRUE(q.Locate("LPCODIGO", 1));
     q.Delete();

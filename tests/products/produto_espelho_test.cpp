@@ -324,11 +324,12 @@ TEST_F(ProdutoEspelho, CancelarUmaEdicaoNaoDesfazOutroTrabalhoPendente)
 
 TEST_F(ProdutoEspelho, UmaFalhaNaGravacaoMostraOErroEDeixaOProdutoEmEdicao)
 {
-    errosEsperados = 1;
-    Empresa("PRCADASTRO = 'I'");
-    Executa("drop table AFVC09OU");
+    errosEsperados = 2;   // the refused item, recorded by its writer and by the product's save
+    // an item left without its document under the number the opening balance takes (the first of series AC):
+    // the balance's item is refused
+    Executa("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO) "
+            "values (1, '00000', 0, 'AC', 1, '01', 'P9')");
     Novo("P1");
-    Campo("TIPO_SUB_TRIB").SetAsString("F");
     EXPECT_THROW(Q().Post(), db::EAbort);
     EXPECT_TRUE(tela->LastMessage().startsWith("Erro ao Gravar produto\r")) << tela->LastMessage().toStdString();
     EXPECT_EQ(Q().State(), db::DataSetState::dsInsert);

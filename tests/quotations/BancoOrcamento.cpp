@@ -19,7 +19,7 @@ const QStringList linhasOrcamento{
 
 void BancoOrcamento::SetUp()
 {
-    ASSERT_NO_FATAL_FAILURE(AbreBanco(linhasOrcamento, true));
+    ASSERT_NO_FATAL_FAILURE(AbreBanco(linhasOrcamento, true, dialeto));
     ASSERT_NE(dmOrcamento(), nullptr);
 }
 
@@ -29,7 +29,7 @@ void BancoOrcamento::Revisao(const QString& numero, int revisao, const QString& 
 {
     Executa(QString("insert into AVEC85OR (NUMERO_PEDIDO, NUMERO_REVISAO, CODIGO_CLIENTE, OPERACAO, VELOCAL, AUX2, "
                     "DESCONTO_GERAL, AUX1, VEVALORDESPESA, DATA_EMISSAO) values ('%1', %2, '00001', '00001', '01', '1', "
-                    "0, 0, 0, current_date)")
+                    "0, 0, 0, 'TODAY')")
                 .arg(numero)
                 .arg(revisao));
     if (!atribuicoes.isEmpty())

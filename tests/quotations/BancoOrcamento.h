@@ -28,4 +28,7 @@ public:
     void Item(const QString& numero, int revisao, int cod, const QString& produto, double quantidade, double valor,
               const QString& atribuicoes = {});
     TdmOrcamento& O() { return *dmOrcamento(); }
+
+protected:
+    int dialeto = 3;   // of the new database the test copies; set before SetUp
 };

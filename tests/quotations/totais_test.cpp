@@ -2,6 +2,9 @@
 #include "BancoOrcamento.h"
 #include <functional>
 #include <map>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,6 +131,59 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"VALOR_TOTAL", 0}, {"VEVALORIMPOSTOPERC", 0}, {"VEVALORTOTALCMVPERC", 0},
                    {"VEVALORCONTRIBUICAOPERC", 0}, {"VEVALORFRETEPERC", 0}, {"VEVALORRENTABILIDADEPERC", 0}}}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// Each item's IPI is rounded to the cent, half away from zero on its decimal value, before the sum, in both
+// dialects (values whose binary form lies just under the half cent; dialect 1's cast did not round at all).
+struct CasoIPI {
+    const char* nome;
+    std::vector<std::pair<double, double>> itens;   // unit value (quantity 1), IPI %
+    double ipi, total;
+};
+
+class IPIDaRevisao : public Totais, public ::testing::WithParamInterface<std::tuple<int, CasoIPI>> {
+public:
+    void SetUp() override
+    {
+        dialeto = std::get<0>(GetParam());
+        Totais::SetUp();
+    }
+};
+
+TEST_P(IPIDaRevisao, CadaItemArredondadoAoCentavo)
+{
+    const CasoIPI& c = std::get<1>(GetParam());
+    Revisao("00042", 1);
+    int cod = 0;
+    for (const auto& [valor, ipi] : c.itens) {
+        ++cod;
+        Item("00042", 1, cod, "P1", 1, valor, QString("IPI = %1").arg(ipi, 0, 'f', 2));
+    }
+    Atualiza();
+    EXPECT_NEAR(Campo("VALOR_IPI"), c.ipi, 0.00005);
+    EXPECT_NEAR(Campo("VALOR_TOTAL"), c.total, 0.00005);
+    // no CMV, discount or freight: the IPI alone
+    EXPECT_NEAR(Campo("VEVALORTOTALCMV"), c.ipi, 0.00005);
+    O().quOrcamento.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, IPIDaRevisao,
+    ::testing::Combine(
+        ::testing::Values(3, 1),
+        ::testing::Values(
+            // 21,35 x 10 % = 2,135 -> 2,14; total 21,35 + 2,14
+            CasoIPI{"meio_centavo_10", {{21.35, 10}}, 2.14, 23.49},
+            // 4,10 x 15 % = 0,615 -> 0,62; total 4,10 + 0,62
+            CasoIPI{"meio_centavo_15", {{4.10, 15}}, 0.62, 4.72},
+            // 33,33 x 5 % = 1,6665 -> 1,67; total 33,33 + 1,67
+            CasoIPI{"quatro_casas", {{33.33, 5}}, 1.67, 35.00},
+            // each rounded before the sum: 0,505 -> 0,51 twice = 1,02 (not 1,01); total 20,20 + 1,02
+            CasoIPI{"dois_itens", {{10.10, 5}, {10.10, 5}}, 1.02, 21.22},
+            // 13,25 x 18 % = 2,385 -> 2,39 and 30,00 x 10 % = 3,00; total 43,25 + 5,39
+            CasoIPI{"com_item_inteiro", {{13.25, 18}, {30.00, 10}}, 5.39, 48.64})),
+    [](const auto& i) {
+        return std::string(std::get<1>(i.param).nome) + "_d" + std::to_string(std::get<0>(i.param));
+    });
 
 TEST_F(Totais, RentabilidadeDaRevisao)
 {

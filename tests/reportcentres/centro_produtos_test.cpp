@@ -11,6 +11,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/report/Export.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "reportcentres/uProdutoRelatorios.h"
@@ -686,6 +687,46 @@ TEST_F(FormasImpressao, ColunaOcultaAindaEmpurraAProxima)
 } // namespace
 
 namespace {
+
+// The assembly shows the module's progress window, one step per row written, and stops at the clerk's request: a
+// stopped report leaves its grid empty (no half report to print or export), one run to its end all its rows.
+TEST_F(CentroProdutos, MontagemMostraOProgressoEParaSemMeioRelatorio)
+{
+    struct Progresso final : ui::ProgressWindow {
+        int pararEm = 0, passos = 0, inicios = 0, fins = 0;
+        QString texto;
+        void Start(int, const QString& t) override { ++inicios; texto = t; }
+        void Step(const QString&) override { ++passos; }
+        void SetText(const QString&) override {}
+        void Finish() override { ++fins; }
+        bool AbortRequested() const override { return pararEm > 0 && passos >= pararEm; }
+    };
+    struct Caso {
+        const char* nome;
+        int pararEm;
+        int linhas;   // the 13 rows of the quarter (CurvaPorItemDoMenuAoPdfEPlanilha), or none once stopped
+    };
+    for (const Caso& c : {Caso{"ate_o_fim", 0, 13}, Caso{"parado_na_terceira_linha", 3, 0}}) {
+        SCOPED_TRACE(c.nome);
+        Progresso progresso;
+        progresso.pararEm = c.pararEm;
+        ui::ProgressWindow* anterior = ui::SetProgressWindow(&progresso);
+        delete fmProdutosRelatorios64;
+        Escolhe("Curva ABC > Por Item");
+        Busca();
+        ui::SetProgressWindow(anterior);
+        EXPECT_EQ(progresso.texto, "Montando o relatório Curva ABC > Por Item");
+        EXPECT_EQ(progresso.inicios, 1);
+        EXPECT_EQ(progresso.fins, 1);
+        EXPECT_EQ(Linhas(), c.linhas);
+        if (c.pararEm)
+            EXPECT_EQ(progresso.passos, c.pararEm);
+        else
+            EXPECT_GE(progresso.passos, c.linhas);
+        EXPECT_TRUE(W<QPushButton>("btPesquisar")->isEnabled());
+        EXPECT_TRUE(ui.MessageTexts().isEmpty()) << ui.MessageTexts().join("|").toStdString();
+    }
+}
 
 TEST_F(CentroProdutos, EscNaJanelaDeProgressoChegaAoCentro)
 {

@@ -108,12 +108,11 @@ TEST_F(Credito, NotasNaoDesdobradasDosUltimosSeteDias)
 
 TEST_F(Credito, FalhaNoCalculoRecusaComAviso)
 {
-    // the copy loses a column the debt reads: the check cannot be made, so the customer does not pass
+    // titles whose debt the engine cannot add (the sum overflows): the check cannot be made, so the customer
+    // does not pass
     errosEsperados = 1;
-    Executa("execute block as declare n varchar(63); begin for select distinct trim(rdb$dependent_name) from "
-            "rdb$dependencies where rdb$depended_on_name = 'ACRC5001' and rdb$field_name = 'VALOR_JUROS' and "
-            "rdb$dependent_type = 2 into :n do execute statement 'drop trigger ' || n; end");
-    Executa("alter table ACRC5001 drop VALOR_JUROS");
+    Receber("00001", 1.5e308);
+    Receber("00001", 1.5e308);
     EXPECT_THROW(Vendas().LimiteCredito("00001", 1, false), db::EAbort);
     EXPECT_TRUE(tela->LastMessage().startsWith(
         QString::fromUtf8("Não foi possível verificar Limite de Crédito do cliente.\n")));

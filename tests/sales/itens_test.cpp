@@ -10,6 +10,7 @@
 #include "core/uSessao.h"
 #include "platform/ui/DBGrid.h"
 #include "search/uPesquisa.h"
+#include "support/OutraEstacao.h"
 #include <QWidget>
 #include <QApplication>
 #include <QTimer>
@@ -888,10 +889,10 @@ TEST_F(Itens, FalhaDeConsultaNaoGravaOItem)
     Pedido();
     NovoItem("P1");
     Campo("QUANTIDADE").SetAsFloat(1);
-    // the situation's stock lookup of the save fails: the item must not be stored unchecked
-    Executa("alter table AATC01AS drop ASVALIDAESTOQUE");
+    // the situation's stock lookup of the save fails (a situation number beyond what the situations' register
+    // can hold): the item must not be stored unchecked
     Vendas().quVenda.Edit();
-    Vendas().quVenda.FieldByName("ASCODIGO").SetAsInteger(3);
+    Vendas().quVenda.FieldByName("ASCODIGO").SetAsInteger(70000);
     EXPECT_THROW(I().Post(), db::EAbort);
     EXPECT_EQ(ItensGravados(), 0);
 }
@@ -1085,7 +1086,8 @@ TEST_F(Itens, TetoDoGrupoQueNaoSeLeRecusa)
     NovoItem("P1");
     Campo("DESCONTO").SetText("4");
     EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 4);
-    Executa("alter table ACEC1201 drop DESCONTO");
+    // the group's ceiling (a text column) turned into a word: it cannot be read as a number
+    Executa("update ACEC1201 set DESCONTO = 'cinco' where CODIGO = '010'");
     EXPECT_THROW(Campo("DESCONTO").SetText("6"), db::EAbort);
     EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao verificar desconto máximo pelo grupo.\r"));
     EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 4);
@@ -1124,8 +1126,9 @@ TEST_F(Itens, ExclusaoQueFalhaDeixaOsDependentes)
             "10)");
     Executa("insert into AVEC85VEME (VEMECODIGO, NUMERO_PEDIDO, COD, VECODIGO, VEITCODIGO, PRCODIGO) values (1, '00042', 1, "
             "'00042', 1, 'P1')");
-    Executa("create exception E_ITEM_PRESO 'item preso'");
-    Executa("create trigger TR_TESTE_ITEM for AVEC85IT before delete as begin exception E_ITEM_PRESO; end");
+    // another station is changing the item: its delete is refused
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update AVEC85IT set QUANTIDADE = QUANTIDADE where NUMERO_PEDIDO = '00042' and COD = 1");
     Vendas().CarregaPedidoVenda("00042");
     EXPECT_THROW(I().Delete(), std::exception);
     Vendas().Dm().IBTransaction1.CommitRetaining();
@@ -1169,9 +1172,9 @@ TEST_F(Itens, RevisaoDosItensInformaOQueFalha)
         Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', %1, "
                         "'P1', 1, 10, 10)")
                     .arg(i));
-    Executa("create exception E_ITEM_PRESO 'item preso'");
-    Executa("create trigger TR_TESTE_ITEM for AVEC85IT before update as begin if (new.COD = 2) then exception "
-            "E_ITEM_PRESO; end");
+    // another station is changing the second item: its re-save is refused
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update AVEC85IT set QUANTIDADE = QUANTIDADE where NUMERO_PEDIDO = '00042' and COD = 2");
     Vendas().CarregaPedidoVenda("00042");
     auto* antes = &Vendas().quVenda.BeforePost;
     ASSERT_TRUE(bool(*antes));

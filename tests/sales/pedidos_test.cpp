@@ -2,6 +2,7 @@
 // local SMTP sink and the environments of an order.
 #include "BancoVendas.h"
 #include "support/CaixaSmtp.h"
+#include "support/OutraEstacao.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
 #include "sales/dmVendas.h"
@@ -74,9 +75,9 @@ TEST_F(Pedidos, FalhaNoTerceiroItemDeixaOPedidoInteiro)
     errosEsperados = 0;
     Pedido("00042");
     Itens("00042", 5);
-    Executa("create exception E_ITEM_PRESO 'item preso'");
-    Executa("create trigger TR_TESTE_ITEM for AVEC85IT before delete as begin if (old.COD = 3) then exception "
-            "E_ITEM_PRESO; end");
+    // another station is changing the third item: its delete is refused
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update AVEC85IT set QUANTIDADE = QUANTIDADE where NUMERO_PEDIDO = '00042' and COD = 3");
     EXPECT_THROW(Vendas().ExcluirPedidoVendaCorrente("00042"), std::exception);
     EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 1);
     EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 5);

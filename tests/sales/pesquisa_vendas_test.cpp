@@ -6,6 +6,7 @@
 #include "core/uJanelasModulo.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
+#include "support/OutraEstacao.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/StatusPanels.h"
@@ -281,16 +282,15 @@ TEST_F(PesquisaVendas, ImportaItemNaoEntregueDoMenuDoPedido)
               "1:234,2:567");
 }
 
-// A source whose balance cannot be written (here a trigger refuses it) keeps the import out of the order.
+// A source whose balance cannot be written (here another station holds its item) keeps the import out of the order.
 TEST_F(PesquisaVendas, ImportaItemSemGravarSaldoNaoFicaNoPedido)
 {
     Pedido("00001");
     Pedido("00002");
     Item("00001", 1, "P1", 3, 0);
     Executa("insert into ACEC1401 (CODIGO) values ('001')");
-    Executa("create exception E_SALDO_TRAVADO 'saldo travado'");
-    Executa("create trigger TR_SALDO_TRAVADO for AVEC85IT before update as begin if (new.NUMERO_PEDIDO = '00001' "
-            "and new.VEITENTREGAQUANTIDADE <> old.VEITENTREGAQUANTIDADE) then exception E_SALDO_TRAVADO; end");
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update AVEC85IT set QUANTIDADE = QUANTIDADE where NUMERO_PEDIDO = '00001' and COD = 1");
     errosEsperados = 1;
     AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido Vendas && Orçamento");
     ASSERT_NE(fmVendas, nullptr);

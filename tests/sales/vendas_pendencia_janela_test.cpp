@@ -35,6 +35,8 @@ public:
                 "values ('P2', 'Produto P2', 10, 'UN', 0, 10, 5)");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, DESCONTO, PERCENTUAL_ICMS, AIQ_IPI) "
                 "values ('P3', 'Produto P3', 5, 'UN', 0, 18, 0)");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, DESCONTO, PERCENTUAL_ICMS, AIQ_IPI) "
+                "values ('P4', 'Produto P4', 4.10, 'UN', 0, 0, 15)");
         Empresa("CLAPENASPERMITIDO = 'N', PVNUMERO = null, AT_PRECO_VENDA = null");
         janela = std::make_unique<TfmVendasPendencia>();
         fmVendasPendencia = janela.get();
@@ -131,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTotais{"um_item", {{"P2", 2, 10}}, 18.00, 2.00, 2.10, 1.00, "Valor Total R$ 18,00"},
         // and 3 x 5,00 without discount, ICMS 18 %, no IPI: discount 2,00; total 20 + 15 - 2 = 33,00;
         // ICMS 2,10 + 3 x 5 x 18 % = 2,10 + 2,70 = 4,80; IPI 1,00.
-        CasoTotais{"dois_itens", {{"P2", 2, 10}, {"P3", 3, 0}}, 33.00, 2.00, 4.80, 1.00, "Valor Total R$ 33,00"}),
+        CasoTotais{"dois_itens", {{"P2", 2, 10}, {"P3", 3, 0}}, 33.00, 2.00, 4.80, 1.00, "Valor Total R$ 33,00"},
+        // 3 x 4,10 at IPI 15 %: IPI 3 x 4,10 x 15 % = 1,845, written as a currency value (four places), not
+        // brought to the cent; total 12,30 (the IPI is not in it); no discount, no ICMS.
+        CasoTotais{"ipi_em_quatro_casas", {{"P4", 3, 0}}, 12.30, 0.00, 0.00, 1.845, "Valor Total R$ 12,30"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(JanelaPendencia, NumeroLongoAvisaCarregaETemTotais)

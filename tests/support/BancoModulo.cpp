@@ -10,11 +10,19 @@
 
 namespace test {
 
-void BancoModulo::AbreBanco(const QStringList& linhas, bool semGravador)
+void BancoModulo::AbreBanco(const QStringList& linhas, bool semGravador, int dialeto)
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(CopiaModeloNovo(caminhoBanco, linhas));
+    if (dialeto == 3) {
+        ASSERT_TRUE(CopiaModeloNovo(caminhoBanco, linhas));
+    } else {
+        ASSERT_TRUE(CopiaBanco(ModeloNovoBanco(dialeto).arquivo, caminhoBanco));
+        for (const QString& l : linhas) {
+            RecusaEstrutura(l);
+            ExecOn(caminhoBanco, l);
+        }
+    }
     tela = std::make_unique<ui::ScriptedInteraction>();
     tela->OnFailure = [](const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
     if (!semGravador)

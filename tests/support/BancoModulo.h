@@ -37,8 +37,9 @@ public:
     std::unique_ptr<TdmGlobal> dm;
 
 protected:
-    // The copy with the rows given, and the session on it (with the recorder unless `semGravador`).
-    void AbreBanco(const QStringList& linhas, bool semGravador = false);
+    // The copy with the rows given, and the session on it (with the recorder unless `semGravador`), on the
+    // new-database template of the dialect given.
+    void AbreBanco(const QStringList& linhas, bool semGravador = false, int dialeto = 3);
     // The error-log check (and, on a failure, what the interaction showed), then `antesDaSessao` (windows the
     // test left open), then the session closed and the run globals back to a start.
     void FechaBanco(const std::function<void()>& antesDaSessao = {});

@@ -230,11 +230,12 @@ QString ProgramaNewdb()
     return QFileInfo(ArquivoModulo()).absolutePath() + "/newdb";
 }
 
-QString ModeloDemo()
+// `nome` is the template's name and newdb's option: "demo" (--demo) or "exemplos" (--exemplos).
+QString ModeloDemo(const QString& nome = QStringLiteral("demo"))
 {
-    static QString feito;
-    if (!feito.isEmpty())
-        return feito;
+    static std::map<QString, QString> feitos;
+    if (auto it = feitos.find(nome); it != feitos.end())
+        return it->second;
     const QFileInfo programa(ProgramaNewdb());
     if (!programa.isExecutable())
         throw std::runtime_error("the build's newdb program was not found beside the module library: build newdb");
@@ -244,26 +245,26 @@ QString ModeloDemo()
     h.addData(QByteArray::number(programa.size()));
     h.addData(QByteArray::number(programa.lastModified().toMSecsSinceEpoch()));
     const QString pasta = PastaModelos();
-    const QString base = QString("%1/demo-d3-%2").arg(pasta, QString::fromLatin1(h.result().toHex().left(16)));
-    QLockFile trava(pasta + "/demo-d3.lock");
+    const QString base = QString("%1/%2-d3-%3").arg(pasta, nome, QString::fromLatin1(h.result().toHex().left(16)));
+    QLockFile trava(pasta + "/" + nome + "-d3.lock");
     trava.setStaleLockTime(30 * 60 * 1000);
     if (!trava.lock())
         throw std::runtime_error("could not lock the test template folder");
     const QString arquivo = base + ".fdb";
     if (!QFile::exists(arquivo)) {
         // Older demo templates belong to earlier builds.
-        for (const QString& velho : QDir(pasta).entryList({"demo-d3-*"}, QDir::Files))
+        for (const QString& velho : QDir(pasta).entryList({nome + "-d3-*"}, QDir::Files))
             QFile::remove(pasta + "/" + velho);
         const QString parcial = base + ".parcial.fdb";
         QFile::remove(parcial);   // left by a builder that died
         QProcess newdb;
         newdb.setProcessChannelMode(QProcess::MergedChannels);
-        newdb.start(programa.filePath(), {parcial, "--demo"});
+        newdb.start(programa.filePath(), {parcial, "--" + nome});
         const bool terminou = newdb.waitForFinished(15 * 60 * 1000);
         const QString saida = QString::fromUtf8(newdb.readAll());
         if (!terminou || newdb.exitStatus() != QProcess::NormalExit || newdb.exitCode() != 0) {
             QFile::remove(parcial);
-            throw std::runtime_error(("newdb --demo failed: " + saida).toStdString());
+            throw std::runtime_error(("newdb --" + nome + " failed: " + saida).toStdString());
         }
         {
             db::Database banco;   // copies are thrown away after each test: no waiting for the disk
@@ -275,7 +276,7 @@ QString ModeloDemo()
         if (!QFile::rename(parcial, arquivo))
             throw std::runtime_error("could not keep the demo template");
     }
-    return feito = arquivo;
+    return feitos[nome] = arquivo;
 }
 
 } // namespace
@@ -283,6 +284,11 @@ QString ModeloDemo()
 bool CopiaModeloDemo(const QString& destino)
 {
     return CopiaBanco(ModeloDemo(), destino);
+}
+
+bool CopiaModeloExemplos(const QString& destino)
+{
+    return CopiaBanco(ModeloDemo(QStringLiteral("exemplos")), destino);
 }
 
 QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool(const QString& arquivo)>& construir)

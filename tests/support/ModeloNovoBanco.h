@@ -57,5 +57,7 @@ void RecusaEstrutura(const QString& sql);
 // `destino` like the new-database template. False when the copy failed; raises when the template could not be
 // made.
 bool CopiaModeloDemo(const QString& destino);
+// The same for `scripts/newdb PATH --exemplos`: the demo rows and the try-it customers and products.
+bool CopiaModeloExemplos(const QString& destino);
 
 } // namespace test

@@ -476,14 +476,43 @@ Resultado Calcula(const Pedido& p)
             };
             adicoes(bci, icms);
             adicoes(bciResumo, icmsResumo);
+            // the substitution of the freight (OFICMSFRETE), then of the expenses (OFICMSOUTROS), each block in
+            // place of what stood before: on the ICMS base that holds the freight ("I"), or the base and the amount
+            // ("A"), at the operation's margin and rate
+            auto bloco = [&](const QString& chave, Dec valorA, bool doFrete) {
+                if (chave != "I" && chave != "A")
+                    return;
+                nota.baseSubst = Dec();
+                nota.subst = Dec();
+                if (doc.icmsSubst.Zero() || doc.mva.Zero())
+                    return;
+                nota.substituicaoPorDocumento = true;
+                const Dec k = chave == "A" ? valorA : doFrete ? bci : Dec();
+                const Dec m = Dec(1) + doc.mva / cem;
+                const bool ipiNaBase = doc.baseCalcIpi == "B" || doc.baseCalcIpi == "A";
+                if (doFrete)
+                    nota.baseSubst = c.T2(ipiNaBase ? (ipi + k) * m : k * m, "invoice ST base");
+                else
+                    nota.baseSubst = c.T2(ipiNaBase ? (bci + ipi + k) * m : (bci + k) * m, "invoice ST base");
+                nota.subst = c.T2(doc.icmsSubst > Dec() ? doc.icmsSubst / cem * nota.baseSubst - icms
+                                                        : doc.icmsSubst / cem * nota.baseSubst,
+                                  "invoice ST");
+            };
+            bloco(doc.icmsFrete, bci + frete, true);
+            bloco(doc.icmsOutros, nota.despesas, false);
+            nota.baseSubst = Max(Dec(), nota.baseSubst);
+            nota.subst = Max(Dec(), nota.subst);
             nota.bci = c.T2(bci, QString("invoice %1 BCI").arg(k + 1));
             nota.icms = c.T2(icms, QString("invoice %1 ICMS").arg(k + 1));
-            nota.resumoDifereDasLinhas = bciResumo.Centavo() != nota.bci || icmsResumo.Centavo() != nota.icms;
-            nota.ipiResumoDifere = ipiResumo.Centavo() != nota.ipi;
+            // either rounding of the summed form
+            nota.resumoDifereDasLinhas = bciResumo.Centavo() != nota.bci || icmsResumo.Centavo() != nota.icms ||
+                                         bciResumo.Monetario() != nota.bci || icmsResumo.Monetario() != nota.icms;
+            nota.ipiResumoDifere = ipiResumo.Centavo() != nota.ipi || ipiResumo.Monetario() != nota.ipi;
+            nota.resumoDifereNaFracao = bciResumo != bci || icmsResumo != icms || ipiResumo != ipi;
         }
         // the contributions by the invoice's operation, where they are not every line's own: by document on the
-        // total as it stands, by item without every tax by item on the lines' total at the run's close (to the
-        // cent); on the services' value when the operation says so; an operation that computes none keeps the
+        // total as it stands, by item without every tax by item on the lines' total at the run's close; to the
+        // cent; on the services' value when the operation says so; an operation that computes none keeps the
         // lines' sums
         if (!c.PorItemOutros()) {
             const Dec geral = c.PorItem() ? todas : nota.total;
@@ -492,8 +521,7 @@ Resultado Calcula(const Pedido& p)
                     return;
                 if (aliquota > Dec())
                     valor = aliquota / cem * (servicos == "S" ? servicos_(nota) : geral);
-                if (c.PorItem())
-                    valor = valor.Centavo();
+                valor = valor.Centavo();
             };
             contribuicao(doc.calcCofins, doc.cofins, doc.srvCofins, nota.cofins);
             contribuicao(doc.calcPis, doc.pis, doc.srvPis, nota.pis);

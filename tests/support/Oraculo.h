@@ -145,6 +145,11 @@ struct Nota {
     // By document, the header's IPI summed from the lines' values at their rates, to the cent, differs from the
     // sum of the lines' own IPI.
     bool ipiResumoDifere = false;
+    // By document, a substitution block of the operation's freight or expenses worked the substitution out anew
+    // in place of the lines' own.
+    bool substituicaoPorDocumento = false;
+    // The same two readings part below the cent (a substitution block's margin carries that into the cents).
+    bool resumoDifereNaFracao = false;
 };
 
 struct Resultado {

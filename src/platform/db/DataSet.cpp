@@ -269,6 +269,7 @@ struct DataSet::Impl {
     std::vector<Field*> lookups;        // the lookup fields, in field order: every calculation fills them
 
     DataSetState state = DataSetState::dsInactive;
+    DataSetState stateOutsideCalc = DataSetState::dsInactive;   // while calculating
     rowstore::RowStore storage;                     // the rows themselves, many to a block
     quint64 rowsFreed = 0;                          // counts the times the rows were freed (close, reopen)
     rowstore::ByteStore packedBytes;                // the bytes of the rows not yet decoded
@@ -492,6 +493,7 @@ struct DataSet::Impl {
             d.probe = d.Ready(row);
             if (calc) {
                 d.calculating = true;
+                d.stateOutsideCalc = savedState;
                 d.state = DataSetState::dsCalcFields;
             }
         }
@@ -1137,6 +1139,11 @@ void DataSet::SetActive(bool active)
 DataSetState DataSet::State() const
 {
     return d->state;
+}
+
+DataSetState DataSet::StateOutsideCalc() const
+{
+    return d->calculating ? d->stateOutsideCalc : d->state;
 }
 
 bool DataSet::IsEmpty() const

@@ -113,6 +113,9 @@ public:
     bool Active() const;
     void SetActive(bool active);
     DataSetState State() const;
+    // The state around a calculation of the calculated fields (State() is dsCalcFields meanwhile): whether the
+    // row being calculated is one being typed. State() outside a calculation.
+    DataSetState StateOutsideCalc() const;
     bool IsEmpty() const;
     bool Modified() const;                           // a field changed since Edit/Insert
 
