@@ -196,12 +196,18 @@ void GerarPrevisaoContasPagar()
             MostraAviso("Valor Inválido do Documento", true);
         const QDateTime emissao = c.FieldByName("DATA_EMISSAO").AsDateTime();
         ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar",
-                           {c.FieldByName("LOCAL_PEDIDO").AsString(), documento, fornecedor,
-                            c.FieldByName("CONDICAO_PAGAMENTO").AsString(), QStringLiteral("D"), emissao,
-                            c.FieldByName("TOTAL_DOCUMENTO").AsFloat(), QStringLiteral("V"),
-                            QStringLiteral("Conta Gerada como Previsão de Ordem de Compra"), emissao, QString(),
-                            c.FieldByName("CCCODIGO").AsInteger(), QString(), QString(), 0, false, QString(), 0, 0,
-                            QString()});
+                           ArgumentosDesdobraPagar{
+                               .filial = c.FieldByName("LOCAL_PEDIDO").AsString(),
+                               .documento = documento,
+                               .fornecedor = fornecedor,
+                               .tabela = c.FieldByName("CONDICAO_PAGAMENTO").AsString(),
+                               .tipoDocumento = QStringLiteral("D"),
+                               .dataDocumento = emissao,
+                               .valor = c.FieldByName("TOTAL_DOCUMENTO").AsFloat(),
+                               .situacao = QStringLiteral("V"),
+                               .observacao = QStringLiteral("Conta Gerada como Previsão de Ordem de Compra"),
+                               .emissao = emissao,
+                               .centroCusto = c.FieldByName("CCCODIGO").AsInteger()});
         dmGlobal->GravaLog(IbUserName, "Gerou Previsão de Contas à Pagar",
                            "O.C.:" + c.FieldByName("NUMERO_PEDIDO").AsString(), "acpc6001", QDate::currentDate(),
                            QTime::currentTime());

@@ -15,6 +15,7 @@
 #include "sales/dmVendas.h"
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPopupPesquisa.h"
@@ -192,9 +193,18 @@ QString FaturarSelecao(const QStringList& pedidos, double total, const QString& 
     dmGlobal->UmaUnidade("FaturarSelecao", [&] {
         numero = ProximoNumeroTitulo();
         ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                           {total, tabela, numero, cliente, QString(), banco, QDateTime(QDate::currentDate(), {}),
-                            true, operacao, total, QString(), filial, operacao, QString(), QString(), false, true,
-                            false, QString(), 0, 0, 0, 0, 0, QString(), 0, QString(), QString()});
+                           ArgumentosDesdobra{.valor = total,
+                                              .tabela = tabela,
+                                              .documento = numero,
+                                              .cliente = cliente,
+                                              .banco = banco,
+                                              .dataDocumento = QDateTime(QDate::currentDate(), {}),
+                                              .perguntar = true,
+                                              .operacaoDocumento = operacao,
+                                              .totalDocumento = total,
+                                              .filial = filial,
+                                              .operacao = operacao,
+                                              .sobrescrever = true});
         // the split reports its own stops and returns: without a title no order is marked
         if (dmGlobal->CarregaNumeroInteiro("count(*)", "ACRC5001",
                                            "where NUMERO_DOCUMENTO = " + StrToSQL(numero) +

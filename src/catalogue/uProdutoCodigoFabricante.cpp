@@ -157,11 +157,11 @@ const bool registradaCodigoFabricante = [] {
         return NoCampo(kFabricante, codigo, campo);
     };
     // the sales item's description under PRCADASTRO "D" finds its product
-    ServicosVendas().SelecionaProdutoDescricao = [](QVariantList& a) -> QVariant {
+    ServicosVendas().SelecionaProdutoDescricao = [](const QString& descricao) {
         TdmVendas* v = dmVendas();
         if (!v)
             return false;
-        return NoCampo(kDescricao, a.value(0).toString(), v->quVendaItem.FieldByName("CODIGO"));
+        return NoCampo(kDescricao, descricao, v->quVendaItem.FieldByName("CODIGO"));
     };
     return true;
 }();

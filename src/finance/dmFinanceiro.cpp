@@ -123,32 +123,6 @@ ParcelaPagar ParcelaPagar::DaLista(const QVariantList& a)
     return p;
 }
 
-ArgumentosDesdobraPagar ArgumentosDesdobraPagar::DaLista(const QVariantList& a)
-{
-    ArgumentosDesdobraPagar r;
-    r.filial = T(a, 0);
-    r.documento = T(a, 1);
-    r.fornecedor = T(a, 2);
-    r.tabela = T(a, 3);
-    r.tipoDocumento = T(a, 4);
-    r.dataDocumento = H(a, 5);
-    r.valor = D(a, 6);
-    r.situacao = T(a, 7);
-    r.observacao = T(a, 8);
-    r.emissao = H(a, 9);
-    r.moeda = T(a, 10);
-    r.centroCusto = I(a, 11);
-    r.serie = T(a, 12);
-    r.operacao = T(a, 13);
-    r.ordemCompra = I(a, 14);
-    r.acrescentar = a.value(15).toBool();
-    r.nfeDocumento = T(a, 16);
-    r.itemOrdemCompra = I(a, 17);
-    r.fatura = I(a, 18);
-    r.banco = T(a, 19);
-    return r;
-}
-
 // ---------------------------------------------------------------- the part
 TdmFinanceiro* dmFinanceiro() { return dmGlobal ? dmGlobal->ParteDe<TdmFinanceiro>(nomeParteFinanceiro) : nullptr; }
 

@@ -186,13 +186,11 @@ struct ArgumentosDesdobra {
     int tipoPagamento = 0;        // 26 IDCODIGO (0 or less: the table's)
     QString observacaoTef;        // 27 CRTEFOBSERVACAO
     QString controleTef;          // 28 CRTEFCONTROLE
-    // 29 (past the list the callers of old pass) false when the caller asked the credit question before its
-    // own unit: usarCreditos is then the answer, and the split asks nothing while the unit holds its locks
+    // 29 false when the caller asked the credit question before its own unit: usarCreditos is then the answer,
+    // and the split asks nothing while the unit holds its locks
     bool perguntarCreditos = true;
     // A split for a consumer-invoice payment (argument 23 or 24 above 0).
     bool PagamentoNFC() const { return nfcSequencia > 0 || nfcTipoPagamento > 0; }
-    // By position, as the service slot passes them; missing trailing positions take 0, "" or false.
-    static ArgumentosDesdobra DaLista(const QVariantList& a);
 };
 
 // RetornaSaldoPeriodo's out values.

@@ -22,58 +22,6 @@
 
 using namespace financeiro;
 
-namespace {
-
-QString T(const QVariantList& a, int i) { return i < a.size() ? a[i].toString() : QString(); }
-double D(const QVariantList& a, int i) { return i < a.size() ? a[i].toDouble() : 0.0; }
-int I(const QVariantList& a, int i) { return i < a.size() ? a[i].toInt() : 0; }
-bool B(const QVariantList& a, int i) { return i < a.size() && a[i].toBool(); }
-QDateTime H(const QVariantList& a, int i)
-{
-    if (i >= a.size())
-        return {};
-    const QVariant& v = a[i];
-    return v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-}
-
-
-} // namespace
-
-ArgumentosDesdobra ArgumentosDesdobra::DaLista(const QVariantList& a)
-{
-    ArgumentosDesdobra r;
-    r.valor = D(a, 0);
-    r.tabela = T(a, 1);
-    r.documento = T(a, 2);
-    r.cliente = T(a, 3);
-    r.representante = T(a, 4);
-    r.banco = T(a, 5);
-    r.dataDocumento = H(a, 6);
-    r.perguntar = B(a, 7);
-    r.operacaoDocumento = T(a, 8);
-    r.totalDocumento = D(a, 9);
-    r.serie = T(a, 10);
-    r.filial = T(a, 11);
-    r.operacao = T(a, 12);
-    r.operador = T(a, 13);
-    r.caixa = T(a, 14);
-    r.usarCreditos = B(a, 15);
-    r.sobrescrever = B(a, 16);
-    r.previsao = B(a, 17);
-    r.pedido = T(a, 18);
-    r.ordemServico = I(a, 19);
-    r.transporte = I(a, 20);
-    r.fatura = I(a, 21);
-    r.nfcSequencia = I(a, 22);
-    r.nfcTipoPagamento = I(a, 23);
-    r.chaveTef = T(a, 24);
-    r.tipoPagamento = I(a, 25);
-    r.observacaoTef = T(a, 26);
-    r.controleTef = T(a, 27);
-    r.perguntarCreditos = a.size() <= 28 || B(a, 28);
-    return r;
-}
-
 void TdmFinanceiro::DesdobraContasReceber(const ArgumentosDesdobra& argumentos)
 {
     TraceScope t("[TdmGlobal.DesdobraContasReceber]");

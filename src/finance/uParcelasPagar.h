@@ -53,5 +53,4 @@ struct ArgumentosDesdobraPagar {
     int itemOrdemCompra = 0;      // 18 OCITSEQUENCIA
     int fatura = 0;               // 19 FACODIGO when above 0
     QString banco;                // 20 CODIGO_BANCO when not blank
-    static ArgumentosDesdobraPagar DaLista(const QVariantList& a);
 };

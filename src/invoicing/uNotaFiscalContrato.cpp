@@ -150,10 +150,18 @@ void TRegrasNotaFiscal::NFComissaoRepresentante(const QString& pedido, const QSt
             {documento, cliente, filial});
         if (p.sequencia == 0)
             throw db::EAbort();
-        QVariantList pagar{filial, documento, representante, tabela, "D",
-                           quPedido.FieldByName("DATA_EMISSAO").AsDateTime(), comissaoRep, " ", "Gerado pela NF",
-                           QDateTime::currentDateTime(), QString(), 0, serie, operacao, 0, false, QString(), 0, 0,
-                           QString()};
-        ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar", pagar);
+        ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar",
+                           ArgumentosDesdobraPagar{.filial = filial,
+                                                   .documento = documento,
+                                                   .fornecedor = representante,
+                                                   .tabela = tabela,
+                                                   .tipoDocumento = "D",
+                                                   .dataDocumento = quPedido.FieldByName("DATA_EMISSAO").AsDateTime(),
+                                                   .valor = comissaoRep,
+                                                   .situacao = " ",
+                                                   .observacao = "Gerado pela NF",
+                                                   .emissao = QDateTime::currentDateTime(),
+                                                   .serie = serie,
+                                                   .operacao = operacao});
     });
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Interaction.h"
 #include "sales/dmVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "sales/uServicosVendas.h"
 #include "catalogue/uProdutoAquisicao.h"
 #include "core/uPrincipal.h"
@@ -403,10 +404,11 @@ void TfmOrcamento::AtualizaCreditoVendedor()
     if (!q.Active())
         return;
     auto credito = [&q] {
-        if (!ServicosVendas().RetornaCreditoDisponivelVendedor)
+        TdmFinanceiro* f = dmFinanceiro();
+        if (!f)
             return 0.0;
-        QVariantList a{q.FieldByName("CODIGO_VENDEDOR").AsString(), q.FieldByName("DATA_EMISSAO").AsDateTime()};
-        return ServicosVendas().RetornaCreditoDisponivelVendedor(a).toDouble();
+        return f->RetornaCreditoDisponivelVendedor(q.FieldByName("CODIGO_VENDEDOR").AsString(),
+                                                   q.FieldByName("DATA_EMISSAO").AsDateTime().date());
     };
     QLabel* l = ui_->laCreditoVendedor;
     if (modo == "V" || modo == "R") {

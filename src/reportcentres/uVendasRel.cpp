@@ -533,10 +533,7 @@ const RegistroInstrucoes vrInstrucoes{"TfmVendasRelatorios", [] {
 const bool vrRegistrada = [] {
     RegistrarJanelaModulo("TfmVendasRelatorios", fmVendasRelatorios);
     RegistrarJanelaTeste("TfmVendasRelatorios", fmVendasRelatorios);
-    ServicosVendas().RelatorioPve15 = [](QVariantList& argumentos) -> QVariant {
-        ImprimirPedidoRapido(argumentos.value(0).toString());
-        return {};
-    };
+    ServicosVendas().RelatorioPve15 = [](const QString& pedido) { ImprimirPedidoRapido(pedido); };
     return true;
 }();
 } // namespace

@@ -297,7 +297,6 @@ TdmVendas::~TdmVendas()
         fiscal->AbreSituacaoPedidoVenda = nullptr;
         fiscal->VerificaVinculoRomaneioAcem14it = nullptr;
     }
-    ServicosVendas().SelecionaProdutoCodigoFabricante = nullptr;
     ServicosVendas().SelecionaConfiguracao = nullptr;
     ServicosVendas().AtualizaReservaEstoque = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
@@ -480,10 +479,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
             VerificaVinculoRomaneioAcem14it(documento, serie, filial, cliente, operacao, marca);
         };
     }
-    // the maker's-code search of the product searches fills the item's product
-    ServicosVendas().SelecionaProdutoCodigoFabricante = [this](QVariantList& a) -> QVariant {
-        return SelecionaProdutoCodigoFabricante(a.value(0).toString(), quVendaItem.FieldByName("CODIGO"));
-    };
     ServicosVendas().SelecionaConfiguracao = [](int identificador) { SelecionaConfiguracao(identificador); };
     // the queue reserves the order's stock from the first order a station sends, invoicing window open or not
     ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {

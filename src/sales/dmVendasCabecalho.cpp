@@ -535,8 +535,7 @@ void TdmVendas::GravacaoCabecalho(db::DataSet& ds)
     if (contaComissao == "T")
         RetornaMenorTabelaVencimento();
     if (numeroCliente == 44 && aux2 == "0" && quVendaItem.Active() && !quVendaItem.IsEmpty()) {
-        const double limite =
-            ChamaServicoVendas(ServicosVendas().RetornaLimiteCompras, "RetornaLimiteCompras", {cliente, tabela}).toDouble();
+        const double limite = ParteFinanceiro("RetornaLimiteCompras").RetornaLimiteCompras(cliente, tabela);
         if (limite < std::trunc(TdmGlobal::LacoDeSoma(quVendaItem, "TOTAL_UNIT")))
             VerificaValidadeSenhaComTexto(Opcao("SENHAMORREL"), QStringLiteral("Senha para liberação de venda"),
                                           QStringLiteral("Cliente excedeu o limite de compras!"));

@@ -1,6 +1,7 @@
 // The customer's credit limit and overdue block, the release by a partner, the seller restrictions of the
 // order lists, a seller's sales of one day and the last order a user saved.
 #include "sales/dmVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
 #include "core/uExcecao.h"
@@ -180,14 +181,13 @@ void TdmVendas::PVVerificaBloqueioAtraso(const QString& cliente, bool mostrarMen
 {
     TraceScope t("[TdmGlobal.PVVerificaBloqueioAtraso]");
     // the receivables tell the days overdue; while they are not in the module the check passes over
-    if (!ServicosVendas().RetornaQtdeDiasAtraso) {
+    TdmFinanceiro* financeiro = dmFinanceiro();
+    if (!financeiro) {
         t("RetornaQtdeDiasAtraso: rotina não disponível neste módulo");
         return;
     }
-    const QVariantList atraso =
-        ChamaServicoVendas(ServicosVendas().RetornaQtdeDiasAtraso, "RetornaQtdeDiasAtraso", {cliente}).toList();
-    const int dias = atraso.value(0).toInt();
-    const int quantidade = atraso.value(1).toInt();
+    int dias = 0, quantidade = 0;
+    financeiro->RetornaQtdeDiasAtraso(cliente, dias, quantidade);
     if (dias <= 0)
         return;
     const int tolerancia = Opcao("BLOQDIASATRASO").toInt();

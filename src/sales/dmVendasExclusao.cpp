@@ -1,6 +1,7 @@
 // The delete rules of the order header, the deletion of a whole order with its stock-update document, the
 // delivery mark of an item and the open-consignment check.
 #include "sales/dmVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "fiscal/dmFiscal.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
@@ -244,8 +245,8 @@ void TdmVendas::ExcluiDocumentoPedido(db::Query& doc, const QString& numero)
     }
     for (parc.First(); !parc.Eof(); parc.Next()) {
         try {
-            ChamaServicoVendas(ServicosVendas().ExcluirParcelaReceber, "ExcluirParcelaReceber",
-                               {documento, cliente, filial, parc.FieldByName("SEQUENCIA").AsFloat()});
+            ParteFinanceiro("ExcluirParcelaReceber")
+                .ExcluirParcelaReceber(documento, cliente, filial, parc.FieldByName("SEQUENCIA").AsFloat());
         } catch (const db::EAbort&) {
             throw;
         } catch (const std::exception& e) {

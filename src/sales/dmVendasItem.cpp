@@ -4,6 +4,7 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
+#include "search/uPesquisaProdutos.h"
 #include "core/uDataModInterno.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
@@ -565,17 +566,19 @@ void TdmVendas::LigaRegrasItem()
                              {cliente, f.AsString()})));
          }},
         {"PRCODIGOFORNECEDOR", EventoItem::Mudanca,
-         [](TdmVendas&, db::Field& f) {
+         [](TdmVendas& s, db::Field& f) {
              // the manufacturer's-code search is the product windows'
-             QVariantList a{f.AsString()};
-             ChamaServicoVendas(ServicosVendas().SelecionaProdutoCodigoFabricante, "SelecionaProdutoCodigoFabricante", a);
+             SelecionaProdutoCodigoFabricante(f.AsString(), s.quVendaItem.FieldByName("CODIGO"));
          }},
         {"DESCRICAO", EventoItem::Mudanca,
          [](TdmVendas& s, db::Field& f) {
              if (s.Opcao("PRCADASTRO").toUpper() != "D")
                  return;
              Desligado<FieldEvento> descricao(f.OnChange);
-             ChamaServicoVendas(ServicosVendas().SelecionaProdutoDescricao, "SelecionaProdutoDescricao", {f.AsString()});
+             const auto& seleciona = ServicosVendas().SelecionaProdutoDescricao;
+             if (!seleciona)
+                 RotinaNaoDisponivel("SelecionaProdutoDescricao");
+             seleciona(f.AsString());
          }},
         {"GRCODIGO", EventoItem::Mudanca,
          [](TdmVendas& s, db::Field& f) {

@@ -1,6 +1,7 @@
 // The item save of the sales order (every post of quVendaItem passes here) and the typing of the item's
 // quantity, price, total and discount.
 #include "sales/dmVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
 #include "core/uDrvDev.h"
@@ -262,8 +263,10 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     }
     PVVerificaItemRentabilidade();
     item("VEITPESOTOTAL").SetAsFloat(item("QUANTIDADE").AsFloat() * item("PESO_BRUTO").AsFloat());
-    if (ServicosVendas().ValidaCreditoDesconto)
-        ServicosVendas().ValidaCreditoDesconto(ds);
+    if (TdmFinanceiro* f = dmFinanceiro())
+        f->ValidaCreditoDesconto(quVenda.FieldByName("CODIGO_VENDEDOR").AsString(),
+                                 quVenda.FieldByName("NUMERO_PEDIDO").AsString(),
+                                 quVenda.FieldByName("DATA_EMISSAO").AsDateTime().date(), false);
     if (NumeroCliente() == 22) {
         const double original = item("VEITVALORORIGINAL").AsFloat();
         item("VALOR").SetAsFloat(Arredonda2Monetario(original - original * item("DESCONTO").AsFloat() / 100));

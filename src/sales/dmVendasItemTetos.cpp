@@ -3,6 +3,7 @@
 // follows (a refusal, or the margin, special or user release). The adjusting steps (discount from the
 // customer's band or package, price by quantity, flex table) are rows of their own.
 #include "sales/dmVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
 #include "admin/uPermissoes.h"
@@ -193,10 +194,11 @@ const std::vector<PassoTeto>& PassosTeto()
          [](const ItemTeto& i, double b) {
              if (!(DescontoTeto(i) > b))
                  return false;
-             const QVariant credito = ChamaServicoVendas(
-                 ServicosVendas().RetornaCreditoDisponivelVendedor, "RetornaCreditoDisponivelVendedor",
-                 {i.Pedido("CODIGO_VENDEDOR"), i.s.quVenda.FieldByName("DATA_EMISSAO").AsDateTime()});
-             return credito.toDouble() < 0;
+             const double credito =
+                 ParteFinanceiro("RetornaCreditoDisponivelVendedor")
+                     .RetornaCreditoDisponivelVendedor(i.Pedido("CODIGO_VENDEDOR"),
+                                                       i.s.quVenda.FieldByName("DATA_EMISSAO").AsDateTime().date());
+             return credito < 0;
          },
          Forma::Recusa, nullptr,
          [](const ItemTeto&, double b) {

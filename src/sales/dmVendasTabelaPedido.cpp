@@ -433,11 +433,24 @@ void TdmVendas::PVSimularParcelamento(bool automatico, db::DataSet& cabecalho, c
         }
         if (!parar) {
             ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                               {total, tabela, documento, cliente, cabecalho.FieldByName("CODIGO_VENDEDOR").AsString(),
-                                cabecalho.FieldByName("BCCODIGO").AsString(), QDate::currentDate(), true,
-                                cabecalho.FieldByName("OPERACAO").AsString(), total, QStringLiteral("F"), filial,
-                                cabecalho.FieldByName("OPERACAO").AsString(), QString(), QString(),
-                                cabecalho.FieldByName("VECREDITO").AsString() == "S", true, true, numero});
+                               ArgumentosDesdobra{
+                                   .valor = total,
+                                   .tabela = tabela,
+                                   .documento = documento,
+                                   .cliente = cliente,
+                                   .representante = cabecalho.FieldByName("CODIGO_VENDEDOR").AsString(),
+                                   .banco = cabecalho.FieldByName("BCCODIGO").AsString(),
+                                   .dataDocumento = QDateTime(QDate::currentDate(), QTime(0, 0)),
+                                   .perguntar = true,
+                                   .operacaoDocumento = cabecalho.FieldByName("OPERACAO").AsString(),
+                                   .totalDocumento = total,
+                                   .serie = QStringLiteral("F"),
+                                   .filial = filial,
+                                   .operacao = cabecalho.FieldByName("OPERACAO").AsString(),
+                                   .usarCreditos = cabecalho.FieldByName("VECREDITO").AsString() == "S",
+                                   .sobrescrever = true,
+                                   .previsao = true,
+                                   .pedido = numero});
             simulou = true;
         }
     } catch (const std::exception& e) {
@@ -552,6 +565,5 @@ void TdmVendas::CRVerificaAproveitamentoSimulacao(const QString& simulacao, cons
     if (MostraPergunta("Parcelamento carregado da simulação efetuada no pedido de venda! \nDocumento: " + documento +
                            "\nEmissão: " + emissao.date().toString("dd/MM/yyyy") + "\nDeseja mostrar desdobramento?",
                        {"Não", "Sim"}) == "Sim")
-        ChamaServicoVendas(ServicosVendas().MostraDesdobramento, "MostraDesdobramento",
-                           {documento, cliente, filial, serie});
+        ParteFinanceiro("MostraDesdobramento").MostraDesdobramento(documento, cliente, filial, serie, false, true);
 }

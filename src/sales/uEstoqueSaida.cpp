@@ -8,6 +8,7 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -620,26 +621,60 @@ void GravaTitulos(const Origem& og, const OpcoesEstoque& o, const Preparo& p, co
     if (p.comissoes) {
         const QString titulo = og.comissaoEmSeisDigitos ? ("0" + N).right(6) : "0" + N;
         const QDateTime emissao = og.cabecalho.FieldByName("DATA_EMISSAO").AsDateTime();
-        QVariantList receber{p.comissaoVendedor, p.tabela, titulo, p.clienteRepresentada, p.vendedor,
-                             Cab(og, "BCCODIGO"), emissao, false, Cab(og, "OPERACAO"),
-                             CabN(og, "VALOR_TOTAL"), p.serie, p.filial, Cab(og, "OPERACAO"), QString(), QString(),
-                             !og.comissaoCreditoDoCabecalho || Cab(og, "VECREDITO") == "S", true, true, N, 0, 0, 0, 0, 0,
-                             QString(), 0, QString(), QString()};
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", receber);
-        QVariantList pagar{p.filial, titulo, p.vendedor,
-                           og.comissaoNaTabelaEscolhida ? p.tabela : Cab(og, "TABELA_VENCIMENTO"), "D", emissao,
-                           p.comissaoRepresentada, " ", "Gerado pelo PV", QDate::currentDate(), QString(), 0, p.serie,
-                           Cab(og, "OPERACAO"), 0, false, QString(), 0, 0, QString()};
-        ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar", pagar);
+        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
+                           ArgumentosDesdobra{.valor = p.comissaoVendedor,
+                                              .tabela = p.tabela,
+                                              .documento = titulo,
+                                              .cliente = p.clienteRepresentada,
+                                              .representante = p.vendedor,
+                                              .banco = Cab(og, "BCCODIGO"),
+                                              .dataDocumento = emissao,
+                                              .operacaoDocumento = Cab(og, "OPERACAO"),
+                                              .totalDocumento = CabN(og, "VALOR_TOTAL"),
+                                              .serie = p.serie,
+                                              .filial = p.filial,
+                                              .operacao = Cab(og, "OPERACAO"),
+                                              .usarCreditos =
+                                                  !og.comissaoCreditoDoCabecalho || Cab(og, "VECREDITO") == "S",
+                                              .sobrescrever = true,
+                                              .previsao = true,
+                                              .pedido = N});
+        ChamaServicoVendas(
+            ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar",
+            ArgumentosDesdobraPagar{.filial = p.filial,
+                                    .documento = titulo,
+                                    .fornecedor = p.vendedor,
+                                    .tabela = og.comissaoNaTabelaEscolhida ? p.tabela : Cab(og, "TABELA_VENCIMENTO"),
+                                    .tipoDocumento = "D",
+                                    .dataDocumento = emissao,
+                                    .valor = p.comissaoRepresentada,
+                                    .situacao = " ",
+                                    .observacao = "Gerado pelo PV",
+                                    .emissao = QDateTime(QDate::currentDate(), QTime(0, 0)),
+                                    .serie = p.serie,
+                                    .operacao = Cab(og, "OPERACAO")});
     }
     // the simulated instalments are taken over once the document is committed
     if (p.gerarReceber && !p.aproveitarSimulacao) {
         auto doc = [&mov](const char* c) { return mov.FindField(c) ? mov.FieldByName(c).AsString() : QString(); };
-        QVariantList receber{totalDocumento, p.tabela, documento, p.cliente, doc("VENDEDOR_DOC"), doc("BCCODIGO"),
-                             mov.FieldByName("DATA").AsDateTime(), o.bPerguntar, p.operacao, totalDocumento, p.serie,
-                             p.filial, p.operacao, QString(), QString(), doc("MECREDITO") == "S", true, true, N, 0, 0, 0,
-                             0, 0, QString(), 0, QString(), QString()};
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", receber);
+        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
+                           ArgumentosDesdobra{.valor = totalDocumento,
+                                              .tabela = p.tabela,
+                                              .documento = documento,
+                                              .cliente = p.cliente,
+                                              .representante = doc("VENDEDOR_DOC"),
+                                              .banco = doc("BCCODIGO"),
+                                              .dataDocumento = mov.FieldByName("DATA").AsDateTime(),
+                                              .perguntar = o.bPerguntar,
+                                              .operacaoDocumento = p.operacao,
+                                              .totalDocumento = totalDocumento,
+                                              .serie = p.serie,
+                                              .filial = p.filial,
+                                              .operacao = p.operacao,
+                                              .usarCreditos = doc("MECREDITO") == "S",
+                                              .sobrescrever = true,
+                                              .previsao = true,
+                                              .pedido = N});
     }
 }
 

@@ -881,8 +881,7 @@ void TfmVendas::ImpressaoRapidaPedido()
 {
     if (MostraPergunta("Tem certeza de que deseja Imprimir Pedido de Venda?", {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
-    ChamaServicoVendas(ServicosVendas().RelatorioPve15, "RelatorioPve15",
-                       {Venda().FieldByName("NUMERO_PEDIDO").AsString()});
+    ChamaServicoVendas(ServicosVendas().RelatorioPve15, "RelatorioPve15", Venda().FieldByName("NUMERO_PEDIDO").AsString());
 }
 
 // The quotation's free texts: messages 996 (under the title), 997 (above the items), 998 and 999 (closing

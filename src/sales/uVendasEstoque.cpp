@@ -142,8 +142,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         }
         if (p.gerarReceber && P("PVBAIXARIMPRIMIR") == "R") {
             if (ServicosVendas().TfmReceberAcerto) {
-                QVariantList acerto{documento, p.cliente, p.filial};
-                ServicosVendas().TfmReceberAcerto(acerto);
+                ServicosVendas().TfmReceberAcerto(documento, p.cliente, p.filial);
             } else {
                 Log("TfmVendas.Estoque", "TfmReceberAcerto: rotina não disponível");
             }

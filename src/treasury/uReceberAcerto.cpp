@@ -464,10 +464,7 @@ void AbreAcertoNotaFiscal(const QString& cliente, const QDate& de, const QDate& 
 namespace {
 // the sales and invoicing windows reach the settlement through the sales services
 const bool acrServicos = [] {
-    ServicosVendas().TfmReceberAcerto = [](QVariantList& a) {
-        AbreAcertoDocumento(a.value(0).toString(), a.value(1).toString(), a.value(2).toString());
-        return QVariant();
-    };
+    ServicosVendas().TfmReceberAcerto = &AbreAcertoDocumento;
     ServicosVendas().TfmReceberAcertoPesquisa = &AbreAcertoNotaFiscal;
     return true;
 }();

@@ -2,6 +2,7 @@
 // switch, the price basis, the price search, the contacts call, deleting, the payable forecast, the cargo
 // protocol, receiving, and the print.
 #include "BancoJanelas.h"
+#include "support/DesdobraGravado.h"
 #include "auxwindows/uCompras.h"
 #include "auxwindows/uComprasImp.h"
 #include "core/uJanelasModulo.h"
@@ -76,7 +77,7 @@ protected:
         f.Show();
         return f;
     }
-    TServicosVendas::Rotina antigo = ServicosVendas().DesdobraContasPagar;
+    decltype(TServicosVendas::DesdobraContasPagar) antigo = ServicosVendas().DesdobraContasPagar;
 };
 
 TEST_F(ComprasJanela, OMenuAbreATorlanMaximizadaENaoModal)
@@ -206,10 +207,7 @@ TEST_F(ComprasJanela, PrevisaoDeContasAPagarChamaODesdobramento)
 {
     Ordem45("O", 900.00);
     QVariantList visto;
-    ServicosVendas().DesdobraContasPagar = [&](QVariantList& a) {
-        visto = a;
-        return QVariant();
-    };
+    ServicosVendas().DesdobraContasPagar = [&](const ArgumentosDesdobraPagar& a) { visto = PosicoesDesdobra(a); };
     auto& f = Abre(45);
     f.sbPrevisaoClick();
     ASSERT_GE(visto.size(), 12);
@@ -252,10 +250,7 @@ TEST_F(ComprasJanela, PrevisaoDeValorZeroRecusada)
 {
     Ordem45("O", 0);
     bool chamou = false;
-    ServicosVendas().DesdobraContasPagar = [&](QVariantList&) {
-        chamou = true;
-        return QVariant();
-    };
+    ServicosVendas().DesdobraContasPagar = [&](const ArgumentosDesdobraPagar&) { chamou = true; };
     auto& f = Abre(45);
     ui::Guard([&f] { f.sbPrevisaoClick(); });
     EXPECT_EQ(tela->LastMessage(), "Valor Inválido do Documento");

@@ -1,6 +1,7 @@
 // Billing of orders: the search of open orders, the selection and its total, one receivable for the
 // selection (the split and the marks as one unit), the refusals, and the next title number.
 #include "BancoJanelas.h"
+#include "support/DesdobraGravado.h"
 #include "auxiliary/uDataOut.h"
 #include "auxwindows/uVendasFatura.h"
 #include "platform/ui/DBGrid.h"
@@ -66,13 +67,13 @@ protected:
             Titulo(n);
         antigo = ServicosVendas().DesdobraContasReceber;
         // records the split and writes its title, as the split does
-        ServicosVendas().DesdobraContasReceber = [this](QVariantList& a) {
+        ServicosVendas().DesdobraContasReceber = [this](const ArgumentosDesdobra& d) {
+            const QVariantList a = PosicoesDesdobra(d);
             argumentos = a;
             if (!pararDesdobramento)
                 dm->ExecutaSQL("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
                                "VALOR_DOCUMENTO) values ('" + a.value(3).toString() + "', '" + a.value(2).toString() +
                                "', 1, '01', " + QString::number(a.value(0).toDouble(), 'f', 2) + ")");
-            return QVariant();
         };
     }
     void TearDown() override
@@ -115,7 +116,7 @@ protected:
                          .arg(pedido))
             .toString();
     }
-    TServicosVendas::Rotina antigo;
+    decltype(TServicosVendas::DesdobraContasReceber) antigo;
     QVariantList argumentos;
     bool pararDesdobramento = false;
 };

@@ -1,4 +1,5 @@
 #include "BancoNotaFiscal.h"
+#include "support/DesdobraGravado.h"
 #include "support/LinhasFaturamento.h"
 #include "platform/db/Errors.h"
 #include "sales/uServicosVendas.h"
@@ -20,9 +21,8 @@ void BancoNotaFiscal::SetUp()
     Item("00042", 2, "P2", 2, 25.50);
     Item("00042", 3, "P3", 1, 7.99);
     receber.clear();
-    ServicosVendas().DesdobraContasReceber = [this](QVariantList& a) {
-        receber << QVariant(a);
-        return QVariant(true);
+    ServicosVendas().DesdobraContasReceber = [this](const ArgumentosDesdobra& a) {
+        receber << QVariant(PosicoesDesdobra(a));
     };
     os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\PausaTentativaItem", 0);
     regras = std::make_unique<TRegrasNotaFiscal>();
@@ -39,10 +39,7 @@ void BancoNotaFiscal::DesdobraDeVerdade()
 {
     Empresa(test::EmpresaReceber());
     Executa(test::TabelaDuasParcelas());
-    ServicosVendas().DesdobraContasReceber = [](QVariantList& a) {
-        dmFinanceiro()->DesdobraContasReceber(ArgumentosDesdobra::DaLista(a));
-        return QVariant();
-    };
+    ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra& a) { dmFinanceiro()->DesdobraContasReceber(a); };
 }
 
 qint64 BancoNotaFiscal::Devido(const QString& documento)

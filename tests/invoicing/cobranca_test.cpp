@@ -113,7 +113,7 @@ TEST_F(Cobranca, ContasReceberDaNotaComOsArgumentosDoDesdobramento)
     for (int i = 0; i < a.size(); ++i)
         EXPECT_EQ(a[i].toString(), esperado[i].toString()) << i;
 
-    ServicosVendas().DesdobraContasReceber = [](QVariantList&) -> QVariant { throw std::runtime_error("sem rede"); };
+    ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra&) { throw std::runtime_error("sem rede"); };
     siblings::Recorder r;
     tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar contas");
     regras->bbContasReceberClick();

@@ -1,6 +1,7 @@
 // The representative's commission of an invoiced order: a credit receivable for the representative's customer
 // code and the payable of its commission, or nothing when the representative has no customer code.
 #include "BancoNotaFiscal.h"
+#include "support/DesdobraGravado.h"
 #include "sales/uServicosVendas.h"
 
 namespace {
@@ -11,9 +12,8 @@ public:
     void SetUp() override
     {
         BancoNotaFiscal::SetUp();
-        ServicosVendas().DesdobraContasPagar = [this](QVariantList& a) {
-            pagar << QVariant(a);
-            return QVariant(true);
+        ServicosVendas().DesdobraContasPagar = [this](const ArgumentosDesdobraPagar& a) {
+            pagar << QVariant(PosicoesDesdobra(a));
         };
         Empresa("PVCONTACOMISSAO = 'E'");
         Executa("update AFVT0101 set PVCOMISSAO = 2");

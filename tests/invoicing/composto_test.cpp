@@ -131,10 +131,7 @@ TEST_F(Composto, AcertoDeContasDepoisDoReceber)
 {
     Empresa("NFDADOSRODAPE = 'R'");
     QStringList ordem;
-    ServicosVendas().DesdobraContasReceber = [&](QVariantList&) {
-        ordem << "receber";
-        return QVariant(true);
-    };
+    ServicosVendas().DesdobraContasReceber = [&](const ArgumentosDesdobra&) { ordem << "receber"; };
     ServicosVendas().TfmReceberAcertoPesquisa = [&](const QString& c, const QDate& de, const QDate& ate) {
         ordem << c + " " + de.toString("dd/MM/yyyy") + " " + ate.toString("dd/MM/yyyy");
     };

@@ -3,6 +3,7 @@
 // refusals, the generated-order label and the revision it forbids, the hot keys' exact modifiers, the search's
 // statements and the listing by product code.
 #include "JanelaOrcamentoTeste.h"
+#include "support/DesdobraGravado.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
 #include "followup/uDmRelOut.h"
@@ -928,10 +929,7 @@ TEST_F(JanelaOrcamento, SimulacaoDoParcelamentoPeloOrcamento)
     Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO, VALOR_TOTAL, TABELA_VENCIMENTO) "
             "values ('00170', '00009', '01', '00001', 999, '01')");
     QVariantList recebido;
-    ServicosVendas().DesdobraContasReceber = [&recebido](QVariantList& a) -> QVariant {
-        recebido = a;
-        return {};
-    };
+    ServicosVendas().DesdobraContasReceber = [&recebido](const ArgumentosDesdobra& a) { recebido = PosicoesDesdobra(a); };
     struct Limpa {
         ~Limpa() { ServicosVendas().DesdobraContasReceber = {}; }
     } limpa;

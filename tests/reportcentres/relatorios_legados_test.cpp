@@ -218,8 +218,7 @@ TEST_F(Legados, APesquisaRapidaDoPedidoGravaAsLinhasEOBloco)
             "where NUMERO_PEDIDO = '0000000101' and COD = 1");
     Programa("Programas/pve15", "pve15.args");
     ASSERT_TRUE(ServicosVendas().RelatorioPve15);
-    QVariantList a{"0000000101"};
-    ServicosVendas().RelatorioPve15(a);
+    ServicosVendas().RelatorioPve15("0000000101");
     os::WriteSetting("Programas/pve15", QVariant());
     EXPECT_EQ(Argumentos(Pasta() + "pve15.args"), "");
     const QStringList l = LinhasDoArquivo(Pasta() + "avec85.txt");

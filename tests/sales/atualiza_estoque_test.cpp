@@ -3,6 +3,7 @@
 // commission titles and receivables as a recording stand-in sees them, and the whole unit rolled back after
 // a refusal or a failing item.
 #include "BancoVendas.h"
+#include "support/DesdobraGravado.h"
 #include "finance/dmFinanceiro.h"
 #include <stdexcept>
 #include "platform/db/Errors.h"
@@ -38,13 +39,11 @@ public:
                 "I_PEDIDOS = 'N', PVQUANTIDADE = 'N', PVPARCIALUNICO = 'N', SENHAATUALIZAPV = null");
         receber.clear();
         pagar.clear();
-        ServicosVendas().DesdobraContasReceber = [this](QVariantList& a) {
-            receber << QVariant(a);
-            return QVariant(true);
+        ServicosVendas().DesdobraContasReceber = [this](const ArgumentosDesdobra& a) {
+            receber << QVariant(PosicoesDesdobra(a));
         };
-        ServicosVendas().DesdobraContasPagar = [this](QVariantList& a) {
-            pagar << QVariant(a);
-            return QVariant(true);
+        ServicosVendas().DesdobraContasPagar = [this](const ArgumentosDesdobraPagar& a) {
+            pagar << QVariant(PosicoesDesdobra(a));
         };
     }
     void TearDown() override
@@ -436,7 +435,7 @@ TEST_F(AtualizaEstoque, ItemQueFalhaDesfazDocumentoTitulosEPedido)
 // commit waits for the stock update's unit.
 TEST_F(AtualizaEstoque, DesdobramentoQueFalhaDepoisDoTituloNaoDeixaNada)
 {
-    ServicosVendas().DesdobraContasReceber = [](QVariantList&) -> QVariant {
+    ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra&) {
         ParcelaReceber p;
         p.cliente = "00001";
         p.documento = "000777";

@@ -24,11 +24,6 @@ public:
         BancoVendas::SetUp();
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, LIMITE_CREDITO) values ('00001', 'Ana', 1000)");
     }
-    void TearDown() override
-    {
-        ServicosVendas().RetornaQtdeDiasAtraso = nullptr;
-        BancoVendas::TearDown();
-    }
     int seq = 0;
     void Receber(const QString& cliente, double valor, const QString& situacao = {}, double pago = 0)
     {
@@ -153,7 +148,9 @@ TEST_F(Credito, LiberacaoDoLimitePorParceiroComDireito)
 
 TEST_F(Credito, AtrasoComSenhaDaEmpresaEPorParceiro)
 {
-    ServicosVendas().RetornaQtdeDiasAtraso = [](QVariantList&) { return QVariant(QVariantList{12, 1}); };
+    // one open title due twelve days ago: 1 document, 12 days overdue
+    Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
+            "DATA_VENCIMENTO) values ('00001', '000200', 1, '01', 50, dateadd(-12 day to current_date))");
     Empresa("BLOQDIASATRASO = 10, CLDEFAULT = 'B', SENHACLIENTELIBERA = '" + os::HashPassword("libera", 1000) + "'");
     bGerarLogLiberacao = false;
     tela->AnswerPassword("libera");

@@ -1,6 +1,7 @@
 // The sibling packages' entries of the sales order: a recorder sees each call with its arguments in order,
 // and while the packages are missing the stand-in answers and the caller goes on.
 #include "BancoVendas.h"
+#include "support/DesdobraGravado.h"
 #include "platform/siblings/Siblings.h"
 #include "sales/uEntradasVendas.h"
 #include "sales/uServicosVendas.h"
@@ -54,12 +55,16 @@ TEST(EntradasVendas, ArgumentosEmNumeroErradoSaoUmaFalhaDoChamador)
 
 TEST_F(BancoVendas, RotinaAusenteAvisaEAborta)
 {
+    const auto antigo = ServicosVendas().DesdobraContasReceber;
     ServicosVendas().DesdobraContasReceber = nullptr;   // as without the finance part
-    EXPECT_THROW(ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber"), db::EAbort);
+    EXPECT_THROW(ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", ArgumentosDesdobra{}),
+                 db::EAbort);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Rotina não disponível neste módulo: DesdobraContasReceber"));
-    ServicosVendas().DesdobraContasReceber = [](QVariantList& a) { return QVariant(a.size()); };
-    EXPECT_EQ(ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", {1, 2}).toInt(), 2);
-    ServicosVendas().DesdobraContasReceber = nullptr;
+    double visto = 0;
+    ServicosVendas().DesdobraContasReceber = [&visto](const ArgumentosDesdobra& a) { visto = a.valor; };
+    ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", ArgumentosDesdobra{.valor = 2});
+    EXPECT_DOUBLE_EQ(visto, 2);
+    ServicosVendas().DesdobraContasReceber = antigo;
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 // The payment table on the order, the instalment simulation and the print queue with its reservation.
 #include "BancoVendas.h"
+#include "support/DesdobraGravado.h"
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "finance/dmFinanceiro.h"
+#include "finance/uServicosExternos.h"
+#include <functional>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -34,7 +38,6 @@ public:
     {
         ServicosVendas().AtualizaReservaEstoque = nullptr;
         ServicosVendas().DesdobraContasReceber = nullptr;
-        ServicosVendas().MostraDesdobramento = nullptr;
         BancoVendas::TearDown();
     }
     void Pedido(const QString& numero, double total, const QString& extra = {}, const QString& valores = {})
@@ -170,12 +173,12 @@ TEST_F(Fila, SimulacaoAutomaticaGuardaEConfere)
 {
     Empresa("CRSALVASIMULA = 'S'");
     QVariantList chamada;
-    ServicosVendas().DesdobraContasReceber = [this, &chamada](QVariantList& a) {
+    ServicosVendas().DesdobraContasReceber = [this, &chamada](const ArgumentosDesdobra& d) {
+        const QVariantList a = PosicoesDesdobra(d);
         chamada = a;
         Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
                         "VALOR_DOCUMENTO, TVCODIGO, DATA_EMISSAO) values ('00001', '%1', 1, '01', %2, '01', "
                         "current_date)").arg(a[2].toString()).arg(a[0].toDouble()));
-        return QVariant(true);
     };
     Pedido("0012345", 100.004);
     Vendas().CarregaPedidoVenda("0012345");
@@ -204,12 +207,12 @@ TEST_F(Fila, OutraTabelaRefazASimulacaoSobV)
     Empresa("CRSALVASIMULA = 'V'");
     Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('02', '60 DIAS')");
     int simulacoes = 0;
-    ServicosVendas().DesdobraContasReceber = [this, &simulacoes](QVariantList& a) {
+    ServicosVendas().DesdobraContasReceber = [this, &simulacoes](const ArgumentosDesdobra& d) {
+        const QVariantList a = PosicoesDesdobra(d);
         ++simulacoes;
         Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
                         "VALOR_DOCUMENTO, TVCODIGO, DATA_EMISSAO) values ('00001', '%1', 1, '01', %2, '%3', "
                         "current_date)").arg(a[2].toString()).arg(a[0].toDouble()).arg(a[1].toString()));
-        return QVariant(true);
     };
     Pedido("00042", 100);
     Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
@@ -238,11 +241,16 @@ TEST_F(Fila, SimulacaoDeTotalZeroApagaOuMarcaAAnterior)
 
 TEST_F(Fila, AproveitamentoRenumeraParcelasEPrevisao)
 {
-    QVariantList mostrado;
-    ServicosVendas().MostraDesdobramento = [&mostrado](QVariantList& a) {
-        mostrado = a;
-        return QVariant();
+    // the instalment view is the auxiliary windows': record the titles the split loaded for it
+    QString mostrado;
+    const auto antigo = ServicosExternosFinanceiro().MostraParcelamento;
+    ServicosExternosFinanceiro().MostraParcelamento = [&mostrado](bool) {
+        mostrado = dmFinanceiro()->quReceber.FieldByName("NUMERO_DOCUMENTO").AsString();
     };
+    struct Repoe {
+        std::function<void(bool)> a;
+        ~Repoe() { ServicosExternosFinanceiro().MostraParcelamento = a; }
+    } repoe{antigo};
     for (int s : {1, 2})
         Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
                         "SITUACAO_DOCUMENTO, DATA_EMISSAO) values ('00001', 'S00042', %1, '01', 'V', '2026-01-05')")
@@ -254,7 +262,7 @@ TEST_F(Fila, AproveitamentoRenumeraParcelasEPrevisao)
                     "CRSERIE = '01' and cast(DATA_EMISSAO as date) = current_date").toInt(), 2);
     EXPECT_EQ(Valor("select XPDOCUMENTO from ACXC94XP").toString(), "000777");
     EXPECT_TRUE(tela->History().last().text.contains("Emissão: 05/01/2026"));
-    EXPECT_EQ(mostrado.value(0).toString(), "000777");
+    EXPECT_EQ(mostrado, "000777");
 }
 
 // ---------------------------------------------------------------- queue

@@ -766,8 +766,7 @@ TEST_F(Receber, AcertoPeloPedidoEPelaNotaFiscal)
     Executa("update ACRC5001 set SITUACAO_DOCUMENTO = 'V' where NUMERO_DOCUMENTO = '000300'");
     ASSERT_TRUE(ServicosVendas().TfmReceberAcerto);
     ASSERT_TRUE(ServicosVendas().TfmReceberAcertoPesquisa);
-    QVariantList a{"000100", "00001", "01"};
-    ServicosVendas().TfmReceberAcerto(a);
+    ServicosVendas().TfmReceberAcerto("000100", "00001", "01");
     ASSERT_NE(fmReceberAcerto, nullptr);
     EXPECT_EQ(fmReceberAcerto->Total("laTotDocumentos"), "3");
     EXPECT_EQ(fmReceberAcerto->Total("laTotValor"), "200,00");
