@@ -281,45 +281,6 @@ struct Espera {
 const std::vector<Espera>& EsperamMenda()
 {
     static const std::vector<Espera> lista{
-        // the order's total takes its IPI summed before the cents instead of its lines' own, to the cent
-        {"N6 order VALOR_TOTAL half-cent IPI", [](const Caso&, const oraculo::Resultado& o) { return o.empateIpiPedido; },
-         {"order VALOR_TOTAL"}},
-        // the invoice's charges to the cent by the money type instead of the text form
-        {"F cent rounding of charges",
-         [](const Caso&, const oraculo::Resultado& o) { return o.encargoArredondamentoDifere; }},
-        // services' contributions reckoned by item although their operation leaves services out
-        {"N2 services PIS/COFINS despite OFSRVPIS/COFINS N",
-         [](const Caso& c, const oraculo::Resultado&) {
-             const oraculo::Pedido& p = c.pedido;
-             if (p.empresa.porItem != "S")
-                 return false;
-             for (const auto& l : p.linhas) {
-                 const oraculo::Operacao& op = p.operacoes.at(l.operacao != 0 ? l.operacao : p.operacao);
-                 if (l.produto.servico && ((op.calcPis != "N" && op.srvPis != "S") ||
-                                           (op.calcCofins != "N" && op.srvCofins != "S")))
-                     return true;
-             }
-             return false;
-         },
-         {"MEITPIS", "MEITBASEPIS", "MEITCOFINS", "MEITBASECOFINS", "MEVALORPIS", "MEVALORCOFINS"}},
-        // the daily billing's quantity, a whole number, keeps the part of a unit
-        {"N5 daily-billing report Qtde fractions",
-         [](const Caso& c, const oraculo::Resultado&) {
-             for (const auto& l : c.pedido.linhas)
-                 if (l.quantidade.Bruto() % Dec::Escala != 0)
-                     return true;
-             return false;
-         },
-         {"Qtde"}},
-        // the daily billing's sale value takes the item's own discount off the unit price
-        {"N8 daily-billing report VlrVenda subtracts the discount per unit",
-         [](const Caso& c, const oraculo::Resultado&) {
-             for (const auto& l : c.pedido.linhas)
-                 if (l.desconto > Dec())
-                     return true;
-             return false;
-         },
-         {"VlrVenda"}},
         // by document, the re-post's ICMS base, ICMS and IPI from the lines' values at their rates instead of the
         // lines' own figures (and the substitution blocks on that base)
         {"P1 by-document re-post header",
@@ -334,16 +295,6 @@ const std::vector<Espera>& EsperamMenda()
          [](const Caso&, const oraculo::Resultado& o) {
              for (const auto& n : o.notas)
                  if (n.ipiResumoDifere || (n.resumoDifereNaFracao && n.substituicaoPorDocumento))
-                     return true;
-             return false;
-         }},
-        // the re-post of every line with the invoice's charges gives services the taxes of goods
-        {"N1 services get ICMS/ST/DIFAL on re-post",
-         [](const Caso& c, const oraculo::Resultado&) {
-             if (c.pedido.empresa.porItem != "S" || c.pedido.empresa.outros != "I")
-                 return false;
-             for (const auto& l : c.pedido.linhas)
-                 if (l.produto.servico)
                      return true;
              return false;
          }},
