@@ -281,23 +281,6 @@ struct Espera {
 const std::vector<Espera>& EsperamMenda()
 {
     static const std::vector<Espera> lista{
-        // by document, the re-post's ICMS base, ICMS and IPI from the lines' values at their rates instead of the
-        // lines' own figures (and the substitution blocks on that base)
-        {"P1 by-document re-post header",
-         [](const Caso&, const oraculo::Resultado& o) {
-             for (const auto& n : o.notas)
-                 if (n.resumoDifereDasLinhas && !n.substituicaoPorDocumento)
-                     return true;
-             return false;
-         },
-         {"BCI", "TOTAL_ICMS"}},
-        {"P1 by-document re-post header",
-         [](const Caso&, const oraculo::Resultado& o) {
-             for (const auto& n : o.notas)
-                 if (n.ipiResumoDifere || (n.resumoDifereNaFracao && n.substituicaoPorDocumento))
-                     return true;
-             return false;
-         }},
     };
     return lista;
 }
