@@ -357,8 +357,9 @@ void TdmFiscal::CalcularBaseCalculoEIPI(const QString& sDocumento, const QString
                                         const QString& sOperacao, double& rBaseIPI, double& rValorIPI)
 {
     TraceScope t("[TdmGlobal.CalcularBaseCalculoEIPI]");
+    // the value is the lines' own stored IPI summed: the lines' values at their rates would round otherwise
     const QVariantMap s = Ler("select sum(It.valor_total_unit) as BASE,"
-                              " sum((It.ipi_item / 100.00) * It.valor_total_unit) as VALOR from ACEM14IT It"
+                              " sum(It.TOTAL_IPI_ITEM) as VALOR from ACEM14IT It"
                               " where It.DOCUMENTO = :DOCUMENTO and It.SERIE = :SERIE and It.COD_CLI = :COD_CLI and"
                               " It.COD_OP = :COD_OP and It.ipi_item > 0" + QString(itemContado),
                               {documento::Codigo(sDocumento), sSerie, sCliente, documento::Codigo(sOperacao)});
@@ -371,30 +372,17 @@ void TdmFiscal::CalcularBaseCalculoEICMS(const QString& sDocumento, const QStrin
                                          double& rBaseST, double& rValorST)
 {
     TraceScope t("[TdmGlobal.CalcularBaseCalculoEICMS]");
-    rBaseICMS = rValorICMS = rBaseST = rValorST = 0;
-    db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quAux");
-    q.SetSQLText("select It.valor_total_unit, It.icms_item, It.MEITBASESUBST, It.MEITVALORSUBST, Pr.ICMS_PARA_REDUCAO"
-                 " from ACEM14IT It left join ACEC1101 Pr on Pr.CODIGO = It.CODIGOPRODUTO"
-                 " where It.DOCUMENTO = :DOCUMENTO and It.SERIE = :SERIE and It.COD_CLI = :COD_CLI and"
-                 " It.COD_OP = :COD_OP and It.icms_item > 0" + QString(itemContado));
-    q.ParamByName("DOCUMENTO").SetValue(documento::Codigo(sDocumento));
-    q.ParamByName("SERIE").SetAsString(sSerie);
-    q.ParamByName("COD_CLI").SetAsString(sCliente);
-    q.ParamByName("COD_OP").SetValue(documento::Codigo(sOperacao));
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        const double total = q.Fields(0).AsFloat(), icms = q.Fields(1).AsFloat(), reducao = q.Fields(4).AsFloat();
-        if (reducao > 0) {
-            rBaseICMS += reducao / 100 * total;
-            rValorICMS += reducao / 100 * total * icms / 100;
-        } else {
-            rBaseICMS += total;
-            rValorICMS += icms / 100 * total;
-        }
-        rBaseST += q.Fields(2).AsFloat();
-        rValorST += q.Fields(3).AsFloat();
-    }
-    q.Close();
+    // the lines' own stored bases and values summed, as the invoicing run's close sums them: the lines' values at
+    // their rates would leave out what the line's base holds (its IPI) and round apart from the stored lines
+    const QVariantMap s = Ler("select sum(It.MEITBASEICMS) as BASE, sum(It.MEITVALORICMS) as VALOR,"
+                              " sum(It.MEITBASESUBST) as BASEST, sum(It.MEITVALORSUBST) as VALORST from ACEM14IT It"
+                              " where It.DOCUMENTO = :DOCUMENTO and It.SERIE = :SERIE and It.COD_CLI = :COD_CLI and"
+                              " It.COD_OP = :COD_OP and It.icms_item > 0" + QString(itemContado),
+                              {documento::Codigo(sDocumento), sSerie, sCliente, documento::Codigo(sOperacao)});
+    rBaseICMS = NumeroM(s, "BASE");
+    rValorICMS = NumeroM(s, "VALOR");
+    rBaseST = NumeroM(s, "BASEST");
+    rValorST = NumeroM(s, "VALORST");
     if (TextoM(Ler("select OFICMSZERO from AFVC0901 where COD_OP = :COD_OP", {documento::Codigo(sOperacao)}),
             "OFICMSZERO") == "N")
         rValorICMS = 0;

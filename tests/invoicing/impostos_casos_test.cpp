@@ -279,7 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPorDocumento{"frete_so_na_substituicao",
                          "OFICMSSUBST = 18, OFICMSSUBSTBASE = 40, OFICMSFRETE = 'A'", 20, 0, 0, 0,
                          {{"BCI", 200.00}, {"TOTAL_ICMS", 36.00}, {"SUBST_TRIB", 308.00}, {"ICMS_SUBST", 19.44},
-                          {"TOTAL_DOC", 239.44}}}),
+                          {"TOTAL_DOC", 239.44}}},
+        // the IPI in the ICMS base (BASE_CALC_IPI "S"): P1's line base 100,00, ICMS 18,00; P2's 100 + 10,00 IPI =
+        // 110,00, ICMS 19,80; the header sums its lines: BCI 210,00, ICMS 37,80 (the lines' values at their rates
+        // would give 200,00 and 36,00); total 200 + 10 = 210,00
+        CasoPorDocumento{"ipi_na_base_das_linhas", "BASE_CALC_IPI = 'S'", 0, 0, 0, 10,
+                         {{"BCI", 210.00}, {"TOTAL_ICMS", 37.80}, {"TOTAL_IPI", 10.00}, {"TOTAL_DOC", 210.00}}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace

@@ -474,6 +474,15 @@ Resultado Calcula(const Pedido& p)
                     v += fator * nota.despesas;
                 }
             };
+            // an operation that does not assume the items' ICMS sets the base and value from the document's
+            // total (less services, immune, expenses and freight) at its own rate and share, before the additions
+            if (doc.assumeIcms == "N") {
+                const Dec l = todas - servicos;
+                bci = doc.icms > Dec() ? (doc.percCalc > Dec() ? l * doc.percCalc / cem : l) : Dec();
+                if (doc.icms > Dec() && doc.baseCalcIpi == "S")
+                    bci += ipi;
+                icms = doc.icms / cem * bci;
+            }
             adicoes(bci, icms);
             adicoes(bciResumo, icmsResumo);
             // the substitution of the freight (OFICMSFRETE), then of the expenses (OFICMSOUTROS), each block in
