@@ -9,6 +9,7 @@
 //   every sum of the aggregates                                                     Arredonda4Monetario (read)
 //   TOTALIPI: each item's IPI to the cent (Trunc2Casas), summed in whole cents
 #include "quotations/uDmOutOrcamentoInterno.h"
+#include "sales/dmVendasSomasItens.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
@@ -86,11 +87,7 @@ double orcamento::SomaIPIItens(db::Query& q)
 {
     // each item's IPI to the cent on its decimal value, half away from zero, before the sum: the engine's
     // numeric(11, 2) cast rounds the binary value (2,135 gives 2,13) and, in dialect 1, does not round at all
-    qint64 centavos = 0;
-    for (; !q.Eof(); q.Next())
-        if (!q.Fields(0).IsNull())
-            centavos += std::llround(Trunc2Casas(q.Fields(0).AsFloat()) * 100);
-    return double(centavos) / 100;
+    return vendas::SomaAoCentavo(q);
 }
 
 QString orcamento::SQLPesos(bool semCancelados)

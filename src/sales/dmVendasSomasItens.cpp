@@ -64,6 +64,14 @@ const QString& TextoSelecao()
 
 } // namespace
 
+double SomaAoCentavo(db::Query& q)
+{
+    qint64 centavos = 0;
+    for (; !q.Eof(); q.Next())
+        centavos += Centavos(q.Fields(0));
+    return double(centavos) / 100;
+}
+
 const std::vector<TermoSoma>& TermosSomas()
 {
     static const std::vector<TermoSoma> termos{
@@ -156,11 +164,9 @@ SomasItens SomasPorAgregado(db::Query& q, const QString& numero, bool semCancela
         if (!termo.centavos)
             continue;
         abre({QString("%1 as %2").arg(termo.termo, termo.nome)}, termo.peso);
-        qint64 centavos = 0;
-        for (; !q.Eof(); q.Next())
-            centavos += Centavos(q.Fields(0));
+        const double soma = SomaAoCentavo(q);
         q.Close();
-        somas.Define(termo.nome, double(centavos) / 100);
+        somas.Define(termo.nome, soma);
     }
     return somas;
 }

@@ -32,6 +32,9 @@ struct TermoSoma {
 };
 const std::vector<TermoSoma>& TermosSomas();
 
+// The first column of q's rows from where it stands, each rounded to the cent before the sum (null adds nothing).
+double SomaAoCentavo(db::Query& q);
+
 // The sums by name, as the aggregate statements answer them (0 when no item adds to one).
 class SomasItens {
 public:
