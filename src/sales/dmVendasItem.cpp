@@ -421,8 +421,11 @@ void TdmVendas::EntradaProduto(db::Query& produto)
     item("PRCMV").SetAsFloat(prod("PRCMV").AsFloat());
     item("VEITCMV").SetAsFloat(prod("PRCMV").AsFloat());
     item("COMPLEMENTO").SetValue(prod("COMPLEMENTO_DESC").AsVariant());
-    item("ESTOQUE").SetAsFloat(prod("ESTOQUE").AsFloat() - prod("QTDE_PRODUCAO").AsFloat());
-    item("RESERVADO").SetAsFloat(prod("QTDE_PRODUCAO").AsFloat());
+    // inside the import's run the product's reservation is written at its end: the figure it holds by now
+    const double reservado = dmFiscal() ? dmFiscal()->ReservaDoProduto(prod("CODIGO").AsString(), prod("QTDE_PRODUCAO").AsFloat())
+                                        : prod("QTDE_PRODUCAO").AsFloat();
+    item("ESTOQUE").SetAsFloat(prod("ESTOQUE").AsFloat() - reservado);
+    item("RESERVADO").SetAsFloat(reservado);
     // a kit's availability from its components
     const QString origem = prod("COM_FAB_S_FS").AsString();
     if (Opcao("GPPESQPRODCALCULO").toUpper() == "M" && prod("UNIDADE_MEDIDA").AsString().trimmed().toUpper() == "CJ" &&

@@ -56,6 +56,8 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
         if (laco_.inserindo && item("NUMERO_PEDIDO").AsString() == laco_.pedido) {
             laco_.proximaSequencia = std::max(laco_.proximaSequencia, item("COD").AsInteger() + 1);
             const double q = item("QUANTIDADE").AsFloat();
+            if (dmFiscal())
+                dmFiscal()->ItemGravadoNaReserva(item("CODIGO").AsString(), q, item("VEITENTREGA").AsString());
             if (q > 0) {
                 const QString produto = item("CODIGO").AsString() + '\n';
                 for (const QString& chave : {produto + '\x01', produto + item("LECODIGO").AsString()}) {
@@ -68,6 +70,8 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
             // an item edited (a repeated product summed into its first line): read the order again
             laco_.proximaSequencia = 0;
             laco_.jaLancada.clear();
+            if (dmFiscal())
+                dmFiscal()->RelerReservasDoPedido();
         }
         laco_.inserindo = false;
     }
@@ -265,9 +269,11 @@ void TdmVendas::RevisaItensDoPedido()
 
 bool TdmVendas::FigurasDoLacoValem() const
 {
+    // compositions and production write items or stock of their own; a kit's availability reads its components'
     const QString generico = Opcao("GPITEMGENERICO").toUpper(), gera = Opcao("GPGERAPV").toUpper();
     return !QStringList{"C", "S", "I", "D", "X", "M", "A", "E", "V"}.contains(generico) &&
-           !QStringList{"S", "P", "X"}.contains(gera) && Opcao("PRODUTOREPETIDO").toUpper() != "T";
+           !QStringList{"S", "P", "X"}.contains(gera) && Opcao("PRODUTOREPETIDO").toUpper() != "T" &&
+           Opcao("GPPESQPRODCALCULO").toUpper() != "M";
 }
 
 void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
@@ -282,8 +288,24 @@ void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
     laco_ = FigurasDoLaco{};
     laco_.ativo = FigurasDoLacoValem();
     laco_.pedido = quVenda.FieldByName("NUMERO_PEDIDO").AsString();
-    const auto fim = [this] {
+    const bool reservas = laco_.ativo && dmFiscal();
+    if (reservas)
+        dmFiscal()->IniciaReservasDoPedido(laco_.pedido);
+    // each item's re-read after its insert: the items are read once, after the last
+    const bool refresca = quVendaItem.ForcedRefresh;
+    if (laco_.ativo)
+        quVendaItem.ForcedRefresh = false;
+    const auto fim = [this, reservas, refresca] {
+        const bool relidos = !quVendaItem.ForcedRefresh && refresca;
+        quVendaItem.ForcedRefresh = refresca;
         laco_ = FigurasDoLaco{};
+        // the products' reservations the items stored make, written once
+        if (reservas && dmFiscal())
+            dmFiscal()->ConcluiReservasDoPedido();
+        if (relidos && quVendaItem.Active()) {
+            quVendaItem.Close();
+            quVendaItem.Open();
+        }
         const bool pendentes = totaisPendentes_;
         totaisNoFimDoLaco_ = totaisPendentes_ = false;
         if (!pendentes)
