@@ -5,7 +5,14 @@
 #include "support/BancoModulo.h"
 #include "support/CaixaSmtp.h"
 #include "support/LinhasFaturamento.h"
+#include "auxiliary/uDmOut.h"
 #include "auxwindows/uProdutoContagemBal.h"
+#include "catalogue/uProdutoContagemAcerto.h"
+#include "core/uJanelasModulo.h"
+#include "partners/uFornecedorComissaoCalculo.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edits.h"
+#include "reportcentres/uProdutoRelatorios.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uSessao.h"
 #include "invoicing/uNotaFiscalRegras.h"
@@ -26,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextStream>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 
@@ -41,6 +49,7 @@ struct OperacaoLonga {
     std::function<void(OperacoesLongas&)> prepara;     // rows enough for several moves
     std::function<void(OperacoesLongas&)> executa;     // the command, answered as the clerk would
     std::function<void(OperacoesLongas&)> confere;     // the database after the stop
+    int parada = 3;                                    // the move of the progress window that presses its stop
 };
 
 class OperacoesLongas : public test::BancoModulo, public ::testing::WithParamInterface<OperacaoLonga> {
@@ -58,6 +67,8 @@ public:
             regras.reset();
             delete fmEmailAutomatico;
             delete fmProdutoContagemBalanco;
+            delete fmProdutosRelatorios64;
+            comissao.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
     }
@@ -111,6 +122,7 @@ public:
     std::unique_ptr<TfmBancoDados> banco;
     std::unique_ptr<TRegrasNotaFiscal> regras;
     std::unique_ptr<test::CaixaSmtp> caixa;
+    std::unique_ptr<TCalculoComissao> comissao;
 };
 
 const OperacaoLonga kOperacoes[] = {
@@ -305,6 +317,129 @@ const OperacaoLonga kOperacoes[] = {
          EXPECT_EQ(t.Conta("ACEC1101", "where PCO_VENDA * 1000 - floor(PCO_VENDA) * 1000 = 130"), 2);
          EXPECT_EQ(t.Conta("ACEC1101", "where PCO_VENDA * 1000 - floor(PCO_VENDA) * 1000 = 125"), 3);
      }},
+
+    {"CentroRelatoriosProdutos", "Produtos > Outros Relatórios > Curva ABC > Por Item > Pesquisar", "inteira",
+     [](OperacoesLongas& t) {
+         t.Empresa("PRSALVARPOSICAO = 'N', PRSALVARDESCCOM = 'N', UGOUTROSRELATORIOS = 'S', UGGERAL = '2'");
+         t.Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('00001', '1')");
+         t.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Cliente Um', 'SP')");
+         for (int d = 1; d <= 6; ++d) {
+             const QString produto = QString::number(100 + d);
+             t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('" + produto + "', 'PRODUTO " + produto + "')");
+             t.Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, "
+                               "ENTRADA_SAIDA, DATA) values (%1, '1', '01', '00001', '00001', 'S', '2024-02-15')")
+                           .arg(d));
+             t.Executa(QString("insert into ACEM14IT (SEQUENCIA, DOCUMENTO, COD_CLI, SERIE, COD_OP, MELOCAL, "
+                               "CODIGOPRODUTO, VALOR_TOTAL_UNIT, QUNATIDADEPRODUTO, MEITCFOP) values (1, %1, '00001', "
+                               "'1', '00001', '01', '%2', %3, 1, '00001')")
+                           .arg(d)
+                           .arg(produto)
+                           .arg(10 * d));
+         }
+     },
+     [](OperacoesLongas&) {
+         AbrirJanelaModulo("TfmProdutosRelatorios64", ModoJanela::PrimeiroUso, "Outros Relatórios");
+         ASSERT_NE(fmProdutosRelatorios64, nullptr);
+         QWidget* c = fmProdutosRelatorios64;
+         QTreeWidget* arvore = OperacoesLongas::W<QTreeWidget>(c, "tvRelatorios");
+         QTreeWidgetItem* no = arvore->topLevelItem(0);
+         for (const QString& p : {QString("Curva ABC"), QString("Por Item")}) {
+             QTreeWidgetItem* achado = nullptr;
+             for (int i = 0; no && i < no->childCount(); ++i)
+                 if (no->child(i)->text(0) == p)
+                     achado = no->child(i);
+             no = achado;
+         }
+         ASSERT_NE(no, nullptr);
+         arvore->setCurrentItem(no);
+         OperacoesLongas::W<ui::DateEdit>(c, "deDataDe")->SetText("01/01/24");
+         OperacoesLongas::W<ui::DateEdit>(c, "deDataAte")->SetText("31/03/24");
+         OperacoesLongas::W<QAbstractButton>(c, "btPesquisar")->click();
+     },
+     [](OperacoesLongas&) {
+         // a report stopped half-way leaves no half report to print or export
+         ui::DBGrid* grade = fmProdutosRelatorios64->Grade();
+         db::DataSet* linhas = grade ? grade->DataSet() : nullptr;
+         EXPECT_EQ(linhas && linhas->Active() ? linhas->RecordCount() : 0, 0);
+     }},
+
+    {"AcertoDaContagem", "Produtos > Contagem de Estoque > Gerar Acerto de Estoque", "inteira",
+     [](OperacoesLongas& t) {
+         t.Empresa("PRCONTAGEM = 'P', LOCALESTOQUE = 'N', UGESPECIFICOEMPRESA = 0, PRSALVARPOSICAO = 'N', "
+                   "PRAPLICACAO = 'C', ULT_NF = null");
+         t.Executa("update or insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (101, '0', 'ENTRADA ACERTO') "
+                   "matching (COD_OP)");
+         t.Executa("update or insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (501, '1', 'SAIDA ACERTO') "
+                   "matching (COD_OP)");
+         t.Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+         t.Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values (1, 1, "
+                   "'2025-03-10 10:00:00', 1, 'F')");
+         for (int p = 1; p <= 5; ++p) {
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, PRATIVO, COM_FAB_S_FS, QTDE_PRODUCAO, "
+                               "UNIDADE_MEDIDA, ESTOQUE, PRCUSTOMEDIO, PCO_VENDA) values ('P%1', 'PRODUTO %1', 'S', "
+                               "'1', 0, 'UN', 10, 1, 2)")
+                           .arg(p));
+             // odd products counted one more, even ones one less: both documents are written
+             t.Executa(QString("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, "
+                               "DIFERENCA) values (%1, 1, 'P%2', 0, 0, %3)")
+                           .arg(100 + p)
+                           .arg(p)
+                           .arg(p % 2 ? 1 : -1));
+         }
+         dmOut->CarregarContagem(1);
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Sim");
+         ui::Guard([] { AcertarContagem({1, 1, "101", "501"}); });
+     },
+     [](OperacoesLongas& t) {
+         // documents, items, stocks and statuses are one unit: the count stays finished and can be adjusted again
+         EXPECT_EQ(t.Conta("ACEM1401", "where SERIE_DOC = 'A'"), 0);
+         EXPECT_EQ(t.Conta("ACEM14IT", "where SERIE = 'A'"), 0);
+         EXPECT_EQ(t.Valor("select sum(ESTOQUE) from ACEC1101").toDouble(), 50);
+         EXPECT_EQ(t.Valor("select (select CTDTSTATUS from ACEM16CTDT where CTDTCODIGO = 1) || (select CTSTATUS "
+                           "from ACEM16CT where CTCODIGO = 1) from RDB$DATABASE").toString(), "FA");
+     }},
+
+    {"CalculoComissoes", "Fornecedores > Comissões > Calcular", "feitos",
+     [](OperacoesLongas& t) {
+         t.Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('101', '1')");
+         t.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C0001', 'CLIENTE UM')");
+         t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COMISSAO, COM_FAB_S_FS) values ('P1', 'PRODUTO P1', 0, '0')");
+         t.Executa("insert into AUGC05CV (CVCODIGO, CVSEQUENCIA, CVDESCRICAO, CVMONTIPO, CVMONPERCENTUAL, CVALIQUOTA, "
+                   "CVPAGAMENTO, CVSERVICO, CVSERVICOCOM, CVVARTIPO, CVALIQUOTAMANUAL) values (1, 0, 'REGRA 1', 'V', 100, "
+                   "'V', 'V', 'N', 0, 'D', 'N')");
+         int n = 0;
+         for (const char* nome : {"ANA", "BIA", "CAIO"}) {
+             ++n;
+             t.Executa(QString("insert into AUGC0501 (FCOD, FNOME, FTIPO, CVCODIGO, FCOMISSAO) values ('V000%1', '%2', "
+                               "'V', 1, 10)")
+                           .arg(n)
+                           .arg(nome));
+             t.Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, "
+                               "VENDEDOR_DOC, TOTAL_DOC) values ('%1', '1', '01', 'C0001', '101', '03/10/2026', "
+                               "'V000%1', 100)")
+                           .arg(n));
+             t.Executa(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, "
+                               "CODIGOPRODUTO, DATA, QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT, UGINSERIDO) values ('%1', "
+                               "'C0001', '101', '1', 1, '01', 'P1', '03/10/2026', 1, 100, "
+                               "cast('03/10/2026' as timestamp) + 1 / 86400.0)")
+                           .arg(n));
+         }
+         t.comissao = std::make_unique<TCalculoComissao>(*t.dm);
+         t.comissao->filtros.dataInicial = QDate(2026, 3, 1);
+         t.comissao->filtros.dataFinal = QDate(2026, 3, 31);
+     },
+     [](OperacoesLongas& t) { ui::Guard([&] { t.comissao->CalcularComissao(); }); },
+     [](OperacoesLongas& t) {
+         // each seller's items are committed as they are written: ANA and BIA calculated, CAIO not reached
+         EXPECT_EQ(t.comissao->cdsComissao.RecordCount(), 2);
+         EXPECT_EQ(t.Coluna("select DOCUMENTO from ACEM14IT where coalesce(COMISSAO, 0) > 0 order by DOCUMENTO"),
+                   (QStringList{"1", "2"}));
+         EXPECT_EQ(t.tela->LastMessage(), "Cálculo das comissões interrompido pelo usuário: 2 de 3 vendedores "
+                                          "calculados.");
+     },
+     5},   // the search and its step, the calculation shown, then one move per seller
 };
 
 TEST_P(OperacoesLongas, ProgressoModalEParadaSemNadaPelaMetade)
@@ -314,17 +449,21 @@ TEST_P(OperacoesLongas, ProgressoModalEParadaSemNadaPelaMetade)
     op.prepara(*this);
     if (HasFatalFailure())
         return;
-    tela->StopProgressAt(3);
+    tela->StopProgressAt(op.parada);
     op.executa(*this);
     const QList<ui::ProgressShown>& movimentos = tela->Progress();
-    ASSERT_GE(movimentos.size(), 3) << "the progress window moved " << movimentos.size() << " times";
+    ASSERT_GE(movimentos.size(), op.parada) << "the progress window moved " << movimentos.size() << " times";
     int maior = 0;
+    bool contada = false;
     for (const ui::ProgressShown& m : movimentos) {
         EXPECT_EQ(m.window, "fmProgresso") << m.text.toStdString();
         EXPECT_TRUE(m.modal) << "not the modal window on top at: " << m.text.toStdString();
         maior = std::max(maior, m.position);
+        contada = contada || m.maximum > 0;
     }
-    EXPECT_GE(maior, 2) << "the bar advanced";
+    // a bar of a known count moves on; one of an unknown count (a report's rows) is busy and moved at each row
+    if (contada)
+        EXPECT_GE(maior, 2) << "the bar advanced";
     EXPECT_FALSE(fmProgresso && fmProgresso->isVisible()) << "the progress window hidden at the end";
     op.confere(*this);
 }
