@@ -1,5 +1,5 @@
-// The money road reads as named steps: no function of its stock updates or of its exit invoice run grows past
-// 150 lines again, and the routines a reader looks for there are still found by their names.
+// The money road reads as named steps: no function of its stock updates, of its exit invoice run or of an item's
+// ICMS grows past 150 lines again, and the routines a reader looks for there are still found by their names.
 #include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -57,6 +57,7 @@ const ArquivoMedido estrada[] = {
     {"sales/uVendasEstoque.cpp", {"Estoque"}},
     {"quotations/uOrcamentoEstoque.cpp", {"orcamento::Estoque"}},
     {"sales/uEstoqueSaida.cpp", {"Atualiza", "GravaItens", "GravaTitulos"}},
+    {"fiscal/uImpostos.cpp", {"CalculaBaseValorICMS", "CalculoICMS::BasePropria", "CalculoICMS::BaseDIFAL"}},
 };
 
 TEST(Funcoes, NenhumaFuncaoDaEstradaDoDinheiroPassaDe150Linhas)
