@@ -347,4 +347,5 @@ private:
     };
     std::vector<LinhaContrato> linhasContrato;
     friend struct GeracaoSaida;
+    friend struct GeracaoEntrada;
 };

@@ -1,5 +1,6 @@
-// The money road reads as named steps: no function of its stock updates or of its exit invoice run grows past
-// 150 lines again, and the routines a reader looks for there are still found by their names.
+// The money road reads as named steps: no function of its stock updates, of its exit and return invoice runs,
+// of an invoice line or of an item's ICMS grows past 150 lines again, and the routines a reader looks for there
+// are still found by their names.
 #include <QFile>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -54,9 +55,15 @@ const ArquivoMedido estrada[] = {
     {"invoicing/uNotaFiscalSaida.cpp",
      {"TRegrasNotaFiscal::EmissaoNotaFiscalSaida", "GeracaoSaida::Prepara", "GeracaoSaida::InsereItens",
       "GeracaoSaida::AbreNota", "GeracaoSaida::FechaNota", "GeracaoSaida::GravaItem"}},
+    {"invoicing/uNotaFiscalDevolucao.cpp",
+     {"TRegrasNotaFiscal::EmissaoNotaFiscalEntrada", "GeracaoEntrada::AbreNota", "GeracaoEntrada::FechaNota"}},
+    {"invoicing/uNotaFiscalItem.cpp",
+     {"TRegrasNotaFiscal::InseriItemNotaFiscal", "TRegrasNotaFiscal::AtualizaTotalDocumento",
+      "TRegrasNotaFiscal::AposGeracao"}},
     {"sales/uVendasEstoque.cpp", {"Estoque"}},
     {"quotations/uOrcamentoEstoque.cpp", {"orcamento::Estoque"}},
     {"sales/uEstoqueSaida.cpp", {"Atualiza", "GravaItens", "GravaTitulos"}},
+    {"fiscal/uImpostos.cpp", {"CalculaBaseValorICMS", "CalculoICMS::BasePropria", "CalculoICMS::BaseDIFAL"}},
 };
 
 TEST(Funcoes, NenhumaFuncaoDaEstradaDoDinheiroPassaDe150Linhas)
