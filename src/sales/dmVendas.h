@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -618,6 +619,17 @@ private:
     // inside the re-save of every item the order's totals (and the profit colour) are computed once, at its end
     bool totaisNoFimDoLaco_ = false, totaisPendentes_ = false;
     void CorDoLucroPedido(db::DataSet& itens);
+    // Inside ItensEmLaco, what the item rules would read from the order's items again for every new item, kept
+    // as running figures (the order is the window's, locked by it; only the loop's own posts add items): the next
+    // item number and, per product (and location), the quantity already in the order. Off when a rule may write
+    // items of the order by itself (compositions, production) and after any post that is not a new item.
+    struct FigurasDoLaco {
+        bool ativo = false, inserindo = false;
+        QString pedido;
+        int proximaSequencia = 0;               // 0: read it
+        std::map<QString, double> jaLancada;    // product + '\n' + location ("\x01" for every location)
+    } laco_;
+    bool FigurasDoLacoValem() const;
 
     void GravacaoCabecalho(db::DataSet& ds);
     void SenhaSituacaoGravacao(db::DataSet& ds, bool nova);

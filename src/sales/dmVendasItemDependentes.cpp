@@ -20,6 +20,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QStringLiteral>
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -51,6 +52,25 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
     dm_.ConfirmaRetendo();
     DrvDevVerificarEvento(ds, "AFTERPOST");
     somasItens_->ItemAlterado(item("NUMERO_PEDIDO").AsString(), item("COD").AsInteger());
+    if (laco_.ativo) {
+        if (laco_.inserindo && item("NUMERO_PEDIDO").AsString() == laco_.pedido) {
+            laco_.proximaSequencia = std::max(laco_.proximaSequencia, item("COD").AsInteger() + 1);
+            const double q = item("QUANTIDADE").AsFloat();
+            if (q > 0) {
+                const QString produto = item("CODIGO").AsString() + '\n';
+                for (const QString& chave : {produto + '\x01', produto + item("LECODIGO").AsString()}) {
+                    const auto it = laco_.jaLancada.find(chave);
+                    if (it != laco_.jaLancada.end())
+                        it->second += q;
+                }
+            }
+        } else {
+            // an item edited (a repeated product summed into its first line): read the order again
+            laco_.proximaSequencia = 0;
+            laco_.jaLancada.clear();
+        }
+        laco_.inserindo = false;
+    }
     if (totaisNoFimDoLaco_)
         totaisPendentes_ = true;
     else
@@ -243,6 +263,13 @@ void TdmVendas::RevisaItensDoPedido()
         PVLacoGravacaoItem();
 }
 
+bool TdmVendas::FigurasDoLacoValem() const
+{
+    const QString generico = Opcao("GPITEMGENERICO").toUpper(), gera = Opcao("GPGERAPV").toUpper();
+    return !QStringList{"C", "S", "I", "D", "X", "M", "A", "E", "V"}.contains(generico) &&
+           !QStringList{"S", "P", "X"}.contains(gera) && Opcao("PRODUTOREPETIDO").toUpper() != "T";
+}
+
 void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
 {
     if (totaisNoFimDoLaco_) {
@@ -252,7 +279,11 @@ void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
     // each item's after-post would sum the whole order again: a file of thousands of lines grew with its square
     totaisNoFimDoLaco_ = true;
     totaisPendentes_ = false;
+    laco_ = FigurasDoLaco{};
+    laco_.ativo = FigurasDoLacoValem();
+    laco_.pedido = quVenda.FieldByName("NUMERO_PEDIDO").AsString();
     const auto fim = [this] {
+        laco_ = FigurasDoLaco{};
         const bool pendentes = totaisPendentes_;
         totaisNoFimDoLaco_ = totaisPendentes_ = false;
         if (!pendentes)
