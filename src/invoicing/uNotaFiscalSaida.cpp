@@ -17,6 +17,7 @@
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
 #include "shared/uGlobal.h"
+#include "finance/dmFinanceiro.h"
 #include <QDateTime>
 #include <algorithm>
 #include <optional>
@@ -116,8 +117,7 @@ void TRegrasNotaFiscal::NFCarregaLimiteCreditoCliente(const QString& operacao, c
         credito = nf::Texto("select TVCREDITO from AFVT0101 where CODIGO = ?", {tabela});
     if ((tipo == "2" || tipo == "4" || credito == "S") && credito != "N" &&
         !dmVendas()->LimiteCredito(cliente, valor, false)) {
-        const bool liberado = P("PVIMPEDIRVENDEDOROP") != "U" && ServicosVendas().ValidaLimCredPorUsuario &&
-                              ServicosVendas().ValidaLimCredPorUsuario(cliente, valor);
+        const bool liberado = P("PVIMPEDIRVENDEDOROP") != "U" && dmFinanceiro() && dmFinanceiro()->ValidaLimCredPorUsuario();
         if (!liberado)
             MostraAviso("O limite de crédito deste cliente está ultrapassado. Venda Abortada!", true);
     }

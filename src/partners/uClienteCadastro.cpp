@@ -13,6 +13,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "core/uJanelaAtalhos.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Process.h"
@@ -845,7 +846,7 @@ void TfmClienteCadastro::bbSalvarClick()
     if (p.quRamoRel.Active())
         dmGlobal->SalvarAlteracoes(p.quRamoRel);
     if (tipo_ != JanelaCliente::Fisica && Param("CLDEFAULT") == "F")
-        if (db::Query* venda = ConsultaPorNome("quVenda"); venda && venda->Active())
+        if (db::DataSet* venda = PedidoVendaCabecalho(); venda && venda->Active())
             Close();
 }
 
