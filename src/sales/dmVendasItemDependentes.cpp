@@ -276,6 +276,16 @@ bool TdmVendas::FigurasDoLacoValem() const
            Opcao("GPPESQPRODCALCULO").toUpper() != "M";
 }
 
+QVariant TdmVendas::LidoNoLaco(const QString& chave, const std::function<QVariant()>& ler)
+{
+    if (!laco_.ativo)
+        return ler();
+    const auto it = laco_.lidos.find(chave);
+    if (it != laco_.lidos.end())
+        return it->second;
+    return laco_.lidos[chave] = ler();
+}
+
 void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
 {
     if (totaisNoFimDoLaco_) {
