@@ -250,6 +250,7 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
     // the order's rules on a customer or a seller, for the partner windows
     TServicosParceiros& c = ServicosParceiros();
     c.CarregaTabelaVencimento = [this](const QString& codigo) { CarregaTabelaVencimento(codigo); };
+    c.TabelasVencimento = [this]() -> db::Query& { return quTabVenc; };
     c.GerarCreditoPontuacaoCliente = [this] { GerarCreditoPontuacaoCliente(); };
     c.InserirPedidoVendaCliente = [this](const QString& cliente, bool fechar) { InserirPedidoVendaCliente(cliente, fechar); };
     c.InsereTabelaFlex = [this](const QString& tipo, const QString& pedido, const QString& sequencia,
@@ -277,6 +278,7 @@ TdmVendas::~TdmVendas()
     p.RetornaValorProdutoEmPromocao = nullptr;
     TServicosParceiros& c = ServicosParceiros();
     c.CarregaTabelaVencimento = nullptr;
+    c.TabelasVencimento = nullptr;
     c.GerarCreditoPontuacaoCliente = nullptr;
     c.InserirPedidoVendaCliente = nullptr;
     c.InsereTabelaFlex = nullptr;
