@@ -279,7 +279,6 @@ TdmVendas::~TdmVendas()
     c.GerarCreditoPontuacaoCliente = nullptr;
     c.InserirPedidoVendaCliente = nullptr;
     c.InsereTabelaFlex = nullptr;
-    ServicosPrincipal().CarregaPedidoVenda = nullptr;
     ServicosPesquisa().CarregaPedidoVenda = nullptr;
     ServicosPesquisa().quVendaAUX2GetText = nullptr;
     ServicosPesquisa().CarregarAmbientesPedido = nullptr;
@@ -288,7 +287,6 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().VerificaRestricaoVendedor = nullptr;
     ServicosPesquisa().InseriProdutoPendencia = nullptr;
     DesligaServicosUniao();
-    DesligaServicosDocumentos();
     DesligaServicosFinanceiro();
     ServicosVendas().AtualizaReservaEstoque = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
@@ -425,7 +423,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
                                                              &quAmbientesPedido})
         dm.RegistrarDataSet(*ds);
-    ServicosPrincipal().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
     ServicosPesquisa().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
     ServicosPesquisa().quVendaAUX2GetText = [](const QString& codigo) {
         for (const ListaCodigos& l : ListasCabecalho())
@@ -455,7 +452,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
         return condicao.isEmpty() ? QStringList() : QStringList{condicao};
     };
     LigaServicosUniao();
-    LigaServicosDocumentos();
     LigaServicosFinanceiro();
     // the queue reserves the order's stock by the fiscal rules
     ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
