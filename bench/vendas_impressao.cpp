@@ -2,6 +2,7 @@
 // rows, the band rules and the engine's preparation of every page) against opening and fetching the bare
 // item statement of the same order, in the same run. Aim: within 5x the baseline.
 #include "ApoioBench.h"
+#include "admin/dmAdmin.h"
 #include "core/uJanelasModulo.h"
 #include "sales/uVendas.h"
 #include "sales/uVendasImpressaoPersonalizada.h"
@@ -42,8 +43,7 @@ void Prepara(const QString& pasta)
         banco.Close();
     }
     dm = test::AbreSessaoSysdba(pasta, arquivo);
-    if (ServicosPrincipal().PassoAtualizacao)
-        ServicosPrincipal().PassoAtualizacao("Atualizacao01032004");
+    ExecutarPassoAtualizacao("Atualizacao01032004");
 }
 
 void Impressao(benchmark::State& state)

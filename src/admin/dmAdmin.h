@@ -92,3 +92,6 @@ void HabFilialInsDel(const QString& tipo, const QString& chave);
 // The company subsystem's after-connect steps (AbrirEmpresa, Permissoes, AbreUsuarioLogado); the part
 // registers them at start-up, tests that clear the steps register them again.
 void RegistrarEtapasAdmin();
+// One dated upgrade step by name, committed; a failure is traced and told, never raised. The print set-up
+// items seed their layouts with it before the window opens.
+void ExecutarPassoAtualizacao(const QString& passo);

@@ -405,19 +405,20 @@ void RegistrarEtapasAdmin()
         if (TdmAdmin* parte = dmAdmin())
             parte->AbreUsuarioLogado();
     });
-    // the print set-up items seed their layouts through the named upgrade step before the window opens
-    ServicosPrincipal().PassoAtualizacao = [](const QString& passo) {
-        if (!dmGlobal)
-            return;
-        schema::Esquema e(schema::ContextoDmGlobal(*dmGlobal));
-        try {
-            schema::RegistroPassos::Instancia().ExecutarDatado(e, passo);
-            e.CommitRetaining();
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& ex) {
-            e.TratarExcecaoBanco("TfmAtualizacao." + passo, &ex);
-            e.MostraAviso(e.TratarExcecao(ex));
-        }
-    };
+}
+
+void ExecutarPassoAtualizacao(const QString& passo)
+{
+    if (!dmGlobal)
+        return;
+    schema::Esquema e(schema::ContextoDmGlobal(*dmGlobal));
+    try {
+        schema::RegistroPassos::Instancia().ExecutarDatado(e, passo);
+        e.CommitRetaining();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& ex) {
+        e.TratarExcecaoBanco("TfmAtualizacao." + passo, &ex);
+        e.MostraAviso(e.TratarExcecao(ex));
+    }
 }

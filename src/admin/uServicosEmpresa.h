@@ -8,16 +8,10 @@
 struct TServicosEmpresa {
     // The forecast accounts by product origin (cash flow).
     std::function<void()> EspecificarCXPrevisaoPorOrigem;
-    // The web page window (address, caption, the information line).
-    std::function<void(const QString& endereco, const QString& legenda, const QString& informacao)> SelecionarSite;
-    // Copies the chart of accounts of one processing company into another; false on a refused code.
-    std::function<bool(int empresaOrigem, int empresaDestino)> ImportarPlanoContas;
     // Every member by name: the start-up check walks them.
     template <class V> void ParaCadaMembro(V&& v)
     {
         v("EspecificarCXPrevisaoPorOrigem", EspecificarCXPrevisaoPorOrigem);
-        v("SelecionarSite", SelecionarSite);
-        v("ImportarPlanoContas", ImportarPlanoContas);
     }
 };
 TServicosEmpresa& ServicosEmpresa();

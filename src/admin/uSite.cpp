@@ -42,9 +42,6 @@ void SelecionarSite(const QString& caption, const QString& endereco, const QStri
 
 namespace {
 const bool siteRegistrado = [] {
-    ServicosEmpresa().SelecionarSite = [](const QString& endereco, const QString& legenda, const QString& informacao) {
-        SelecionarSite(legenda, endereco, informacao);
-    };
     RegistrarJanelaTeste("TfmSite", fmSite);
     return true;
 }();

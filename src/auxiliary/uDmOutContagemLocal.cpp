@@ -12,6 +12,7 @@
 #include "core/uSessao.h"
 #include "search/uPesquisaGeral.h"
 #include "shared/uGlobal.h"
+#include "products/dmProdutos.h"
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
@@ -395,8 +396,8 @@ void TdmOut::QuContProdITBeforePost(db::DataSet& ds)
             if (MostraPergunta("Produto não pertence a este posicionamento. \r\nDeseja acessar cadastro de produtos?",
                                {"Sim", "Não"}) == "Sim") {
                 ExecutarItemPrincipal("miPrincProdutosCadProduto");
-                if (ServicosPrincipal().CarregarProduto)
-                    ServicosPrincipal().CarregarProduto(produto);
+                if (TdmProdutos* produtos = dmProdutos())
+                    produtos->CarregarProduto(produto);
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (w->objectName().compare("FmContagemBarras", Qt::CaseInsensitive) == 0) {
                         ds.Cancel();

@@ -15,11 +15,6 @@ namespace {
 
 db::Query& carLista() { return DmUG->QuCaracteristicas; }
 
-const bool carRegistrada = [] {
-    ServicosPrincipal().CadastraCaracteristica = [](int car, int tipo) { CadastraCaracteristica(car, tipo); };
-    return true;
-}();
-
 } // namespace
 
 int PerguntaTipoCaracteristica(const QString& pergunta, bool* semTipos, const QStringList& extras)

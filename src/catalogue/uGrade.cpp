@@ -26,11 +26,6 @@ int GradeAtual()
     return g.Active() && !g.IsEmpty() ? g.FieldByName("GRCODIGO").AsInteger() : 0;
 }
 
-const bool grdRegistrada = [] {
-    ServicosPrincipal().CadastraGrade = [](int grade, int tipo) { CadastraGrade(grade, tipo); };
-    return true;
-}();
-
 } // namespace
 
 TFmGrade::TFmGrade(int tipo, QWidget* parent)

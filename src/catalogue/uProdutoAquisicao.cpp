@@ -546,11 +546,11 @@ void TfmProdutoAquisicao::bbIncluirClick()
 void TfmProdutoAquisicao::ImportaDocumentoEntrada()
 {
     TraceScope t("[TfmProdutoAquisicao.ImportaDocumentoEntrada]");
-    DocumentoEscolhido d;
+    DocumentoEntradaEscolhido d;
     if (!EscolheDocumentoEntrada(d))
         return;
     DefineDocumento(d.documento, d.serie, d.parceiro, d.operacao, d.filial);
-    ui_->edValorTotal->SetValue(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(d.valor));
+    ui_->edValorTotal->SetValue(d.total);
     LeOpcoes();
     auto itens = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quLaco");
     itens->SetSQLText("Select * from acem14it it Where It.Documento = :DOCUMENTO and It.Serie = :SERIE and "

@@ -1,7 +1,9 @@
 #pragma once
 // What the two calculation windows share.
-#include "core/uJanelasModulo.h"
+#include "invoicing/uPesqDocEnt.h"
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QString>
 
 // A button disabled while a long action runs, enabled again on every path.
 class BotaoOcupado {
@@ -14,12 +16,14 @@ private:
     QAbstractButton* botao_;
 };
 
-// The entry document the user picks, or the notice while the document search is missing; false when none.
-inline bool EscolheDocumentoEntrada(DocumentoEscolhido& d)
+// The keys of the entry document the user picks and its total; false when none.
+struct DocumentoEntradaEscolhido {
+    QString documento, serie, operacao, parceiro, filial;
+    double total = 0;
+};
+inline bool EscolheDocumentoEntrada(DocumentoEntradaEscolhido& d)
 {
-    if (!ServicosPrincipal().SelecionaDocumentoEntrada) {
-        MostrarJanelaIndisponivel("Documento de Entrada");
-        return false;
-    }
-    return ServicosPrincipal().SelecionaDocumentoEntrada(d);
+    QString situacao;
+    QDateTime data;
+    return SelecionaDocumentoEntrada(d.documento, d.serie, d.operacao, d.parceiro, d.filial, situacao, d.total, data);
 }

@@ -352,7 +352,7 @@ void TFmProdutoAquisicaoSP::btnIncluirClick()
 
 void TFmProdutoAquisicaoSP::ImportaDocumentoEntrada()
 {
-    DocumentoEscolhido d;
+    DocumentoEntradaEscolhido d;
     if (!EscolheDocumentoEntrada(d))
         return;
     dmGlobal->InsereSPACEM14MCSP({}, d.documento, d.serie, d.parceiro, d.operacao, d.filial, 3, false, {});

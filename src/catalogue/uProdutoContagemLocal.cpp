@@ -20,6 +20,7 @@
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "shared/uGlobal.h"
+#include "products/dmProdutos.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -413,8 +414,8 @@ void TFmProdutoContagemLocal::TituloClick(ui::DBGrid& grade, int coluna)
         MostraPergunta("Deseja acessar cadastro de produtos?", {"Sim", "Não"}) == "Sim") {
         const QString produto = clCampo(Out().QuContProdIT, "PRCODIGO");
         ExecutarItemPrincipal("miPrincProdutosCadProduto");
-        if (ServicosPrincipal().CarregarProduto)
-            ServicosPrincipal().CarregarProduto(produto);
+        if (TdmProdutos* produtos = dmProdutos())
+            produtos->CarregarProduto(produto);
     }
     dbgdGeralTitleClick(grade, coluna);
     SalvarConfiguracaoDBGrid(grade, false);

@@ -86,85 +86,27 @@ struct ChequeEscolhido {
     int sequencia = 0;
 };
 
-// The routines of other subsystems that the main window calls. Empty members are not in the module yet:
-// the command that needs one shows the placeholder.
+// The routines of higher subsystems that lower floors call (the main window calls its owners directly).
+// Empty members are not in the module yet: the command that needs one shows the placeholder.
 struct TServicosPrincipal {
-    // ---- pickers: true when a record was chosen
-    std::function<bool(QString& codigo)> SelecionaProduto;
-    std::function<bool(QString& codigo, QString& tipo)> SelecionaCliente;           // tipo "F" or "J"
-    std::function<bool(QString& codigo, QString& nome, bool restaurar)> SelecionaFornecedor;
-    std::function<bool(DocumentoEscolhido& d)> SelecionaDocumentoSaida, SelecionaDocumentoEntrada;
-    std::function<void()> SelecionaCEP;                                            // the result is not used
-    std::function<void()> SelecionaAgendaFeriado;
-    // ---- loaders of the data module (reopen the dataset on the record)
-    std::function<void(const QString& codigo)> CarregarProduto, CarregaCliente, CarregaPrestador,
-        CarregaPedidoVenda;
-    std::function<void(const QString& codigo)> LocalizaOperacao, LocalizaTabVenc; // quOperacao, quTabVenc
-    std::function<void(const QString& conta, int controle)> CarregaCXMov;
-    std::function<void(const QString& movimento, const QString& tipo)> CarregaLFMovimento;   // "IMP"/"ISS"
-    std::function<void(const QString& cliente)> NovoPedidoCliente;                // station-file line 16
-    std::function<void(const DocumentoEscolhido& d)> CarregarDocumento;          // quMov on the chosen document
-    // quPagar on the supplier's document, then quReceber on the customer's, with the extra condition
-    std::function<void(const QString& fornecedor, const QString& documento, const QString& serie,
-                       const QString& condicao)>
-        CarregaParcelasPagar;
+    // the exit document search of the invoicing floor, for the fiscal rules
+    std::function<bool(DocumentoEscolhido& d)> SelecionaDocumentoSaida;
+    // the sales floor's payment-term register on a code (quTabVenc), for the finance rules
+    std::function<void(const QString& codigo)> LocalizaTabVenc;
+    // quReceber on the customer's document with the extra condition, for the fiscal rules
     std::function<void(const QString& cliente, const QString& documento, const QString& condicao,
                        const QString& pedido)>
         CarregaParcelasReceber;
-    std::function<void(const ChequeEscolhido& c)> CarregaCheque;
-    // The payables situation as the payables dataset shows it (quPagarSITUACAOGetText).
+    // The payables situation as the payables dataset shows it (quPagarSITUACAOGetText), for the main window's
+    // reminders.
     std::function<QString(const QString& situacao)> TextoSituacaoPagar;
-    // ---- registers and reports of other subsystems
-    std::function<void()> AbreProdutoTIPOCaracteristica;
-    std::function<void(int, int)> CadastraGrade, CadastraCaracteristica;
-    std::function<void(const QString& area)> AbrePesquisaDraveCreator;
-    std::function<void(const QString& usuario)> VerificaVendedorContasReceber, VerificaVendedorOrcamentosPendentes;
-    // the characteristic types (code, description) newest first, as TDmUG.AbreTipoCaracteristicas(-1, ...)
-    std::function<QList<QPair<int, QString>>()> TiposCaracteristica;
-    // ---- data-module routines of later subsystems
-    std::function<void(const QDate&)> CapturarCotacaoMoeda;
-    std::function<void()> VerificaSolicitacaoUsuario;
-    std::function<void(const QString& passo)> PassoAtualizacao;                   // a seeding step of the upgrade
-    std::function<void(int tipo)> CarregaConfiguracao;                            // personalised print layout rows
-    std::function<void()> ConfiguraImpressora;                                    // PrinterSetupDialog1
-    std::function<void(const QDate&)> DefinirUltimaDataMovimento;                 // default of new movements
     // Every member by name: the start-up check walks them.
     template <class V> void ParaCadaMembro(V&& v)
     {
-        v("SelecionaProduto", SelecionaProduto);
-        v("SelecionaCliente", SelecionaCliente);
-        v("SelecionaFornecedor", SelecionaFornecedor);
         v("SelecionaDocumentoSaida", SelecionaDocumentoSaida);
-        v("SelecionaDocumentoEntrada", SelecionaDocumentoEntrada);
-        v("SelecionaCEP", SelecionaCEP);
-        v("SelecionaAgendaFeriado", SelecionaAgendaFeriado);
-        v("CarregarProduto", CarregarProduto);
-        v("CarregaCliente", CarregaCliente);
-        v("CarregaPrestador", CarregaPrestador);
-        v("CarregaPedidoVenda", CarregaPedidoVenda);
-        v("LocalizaOperacao", LocalizaOperacao);
         v("LocalizaTabVenc", LocalizaTabVenc);
-        v("CarregaCXMov", CarregaCXMov);
-        v("CarregaLFMovimento", CarregaLFMovimento);
-        v("NovoPedidoCliente", NovoPedidoCliente);
-        v("CarregarDocumento", CarregarDocumento);
-        v("CarregaParcelasPagar", CarregaParcelasPagar);
         v("CarregaParcelasReceber", CarregaParcelasReceber);
-        v("CarregaCheque", CarregaCheque);
         v("TextoSituacaoPagar", TextoSituacaoPagar);
-        v("AbreProdutoTIPOCaracteristica", AbreProdutoTIPOCaracteristica);
-        v("CadastraGrade", CadastraGrade);
-        v("CadastraCaracteristica", CadastraCaracteristica);
-        v("AbrePesquisaDraveCreator", AbrePesquisaDraveCreator);
-        v("VerificaVendedorContasReceber", VerificaVendedorContasReceber);
-        v("VerificaVendedorOrcamentosPendentes", VerificaVendedorOrcamentosPendentes);
-        v("TiposCaracteristica", TiposCaracteristica);
-        v("CapturarCotacaoMoeda", CapturarCotacaoMoeda);
-        v("VerificaSolicitacaoUsuario", VerificaSolicitacaoUsuario);
-        v("PassoAtualizacao", PassoAtualizacao);
-        v("CarregaConfiguracao", CarregaConfiguracao);
-        v("ConfiguraImpressora", ConfiguraImpressora);
-        v("DefinirUltimaDataMovimento", DefinirUltimaDataMovimento);
     }
 };
 TServicosPrincipal& ServicosPrincipal();

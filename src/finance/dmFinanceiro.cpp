@@ -172,8 +172,6 @@ TdmFinanceiro::~TdmFinanceiro()
     ServicosFinanceiro().InserirCtbLancamento = nullptr;
     ServicosFinanceiro().InseriParcelaReceber = nullptr;
     ServicosPrincipal().CarregaParcelasReceber = nullptr;
-    ServicosPrincipal().CarregaCXMov = nullptr;
-    ServicosPrincipal().CarregaCheque = nullptr;
     ServicosPesquisa().CarregaContaVal = nullptr;
     ServicoContaCaixaCliente() = nullptr;
     ServicosFinanceiro().DevolucaoNotaFiscalContasReceber = nullptr;
@@ -182,8 +180,6 @@ TdmFinanceiro::~TdmFinanceiro()
     EsvaziaServicosPagar();
     ServicosPesquisa().CarregaBancoFormasPagamento = nullptr;
     ServicosPesquisa().CarregaOpcoesBancariasEspecificas = nullptr;
-    ServicosEmpresa().ImportarPlanoContas = nullptr;
-    ServicosPrincipal().CapturarCotacaoMoeda = nullptr;
     for (db::DataSet* ds : DataSets()) {
         if (dm_.DataSetPorNome(ds->Name) == ds)
             dm_.RemoverDataSet(*ds);
@@ -283,12 +279,6 @@ void TdmFinanceiro::PreencheServicos()
                                                         const QString& condicao, const QString& pedido) {
         CarregaParcelasReceber(cliente, documento, condicao, pedido);
     };
-    ServicosPrincipal().CarregaCXMov = [this](const QString& conta, int controle) {
-        CarregaCXMov(conta, controle, {}, {}, true, 0, -1, {}, {}, {}, {});
-    };
-    ServicosPrincipal().CarregaCheque = [this](const ChequeEscolhido& c) {
-        CarregaCheque(c.banco, c.agencia, c.numero, c.sequencia);
-    };
     ServicosPesquisa().CarregaContaVal = [this](const QString& documento, const QString& emitente,
                                                 const QString& filial, const QString& sequencia, const QString& tipo) {
         CarregaContaVal(documento, emitente, filial, sequencia, tipo);
@@ -309,11 +299,6 @@ void TdmFinanceiro::PreencheServicos()
     };
     // the customer window's "Gerar Crédito para o Cliente"
     ServicoGeraCreditoCliente() = [this](const QString& cliente) { GeraCreditoCliente(cliente); };
-    // the processing companies window and the main window's start
-    ServicosEmpresa().ImportarPlanoContas = [this](int origem, int destino) {
-        return ImportarPlanoContas(origem, destino, true);
-    };
-    ServicosPrincipal().CapturarCotacaoMoeda = [this](const QDate& data) { CapturarCotacaoMoeda(data); };
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "finance/dmFinanceiroInterno.h"
 #include "finance/uPacoteCaixa.h"
 #include "finance/uServicosExternos.h"
+#include "fiscal/dmFiscal.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -377,8 +378,8 @@ void TdmFinanceiro::quCXMovAfterPost(db::DataSet& ds)
                    " Val.Sai.:" + TextoValor(campo("VALOR_SAIDA").AsFloat(), "0.00"),
                "ACXM9201");
         ds.Refresh();
-        if (const auto& data = ServicosPrincipal().DefinirUltimaDataMovimento)
-            data(campo("DATA_MVTO").AsDateTime().date());
+        if (TdmFiscal* fiscal = dmFiscal())
+            fiscal->DefinirUltimaDataMovimento(campo("DATA_MVTO").AsDateTime().date());
         else
             t("DefinirUltimaDataMovimento ausente");
         AtualizarCXMovimentoCorrente();

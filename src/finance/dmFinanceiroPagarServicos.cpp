@@ -64,10 +64,6 @@ void TdmFinanceiro::PreencheServicosPagar()
                                                        const QString& condicao, const QString& serie) {
         CarregaParcelasPagar(fornecedor, documento, condicao, serie);
     };
-    ServicosPrincipal().CarregaParcelasPagar = [this](const QString& fornecedor, const QString& documento,
-                                                      const QString& serie, const QString& condicao) {
-        CarregaParcelasPagar(fornecedor, documento, condicao, serie);
-    };
     ServicosPrincipal().TextoSituacaoPagar = [this](const QString& situacao) { return TextoSituacaoPagar(situacao); };
     ServicosFinanceiro().GerarEntradaCPagar = [this] { GerarEntradaCPagar(); };
     ServicosFinanceiro().VerificaPrevisaoPagarOC = [this](int ordem, const QString& fornecedor, QString& resposta) {
@@ -183,7 +179,6 @@ void TdmFinanceiro::EsvaziaServicosPagar()
     RotinasPagar().InseriParcelaPagar = nullptr;
     RotinasPagar().GerarCXPrevisaoLancamento = nullptr;
     ServicosFinanceiro().CarregaParcelasPagar = nullptr;
-    ServicosPrincipal().CarregaParcelasPagar = nullptr;
     ServicosPrincipal().TextoSituacaoPagar = nullptr;
     ServicosFinanceiro().GerarEntradaCPagar = nullptr;
     ServicosFinanceiro().VerificaPrevisaoPagarOC = nullptr;

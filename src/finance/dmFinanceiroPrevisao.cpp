@@ -220,9 +220,6 @@ void TdmFinanceiro::AtualizaCXPrevCadastroConta(const PrevisaoTitulo& p, db::Dat
     if (conta() <= 1) {
         Executa(dm_, "update ACXC94XP set XPVALOR = :V where " + condicao, QVariantList{p.valor} + valores);
         ConfirmaRetendo(dm_);
-    } else if (const auto& seleciona = ServicosPesquisa().SelecionaCXPrevisao) {
-        QString escolhida;
-        seleciona(p.tipo, titulo, escolhida);
     } else {
         SelecionaCXPrevisao(p.tipo, &titulo);
     }

@@ -712,6 +712,8 @@ public:
     void CarregaLFMovimento(const QString& sMovimento, const QString& sTipo);
     // The document date the next new book row takes.
     void DefinirUltimaDataMovimento(const QDate& dData);
+    // The date a new fiscal-book row takes (the last one defined or posted).
+    QDateTime UltimaDataMovimento() const { return memoriaLivro_.data; }
 
     // ---- documents made from other documents
     void EmitirEntradaTransferencia(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,

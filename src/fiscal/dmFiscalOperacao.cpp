@@ -511,16 +511,3 @@ void TdmFiscal::LocalizaOperacao(const QString& sCodigo)
         return;
     quOperacao.Locate("COD_OP", codigo);
 }
-
-namespace {
-
-// The main window's open request of an operation moves the register to it.
-const bool localizaOperacaoRegistrada = [] {
-    ServicosPrincipal().LocalizaOperacao = [](const QString& codigo) {
-        if (dmFiscal())
-            dmFiscal()->LocalizaOperacao(codigo);
-    };
-    return true;
-}();
-
-} // namespace

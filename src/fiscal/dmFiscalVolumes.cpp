@@ -68,14 +68,6 @@ void TdmFiscal::CarregarVolumesDocumento(const QString& sDocumento, const QStrin
 
 void TdmFiscal::LigarServicosPesquisa()
 {
-    TServicosPrincipal& principal = ServicosPrincipal();
-    principal.CarregarDocumento = [this](const DocumentoEscolhido& d) {
-        CarregarDocumento(d.documento, d.parceiro, d.serie, d.operacao, d.filial);
-    };
-    principal.CarregaLFMovimento = [this](const QString& movimento, const QString& tipo) {
-        CarregaLFMovimento(movimento, tipo);
-    };
-    principal.DefinirUltimaDataMovimento = [this](const QDate& data) { DefinirUltimaDataMovimento(data); };
     TServicosPesquisa& s = ServicosPesquisa();
     // the keys in CarregarDocumento's order: document, customer, series, operation, branch
     s.CarregarDocumento = [this](const QStringList& c) {
@@ -100,10 +92,6 @@ void TdmFiscal::LigarServicosPesquisa()
 
 void TdmFiscal::DesligarServicosPesquisa()
 {
-    TServicosPrincipal& principal = ServicosPrincipal();
-    principal.CarregarDocumento = nullptr;
-    principal.CarregaLFMovimento = nullptr;
-    principal.DefinirUltimaDataMovimento = nullptr;
     TServicosPesquisa& s = ServicosPesquisa();
     s.CarregarDocumento = nullptr;
     s.CarregaLFMovimento = nullptr;

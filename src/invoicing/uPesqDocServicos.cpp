@@ -61,23 +61,6 @@ public:
             e = n;
             return true;
         });
-        Preenche(p.SelecionaDocumentoEntrada, [](DocumentoEscolhido& e) {
-            QString situacao;
-            double total = 0;
-            QDateTime data;
-            DocumentoEscolhido n;
-            if (!SelecionaDocumentoEntrada(n.documento, n.serie, n.operacao, n.parceiro, n.filial, situacao, total, data))
-                return false;
-            n.texto = situacao;
-            n.valor = Valor(total);
-            n.data = data.toString("dd/MM/yyyy");
-            e = n;
-            return true;
-        });
-        Preenche(p.CarregarDocumento, [](const DocumentoEscolhido& d) {
-            if (TdmFiscal* f = dmFiscal())
-                f->CarregarDocumento(d.documento, d.parceiro, d.serie, d.operacao, d.filial);
-        });
         TServicosPesquisa& q = ServicosPesquisa();
         // the keys in CarregarDocumento's order: document, customer, series, operation, branch
         Preenche(q.SelecionaDocumentoEntrada, [](QStringList& chaves) {

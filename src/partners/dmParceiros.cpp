@@ -222,8 +222,6 @@ TdmParceiros::~TdmParceiros()
     }
     if (dmParceiros == this) {
         dmParceiros = nullptr;
-        ServicosPrincipal().CarregaCliente = nullptr;
-        ServicosPrincipal().CarregaPrestador = nullptr;
         ServicosPesquisa().CarregaCliente = nullptr;
         ServicosPesquisa().CarregaAgenda = nullptr;
         ServicosPesquisa().CarregaContatoEmpresa = nullptr;
@@ -327,8 +325,6 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
                          &quRegiaoPesq, &quCidXTransp})
         dm.RegistrarDataSet(*q);
     if (dmParceiros == this) {
-        ServicosPrincipal().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
-        ServicosPrincipal().CarregaPrestador = [this](const QString& c) { CarregaPrestador(c); };
         ServicosPesquisa().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
         ServicosPesquisa().CarregaContatoEmpresa = [this](const QString& c, const QString& k) { CarregaContatoEmpresa(c, k); };
         ServicosPesquisa().CarregaContato = [this](const QString& c, const QString& o) { CarregaContato(c, o); };

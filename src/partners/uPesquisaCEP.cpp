@@ -391,10 +391,6 @@ namespace {
 
 // The main window's "&Pesquisa de CEP" and the register windows' postal-code buttons.
 const bool cepRegistrado = [] {
-    ServicosPrincipal().SelecionaCEP = [] {
-        QString cep, rua, bairro, cidade, uf;
-        SelecionaCEP(cep, rua, bairro, cidade, uf);
-    };
     ServicoSelecionaCEP() = [](QString& cep, QString& rua, QString& bairro, QString& cidade, QString& uf) {
         return SelecionaCEP(cep, rua, bairro, cidade, uf);
     };

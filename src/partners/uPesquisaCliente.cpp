@@ -571,11 +571,6 @@ namespace {
 
 // The main window's customer searches and the search windows' customer column use this picker.
 const bool pesquisaClienteRegistrada = [] {
-    ServicosPrincipal().SelecionaCliente = [](QString& codigo, QString& tipo) {
-        QString nome;
-        tipo.clear();
-        return SelecionaCliente(nome, codigo, tipo, ParamCli("UGRECUPERAPESQ") != "N");
-    };
     ServicosPesquisa().SelecionaCliente = [](QString& codigo) {
         QString nome, tipo;
         return SelecionaCliente(nome, codigo, tipo, ParamCli("UGRECUPERAPESQ") != "N");

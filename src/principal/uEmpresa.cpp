@@ -6,7 +6,7 @@
 #include "admin/uEmpresaParametros.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
-#include "admin/uServicosEmpresa.h"
+#include "admin/uSite.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/NumberCheck.h"
@@ -23,6 +23,8 @@
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uEmpresa.h"
+#include "principal/uMenuPrincipal.h"
+#include "products/uPesquisaProdutos.h"
 #include <cmath>
 #include <QApplication>
 #include <QComboBox>
@@ -353,11 +355,8 @@ bool TfmEmpresa::FormKeyDown(QKeyEvent* event)
         const QString campo = CampoDoControle(QApplication::focusWidget());
         if (campo.isEmpty())
             return false;
-        if (ServicosEmpresa().SelecionarSite)
-            ServicosEmpresa().SelecionarSite(EnderecoManualParametro(campo), "Manual de Parâmetro",
-                                             "Para consulta do manual de parâmetros atualizado o computador deve estar conectado à internet");
-        else
-            MostrarJanelaIndisponivel("Manual de Parâmetro");
+        SelecionarSite("Manual de Parâmetro", EnderecoManualParametro(campo),
+                       "Para consulta do manual de parâmetros atualizado o computador deve estar conectado à internet");
         return true;
     }
     case Qt::Key_F8:
@@ -410,12 +409,10 @@ void TfmEmpresa::btPesquisaFreteClick()
     db::Query& q = dmGlobal->quEmpresa;
     if (q.State() == db::DataSetState::dsBrowse)
         q.Edit();
-    if (!ServicosPrincipal().SelecionaProduto) {
-        MostrarJanelaIndisponivel("Pesquisa de itens do estoque");
-        return;
-    }
-    QString codigo;
-    if (ServicosPrincipal().SelecionaProduto(codigo))
+    QString codigo, descricao;
+    double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
+    if (SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto,
+                         ParametroEmpresa("UGRECUPERAPESQ").trimmed() != "N"))
         q.FieldByName("PRCODIGOFRETE").SetAsString(codigo);
 }
 

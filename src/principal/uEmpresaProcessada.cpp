@@ -4,7 +4,7 @@
 #include "admin/dmAdmin.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
-#include "admin/uServicosEmpresa.h"
+#include "finance/dmFinanceiro.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -17,6 +17,7 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Interaction.h"
 #include "reports/uRelatorio.h"
+#include "search/uPesquisaFinanceiro.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
@@ -328,22 +329,18 @@ void TfmEmpresaProcessada::btImportarPlanoClick()
     int codigo = origem->trimmed().toInt(&numero);
     if (!numero)
         codigo = 0;
-    if (!ServicosEmpresa().ImportarPlanoContas) {
+    TdmFinanceiro* financeiro = dmFinanceiro();
+    if (!financeiro) {
         MostrarJanelaIndisponivel("Importar Plano de Contas da Contabilidade");
         return;
     }
-    if (!ServicosEmpresa().ImportarPlanoContas(codigo, EmpProc().FieldByName("PACODIGO").AsInteger()))
+    if (!financeiro->ImportarPlanoContas(codigo, EmpProc().FieldByName("PACODIGO").AsInteger(), true))
         MostraAviso("Código Inválido.", true);
 }
 
 void TfmEmpresaProcessada::btPrevisaoClick()
 {
-    if (!ServicosPesquisa().SelecionaCXPrevisao) {
-        MostrarJanelaIndisponivel("Previsão de Caixa");
-        return;
-    }
-    QString conta;
-    ServicosPesquisa().SelecionaCXPrevisao("I", EmpProc(), conta);
+    SelecionaCXPrevisao("I", &EmpProc());
 }
 
 void TfmEmpresaProcessada::btRelatorioClick()

@@ -16,6 +16,9 @@
 #include "shared/uModulo.h"
 #include "core/uPrincipal.h"
 #include "ui_uPrincipal.h"
+#include "finance/dmFinanceiro.h"
+#include "products/uDmUG.h"
+#include "sales/dmVendas.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -135,8 +138,8 @@ void RegistrarEtapasDaJanela()
         const QString cliente = dm.sClienteAbertura;
         if (cliente.isEmpty() || dm.ContadorDados("CODIGO_CLIENTE", "AUGC0301", cliente) <= 0)
             return;
-        if (ServicosPrincipal().NovoPedidoCliente)
-            ServicosPrincipal().NovoPedidoCliente(cliente);
+        if (TdmVendas* vendas = dmVendas())
+            vendas->InserirPedidoVendaCliente(cliente, false);   // the order's window for the start-up's customer
         else
             Log("[TfmPrincipal.JanelaInicial]", "Pedido de venda ainda não disponível para o cliente " + cliente);
     });
@@ -476,8 +479,9 @@ void TfmPrincipal::PassosPorParametro()
         item("miPrincProdutosCadColecao").Caption = "Marca";
     if (dmGlobal)
         dmGlobal->CarregarConfiguracaoJanela(this, false, false, QString());
-    if (Param("UGCOTACAOAUTOMATICA") == "A" && ServicosPrincipal().CapturarCotacaoMoeda)
-        ServicosPrincipal().CapturarCotacaoMoeda(QDate::currentDate());
+    if (Param("UGCOTACAOAUTOMATICA") == "A")
+        if (TdmFinanceiro* financeiro = dmFinanceiro())
+            financeiro->CapturarCotacaoMoeda(QDate::currentDate());
     item("miCadastrodeRomaneio").Visivel = Param("UGROMANEIO").toInt() == 1;
     item("miPrincFaturamentoSituacaoNFe").Visivel = Param("NFE") == "S" || Param("NFSE") == "S";
     item("miPrincTransCTe").Visivel = Param("CTE") == "S";
@@ -556,8 +560,8 @@ void TfmPrincipal::ItensDeGrade()
                   "miPrincProdutosCad", Menu.Posicao("MiGrade") - 1, [this] { miTiposdeCaracteristicasClick(); });
 
     QList<QPair<int, QString>> tipos;
-    if (ServicosPrincipal().TiposCaracteristica) {
-        tipos = ServicosPrincipal().TiposCaracteristica();
+    if (DmUG) {
+        tipos = TiposCaracteristica();
     } else if (dmGlobal && dmGlobal->VerificaExistenciaTabelaCampo("AUGC11CT", {})) {
         auto q = dmGlobal->CriarIbQuery();
         if (q) {

@@ -3,6 +3,7 @@
 // company logo, the timers, the start-up steps by company parameters, the connection commands and the
 // hot keys.
 #include "admin/uMenuModelo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/ui/StatusPanels.h"
 #include "platform/ui/Timer.h"
 #include <QMainWindow>
@@ -146,6 +147,8 @@ public:
     void ttFornecedoresClick();
     void ttPesquisaSaidaClick();
     void ttPesquisaEntradaClick();
+    // The entry document picked: its window opens on it, with its payables (the branch as a literal).
+    void AbreDocumentoEntrada(const DocumentoEscolhido& d);
     void ttPagarClick();
     void ttreceberClick();
     void ttFluxoCaixaClick();

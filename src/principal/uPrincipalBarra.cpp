@@ -13,6 +13,9 @@
 #include "treasury/uPesquisaCheque.h"
 #include "treasury/uPesquisaPagar.h"
 #include "treasury/uPesquisaReceber.h"
+#include "finance/dmFinanceiro.h"
+#include "fiscal/dmFiscal.h"
+#include "invoicing/uPesqDocEnt.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -61,39 +64,45 @@ void TfmPrincipal::ttPesquisaSaidaClick()
     if (!s.SelecionaDocumentoSaida(d))
         return;
     Menu.Executar("miPrincFaturamentoSaida");
-    if (Disponivel(s.CarregarDocumento, "Saída de Mercadoria"))
-        s.CarregarDocumento(d);
+    if (TdmFiscal* fiscal = dmFiscal(); Disponivel(fiscal, "Saída de Mercadoria"))
+        fiscal->CarregarDocumento(d.documento, d.parceiro, d.serie, d.operacao, d.filial);
 }
 
 void TfmPrincipal::ttPesquisaEntradaClick()
 {
     TraceScope t("[TfmPrincipal.ttPesquisaEntradaClick]");
-    const TServicosPrincipal& s = ServicosPrincipal();
-    if (!Disponivel(s.SelecionaDocumentoEntrada, "Entrada de Mercadoria"))
-        return;
     DocumentoEscolhido d;
-    if (!s.SelecionaDocumentoEntrada(d))
-        return;
+    QString situacao;
+    double total = 0;
+    QDateTime data;
+    if (SelecionaDocumentoEntrada(d.documento, d.serie, d.operacao, d.parceiro, d.filial, situacao, total, data))
+        AbreDocumentoEntrada(d);
+}
+
+void TfmPrincipal::AbreDocumentoEntrada(const DocumentoEscolhido& d)
+{
     Menu.Executar("miPrincFaturamentoEntrada");
-    if (!Disponivel(s.CarregarDocumento, "Entrada de Mercadoria"))
+    TdmFiscal* fiscal = dmFiscal();
+    if (!Disponivel(fiscal, "Entrada de Mercadoria"))
         return;
-    s.CarregarDocumento(d);
-    if (s.CarregaParcelasPagar)
-        s.CarregaParcelasPagar(d.parceiro, d.documento, d.serie, " and pglocal = " + StrToSQL(d.filial));
+    fiscal->CarregarDocumento(d.documento, d.parceiro, d.serie, d.operacao, d.filial);
+    if (TdmFinanceiro* financeiro = dmFinanceiro())
+        financeiro->CarregaParcelasPagar(d.parceiro, d.documento, " and pglocal = " + StrToSQL(d.filial), d.serie);
     Menu.Executar("miPrincFaturamentoEntrada");
 }
 
 void TfmPrincipal::ttPagarClick()
 {
     TraceScope t("[TfmPrincipal.ttPagarClick]");
-    const TServicosPrincipal& s = ServicosPrincipal();
     TituloEscolhido titulo;
     if (!SelecionaPagar(titulo.documento, titulo.parceiro, titulo.sequencia, titulo.filial))
         return;
     Menu.Executar("miPrincCPagCadastro");
-    if (!Disponivel(s.CarregaParcelasPagar, "Cadastro de Contas a Pagar"))
+    TdmFinanceiro* financeiro = dmFinanceiro();
+    if (!Disponivel(financeiro, "Cadastro de Contas a Pagar"))
         return;
-    s.CarregaParcelasPagar(titulo.parceiro, titulo.documento, QString(), " and  pgLocal = " + StrToSQL(titulo.filial));
+    financeiro->CarregaParcelasPagar(titulo.parceiro, titulo.documento, " and  pgLocal = " + StrToSQL(titulo.filial),
+                                     QString());
     Localizar("quPagar", "SEQUENCIA_DOCUMENTO", titulo.sequencia);
 }
 
@@ -121,20 +130,19 @@ void TfmPrincipal::ttFluxoCaixaClick()
     if (!pacotes::EscolhidoNoPacote("Mor3Cxa70", pacotes::SelecionaCXMovimento(conta, controle)))
         return;
     pacotes::ShowJanela("Cxa", "fmCXMovimento");
-    if (Disponivel(ServicosPrincipal().CarregaCXMov, "Pesquisa Lançamentos de Fluxo"))
-        ServicosPrincipal().CarregaCXMov(conta, controle.toInt());
+    if (TdmFinanceiro* financeiro = dmFinanceiro(); Disponivel(financeiro, "Pesquisa Lançamentos de Fluxo"))
+        financeiro->CarregaCXMov(conta, controle.toInt(), {}, {}, true, 0, -1, {}, {}, {}, {});
 }
 
 void TfmPrincipal::ttCheqClick()
 {
     TraceScope t("[TfmPrincipal.ttCheqClick]");
-    const TServicosPrincipal& s = ServicosPrincipal();
     ChequeEscolhido c;
     if (!SelecionaCheque(c.banco, c.agencia, c.numero, c.sequencia))
         return;
     pacotes::ShowJanela("Cxa", "fmCheque");
-    if (Disponivel(s.CarregaCheque, "Pesquisa de Cheques"))
-        s.CarregaCheque(c);
+    if (TdmFinanceiro* financeiro = dmFinanceiro(); Disponivel(financeiro, "Pesquisa de Cheques"))
+        financeiro->CarregaCheque(c.banco, c.agencia, c.numero, c.sequencia);
 }
 
 void TfmPrincipal::ttLFMovClick()
@@ -143,15 +151,15 @@ void TfmPrincipal::ttLFMovClick()
     QString movimento, tipo;
     if (!pacotes::EscolhidoNoPacote("Mor3Ctb70", pacotes::SelecionaLFMovimento(movimento, tipo)))
         return;
-    const auto& carrega = ServicosPrincipal().CarregaLFMovimento;
+    TdmFiscal* fiscal = dmFiscal();
     if (tipo == "ISS") {
-        if (Disponivel(carrega, "Pesquisa Movimento do Livro Fiscal"))
-            carrega(movimento, "ISS");
+        if (Disponivel(fiscal, "Pesquisa Movimento do Livro Fiscal"))
+            fiscal->CarregaLFMovimento(movimento, "ISS");
         pacotes::ShowJanela("Ctb", "fmLFCadastroISS");
     } else {
         pacotes::ShowJanela("Ctb", "fmLFMovimento");
-        if (Disponivel(carrega, "Pesquisa Movimento do Livro Fiscal"))
-            carrega(movimento, "IMP");
+        if (Disponivel(fiscal, "Pesquisa Movimento do Livro Fiscal"))
+            fiscal->CarregaLFMovimento(movimento, "IMP");
     }
 }
 

@@ -11,6 +11,21 @@
 #include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include "shared/uModulo.h"
+#include "catalogue/uCaracteristicas.h"
+#include "catalogue/uGrade.h"
+#include "fiscal/dmFiscal.h"
+#include "partners/dmParceiros.h"
+#include "partners/uPesquisaCEP.h"
+#include "partners/uPesquisaCliente.h"
+#include "products/dmProdutos.h"
+#include "products/uPesquisaProdutos.h"
+#include "reports/uVisualizadorRelatorio.h"
+#include "sales/uConfiguraImpressao.h"
+#include "search/uFormDinamica.h"
+#include "search/uPesquisaContatos.h"
+#include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaLembretes.h"
+#include "search/uPesquisaProdutos.h"
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QThread>
@@ -34,23 +49,12 @@ QString Legenda(const char* nome)
     return LegendaSemAtalho(i ? QString::fromUtf8(i->caption) : QString::fromLatin1(nome));
 }
 
-// A routine of another subsystem, or the placeholder titled with the item's caption while it is missing.
-template <class Fn, class... Args>
-bool Servico(const Fn& fn, const char* item, Args&&... args)
+// A register's loader on its part of the data module; without the part only the trace says so.
+template <class Parte, class Carga>
+void Carregar(Parte* parte, Carga carga, const QString& chave)
 {
-    if (!fn) {
-        MostrarJanelaIndisponivel(Legenda(item));
-        return false;
-    }
-    fn(std::forward<Args>(args)...);
-    return true;
-}
-
-template <class Fn>
-void Carregar(const Fn& fn, const QString& chave)
-{
-    if (fn)
-        fn(chave);
+    if (parte)
+        (parte->*carga)(chave);
     else
         Log("[TfmPrincipal]", "Carga ainda não disponível: " + chave);
 }
@@ -71,15 +75,6 @@ struct Escolha {
     QString chave;
     QString tipo;      // the customer's kind ("F": natural person)
 };
-
-// Answers nullopt while the picker's subsystem is missing, false when the user gave up.
-template <class Fn, class... Args>
-std::optional<bool> Escolher(const Fn& fn, Args&&... args)
-{
-    if (!fn)
-        return std::nullopt;
-    return fn(std::forward<Args>(args)...);
-}
 
 std::optional<bool> SelecionaNumero(bool (*seleciona)(int&), Escolha& e)
 {
@@ -106,12 +101,24 @@ struct PesquisaRegistro {
     const char* pacote = nullptr;     // the sibling package whose picker it is
 };
 
-std::optional<bool> SelecionaProduto(Escolha& e) { return Escolher(ServicosPrincipal().SelecionaProduto, e.chave); }
-std::optional<bool> SelecionaCliente(Escolha& e) { return Escolher(ServicosPrincipal().SelecionaCliente, e.chave, e.tipo); }
-std::optional<bool> SelecionaFornecedor(Escolha& e)
+bool RecuperaPesquisa() { return ParametroEmpresa("UGRECUPERAPESQ").trimmed() != "N"; }
+
+std::optional<bool> EscolheProduto(Escolha& e)
+{
+    QString descricao;
+    double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
+    return SelecionaProduto(e.chave, descricao, custo, venda, icms, ipi, desconto, RecuperaPesquisa());
+}
+std::optional<bool> EscolheCliente(Escolha& e)
 {
     QString nome;
-    return Escolher(ServicosPrincipal().SelecionaFornecedor, e.chave, nome, ParametroEmpresa("UGRECUPERAPESQ") != "N");
+    e.tipo.clear();
+    return SelecionaCliente(nome, e.chave, e.tipo, RecuperaPesquisa());
+}
+std::optional<bool> EscolheFornecedor(Escolha& e)
+{
+    QString nome;
+    return SelecionaFornecedor(e.chave, nome, ParametroEmpresa("UGRECUPERAPESQ") != "N");
 }
 std::optional<bool> SelecionaConta(Escolha& e)
 {
@@ -121,9 +128,9 @@ std::optional<bool> SelecionaConta(Escolha& e)
 
 // In the order of RegistroPesquisa.
 const PesquisaRegistro pesquisas[] = {
-    {SelecionaProduto, [](const Escolha& e) { Carregar(ServicosPrincipal().CarregarProduto, e.chave); }, nullptr},
-    {SelecionaCliente, [](const Escolha& e) { Carregar(ServicosPrincipal().CarregaCliente, e.chave); }, nullptr},
-    {SelecionaFornecedor, [](const Escolha& e) { Carregar(ServicosPrincipal().CarregaPrestador, e.chave); },
+    {EscolheProduto, [](const Escolha& e) { Carregar(dmProdutos(), &TdmProdutos::CarregarProduto, e.chave); }, nullptr},
+    {EscolheCliente, [](const Escolha& e) { Carregar(dmParceiros, &TdmParceiros::CarregaCliente, e.chave); }, nullptr},
+    {EscolheFornecedor, [](const Escolha& e) { Carregar(dmParceiros, &TdmParceiros::CarregaPrestador, e.chave); },
      "miPrincFornecedorCadFornecedor"},
     {[](Escolha& e) { return SelecionaNumero(pacotes::SelecionaOrdemServico, e); },
      [](const Escolha& e) { pacotes::CarregaOrdemServico(e.chave.toInt()); }, nullptr, "Mor3Tec70"},
@@ -199,7 +206,7 @@ void TfmPrincipal::miPrincProdutosCalculoPrecoClick()
 
 void TfmPrincipal::miTiposdeCaracteristicasClick()
 {
-    Servico(ServicosPrincipal().AbreProdutoTIPOCaracteristica, "miTiposdeCaracteristicas");
+    AbreProdutoTIPOCaracteristica();
 }
 
 namespace {
@@ -214,12 +221,12 @@ int CodigoDoHint(TMenuModelo& menu, const QString& nomeItem)
 
 void TfmPrincipal::MiPredefinicaoPadraoClick(const QString& nomeItem)
 {
-    Servico(ServicosPrincipal().CadastraGrade, "MiPredefinicaoGrades", -1, CodigoDoHint(Menu, nomeItem));
+    CadastraGrade(-1, CodigoDoHint(Menu, nomeItem));
 }
 
 void TfmPrincipal::MiCaractGradePadrao1Click(const QString& nomeItem)
 {
-    Servico(ServicosPrincipal().CadastraCaracteristica, "MiCadCaracteristicas", -1, CodigoDoHint(Menu, nomeItem));
+    CadastraCaracteristica(-1, CodigoDoHint(Menu, nomeItem));
 }
 
 // ---------------------------------------------------------------- Assistência, Transporte, Faturamento
@@ -290,7 +297,7 @@ void TfmPrincipal::miPrincFaturamentoSituacaoNFeClick()
 void TfmPrincipal::miPrincForOrcamentosPendentesClick()
 {
     if (Param("PVITEMCOTADO") == "V")
-        Servico(ServicosPrincipal().VerificaVendedorOrcamentosPendentes, "miPrincForOrcamentosPendentes", IbUserName);
+        VerificaVendedorOrcamentosPendentes(IbUserName);
 }
 
 void TfmPrincipal::miPrincFornecedorCotacaoClick()
@@ -307,8 +314,8 @@ void TfmPrincipal::miPrincCPagFixoClick()
 
 void TfmPrincipal::miPrincLFiscalMovClick()
 {
-    if (ServicosPrincipal().DefinirUltimaDataMovimento)
-        ServicosPrincipal().DefinirUltimaDataMovimento(QDate::currentDate());
+    if (TdmFiscal* fiscal = dmFiscal())
+        fiscal->DefinirUltimaDataMovimento(QDate::currentDate());
     pacotes::ShowJanela("Ctb", Param("LFOPERACAOITEM") == "O" ? "fmLFMovimentoApurado" : "fmLFMovimento");
 }
 
@@ -393,17 +400,18 @@ void TfmPrincipal::miPrincOutroCalculadoraClick()
 
 void TfmPrincipal::miPrincOutroFeriadoClick()
 {
-    Servico(ServicosPrincipal().SelecionaAgendaFeriado, "miPrincOutroFeriado");
+    SelecionaAgendaFeriado();
 }
 
 void TfmPrincipal::miPrincOutroCEPClick()
 {
-    Servico(ServicosPrincipal().SelecionaCEP, "miPrincOutroCEP");
+    QString cep, rua, bairro, cidade, uf;   // the result is not used
+    SelecionaCEP(cep, rua, bairro, cidade, uf);
 }
 
 void TfmPrincipal::miPrincOutroImpressoraClick()
 {
-    Servico(ServicosPrincipal().ConfiguraImpressora, "miPrincOutroImpressora");
+    ConfiguraImpressora();
 }
 
 void TfmPrincipal::miPrincOutroVisualizaClick()
@@ -441,11 +449,9 @@ void TfmPrincipal::ConfigurarImpressao(int tipo, const QStringList& passos)
 {
     TraceScope t("[TfmPrincipal.ConfigurarImpressao]");
     t(QString::number(tipo));
-    if (ServicosPrincipal().PassoAtualizacao)
-        for (const QString& passo : passos)
-            ServicosPrincipal().PassoAtualizacao(passo);
-    if (ServicosPrincipal().CarregaConfiguracao)
-        ServicosPrincipal().CarregaConfiguracao(tipo);
+    for (const QString& passo : passos)
+        ExecutarPassoAtualizacao(passo);
+    CarregaConfiguracao(tipo);
     AbrirJanelaModulo("TfmConfiguraImpressao", ModoJanela::NovaCadaVez, "Configurações de Impressão");
 }
 
@@ -514,9 +520,5 @@ void TfmPrincipal::miPrincATecDravePreviewClick(const QString& nomeItem)
 
 void TfmPrincipal::miPrincATecDraveCreatorClick(const QString& nomeItem)
 {
-    const auto& abrir = ServicosPrincipal().AbrePesquisaDraveCreator;
-    if (abrir)
-        abrir(HintDoPai(Menu, nomeItem));
-    else
-        MostrarJanelaIndisponivel("DraveCreator");
+    AbrePesquisaDraveCreator(HintDoPai(Menu, nomeItem));
 }

@@ -6,6 +6,7 @@
 #include "platform/db/db.h"
 #include "search/uJanelaGrade.h"
 #include "search/uPesquisa.h"
+#include "fiscal/dmFiscal.h"
 #include <QDate>
 #include <QPointer>
 #include <QString>
@@ -115,8 +116,8 @@ void MontarLancamentosEPP()
     db::DataSet* lf = DataSetDoMenu("quLFMov", "Lançamentos EPP");
     if (!lf)
         return;
-    if (ServicosPrincipal().DefinirUltimaDataMovimento)
-        ServicosPrincipal().DefinirUltimaDataMovimento(QDate::currentDate());
+    if (TdmFiscal* fiscal = dmFiscal())
+        fiscal->DefinirUltimaDataMovimento(QDate::currentDate());
     fmPesquisa = new TfmPesquisa();
     TfmPesquisa* f = fmPesquisa;
     // left open: freed when the user closes it (it closes quLFMov then)

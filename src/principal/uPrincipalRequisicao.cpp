@@ -5,6 +5,12 @@
 #include "core/uDataMod.h"
 #include "shared/uGlobal.h"
 #include "core/uEntradasPacotes.h"
+#include "finance/dmFinanceiro.h"
+#include "fiscal/dmFiscal.h"
+#include "partners/dmParceiros.h"
+#include "products/dmCompras.h"
+#include "products/dmProdutos.h"
+#include "sales/dmVendas.h"
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -29,8 +35,35 @@ void CarregaMovimentoCaixa(const QString& chave)
     if (!ok)
         return;
     iAuxiliarGeral = controle;
-    if (ServicosPrincipal().CarregaCXMov)
-        ServicosPrincipal().CarregaCXMov(QString(), controle);
+    if (TdmFinanceiro* financeiro = dmFinanceiro())
+        financeiro->CarregaCXMov(QString(), controle, {}, {}, true, 0, -1, {}, {}, {}, {});
+}
+
+// The registers' loaders, each on its part while the data module has it.
+void CarregaPedidoVenda(const QString& numero)
+{
+    if (TdmVendas* vendas = dmVendas())
+        vendas->CarregaPedidoVenda(numero);
+}
+void CarregarProduto(const QString& codigo)
+{
+    if (TdmProdutos* produtos = dmProdutos())
+        produtos->CarregarProduto(codigo);
+}
+void CarregaPrestador(const QString& codigo)
+{
+    if (dmParceiros)
+        dmParceiros->CarregaPrestador(codigo);
+}
+void CarregaCliente(const QString& codigo)
+{
+    if (dmParceiros)
+        dmParceiros->CarregaCliente(codigo);
+}
+void LocalizaOperacao(const QString& codigo)
+{
+    if (TdmFiscal* fiscal = dmFiscal())
+        fiscal->LocalizaOperacao(codigo);
 }
 
 void Carregar(const std::function<void(const QString&)>& fn, const QString& chave)
@@ -51,22 +84,22 @@ const std::vector<Requisicao>& Requisicoes()
                  pacotes::CarregaOrdemServico(numero);
          }},
         {"AVEC8501", true, "miPrincFaturamentoPedido",
-         [](TfmPrincipal&, const QString& c) { Carregar(ServicosPrincipal().CarregaPedidoVenda, c); }},
+         [](TfmPrincipal&, const QString& c) { CarregaPedidoVenda(c); }},
         {"ACEC1101", true, "miPrincProdutosCadProduto",
-         [](TfmPrincipal&, const QString& c) { Carregar(ServicosPrincipal().CarregarProduto, c); }},
+         [](TfmPrincipal&, const QString& c) { CarregarProduto(c); }},
         {"AUGC0501", true, "miPrincFornecedorCadFornecedor",
-         [](TfmPrincipal&, const QString& c) { Carregar(ServicosPrincipal().CarregaPrestador, c); }},
+         [](TfmPrincipal&, const QString& c) { CarregaPrestador(c); }},
         {"AUGC0301", true, nullptr,
          [](TfmPrincipal& janela, const QString& c) {
-             Carregar(ServicosPrincipal().CarregaCliente, c);
+             CarregaCliente(c);
              const QString pessoa = dmGlobal ? dmGlobal->CarregaDado("PESSOA_FISICAOUJURIDICA", "AUGC0301",
                                                                      "where CODIGO_CLIENTE = " + StrToSQL(c))
                                              : QString();
              janela.Menu.Executar(pessoa == "F" ? "miPrincClienteCadPFisica" : "miPrincClienteCadJuridica");
-             Carregar(ServicosPrincipal().CarregaCliente, c);
+             CarregaCliente(c);
          }},
         {"AFVC0901", true, "miPrincFaturamentoCadOperacao",
-         [](TfmPrincipal&, const QString& c) { Carregar(ServicosPrincipal().LocalizaOperacao, c); }},
+         [](TfmPrincipal&, const QString& c) { LocalizaOperacao(c); }},
         {"AFVT0101", true, "miPrincFaturamentoCadTabVenc",
          [](TfmPrincipal&, const QString& c) { Carregar(ServicosPrincipal().LocalizaTabVenc, c); }},
         {"ACEM1401E", false, "miPrincFaturamentoEntrada", nullptr},
@@ -108,8 +141,9 @@ void TfmPrincipal::tiTempoTimer()
         ~Religa() { timer.SetEnabled(true); }
     } religa{tiTempo};
     if (dmGlobal && dmGlobal->Database1.Connected() && dmGlobal->ParamEmpresa("ATAVISASOLICITA") == "S" &&
-        IbCodigoTecnico > 0 && ServicosPrincipal().VerificaSolicitacaoUsuario)
-        ServicosPrincipal().VerificaSolicitacaoUsuario();
+        IbCodigoTecnico > 0)
+        if (TdmCompras* compras = dmCompras())
+            compras->VerificaSolicitacaoUsuario();
     if (!bAutoExecucaoExterna || !dmGlobal)
         return;
     const QString modo = dmGlobal->ArgumentosLinhaComando.value(1);

@@ -16,6 +16,7 @@
 #include "platform/ui/Form.h"
 #include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
+#include "search/uPesquisaLembretes.h"
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -70,10 +71,7 @@ void VerificaArredondamento(TfmPrincipal&)
 
 void ContasReceberDoVendedor(TfmPrincipal&)
 {
-    if (ServicosPrincipal().VerificaVendedorContasReceber)
-        ServicosPrincipal().VerificaVendedorContasReceber(IbUserName);
-    else
-        MostrarJanelaIndisponivel("Contas a Receber Aberta/Atraso");
+    VerificaVendedorContasReceber(IbUserName);
 }
 
 void AlternarDraveControl(TfmPrincipal& janela)

@@ -158,7 +158,6 @@ TdmCompras::~TdmCompras()
         dm_.RemoverDataSet(*ds);
     if (parteCompras == this) {
         parteCompras = nullptr;
-        ServicosPrincipal().VerificaSolicitacaoUsuario = nullptr;
         ServicosPesquisa().CarregarCompras = nullptr;
         if (TdmFiscal* f = dmFiscal())
             f->ItensCompra = {};
@@ -178,7 +177,6 @@ void TdmCompras::DataModuleCreate(TdmGlobal& dm)
     compras::LigarSolicitacao(*this);
     compras::LigarCotacao(*this);
     if (parteCompras == this) {
-        ServicosPrincipal().VerificaSolicitacaoUsuario = [this] { VerificaSolicitacaoUsuario(); };
         ServicosPesquisa().CarregarCompras = [this](const QString& numero) { CarregarCompras(numero.toInt()); };
     }
     if (TdmFiscal* f = dmFiscal(); f && parteCompras == this) {

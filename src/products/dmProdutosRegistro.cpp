@@ -91,10 +91,6 @@ void LigarRegistro(TdmProdutos& m)
     };
     q.AfterClose = [&m](db::DataSet&) { m.quProdGru.Close(); };
 
-    ServicosPrincipal().CarregarProduto = [](const QString& codigo) {
-        if (dmProdutos())
-            dmProdutos()->CarregarProduto(codigo);
-    };
     dmGlobal->RegistrarCarregador("ACEC1101", [](const QString& codigo) {
         if (dmProdutos())
             dmProdutos()->CarregarProduto(codigo);

@@ -425,7 +425,6 @@ TDmUG::~TDmUG()
     if (DmUG == this) {
         DmUG = nullptr;
         ServicosParceiros().BancoCEP = nullptr;
-        ServicosPrincipal().TiposCaracteristica = nullptr;
         ServicosPesquisa().AbreTipoCaracteristicas = nullptr;
         ServicosPesquisa().AbreCaracteristicas = nullptr;
         ServicosPesquisa().AbreCBQ = nullptr;
@@ -458,7 +457,6 @@ void TDmUG::DataModuleCreate(TdmGlobal&)
     dmug::LigarProdutosCaract(*this);
 
     if (DmUG == this) {
-        ServicosPrincipal().TiposCaracteristica = ::TiposCaracteristica;
         // the characteristic registers of the grid window
         dm_.RegistrarDataSet(QuTipoCaract);
         dm_.RegistrarDataSet(QuCaracteristicas);

@@ -137,8 +137,6 @@ bool SelecionaInseriProduto(const QString& tipo, db::DataSet* dados, const QStri
                             bool naoNegativo, bool mostrarInserir, const QString& naoUsado,
                             const QString& tabelaPagamento);
 
-// Makes this picker the main window's product search (done at start-up).
-void RegistrarPesquisaProdutosPrincipal();
 
 // ---- the FCI file of one product (origins "1", "2", "6" and "7" of the components count as foreign)
 QString PastaFCI();                              // the program folder's "FCI/"

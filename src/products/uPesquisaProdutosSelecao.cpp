@@ -474,19 +474,9 @@ void TfmPesquisaProdutos::miInseriItemCotadoClick()
 
 // ---------------------------------------------------------------- the services other windows call
 
-void RegistrarPesquisaProdutosPrincipal()
-{
-    ServicosPrincipal().SelecionaProduto = [](QString& codigo) {
-        QString descricao;
-        double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
-        return SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, pesqprod::Param("UGRECUPERAPESQ") != "N");
-    };
-}
-
 namespace {
 
 const bool pickersRegistrados = [] {
-    RegistrarPesquisaProdutosPrincipal();
     ServicosPesquisa().SelecionaProduto = [](QString& codigo, QString& descricao) {
         double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
         return SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, pesqprod::Param("UGRECUPERAPESQ") != "N");

@@ -678,15 +678,12 @@ void UsaVisualizador(report::Report& relatorio)
 
 namespace {
 struct LimpaNomePdf { ~LimpaNomePdf() { sNomeArquivoPDF.clear(); } } limpaNomePdf;
-
-// "Impre&ssoras" of the main menu: the printer set-up dialog chooses the printer the session's prints go to.
-const bool impressoraRegistrada = [] {
-    ServicosPrincipal().ConfiguraImpressora = [] {
-        ui::PrintOptions opcoes;
-        opcoes.Printer = report::SelectedPrinter();
-        if (ui::interaction().SelectPrinter(opcoes))
-            report::SetSelectedPrinter(opcoes.Printer);
-    };
-    return true;
-}();
 } // namespace
+
+void ConfiguraImpressora()
+{
+    ui::PrintOptions opcoes;
+    opcoes.Printer = report::SelectedPrinter();
+    if (ui::interaction().SelectPrinter(opcoes))
+        report::SetSelectedPrinter(opcoes.Printer);
+}

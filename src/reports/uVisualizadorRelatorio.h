@@ -95,6 +95,8 @@ private:
 void VisualizaRelatorio(report::Report& relatorio, const QString& pdfName = {});
 // Makes a report preview in this viewer (its Preview() calls VisualizaRelatorio).
 void UsaVisualizador(report::Report& relatorio);
+// "Impre&ssoras" of the main menu: the printer set-up dialog chooses the printer the session's prints go to.
+void ConfiguraImpressora();
 // A new viewer for the report, stay-on-top unless `estiloNormal`; `prepara` runs before it shows. Returns when
 // the window closes.
 void AbreVisualizador(report::Report& relatorio, bool estiloNormal,

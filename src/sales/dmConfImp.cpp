@@ -109,7 +109,6 @@ void TdmConfImp::DataModuleCreate(TdmGlobal& dm)
                     QDate::currentDate(), QTime::currentTime());
     };
     dm.RegistrarDataSet(quConfImp);
-    ServicosPrincipal().CarregaConfiguracao = [](int tipo) { ::CarregaConfiguracao(tipo); };
 }
 
 void TdmConfImp::CarregaConfiguracao(int identificador)

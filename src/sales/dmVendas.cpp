@@ -282,7 +282,6 @@ TdmVendas::~TdmVendas()
     c.GerarCreditoPontuacaoCliente = nullptr;
     c.InserirPedidoVendaCliente = nullptr;
     c.InsereTabelaFlex = nullptr;
-    ServicosPrincipal().CarregaPedidoVenda = nullptr;
     PedidoVendaAberto() = {};
     ServicosPesquisa().CarregaPedidoVenda = nullptr;
     ServicosPesquisa().quVendaAUX2GetText = nullptr;
@@ -292,7 +291,6 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().VerificaRestricaoVendedor = nullptr;
     ServicosPesquisa().InseriProdutoPendencia = nullptr;
     DesligaServicosUniao();
-    DesligaServicosDocumentos();
     DesligaServicosFinanceiro();
     ServicosVendas().AtualizaReservaEstoque = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
@@ -430,7 +428,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
         dm.RegistrarDataSet(*ds);
     PedidoVendaAberto().Cabecalho = [this]() -> db::DataSet& { return quVenda; };
     PedidoVendaAberto().Itens = [this]() -> db::DataSet& { return quVendaItem; };
-    ServicosPrincipal().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
     ServicosPesquisa().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
     ServicosPesquisa().quVendaAUX2GetText = [](const QString& codigo) {
         for (const ListaCodigos& l : ListasCabecalho())
@@ -460,7 +457,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
         return condicao.isEmpty() ? QStringList() : QStringList{condicao};
     };
     LigaServicosUniao();
-    LigaServicosDocumentos();
     LigaServicosFinanceiro();
     // the queue reserves the order's stock by the fiscal rules
     ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {

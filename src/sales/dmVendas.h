@@ -677,8 +677,6 @@ private:
                          const QString& generico, int sequenciaGenerico);
     void LigaServicosUniao();
     void DesligaServicosUniao();
-    void LigaServicosDocumentos();
-    void DesligaServicosDocumentos();
     void LigaServicosFinanceiro();
     void DesligaServicosFinanceiro();
     void GravaLetraPedido(const QString& filial, const QString& letra);

@@ -322,10 +322,3 @@ bool TdmVendas::PVJustificaItemCotado() const
     const QString cotado = Opcao("PVITEMCOTADO").toUpper();
     return cotado == "S" || cotado == "P";
 }
-
-void TdmVendas::LigaServicosDocumentos()
-{
-    ServicosPrincipal().NovoPedidoCliente = [this](const QString& cliente) { InserirPedidoVendaCliente(cliente, false); };
-}
-
-void TdmVendas::DesligaServicosDocumentos() { ServicosPrincipal().NovoPedidoCliente = nullptr; }

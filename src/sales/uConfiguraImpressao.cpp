@@ -1,6 +1,7 @@
 // The layout editor window: the rows of one layout in a grid, the font dialog, the quick locate, the hot
 // keys of the master user, the group measure rows and the layout script.
 #include "sales/uConfiguraImpressao.h"
+#include "admin/dmAdmin.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -396,10 +397,7 @@ bool SelecionaConfiguracao(int identificador)
     janela->BindGlobal(&fmConfiguraImpressao);
     fmConfiguraImpressao = janela;
     janela->DefaultCloseAction = ui::CloseAction::caHide;
-    auto passo = [](const char* nome) {
-        if (ServicosPrincipal().PassoAtualizacao)
-            ServicosPrincipal().PassoAtualizacao(nome);
-    };
+    auto passo = [](const char* nome) { ExecutarPassoAtualizacao(nome); };
     p->CarregaConfiguracao(identificador);
     if (identificador == 4) {
         db::LocateOptions o;

@@ -52,11 +52,6 @@ namespace {
 const QString semCamposDinamicos = QStringLiteral("Cadastro não possui campos dinâmicos criados.");
 const QString falhaCampoDinamico = QStringLiteral("Não foi possível criar controle de dados do campo ");
 
-const bool formDinamicaRegistrada = [] {
-    ServicosPrincipal().AbrePesquisaDraveCreator = [](const QString& area) { AbrePesquisaDraveCreator(area); };
-    return true;
-}();
-
 // A user-defined name reaches the statements only when it is a plain identifier of the database
 bool IdentificadorDinamico(const QString& nome)
 {

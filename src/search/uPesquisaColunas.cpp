@@ -8,6 +8,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DBGrid.h"
 #include "search/uPesquisa.h"
+#include "search/uPesquisaContatos.h"
+#include "search/uPesquisaFinanceiro.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaInterno.h"
@@ -100,10 +102,11 @@ void ContaPagamentoFixo(TfmPesquisa&)
         return RotinaAusente("quFixo");
     QString conta, r2, r3;
     if (ParamBotao("CRPREVISAOCX") == "S") {
-        if (!ServicosPesquisa().SelecionaCXPrevisao)
-            return RotinaAusente("SelecionaCXPrevisao");
-        if (!ServicosPesquisa().SelecionaCXPrevisao("X", *fixo, conta))
+        // the forecast has no single account to put there: the column keeps its own
+        if (!SelecionaCXPrevisao("X", fixo))
             return;
+        if (db::Field* f = fixo->FindField("XCCODIGO"))
+            conta = f->AsString();
     } else if (!SelecionaPesquisaGeral(tpCXConta, conta, r2, r3, "conta", "conta", "conta"))
         return;
     EditaSeNavegando(*fixo);
@@ -159,10 +162,7 @@ void RamoContato(TfmPesquisa& f)
 {
     db::DataSet* contato = DataSetPesquisa("quAniversariante");
     const QString codigo = contato && contato->Active() ? contato->FieldByName("ANCODIGO").AsString() : QString();
-    if (ServicosPesquisa().SelecionaRamoContato)
-        ServicosPesquisa().SelecionaRamoContato(codigo);
-    else
-        RotinaAusente("SelecionaRamoContato");
+    SelecionaRamoContato(codigo.toInt());
     f.tpdTipoCorrente = tpdAbreContato;   // the branch list used a kind of its own
 }
 

@@ -476,10 +476,3 @@ void AbreContatoNegocio(const QString& origem, const QString& codigo, ui::DBGrid
     (*janela)->ShowModal();
 }
 
-namespace {
-const bool agendaRegistrada = [] {
-    ServicosPrincipal().SelecionaAgendaFeriado = [] { SelecionaAgendaFeriado(); };
-    ServicosPesquisa().SelecionaRamoContato = [](const QString& contato) { SelecionaRamoContato(contato.toInt()); };
-    return true;
-}();
-} // namespace

@@ -405,17 +405,3 @@ void AbreItensContaReceber(const QString& documento, const QString& cliente, con
     f->SetStayOnTop(false);
     f->ShowModal();
 }
-
-namespace {
-// The callers that edit an account column through the forecast get the column's own value back: the
-// forecast has no single account to put there.
-const bool previsaoRegistrada = [] {
-    ServicosPesquisa().SelecionaCXPrevisao = [](const QString& tipo, db::DataSet& ds, QString& conta) {
-        const bool ok = SelecionaCXPrevisao(tipo, &ds);
-        if (db::Field* f = ds.FindField("XCCODIGO"))
-            conta = f->AsString();
-        return ok;
-    };
-    return true;
-}();
-} // namespace

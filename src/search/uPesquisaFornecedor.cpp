@@ -263,20 +263,7 @@ protected:
     }
 };
 
-// The main window's partner search ("Fornecedores" and its toolbar button) is this one.
-const bool fornecedorRegistrado = [] {
-    RegistrarPesquisaFornecedorPrincipal();
-    return true;
-}();
-
 } // namespace
-
-void RegistrarPesquisaFornecedorPrincipal()
-{
-    ServicosPrincipal().SelecionaFornecedor = [](QString& codigo, QString& tipo, bool restaurar) {
-        return SelecionaFornecedor(codigo, tipo, restaurar);
-    };
-}
 
 bool SelecionaFornecedor(QString& codigo, QString& tipo, bool restaurar)
 {

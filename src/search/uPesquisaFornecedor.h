@@ -6,6 +6,6 @@
 // True when confirmed: codigo and tipo receive the chosen partner's code and kind. restaurar keeps the
 // last search's texts.
 bool SelecionaFornecedor(QString& codigo, QString& tipo, bool restaurar = false);
+// The last text the partner search looked for: `restaurar` shows it again.
+extern QString sTrechoPesquisaFornecedor;
 
-// Makes this search the main window's partner search (done at start-up).
-void RegistrarPesquisaFornecedorPrincipal();

@@ -378,8 +378,6 @@ const bool lembretesRegistrados = [] {
         if (parametro("UGESPECIFICOEMPRESA") == "45")
             VerificaOrdemServicoInacabadaTecnico();
     });
-    ServicosPrincipal().VerificaVendedorContasReceber = [](const QString& u) { VerificaVendedorContasReceber(u); };
-    ServicosPrincipal().VerificaVendedorOrcamentosPendentes = [](const QString& u) { VerificaVendedorOrcamentosPendentes(u); };
     return true;
 }();
 

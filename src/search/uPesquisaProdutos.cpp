@@ -198,13 +198,6 @@ void AbreProdutoCaracteristica(int tipo)
     f->ShowModal();
 }
 
-namespace {
-const bool registrosProdutoRegistrados = [] {
-    ServicosPrincipal().AbreProdutoTIPOCaracteristica = [] { AbreProdutoTIPOCaracteristica(); };
-    return true;
-}();
-} // namespace
-
 bool SelecionaProdutoQuantidade(const QString& produto, QString& descricao, double& valor, double& quantidade,
                                 double& desconto, double& comissao, bool somenteLeitura, QString& unidade)
 {

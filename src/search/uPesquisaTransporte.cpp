@@ -112,37 +112,29 @@ int CadastraFaixaValorIntervaloCEP(db::Query& faixas)
     return f->ShowModal();
 }
 
+namespace {
+// The tickets of a fiscal document: the caller's query reopened on its five keys.
+void CarregaComandasECF(db::Query& q, const QString& documento, const QString& serie, const QString& local,
+                        const QString& operacao, const QString& cliente)
+{
+    TraceScope t("[TdmGlobal.CarregaComandasECF]");
+    q.Close();
+    q.ParamByName("MEDOCUMENTO").SetAsString(documento);
+    q.ParamByName("MESERIE").SetAsString(serie);
+    q.ParamByName("MELOCAL").SetAsString(local);
+    q.ParamByName("OFCODIGO").SetAsString(operacao);
+    q.ParamByName("CLCODIGO").SetAsString(cliente);
+    q.Open();
+}
+} // namespace
+
 void MontarCadastroComandasECF(db::Query& comandas, const QString& documento, const QString& serie,
                                const QString& local, const QString& operacao, const QString& cliente)
 {
     TraceScope t("[MontarCadastroComandasECF]");
-    if (!ServicosPesquisa().CarregaComandasECF) {
-        Log("[TfmPesquisa]", "Rotina não disponível: CarregaComandasECF");
-        MostrarJanelaIndisponivel(janelaComandas.titulo);
-        return;
-    }
     JanelaDaLista f;
     FechamentoRegistro fechamento{f, comandas, QString::fromUtf8(janelaComandas.layout)};
     MontaJanelaGrade(*f, janelaComandas, &comandas);
-    ServicosPesquisa().CarregaComandasECF(comandas, {documento, serie, local, operacao, cliente});
+    CarregaComandasECF(comandas, documento, serie, local, operacao, cliente);
     f->ShowModal();
 }
-
-namespace {
-// The tickets of a fiscal document: the caller's query reopened on its five keys (document, series, branch,
-// operation, customer), in that order.
-const bool comandasRegistradas = [] {
-    ServicosPesquisa().CarregaComandasECF = [](db::DataSet& comandas, const QStringList& chave) {
-        TraceScope t("[TdmGlobal.CarregaComandasECF]");
-        auto* q = dynamic_cast<db::Query*>(&comandas);
-        if (!q)
-            return;
-        q->Close();
-        const char* const parametros[] = {"MEDOCUMENTO", "MESERIE", "MELOCAL", "OFCODIGO", "CLCODIGO"};
-        for (int i = 0; i < 5; ++i)
-            q->ParamByName(parametros[i]).SetAsString(chave.value(i));
-        q->Open();
-    };
-    return true;
-}();
-} // namespace

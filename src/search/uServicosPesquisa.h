@@ -108,10 +108,6 @@ struct TServicosPesquisa {
     std::function<void(const QString& periodo, const QString& tipo, const QString& frequencia, const QString& inicial,
                        ui::DBGrid& grade)>
         GerarContaAutomaticaUnica;
-    // The cash-flow forecast of a document kind for the dataset's row; true with the account when confirmed.
-    std::function<bool(const QString& tipo, db::DataSet& ds, QString& conta)> SelecionaCXPrevisao;
-    // The branches of activity of a contact.
-    std::function<void(const QString& contato)> SelecionaRamoContato;
 
     // The rooms of an order and the room register (quAmbientesPedido, quAmbientes).
     std::function<void(const QString& pedido)> CarregarAmbientesPedido;
@@ -120,8 +116,6 @@ struct TServicosPesquisa {
     std::function<void(const QString& id, const QString& codigo, const QString& tipo)> CarregaClientesTabelasVencimento;
     // Reopens quCidXTransp on the carriers of a city.
     std::function<void(const QString& cidade)> CarregaTransportadoradaCidade;
-    // Reopens the tickets query of a fiscal document (document, series, branch, operation, customer).
-    std::function<void(db::DataSet& comandas, const QStringList& chave)> CarregaComandasECF;
     // Reopens quRamoRel on the lines of business of a customer or of a contact.
     std::function<void(const QString& cliente, int contato)> CarregaRelacaoRamos;
     // Reopens quAgenda on the entries of a kind letter, narrowed by salesperson and date when given.
@@ -174,13 +168,10 @@ struct TServicosPesquisa {
         v("CarregaCXPrevisao", CarregaCXPrevisao);
         v("GerarContaAutomatica", GerarContaAutomatica);
         v("GerarContaAutomaticaUnica", GerarContaAutomaticaUnica);
-        v("SelecionaCXPrevisao", SelecionaCXPrevisao);
-        v("SelecionaRamoContato", SelecionaRamoContato);
         v("CarregarAmbientesPedido", CarregarAmbientesPedido);
         v("CarregarAmbientesCadastro", CarregarAmbientesCadastro);
         v("CarregaClientesTabelasVencimento", CarregaClientesTabelasVencimento);
         v("CarregaTransportadoradaCidade", CarregaTransportadoradaCidade);
-        v("CarregaComandasECF", CarregaComandasECF);
         v("CarregaRelacaoRamos", CarregaRelacaoRamos);
         v("CarregaAgenda", CarregaAgenda);
         v("ClienteListaFaixaCadastrada", ClienteListaFaixaCadastrada);

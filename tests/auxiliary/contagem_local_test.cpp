@@ -2,6 +2,7 @@
 // products' refusals and differences, and the deletes.
 #include "BancoOut.h"
 #include "core/uJanelasModulo.h"
+#include "products/dmProdutos.h"
 
 namespace {
 
@@ -148,14 +149,12 @@ TEST_F(ContagemLocal, ProdutoDeOutroPosicionamentoAbreOCadastroDeProdutos)
 {
     Empresa("PRCONTAGEM = 'V'");
     NovaContagem("B2");
-    QString carregado;
-    auto antes = ServicosPrincipal().CarregarProduto;
-    ServicosPrincipal().CarregarProduto = [&carregado](const QString& codigo) { carregado = codigo; };
     tela->AnswerQuestion("Sim");
     IT().Insert();
     EXPECT_THROW(IT().FieldByName("PRCODIGO").SetAsString("P1"), db::EAbort);
-    ServicosPrincipal().CarregarProduto = antes;
-    EXPECT_EQ(carregado, "P1");
+    ASSERT_NE(dmProdutos(), nullptr);
+    ASSERT_TRUE(dmProdutos()->quProdutos.Active()) << "the product register is loaded on the product typed";
+    EXPECT_EQ(dmProdutos()->quProdutos.FieldByName("CODIGO").AsString(), "P1");
     IT().Cancel();
     EXPECT_EQ(Conta("ACEM16CTIT"), 0);
 }

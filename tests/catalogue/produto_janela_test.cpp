@@ -65,7 +65,6 @@ public:
 TEST_F(JanelaProduto, MenuAbreDigitaSalvaPesquisaEAchaDeNovo)
 {
     ASSERT_TRUE(JanelaModuloRegistrada("TfmProduto"));
-    RegistrarPesquisaProdutosPrincipal();
     TfmPrincipal& principal = Principal();
     principal.Menu.Executar("miPrincProdutosCadProduto");
     ASSERT_NE(fmProduto, nullptr) << "the menu item opened the register, not the notice";

@@ -43,7 +43,6 @@ TEST_F(Registros, SimplificadoDoMenuDigitaPrecificaSalvaAchaENavega)
 {
     ASSERT_TRUE(JanelaModuloRegistrada("TfmProdutoSimplificado"));
     Empresa("PRGRUPOPREFIXO = 'N', PRPRECOINT = 'N'");
-    RegistrarPesquisaProdutosPrincipal();
     TfmPrincipal& principal = Principal();
     principal.Menu.Executar("miPrincProdutosCadSimples");
     ASSERT_NE(fmProdutoSimplificado, nullptr) << "the hidden item opened the register, not the notice";

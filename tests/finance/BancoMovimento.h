@@ -2,11 +2,12 @@
 // The cash movement tests' database: the finance fixture with the discount and interest accounts 000700 and
 // 000710, the company's cash options at their plain values, an open receivable (00001, 000100, 1, "01") of
 // 100.00 due 05/03/2024, a cash package that answers every write-off, the account search answered with
-// `contaEscolhida` and the fiscal-book date slot recorded in `dataLivro`.
+// `contaEscolhida` and the fiscal part, whose next book row takes the date a movement defines (`DataLivro`).
 #include "BancoFinanceiro.h"
 #include "finance/dmFinanceiroInterno.h"
 #include "finance/uServicosExternos.h"
 #include "core/uJanelasModulo.h"
+#include "fiscal/dmFiscal.h"
 #include "platform/siblings/Siblings.h"
 #include <QDate>
 #include <QDateTime>
@@ -18,6 +19,9 @@ protected:
     void SetUp() override
     {
         BancoFinanceiro::SetUp();
+        if (HasFatalFailure())
+            return;
+        dm->AdicionarParte("Fiscal", std::make_unique<TdmFiscal>(*dm));
         Conta("000700", "Descontos", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N', XCMODO = 'A', XCATIVO = 'S'");
         Conta("000710", "Juros", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N', XCMODO = 'A', XCATIVO = 'S'");
         Empresa("CXAVISABAIXA = 'N', CXESTORNO = 'N', CRJUROSAUTOMATICO = 'N', CXJUROSDEFAULT = '', "
@@ -30,12 +34,10 @@ protected:
             conta = contaEscolhida;
             return !contaEscolhida.isEmpty();
         };
-        ServicosPrincipal().DefinirUltimaDataMovimento = [this](const QDate& d) { dataLivro = d; };
     }
     void TearDown() override
     {
         financeiro::JanelasFinanceiro().SelecionaContaCaixa = nullptr;
-        ServicosPrincipal().DefinirUltimaDataMovimento = nullptr;
         ServicosExternosFinanceiro().SelecionaCxMovimentoComplemento = nullptr;
         BancoFinanceiro::TearDown();
     }
@@ -93,6 +95,6 @@ protected:
                 return true;
         return false;
     }
+    QDate DataLivro() const { return dmFiscal() ? dmFiscal()->UltimaDataMovimento().date() : QDate(); }
     QString contaEscolhida;
-    QDate dataLivro;
 };

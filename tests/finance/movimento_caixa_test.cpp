@@ -23,7 +23,7 @@ TEST_F(MovimentoCaixa, InsercaoNumeraLancaAContraPartidaEAudita)
     EXPECT_DOUBLE_EQ(Mov("VALOR_ENTRADA", "000200").toDouble(), 100.00);
     EXPECT_EQ(Valor("select OBSERVACAO from ARQLOG where ACAO = 'Alterou Mov.Fluxo:000010/1'").toString(),
               "Val.Ent.:100,00 Val.Sai.:0,00");
-    EXPECT_EQ(dataLivro, QDate(2024, 3, 5));
+    EXPECT_EQ(DataLivro(), QDate(2024, 3, 5));
     EXPECT_EQ(F().dUltimaDataMovimento.date(), QDate(2024, 3, 5));
     F().quCXMov.Insert();
     EXPECT_EQ(F().quCXMov.FieldByName("DATA_MVTO").AsDateTime().date(), QDate(2024, 3, 5));

@@ -4,6 +4,9 @@
 #include "BancoPagar.h"
 #include "search/uServicosPesquisa.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Form.h"
+#include <QApplication>
+#include <QTimer>
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -138,16 +141,21 @@ TEST_F(Previsao, MantidaEmDiaComOTitulo)
     Confirma();
     EXPECT_EQ(Linhas(), "000300=95.00");
     Previsto("P", 2, "000301", 5);
-    QString tipoVisto;
-    ServicosPesquisa().SelecionaCXPrevisao = [&](const QString& tipo, db::DataSet&, QString&) {
-        tipoVisto = tipo;
-        return false;
-    };
+    // two accounts: the forecast window opens on the payable's kind and the user leaves it
+    bool abriu = false;
+    int marca = -1;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<ui::Form*>(QApplication::activeModalWidget());
+        abriu = w != nullptr;
+        marca = F().quCXPrev.Tag;
+        if (w)
+            w->SetModalResult(ui::mrCancel);
+    });
     p.valor = 120;
     F().AtualizaCXPrevCadastroConta(p, F().quPagar);
-    ServicosPesquisa().SelecionaCXPrevisao = nullptr;
     Confirma();
-    EXPECT_EQ(tipoVisto, "P");
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(marca, 1) << "the payables' kind";
     EXPECT_EQ(Linhas(), "000300=95.00 000301=5.00");
 }
 

@@ -3,6 +3,7 @@
 // the entry operations, the main window's open request and the texts of the coded columns.
 #include "BancoRegistrosFiscais.h"
 #include "core/uJanelasModulo.h"
+#include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include <QString>
@@ -150,8 +151,8 @@ TEST_F(RegistroOperacao, OperacoesDeEntradaAtivasPorCodigo)
 
 TEST_F(RegistroOperacao, PedidoDeAberturaLocalizaAOperacao)
 {
-    const auto& localiza = ServicosPrincipal().LocalizaOperacao;
-    ASSERT_TRUE(localiza);
+    ASSERT_NE(dmFiscal(), nullptr);
+    const auto localiza = [](const QString& codigo) { dmFiscal()->LocalizaOperacao(codigo); };
     Abre(12);
     localiza("13");
     EXPECT_EQ(Campo("COD_OP"), "13");

@@ -4,6 +4,7 @@
 #include "core/uJanelasModulo.h"
 #include "fiscal/dmFiscal.h"
 #include "invoicing/uNotaFiscalRegras.h"
+#include "invoicing/uPesqDocEnt.h"
 #include "invoicing/uPesqDocSai.h"
 #include "invoicing/uVendasSaldo.h"
 #include "sales/uServicosVendas.h"
@@ -44,18 +45,31 @@ void EscolheNumero(const QString& numero)
     });
 }
 
+// The fiscal rules' exit search through the table, the main window's entry search called directly: the document
+// picked loads into quMov.
 TEST_F(Chamadores, JanelaPrincipalCarregaODocumentoEscolhido)
 {
     const TServicosPrincipal& p = ServicosPrincipal();
-    ASSERT_TRUE(p.SelecionaDocumentoSaida && p.SelecionaDocumentoEntrada && p.CarregarDocumento);
+    ASSERT_TRUE(p.SelecionaDocumentoSaida);
     struct Caso { bool saida; const char* numero; int esperado; };
     for (const Caso c : {Caso{true, "120001", 120001}, Caso{false, "000120", 120}}) {
         EscolheNumero(c.numero);
         DocumentoEscolhido d;
-        ASSERT_TRUE(c.saida ? p.SelecionaDocumentoSaida(d) : p.SelecionaDocumentoEntrada(d)) << c.numero;
-        EXPECT_EQ(d.data, QDate::currentDate().toString("dd/MM/yyyy"));
-        EXPECT_EQ(d.valor, "0.00");
-        p.CarregarDocumento(d);
+        if (c.saida) {
+            ASSERT_TRUE(p.SelecionaDocumentoSaida(d)) << c.numero;
+            EXPECT_EQ(d.data, QDate::currentDate().toString("dd/MM/yyyy"));
+            EXPECT_EQ(d.valor, "0.00");
+        } else {
+            QString situacao;
+            double total = -1;
+            QDateTime data;
+            ASSERT_TRUE(SelecionaDocumentoEntrada(d.documento, d.serie, d.operacao, d.parceiro, d.filial, situacao, total,
+                                                  data))
+                << c.numero;
+            EXPECT_EQ(data.date(), QDate::currentDate());
+            EXPECT_EQ(total, 0);
+        }
+        dmFiscal()->CarregarDocumento(d.documento, d.parceiro, d.serie, d.operacao, d.filial);
         EXPECT_EQ(dmFiscal()->quMov.FieldByName("DOCUMENTO").AsInteger(), c.esperado);
     }
 }

@@ -199,14 +199,14 @@ TEST_F(PesquisaCEP, ServicoWebSoOCepUmaLinhaNormalizada)
 TEST_F(PesquisaCEP, MenuPrincipalAbreAJanela)
 {
     BaseCEP();
-    ASSERT_TRUE(ServicosPrincipal().SelecionaCEP);
     bool abriu = false;
     QTimer::singleShot(0, [&] {
         abriu = fmPesquisaCEP && fmPesquisaCEP->windowTitle() == "Pesquisa de CEP";
         if (fmPesquisaCEP)
             fmPesquisaCEP->SetModalResult(ui::mrCancel);
     });
-    ServicosPrincipal().SelecionaCEP();
+    QString cep, rua, bairro, cidade, uf;   // the main menu's item calls it so and uses no result
+    EXPECT_FALSE(SelecionaCEP(cep, rua, bairro, cidade, uf));
     EXPECT_TRUE(abriu);
 }
 

@@ -2,7 +2,9 @@
 // register opens and the data module's loader gets the chosen keys.
 #include "principal_fixture.h"
 #include "core/uJanelasModulo.h"
+#include "finance/dmFinanceiro.h"
 #include "platform/db/Query.h"
+#include <memory>
 #include "treasury/uPesquisaCheque.h"
 #include "treasury/uPesquisaReceber.h"
 #include <QTimer>
@@ -41,20 +43,21 @@ TEST_F(BarraTitulos, ChequeAbreNoCaixa)
 {
     Executa("insert into ARQCHE01 (NUMERO_BANCO, AGENCIA, NUMERO_CHEQUE, CHSEQUENCIA, TIPO_LANCAMENTO, CHSITUACAO, "
             "VALOR) values ('237', '0001', '000222', 0, 'F', 'P', 40)");
+    dm->AdicionarParte("Financeiro", std::make_unique<TdmFinanceiro>(*dm));   // its cheque dataset is loaded
     TfmPrincipal& j = Janela();
-    ChequeEscolhido carregado;
-    const auto antes = ServicosPrincipal().CarregaCheque;
-    ServicosPrincipal().CarregaCheque = [&](const ChequeEscolhido& c) { carregado = c; };
     QTimer::singleShot(0, [] {
         ASSERT_NE(fmPesquisaCheque, nullptr);
         fmPesquisaCheque->Pesquisar(FiltroCheque{});
         fmPesquisaCheque->SetModalResult(ui::mrOk);
     });
     j.ttCheqClick();
-    ServicosPrincipal().CarregaCheque = antes;
     ASSERT_EQ(Chamadas("Mor3Cxa70", "ShowJanelaCxa").size(), 1);
     EXPECT_EQ(Chamadas("Mor3Cxa70", "ShowJanelaCxa")[0].args.value(0).toString(), "fmCheque");
-    EXPECT_EQ((QStringList{carregado.banco, carregado.agencia, carregado.numero, QString::number(carregado.sequencia)}),
+    db::Query& cheque = dmFinanceiro()->quCheque;
+    ASSERT_TRUE(cheque.Active());
+    ASSERT_EQ(cheque.RecordCount(), 1);
+    EXPECT_EQ((QStringList{cheque.FieldByName("NUMERO_BANCO").AsString(), cheque.FieldByName("AGENCIA").AsString(),
+                           cheque.FieldByName("NUMERO_CHEQUE").AsString(), cheque.FieldByName("CHSEQUENCIA").AsString()}),
               (QStringList{"237", "0001", "000222", "0"}));
 }
 

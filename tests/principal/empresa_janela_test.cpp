@@ -4,6 +4,8 @@
 #include "principal/uEmpresa.h"
 #include "admin/uEmpresaParametros.h"
 #include "admin/uServicosEmpresa.h"
+#include "admin/uSite.h"
+#include "support/NavegadorGravado.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/os/Protect.h"
@@ -157,14 +159,18 @@ TEST_F(JanelaEmpresa, F7MostraACunaEF2AbreOManual)
     ASSERT_EQ(QApplication::focusWidget(), cb);
     ui::SendKey(cb, Qt::Key_F7);
     EXPECT_EQ(tela->LastMessage(), "UGPEDIRFILIAL");
+    teste::NavegadorGravado gravado;   // the page opens in the user's browser
     QString endereco, legenda;
-    ServicosEmpresa().SelecionarSite = [&](const QString& e, const QString& l, const QString&) {
-        endereco = e;
-        legenda = l;
-    };
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(fmSite, nullptr);
+        legenda = fmSite->Caption();
+        endereco = fmSite->WebBrowser->LocationURL();
+        fmSite->Close();
+    });
     ui::SendKey(cb, Qt::Key_F2);
     EXPECT_EQ(endereco, "https://manual.exemplo/parametro?versao=3&nome_fisico=UGPEDIRFILIAL");
     EXPECT_EQ(legenda, "Manual de Parâmetro");
+    EXPECT_EQ(gravado.abertos, QStringList{endereco});
     os::DeleteSetting("Suporte/ManualParametros");
 }
 

@@ -4,6 +4,7 @@
 #include "admin/dmAdmin.h"
 #include "principal/uEmpresaProcessada.h"
 #include "admin/uServicosEmpresa.h"
+#include "finance/dmFinanceiro.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/Field.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
+#include <memory>
 #include <QStringList>
 
 namespace {
@@ -147,15 +149,15 @@ TEST_F(JanelaEmpresaProcessada, ContaDeCreditoDoCustoSoComLoteDiario)
 TEST_F(JanelaEmpresaProcessada, PlanoDeContasComCodigoQueNaoENumero)
 {
     Empresas("N", "1");
+    dm->AdicionarParte("Financeiro", std::make_unique<TdmFinanceiro>(*dm));   // the chart's owner
     TfmEmpresaProcessada& j = Abrir();
-    int recebido = -1;
-    ServicosEmpresa().ImportarPlanoContas = [&](int origem, int) {
-        recebido = origem;
-        return false;
-    };
     tela->AnswerText("abc");
     EXPECT_ANY_THROW(j.btImportarPlanoClick());
-    EXPECT_EQ(recebido, 0);
+    // the text is read as company 0, which the finance part refuses before asking anything
+    QStringList vistos;
+    for (const ui::Shown& s : tela->History())
+        vistos << s.text;
+    EXPECT_TRUE(vistos.contains("Código da empresa processada inválido.")) << vistos.join('|').toStdString();
     EXPECT_EQ(tela->LastMessage(), "Código Inválido.");
 }
 

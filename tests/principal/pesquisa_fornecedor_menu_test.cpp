@@ -5,7 +5,10 @@
 #include "principal_fixture.h"
 #include "core/uJanelasModulo.h"
 #include "platform/ui/DBGrid.h"
+#include "partners/dmParceiros.h"
+#include "partners/uFornecedor.h"
 #include "search/uPesquisaFornecedor.h"
+#include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,7 +44,8 @@ protected:
     void SetUp() override
     {
         PrincipalTeste::SetUp();
-        RegistrarPesquisaFornecedorPrincipal();
+        // the partners part loads the chosen supplier (the fixture creates no parts)
+        dm->AdicionarParte("Parceiros", std::make_unique<TdmParceiros>(*dm));
         for (const char* sql : {"insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00001', 'F', 'JOSE DA SILVA')",
                                 "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00002', 'F', 'MARIA SILVA')",
                                 "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00003', 'T', 'PEDRO SOUZA')"})
@@ -50,6 +54,11 @@ protected:
         dm->quEmpresa.SetSQLText(dm->quEmpresa.SQLText() + " ");   // prepared again, with the new column
         dm->quEmpresa.Open();
     }
+    void TearDown() override
+    {
+        delete fmFornecedor;   // the register the button opened works on the part, which goes with the data module
+        PrincipalTeste::TearDown();
+    }
 };
 
 TEST_F(PesquisaFornecedorMenu, BotaoFornecedorAchaEConfirmaOParceiro)
@@ -57,8 +66,6 @@ TEST_F(PesquisaFornecedorMenu, BotaoFornecedorAchaEConfirmaOParceiro)
     TfmPrincipal& j = Janela();
     QString titulo;
     QStringList achados;
-    QString carregado;
-    ServicosPrincipal().CarregaPrestador = [&](const QString& codigo) { carregado = codigo; };
     NaJanelaModal([&](QWidget* d) {
         titulo = d->windowTitle();
         d->findChild<QLineEdit*>("edTexto")->setText("silva");
@@ -74,7 +81,9 @@ TEST_F(PesquisaFornecedorMenu, BotaoFornecedorAchaEConfirmaOParceiro)
     j.Acao("ttFornecedores")->trigger();
     EXPECT_EQ(titulo, "Pesquisa de Fornecedores");
     EXPECT_EQ(achados, (QStringList{"00001", "00002"}));
-    EXPECT_EQ(carregado, "00002") << "the supplier register runs with the chosen code";
+    ASSERT_TRUE(dmParceiros->quPrestador.Active());
+    EXPECT_EQ(dmParceiros->quPrestador.FieldByName("FCOD").AsString(), "00002")
+        << "the supplier register runs with the chosen code";
 }
 
 TEST_F(PesquisaFornecedorMenu, PesquisaAvancadaAbreAPesquisaGeral)

@@ -6,7 +6,9 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/StatusPanels.h"
+#include "products/dmProdutos.h"
 #include "products/uPesquisaProdutos.h"
+#include <memory>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -36,7 +38,8 @@ protected:
     void SetUp() override
     {
         PrincipalTeste::SetUp();
-        RegistrarPesquisaProdutosPrincipal();
+        // the products part loads the chosen product into the register (the fixture creates no parts)
+        dm->AdicionarParte("Produtos", std::make_unique<TdmProdutos>(*dm));
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO SEXTAVADO')");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PORCA')");
     }
@@ -45,8 +48,7 @@ protected:
 TEST_F(PesquisaProdutosMenu, PesquisaProdutoAchaConfirmaComF3ECarregaOProduto)
 {
     Janela();
-    QString titulo, status, carregado;
-    ServicosPrincipal().CarregarProduto = [&](const QString& codigo) { carregado = codigo; };
+    QString titulo, status;
     NaJanelaModalProduto([&](QWidget* d) {
         titulo = d->windowTitle();
         ASSERT_NE(fmPesquisaProdutos, nullptr);
@@ -61,7 +63,8 @@ TEST_F(PesquisaProdutosMenu, PesquisaProdutoAchaConfirmaComF3ECarregaOProduto)
     EXPECT_TRUE(Executar("miPrincProdutosPesquisa"));
     EXPECT_EQ(titulo, "Pesquisa Estoque");
     EXPECT_EQ(status, "Registros Encontrados: 1");
-    EXPECT_EQ(carregado, "P1");
+    ASSERT_TRUE(dmProdutos()->quProdutos.Active());
+    EXPECT_EQ(dmProdutos()->quProdutos.FieldByName("CODIGO").AsString(), "P1");
     EXPECT_EQ(fmPesquisaProdutos, nullptr);
     // the product register the search opened goes with the test: a later test's menu would find it open
     for (QWidget* w : QApplication::topLevelWidgets())

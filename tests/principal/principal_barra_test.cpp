@@ -2,6 +2,8 @@
 #include "principal_fixture.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
+#include "finance/dmFinanceiro.h"
+#include "fiscal/dmFiscal.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/WebView.h"
 #include "shared/uGlobal.h"
@@ -19,6 +21,7 @@
 #include <QStringList>
 #include <QThread>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -46,28 +49,26 @@ protected:
         ui::Guard([&] { rodou = Janela().Menu.ExecutarBotao(nome); });
         return rodou;
     }
-    // Each sibling call and loader call in the order they happened.
-    void Registra(const QString& pacote, const QString& entrada)
-    {
-        gravador->Answer(pacote, entrada, [this, entrada](QVariantList& a) {
-            ordem << entrada + "(" + a.value(0).toString() + ")";
-            return QVariant();
-        });
-    }
-    QStringList abertos, ordem;
+    QStringList abertos, ordem;   // the browser's addresses; the sibling calls and loads in order
     std::function<bool(const QString&)> anterior;
     bool embutido = true;
 };
 
+// The sibling's window opens first, then the finance part's cash movements load on the account and control.
 TEST_F(BarraTeste, CaixaAbreAJanelaIrmaECarregaOMovimento)
 {
+    dm->AdicionarParte("Financeiro", std::make_unique<TdmFinanceiro>(*dm));
+    db::Query& mov = dmFinanceiro()->quCXMov;
     gravador->AnswerWith("Mor3Cxa70", "SelecionaCXMovimento", true, {{0, "1.01"}, {1, "77"}});
-    Registra("Mor3Cxa70", "ShowJanelaCxa");
-    ServicosPrincipal().CarregaCXMov = [this](const QString& conta, int controle) {
-        ordem << "CarregaCXMov(" + conta + "," + QString::number(controle) + ")";
-    };
+    gravador->Answer("Mor3Cxa70", "ShowJanelaCxa", [this, &mov](QVariantList& a) {
+        ordem << "ShowJanelaCxa(" + a.value(0).toString() + (mov.Active() ? ", carregado)" : ")");
+        return QVariant();
+    });
     EXPECT_TRUE(Botao("ttFluxoCaixa"));
-    EXPECT_EQ(ordem, (QStringList{"ShowJanelaCxa(fmCXMovimento)", "CarregaCXMov(1.01,77)"}));
+    EXPECT_EQ(ordem, QStringList{"ShowJanelaCxa(fmCXMovimento)"});
+    ASSERT_TRUE(mov.Active());
+    EXPECT_TRUE(mov.SQLText().contains("and Cx.conta  = '1.01'")) << mov.SQLText().toStdString();
+    EXPECT_TRUE(mov.SQLText().contains("and Cx.controle = 77")) << mov.SQLText().toStdString();
 }
 
 struct CasoLF {
@@ -77,38 +78,52 @@ struct CasoLF {
 
 class LivroFiscal : public BarraTeste, public ::testing::WithParamInterface<CasoLF> {};
 
+// The fiscal part's book movement loads before the ISS window opens and after the others'.
 TEST_P(LivroFiscal, OrdemDaCargaEDaJanelaPeloTipo)
 {
+    dm->AdicionarParte("Fiscal", std::make_unique<TdmFiscal>(*dm));
+    db::Query& lf = dmFiscal()->quLFMov;
     gravador->AnswerWith("Mor3Ctb70", "SelecionaLFMovimento", true, {{0, "123"}, {1, GetParam().tipo}});
-    Registra("Mor3Ctb70", "ShowJanelaCtb");
-    ServicosPrincipal().CarregaLFMovimento = [this](const QString& m, const QString& t) {
-        ordem << "Carrega(" + m + "," + t + ")";
-    };
+    gravador->Answer("Mor3Ctb70", "ShowJanelaCtb", [this, &lf](QVariantList& a) {
+        if (lf.Active())
+            ordem << "Carrega(" + lf.ParamByName("Codigo").AsString() + ")";
+        ordem << "ShowJanelaCtb(" + a.value(0).toString() + ")";
+        return QVariant();
+    });
     EXPECT_TRUE(Botao("ttLFMov"));
+    if (lf.Active() && !ordem.contains("Carrega(123)"))
+        ordem << "Carrega(" + lf.ParamByName("Codigo").AsString() + ")";
     EXPECT_EQ(ordem, GetParam().esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LivroFiscal,
-                         ::testing::Values(CasoLF{"ISS", {"Carrega(123,ISS)", "ShowJanelaCtb(fmLFCadastroISS)"}},
-                                           CasoLF{"IMP", {"ShowJanelaCtb(fmLFMovimento)", "Carrega(123,IMP)"}}),
+                         ::testing::Values(CasoLF{"ISS", {"Carrega(123)", "ShowJanelaCtb(fmLFCadastroISS)"}},
+                                           CasoLF{"IMP", {"ShowJanelaCtb(fmLFMovimento)", "Carrega(123)"}}),
                          [](const auto& i) { return std::string(i.param.tipo); });
 
+// The entry document picked loads in the fiscal part, its payables in the finance part with the branch quoted.
 TEST_F(BarraTeste, EntradaCarregaAsParcelasComAFilialComoLiteral)
 {
-    ServicosPrincipal().SelecionaDocumentoEntrada = [](DocumentoEscolhido& d) {
-        d.documento = "000123";
-        d.serie = "1";
-        d.parceiro = "00042";
-        d.filial = "0'1";
-        return true;
-    };
-    QStringList documentos, parcelas;
-    ServicosPrincipal().CarregarDocumento = [&](const DocumentoEscolhido& d) { documentos << d.documento; };
-    ServicosPrincipal().CarregaParcelasPagar = [&](const QString& f, const QString& doc, const QString& serie,
-                                                   const QString& cond) { parcelas << f << doc << serie << cond; };
-    EXPECT_TRUE(Botao("ttPesquisaEntrada"));
-    EXPECT_EQ(documentos, QStringList{"000123"});
-    EXPECT_EQ(parcelas, (QStringList{"00042", "000123", "1", " and pglocal = '0''1'"}));
+    Empresa("CPSERIE = 'S'");   // the payables are told apart by series
+    dm->AdicionarParte("Fiscal", std::make_unique<TdmFiscal>(*dm));
+    dm->AdicionarParte("Financeiro", std::make_unique<TdmFinanceiro>(*dm));
+    DocumentoEscolhido d;
+    d.documento = "000123";
+    d.serie = "1";
+    d.operacao = "5";
+    d.parceiro = "00042";
+    d.filial = "0'1";
+    ui::Guard([&] { Janela().AbreDocumentoEntrada(d); });
+    db::Query& mov = dmFiscal()->quMov;
+    EXPECT_EQ((QStringList{mov.ParamByName("DOCUMENTO").AsString(), mov.ParamByName("SERIE_DOC").AsString(),
+                           mov.ParamByName("COD_CLI").AsString(), mov.ParamByName("OPERACAO_DOC").AsString(),
+                           mov.ParamByName("LOCAL_DOC").AsString()}),
+              (QStringList{"000123", "1", "00042", "5", "0'1"}));
+    const QString pagar = dmFinanceiro()->quPagar.SQLText();
+    EXPECT_TRUE(pagar.contains("Pag.CODIGO_FORNECEDOR = '00042' and Pag.NUMERO_DOCUMENTO = '000123'"))
+        << pagar.toStdString();
+    EXPECT_TRUE(pagar.contains(" and pglocal = '0''1'")) << pagar.toStdString();
+    EXPECT_TRUE(pagar.contains("pag.SERIE_DCTO = '1'")) << pagar.toStdString();
     EXPECT_EQ(Chamadas("Mor3Fat70", "ShowJanelaFat").size(), 2);   // opened, then shown again
 }
 

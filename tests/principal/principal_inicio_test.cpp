@@ -1,6 +1,9 @@
 // The main window's first show by company parameters, its closing and connection commands, the hot keys
 // and scripts/run.
 #include "principal_fixture.h"
+#include "catalogue/uGrade.h"
+#include "products/uDmUG.h"
+#include "sales/dmVendas.h"
 #include "sales/uVendas.h"
 #include "shared/uPrincipalLog.h"
 #include "platform/os/Protect.h"
@@ -128,10 +131,20 @@ TEST_F(InicioTeste, ItensDeGradePorTipoDeCaracteristica)
         predef << i->Nome;
     EXPECT_EQ(predef, (QStringList{"MiGradePreDef1", "MiGradePreDef2", "MiGradePreDef3", "MiPredefinicaoPadrao"}));
     EXPECT_EQ(j.Menu.Filhos("MiCadCaracteristicas").size(), 4);
+    // the item's hint is the type the grid register opens on
+    dm->AdicionarParte("DmUG", std::make_unique<TDmUG>(*dm));
     int tipo = 0;
-    ServicosPrincipal().CadastraGrade = [&](int, int t) { tipo = t; };
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        if (!FmGrade)
+            return;
+        tipo = FmGrade->Tipo();
+        titulo = FmGrade->windowTitle();
+        FmGrade->SetModalResult(ui::mrCancel);
+    });
     EXPECT_TRUE(Executar("MiGradePreDef2"));
     EXPECT_EQ(tipo, 2);
+    EXPECT_EQ(titulo, "Configurador de TAMANHO");
 
     delete fmPrincipal;
     Empresa("PRGRADE = 'M', UGESPECIFICOEMPRESA = 53");
@@ -211,10 +224,9 @@ TEST_F(InicioTeste, ConectaEDesconectaSoAvisamQuandoNadaMuda)
 TEST_F(InicioTeste, PedidoDeAberturaPorCodigoEChave)
 {
     TfmPrincipal& j = Janela();
-    QString carregado;
-    ServicosPrincipal().CarregaPedidoVenda = [&](const QString& c) { carregado = c; };
+    dm->AdicionarParte("Vendas", std::make_unique<TdmVendas>(*dm));
     j.UGVerificaAberturaJanela("avec8501", "000123");
-    EXPECT_EQ(carregado, "000123");
+    EXPECT_EQ(dmVendas()->quVenda.ParamByName("pcod").AsString(), "000123") << "the order loaded on the key";
     ASSERT_NE(fmVendas, nullptr);   // the order window, opened by its menu item
     EXPECT_TRUE(fmVendas->isVisible());
     j.UGVerificaAberturaJanela("ACEC1101", "  ");   // a key is needed: nothing

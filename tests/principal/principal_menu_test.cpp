@@ -6,9 +6,18 @@
 #include "sales/uVendas.h"
 #include "principal/uMenuPrincipal.h"
 #include "admin/uPermissaoMenu.h"
+#include "partners/dmParceiros.h"
 #include "partners/uClienteCadastro.h"
+#include "partners/uPesquisaCliente.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/DBGrid.h"
+#include "search/uPesquisaFornecedor.h"
 #include "schema/upgrade/uAtualizacao.h"
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
 #include <QMenu>
 #include <QMenuBar>
 #include <map>
@@ -212,13 +221,56 @@ TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)
     EXPECT_EQ(Chamadas("Mor3Tec70", "CarregaOrdemServico")[0].args, QVariantList{1234});
 }
 
-// The search items: the record picked runs the item of its window and is loaded there; while the picker's
-// subsystem is missing the placeholder shows; a pick given up opens and loads nothing.
-TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSeletor)
+// Picks in the customer search the first customer whose name contains `nome` (or gives up) once it opens.
+void EscolheCliente(const QString& nome, bool confirma = true)
 {
-    // the customer and supplier pickers and windows are the placeholder here
-    ServicosPrincipal().SelecionaCliente = nullptr;
-    ServicosPrincipal().SelecionaFornecedor = nullptr;
+    QTimer::singleShot(0, [nome, confirma] {
+        if (!fmPesquisaCliente)
+            return;
+        for (const char* r : {"rg10", "rg31"})   // by name, containing
+            if (auto* b = fmPesquisaCliente->findChild<QRadioButton*>(r))
+                b->setChecked(true);
+        fmPesquisaCliente->EscolheCampo();
+        fmPesquisaCliente->Texto().SetText(nome);
+        fmPesquisaCliente->bbOkClick();
+        fmPesquisaCliente->SetModalResult(confirma ? ui::mrOk : ui::mrCancel);
+    });
+}
+
+// Confirms in the partner search the partner `codigo` once it opens; `texto` is what its box showed.
+void EscolheFornecedor(const QString& codigo, QString* texto = nullptr)
+{
+    auto* relogio = new QTimer;
+    relogio->setInterval(20);
+    QObject::connect(relogio, &QTimer::timeout, [relogio, codigo, texto] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d)
+            return;
+        relogio->stop();
+        relogio->deleteLater();
+        auto* edTexto = d->findChild<QLineEdit*>("edTexto");
+        if (texto)
+            *texto = edTexto->text();
+        edTexto->clear();
+        d->findChild<QPushButton*>("bbOk")->click();
+        auto* g = d->findChild<ui::DBGrid*>("dbgdPesquisaFornecedor");
+        g->DataSet()->Locate("FCOD", codigo);
+        if (g->OnDblClick)
+            g->OnDblClick();
+    });
+    relogio->start();
+}
+
+QString Carregado(db::DataSet& ds, const char* campo)
+{
+    return ds.Active() && !ds.IsEmpty() ? ds.FieldByName(campo).AsString() : QString();
+}
+
+// The search items: the record picked runs the item of its window and is loaded there by the partners part; a
+// pick given up opens and loads nothing.
+TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarrega)
+{
+    // the customer windows are the placeholder here
     RegistrarJanelaModulo("TfmClienteFisica", JanelaModulo{});
     RegistrarJanelaModulo("TfmClienteJuridica", JanelaModulo{});
     struct Repoe {
@@ -228,44 +280,40 @@ TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSelet
             RegistrarJanelaModulo("TfmClienteJuridica", fmClienteJuridica);
         }
     } repoe;
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, PESSOA_FISICAOUJURIDICA) values ('00042', 'CASA AZUL LTDA', 'J')");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, PESSOA_FISICAOUJURIDICA) values ('00043', 'ANA LIMA', 'F')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'F', 'PAPELARIA SUL')");
+    dm->AdicionarParte("Parceiros", std::make_unique<TdmParceiros>(*dm));
     TfmPrincipal& j = Janela();
-    EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pesquisa Geral");
-    EXPECT_TRUE(j.Menu.ExecutarBotao("ttFornecedores"));
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Fornecedores");
 
-    QString tipo = "J";
-    bool escolhe = true;
-    QStringList carregados;
-    ServicosPrincipal().SelecionaCliente = [&](QString& codigo, QString& t) {
-        codigo = "00042";
-        t = tipo;
-        return escolhe;
-    };
-    ServicosPrincipal().CarregaCliente = [&](const QString& codigo) { carregados << codigo; };
+    EscolheCliente("casa azul");
     EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
+    ASSERT_NE(fmJanelaIndisponivel, nullptr);
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Jurídica");
-    tipo = "F";
+    EXPECT_EQ(Carregado(dmParceiros->quCliente, "CODIGO_CLIENTE"), "00042");
+    EscolheCliente("ana lima");
     EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Física");
-    EXPECT_EQ(carregados, (QStringList{"00042", "00042"}));
-    escolhe = false;
+    EXPECT_EQ(Carregado(dmParceiros->quCliente, "CODIGO_CLIENTE"), "00043");
+    EscolheCliente("casa azul", false);
     fmJanelaIndisponivel->setWindowTitle({});
     EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "");
-    EXPECT_EQ(carregados.size(), 2);
+    EXPECT_EQ(Carregado(dmParceiros->quCliente, "CODIGO_CLIENTE"), "00043") << "a pick given up loads nothing";
 
-    // the toolbar's button runs the item's command even with the item hidden
-    bool restaurar = false;
-    ServicosPrincipal().SelecionaFornecedor = [&](QString& codigo, QString&, bool r) {
-        codigo = "00007";
-        restaurar = r;
-        return true;
-    };
-    ServicosPrincipal().CarregaPrestador = [&](const QString& codigo) { carregados << codigo; };
+    // the toolbar's button runs the item's command even with the item hidden; the search shows the last text
+    struct RepoeFornecedor {
+        JanelaModulo completa = JanelaModuloDe("TfmFornecedor");
+        ~RepoeFornecedor() { RegistrarJanelaModulo("TfmFornecedor", completa); }
+    } repoeFornecedor;
+    RegistrarJanelaModulo("TfmFornecedor", JanelaModulo{});
+    sTrechoPesquisaFornecedor = "papel";
+    QString mostrado;
+    EscolheFornecedor("00007", &mostrado);
     EXPECT_TRUE(j.Menu.ExecutarBotao("ttFornecedores"));
-    EXPECT_TRUE(restaurar);
-    EXPECT_EQ(carregados.last(), "00007");
+    EXPECT_EQ(mostrado, "papel");
+    EXPECT_EQ(Carregado(dmParceiros->quPrestador, "FCOD"), "00007");
+    sTrechoPesquisaFornecedor.clear();
 }
 
 // The menu's hidden "Pesquisa" of Fornecedores opens the simplified register ("Cadastro"); the toolbar's
@@ -284,22 +332,22 @@ TEST_F(MenuTeste, PesquisaDeFornecedoresAbreOSimplificadoEOBotaoOCompleto)
             RegistrarJanelaModulo("TfmFornecedorSimplificado", simplificada);
         }
     } repoe{completa, simplificada};
-    QStringList carregados;
-    ServicosPrincipal().SelecionaFornecedor = [](QString& codigo, QString&, bool) {
-        codigo = "00007";
-        return true;
-    };
-    ServicosPrincipal().CarregaPrestador = [&](const QString& codigo) { carregados << codigo; };
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'F', 'PAPELARIA SUL')");
+    dm->AdicionarParte("Parceiros", std::make_unique<TdmParceiros>(*dm));
     TfmPrincipal& j = Janela();
     for (const char* item : {"miPrincFornecedoresPesqSimples", "miPrincFornecedoresCadSimples"})
         j.Menu.Encontrar(item)->Visivel = true;   // hidden at creation; parameters or permissions show them
+    EscolheFornecedor("00007");
     EXPECT_TRUE(Executar("miPrincFornecedoresPesqSimples"));
     ASSERT_NE(fmJanelaIndisponivel, nullptr);
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Cadastro");
+    EXPECT_EQ(Carregado(dmParceiros->quPrestador, "FCOD"), "00007");
     fmJanelaIndisponivel->setWindowTitle({});
+    dmParceiros->quPrestador.Close();
+    EscolheFornecedor("00007");
     EXPECT_TRUE(j.Menu.ExecutarBotao("ttFornecedores"));
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Fornecedores");
-    EXPECT_EQ(carregados, (QStringList{"00007", "00007"}));
+    EXPECT_EQ(Carregado(dmParceiros->quPrestador, "FCOD"), "00007");
 }
 
 TEST_F(MenuTeste, ItemQueExecutaOutroPassaPeloCliqueDoOutro)

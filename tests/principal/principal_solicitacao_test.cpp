@@ -40,7 +40,7 @@ TEST_F(SolicitacaoPecas, AvisaUmaVezEAbrePeloMenu)
     TfmPrincipal& janela = Janela();
     IbCodigoTecnico = 7;   // the technician the logged-in user is
     gravador->Clear();
-    ASSERT_TRUE(ServicosPrincipal().VerificaSolicitacaoUsuario) << "the purchasing part answers the timer";
+    ASSERT_NE(dmCompras(), nullptr) << "the purchasing part answers the timer";
     ASSERT_EQ(dm->ParamEmpresa("ATAVISASOLICITA"), "S");
     tela->AnswerQuestion("Sim", "Deseja abrir solicitação?");
     janela.tiTempoTimer();

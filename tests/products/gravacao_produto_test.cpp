@@ -201,7 +201,7 @@ TEST_F(GravacaoProduto, OProdutoDigitadoEGravadoComBalancoFaixasEFornecedorEAcha
     EXPECT_EQ(Auditoria().value(0).section('|', 0, 0), "Alterou Prod.ABC9");
 
     P().CarregarProduto("");
-    ServicosPrincipal().CarregarProduto("abc9");
+    P().CarregarProduto("abc9");
     ASSERT_EQ(Q().RecordCount(), 1);
     EXPECT_EQ(Campo("DESCRICAO").AsString(), "PARAFUSO");
 }

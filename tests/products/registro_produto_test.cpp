@@ -35,7 +35,7 @@ TEST_F(RegistroProduto, OCarregadorDaJanelaPrincipalAbreOProdutoDigitadoESalvo)
     EXPECT_EQ(Valor("select DESCRICAO from ACEC1101 where CODIGO = 'ABC1'").toString(), "PARAFUSO");
 
     P().CarregarProduto("");
-    ServicosPrincipal().CarregarProduto("abc1");
+    P().CarregarProduto("abc1");
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName("CODIGO").AsString(), "ABC1");
     EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "PARAFUSO");

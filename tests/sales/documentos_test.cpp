@@ -225,8 +225,7 @@ public:
 TEST_F(PedidoCliente, AbreAJanelaNumPedidoNovoDoCliente)
 {
     Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana Lima', 'SP')");
-    ASSERT_TRUE(bool(ServicosPrincipal().NovoPedidoCliente));
-    ServicosPrincipal().NovoPedidoCliente("00001");
+    Vendas().InserirPedidoVendaCliente("00001", false);   // as the start-up's customer of the command line
     ASSERT_NE(fmVendas, nullptr);
     EXPECT_EQ(Vendas().quVenda.State(), db::DataSetState::dsInsert);
     EXPECT_EQ(Vendas().quVenda.FieldByName("CODIGO_CLIENTE").AsString(), "00001");

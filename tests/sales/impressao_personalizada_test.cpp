@@ -1,5 +1,6 @@
 // The personalised order print on the engine's prepared pages, with the layout rows of a real database.
 #include "ImpressaoPersonalizadaFixture.h"
+#include "admin/dmAdmin.h"
 #include "core/uJanelasModulo.h"
 #include "platform/report/Export.h"
 #include "sales/uVendas.h"
@@ -21,8 +22,7 @@ std::unique_ptr<TqrVendasImpressaoPersonalizada> Relatorio(Variante v = Variante
 
 TEST_F(Impressao, PedidoComAsLinhasSemeadasViraUmPDF)
 {
-    ASSERT_TRUE(ServicosPrincipal().PassoAtualizacao);
-    ServicosPrincipal().PassoAtualizacao("Atualizacao01032004");
+    ExecutarPassoAtualizacao("Atualizacao01032004");
     ASSERT_GT(Valor("select count(*) from AUGC11IP where IPIDENTIFICADOR = 5").toInt(), 100);
     Pedido();
     Item("00001", 1, "P1", 24, 10.5);

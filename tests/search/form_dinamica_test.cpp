@@ -225,7 +225,6 @@ TEST_F(FormDinamica, ModoGradeEditaNaPropriaGrade)
 
 TEST_F(FormDinamica, ListaDeCadastrosDoMenu)
 {
-    ASSERT_TRUE(bool(ServicosPrincipal().AbrePesquisaDraveCreator));
     ui::ScriptedInteraction tela;
     {
         teste::Roteiro r;
@@ -243,7 +242,7 @@ TEST_F(FormDinamica, ListaDeCadastrosDoMenu)
             teste::Clica(j, "Salvar");
             f->Close();
         });
-        ServicosPrincipal().AbrePesquisaDraveCreator("Produtos");
+        AbrePesquisaDraveCreator("Produtos");   // as the main menu's DraveCreator item calls it
         EXPECT_EQ(r.Pendentes(), 0);
     }
     EXPECT_EQ(Linhas("select CY21 from CADDIN"), QStringList{"TRATOR"});

@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StatusPanels.h"
@@ -17,7 +18,9 @@
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
 #include "support/PedidoAbertoTeste.h"
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QDate>
 #include <QEvent>
 #include <QLineEdit>
@@ -140,13 +143,20 @@ TEST_F(AcoesGrade, BotaoDaColunaPorRegra)
     }
     // the forecast instead of the account search when CRPREVISAOCX is "S"
     Parametro("CRPREVISAOCX", "S");
-    db::MemTable& fixo = Registra("quFixo", {"XCCODIGO", "CODIGO_FORNECEDOR"});
-    QString tipoPrevisao;
-    ServicosPesquisa().SelecionaCXPrevisao = [&](const QString& t, db::DataSet&, QString& conta) {
+    db::MemTable& fixo = Registra("quFixo", {"XCCODIGO", "CODIGO_FORNECEDOR", "SEQUENCIA"}, {"000123", "00007", "3"});
+    Registra("quCXPrev", {"XCCODIGO", "DESCRICAO", "XPVALOR", "XPOBSERVACAO", "EVCODIGO", "IVCODIGO"});
+    // the forecast of the fixed payment, confirmed: its rows are the finance part's
+    QString tipoPrevisao, emitente, sequencia;
+    ServicosPesquisa().CarregaCXPrevisao = [&](const QString&, const QString& e, const QString& q, const QString& t,
+                                               const QString&, const QString&, const QString&, const QString&) {
         tipoPrevisao = t;
-        conta = "000123";
-        return true;
+        emitente = e;
+        sequencia = q;
     };
+    QTimer::singleShot(0, [] {
+        if (auto* w = dynamic_cast<ui::Form*>(QApplication::activeModalWidget()))
+            w->SetModalResult(ui::mrOk);
+    });
     {
         db::MemTable g("quFixoGrade");
         g.AddField("XCCODIGO", db::FieldType::ftString, 6);
@@ -158,7 +168,9 @@ TEST_F(AcoesGrade, BotaoDaColunaPorRegra)
         f.SetDataSet(&g);
         EXPECT_EQ(Botao(f, 0), 4);
         EXPECT_EQ(tipoPrevisao, "X");
-        EXPECT_EQ(fixo.FieldByName("XCCODIGO").AsString(), "000123");
+        EXPECT_EQ(emitente + "/" + sequencia, "00007/3");
+        EXPECT_EQ(fixo.State(), db::DataSetState::dsEdit);
+        EXPECT_EQ(fixo.FieldByName("XCCODIGO").AsString(), "000123") << "the forecast has no single account";
     }
 }
 
@@ -192,12 +204,15 @@ TEST_F(AcoesGrade, RamoDoContatoMantemOTipo)
 {
     ui::ScriptedInteraction it;
     Registra("quAniversariante", {"ANCODIGO"}, {"12"});
+    Registra("quRamoRel", {"RACODIGO", "DESC_RAMO"});
     QString contato;
     TfmPesquisa f;
-    ServicosPesquisa().SelecionaRamoContato = [&](const QString& c) {
-        contato = c;
-        f.tpdTipoCorrente = tpdRamoContato;   // as the branch list's opener does
-    };
+    // the contact's branches are the partners part's; the branch list opens in a window of its own
+    ServicosPesquisa().CarregaRelacaoRamos = [&](const QString&, int c) { contato = QString::number(c); };
+    QTimer::singleShot(0, [] {
+        if (auto* w = dynamic_cast<ui::Form*>(QApplication::activeModalWidget()))
+            w->SetModalResult(ui::mrCancel);
+    });
     db::MemTable g("quContatos");
     g.AddField("RACODIGO", db::FieldType::ftString, 5);
     g.CreateDataSet();

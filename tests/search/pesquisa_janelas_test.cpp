@@ -630,7 +630,6 @@ TEST_F(JanelasGrade, ContadoresDoContratoGravamALinhaEmEdicao)
 TEST_F(JanelasGrade, FeriadosDoMenuGeramDiasEDeixamAAgendaFechada)
 {
     ui::ScriptedInteraction it;
-    ASSERT_TRUE(ServicosPrincipal().SelecionaAgendaFeriado) << "the main menu's \"Feriados\" opens the calendar";
     db::DataSet* agenda = dm->DataSetPorNome("quAgenda");
     ASSERT_NE(agenda, nullptr);
     Roteiro r;
@@ -641,7 +640,7 @@ TEST_F(JanelasGrade, FeriadosDoMenuGeramDiasEDeixamAAgendaFechada)
         w->close();
     });
     it.AnswerDate(QDate(2026, 3, 1)).AnswerDate(QDate(2026, 3, 3));
-    ServicosPrincipal().SelecionaAgendaFeriado();
+    SelecionaAgendaFeriado();   // the main menu's "Feriados"
     EXPECT_EQ(tag, 2);
     EXPECT_EQ(agenda->Tag, 0);
     EXPECT_FALSE(agenda->Active());
@@ -848,7 +847,6 @@ TEST_F(JanelasGrade, CaracteristicasDoTipoEscolhido)
 TEST_F(JanelasGrade, TiposDeCaracteristicasDoMenu)
 {
     ui::ScriptedInteraction it;
-    ASSERT_TRUE(ServicosPrincipal().AbreProdutoTIPOCaracteristica);
     db::DataSet* tipos = dm->DataSetPorNome("QuTipoCaract");
     ASSERT_NE(tipos, nullptr);
     Roteiro r;
@@ -863,8 +861,8 @@ TEST_F(JanelasGrade, TiposDeCaracteristicasDoMenu)
             listados << tipos->FieldByName("TPDESCRICAO").AsString();
         w->close();
     });
-    ServicosPrincipal().AbreProdutoTIPOCaracteristica();
-    ServicosPrincipal().AbreProdutoTIPOCaracteristica();
+    AbreProdutoTIPOCaracteristica();   // the main menu's item, twice
+    AbreProdutoTIPOCaracteristica();
     EXPECT_EQ(listados, QStringList{"COR"});
 }
 
@@ -1023,8 +1021,7 @@ TEST_F(JanelasGrade, ContasDoVendedorSomaOValor)
         linhas = f->DataSet()->RecordCount();
         w->close();
     });
-    ASSERT_TRUE(ServicosPrincipal().VerificaVendedorContasReceber) << "the main window's Ctrl+R";
-    ServicosPrincipal().VerificaVendedorContasReceber("SYSDBA");   // the master user sees every salesperson's
+    VerificaVendedorContasReceber("SYSDBA");   // the main window's Ctrl+R; the master user sees every salesperson's   // the master user sees every salesperson's
     EXPECT_EQ(titulo, "Contas a Receber Aberta/Atraso - Vendedor: VENDEDOR TRES");
     EXPECT_EQ(linhas, 2);
     EXPECT_EQ(total, "Valor Total: 1.020,25");
