@@ -317,9 +317,7 @@ void TdmVendas::LimiteCreditoItem(db::DataSet& ds)
         quVenda.FieldByName("IMPRESSO_NF").AsString() == "S")
         credito = "N";
     if ((tipo == "2" || tipo == "4" || credito == "S") && credito != "N") {
-        const bool liberado = ServicosVendas().ValidaLimCredPorUsuario &&
-                              ServicosVendas().ValidaLimCredPorUsuario(quVenda.FieldByName("CODIGO_CLIENTE").AsString(),
-                                                                       outros + total);
+        const bool liberado = dmFinanceiro() && dmFinanceiro()->ValidaLimCredPorUsuario();
         if (!liberado)
             MostraErro("Não há mais Crédito para venda à prazo para o cliente!\rLimite de crédito disponível: " +
                        vendas::TextoMoeda(rLimitePedido));

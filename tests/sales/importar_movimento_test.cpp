@@ -11,7 +11,7 @@
 #include "products/dmCompras.h"
 #include "sales/uProdutoImportarMovimento.h"
 #include "sales/uProdutoImportarMovimentoInterno.h"
-#include "sales/uServicosVendas.h"
+#include "sales/uConfiguraImpressao.h"
 #include "shared/uProgresso.h"
 #include "platform/ui/Busy.h"
 #include "support/EscolhaNaPesquisa.h"
@@ -359,14 +359,22 @@ INSTANTIATE_TEST_SUITE_P(Casos, Modos, ::testing::Values(
 
 TEST_F(Importacao, ConfigurarArquivoAbreOLayoutDoModo)
 {
-    QList<int> abertos;
-    ServicosVendas().SelecionaConfiguracao = [&abertos](int identificador) { abertos << identificador; };
-    for (const char* tipo : {"COMPRA", "PEDIDOVENDA", "ENTRADA", "BALANÇO", "OUTRO"})
-        Janela(QString::fromUtf8(tipo)).bbConfigClick();
-    ServicosVendas().SelecionaConfiguracao = nullptr;
-    EXPECT_EQ(abertos, (QList<int>{19, 11, 4, 4, 4}));
-    EXPECT_FALSE(ui::Guard([&] { Janela("COMPRA").bbConfigClick(); }));
-    EXPECT_EQ(tela->LastMessage(), "Rotina não disponível neste módulo: SelecionaConfiguracao");
+    // the layout editor answers with the layout it holds and is cancelled
+    QStringList abertos;
+    for (const char* tipo : {"COMPRA", "PEDIDOVENDA", "ENTRADA", "BALANÇO", "OUTRO"}) {
+        TfmProdutoImportarMovimento& j = Janela(QString::fromUtf8(tipo));
+        QTimer::singleShot(0, [&abertos] {
+            auto* editor = dynamic_cast<ui::Form*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            abertos << QString::number(dmConfImp()->quConfImp.ParamByName("IPIDENTIFICADOR").AsInteger()) + " " +
+                           editor->Caption();
+            editor->SetModalResult(ui::mrCancel);
+        });
+        j.bbConfigClick();
+    }
+    const QString texto = QString::fromUtf8("19 Configuração do Arquivo de Importação de Arquivo Texto");
+    const QString estoque = QString::fromUtf8("4 Configuração do Arquivo de Movimentação de Estoque (Entrada/Balanço)");
+    EXPECT_EQ(abertos, (QStringList{texto, "11" + texto.mid(2), estoque, estoque, estoque}));
 }
 
 TEST_F(Importacao, ImportacaoParcialSelecionaVariasLinhas)

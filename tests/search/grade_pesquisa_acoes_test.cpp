@@ -16,6 +16,7 @@
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
+#include "support/PedidoAbertoTeste.h"
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
@@ -54,6 +55,8 @@ protected:
     void TearDown() override
     {
         ServicosPesquisa() = salvos;
+        while (!abertos.empty())   // the last installed puts back what the one before installed
+            abertos.pop_back();
         for (db::MemTable* m : registrados)
             dm->RemoverDataSet(*m);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -71,6 +74,10 @@ protected:
             m->Fields(i).SetAsString(valores[i]);
         m->Post();
         dm->RegistrarDataSet(*m);
+        // the open order's header or items reach the lower floors as the sales part hands them down
+        if (nome == "quVenda" || nome == "quVendaItem")
+            abertos.push_back(std::make_unique<PedidoAbertoTeste>(nome == "quVenda" ? m.get() : nullptr,
+                                                                  nome == "quVendaItem" ? m.get() : nullptr));
         registrados << m.get();
         tabelas.push_back(std::move(m));
         return *registrados.last();
@@ -84,6 +91,7 @@ protected:
     TServicosPesquisa salvos;
     QList<db::MemTable*> registrados;
     std::vector<std::unique_ptr<db::MemTable>> tabelas;
+    std::vector<std::unique_ptr<PedidoAbertoTeste>> abertos;
 };
 
 // ---------------------------------------------------------------- column buttons
