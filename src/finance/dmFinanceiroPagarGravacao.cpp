@@ -200,13 +200,14 @@ void TdmFinanceiro::quPagarAfterPost(db::DataSet& ds)
            " Valor:" + TextoValor(campo("VALOR_DCTO").AsFloat(), "0.00") +
                " Pago:" + TextoValor(campo("VALOR_PAGO").AsFloat(), "0.00"),
            "ACPC6001");
-    // the fixed accounts' generation closes the dataset when it ends and reads only the key it posted: the row
-    // is not read back once per payable
-    if (!gravaNaUnidadeFixa_)
-        ds.Refresh();
     const QString previsaoConta = dm_.ParamEmpresa("CXPREVISAOCONTACAD");
     // a change the cash settlement makes keeps its own forecast
-    if (ds.Tag == 9876 || (previsaoConta != "S" && previsaoConta != "P"))
+    const bool semPrevisaoDaConta = ds.Tag == 9876 || (previsaoConta != "S" && previsaoConta != "P");
+    // the fixed accounts' generation closes the dataset when it ends and reads only the key it posted: the row is
+    // not read back once per payable, unless the account's forecast is given the row
+    if (!gravaNaUnidadeFixa_ || !semPrevisaoDaConta)
+        ds.Refresh();
+    if (semPrevisaoDaConta)
         return;
     const auto& atualiza = RotinasPrevisaoRecibo().AtualizaCXPrevCadastroConta;
     if (!atualiza) {
