@@ -46,7 +46,7 @@ void Prepara(const QString& pasta)
     }
     dm = test::AbreSessaoSysdba(pasta, arquivo);
     bDesligarMensagens = true;
-    ServicosVendas().DesdobraContasReceber = [](QVariantList&) { return QVariant(true); };
+    ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra&) {};
 }
 
 // A new queued order of 500 items, outside the timing.

@@ -79,7 +79,11 @@ void NumeraNaGravacao(db::Query& q, std::function<void(db::DataSet&)> numerar)
 
 QVariant ValorCorrenteOut(const QString& dataset, const QString& campo)
 {
-    db::DataSet* ds = dmGlobal ? dmGlobal->DataSetPorNome(dataset) : nullptr;
+    return ValorCorrenteOut(dmGlobal ? dmGlobal->DataSetPorNome(dataset) : nullptr, campo);
+}
+
+QVariant ValorCorrenteOut(db::DataSet* ds, const QString& campo)
+{
     if (!ds || !ds->Active() || ds->IsEmpty() || !ds->FindField(campo))
         return {};
     return ds->FieldByName(campo).AsVariant();

@@ -20,6 +20,8 @@ void NumeraNaGravacao(db::Query& q, std::function<void(db::DataSet&)> numerar);
 // The field of the current row of the dataset registered under that name; null when it is missing, closed or
 // empty.
 QVariant ValorCorrenteOut(const QString& dataset, const QString& campo);
+// The same of a dataset at hand (null without it).
+QVariant ValorCorrenteOut(db::DataSet* ds, const QString& campo);
 // "[" + routine + "] Erro: " diagnostics are shown only while the SQL-error switch is on.
 void AvisaErroSQLOut(const QString& texto);
 // The after-post rule quVendasCotado and quNCM share (between the family's commit and its hook): under

@@ -8,6 +8,7 @@
 #include "core/uDrvDev.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/StatusPanels.h"
@@ -163,9 +164,10 @@ void TdmOut::LigaMedidas()
     };
     quVendaItemMed.OnNewRecord = [numeraVenda](db::DataSet& ds) {
         TdmGlobal::ZerarFloatField(ds);
-        ds.FieldByName("VEITCODIGO").SetAsInteger(ValorCorrenteOut("quVendaItem", "COD").toInt());
-        ds.FieldByName("VECODIGO").SetAsString(medValor("quVendaItem", "NUMERO_PEDIDO"));
-        ds.FieldByName("PRCODIGO").SetAsString(medValor("quVendaItem", "CODIGO"));
+        db::DataSet* item = PedidoVendaItens();
+        ds.FieldByName("VEITCODIGO").SetAsInteger(ValorCorrenteOut(item, "COD").toInt());
+        ds.FieldByName("VECODIGO").SetAsString(ValorCorrenteOut(item, "NUMERO_PEDIDO").toString());
+        ds.FieldByName("PRCODIGO").SetAsString(ValorCorrenteOut(item, "CODIGO").toString());
         numeraVenda(ds);
         medMedidasDoProduto(ds, medCamposVenda, ds.FieldByName("PRCODIGO").AsString());
         DrvDevVerificarEvento(ds, "ONNEWRECORD");

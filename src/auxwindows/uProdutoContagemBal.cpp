@@ -6,6 +6,8 @@
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uDocumentos.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
 #include "products/uPesquisaProdutos.h"
@@ -124,13 +126,20 @@ EstatisticaContagem CalculaContagem(db::Query& lista, int contagem, const QStrin
     }
     EstatisticaContagem r;
     r.contados = lista.RecordCount();
+    // the module's progress window, modal while it runs; its stop ends the reading, and nothing was written
+    ui::ProgressWindow& progresso = ui::progress();
     struct Esconde {
-        TdmGlobal& dm;
-        ~Esconde() { dm.PreparaSplashForm(0, {}, "Ocultar"); }
-    } esconde{dm};
-    dm.PreparaSplashForm(r.contados, "Aguarde. Calculando " + QString::number(r.contados) + " itens... ", "Mostrar");
+        ui::ProgressWindow& p;
+        ~Esconde() { p.Finish(); }
+    } esconde{progresso};
+    progresso.Start(r.contados, "Aguarde. Calculando " + QString::number(r.contados) + " itens... ");
     for (lista.First(); !lista.Eof(); lista.Next()) {
-        dm.PreparaSplashForm(lista.RecNo(), {}, "Inc");
+        progresso.Step();
+        if (progresso.AbortRequested()) {
+            lista.First();
+            MostraAviso("Cálculo da sincronia interrompido pelo usuário. Nenhum balanço foi gerado.");
+            throw db::EAbort();
+        }
         const auto v = [&](const char* c) { return lista.FieldByName(c).AsFloat(); };
         const double contado = v("CGQUANTIDADEC1"), estoque = v("ESTOQUE"), custo = v("PRCUSTOMEDIO");
         r.somaContada += contado;
@@ -155,66 +164,85 @@ QString GravaBalancoContagem(db::Query& lista, int contagem)
     if (filial.isEmpty())
         filial = "01";
     QString numero;
-    dm.UmaUnidade("SP_BALANCOCONTAGEM", [&] {
-        DocumentoNovo d;
-        d.data = d.dataSaida = QDate::currentDate();
-        d.horaSaida = QTime::currentTime().toString("HH:mm:ss");
-        d.serie = "AC";
-        d.filial = filial;
-        d.entradaSaida = "A";
-        d.cliente = "00000";
-        d.operacao = "00000";
-        d.tipoFrete = "1";
-        d.credito = "N";
-        d.observacao = "Balanço gerado por contagem";
-        numero = fiscal.InseriDocumentoAcem1401(d);
-        if (numero.isEmpty())
-            throw db::EAbort();
-        db::Query seq(&dm.Database1, &dm.IBTransaction1, "quSequenciaBalanco");
-        seq.SetSQLText(kSQLSequencia);
-        const auto proxima = [&] {
-            seq.Close();
-            seq.ParamByName("DOCUMENTO").SetAsInteger(numero.toInt());
-            seq.ParamByName("MELOCAL").SetAsString(filial);
-            seq.Open();
-            const int n = seq.Fields(0).AsInteger();
-            seq.Close();
-            return n;
-        };
-        const auto item = [&](const QString& produto, double quantidade, const QString& local) {
-            ItemDocumentoNovo i;
-            i.filial = filial;
-            i.documento = numero;
-            i.sequencia = proxima();
-            i.quantidade = quantidade;
-            i.cliente = "00000";
-            i.data = QDate::currentDate();
-            i.serie = "AC";
-            i.operacao = "00000";
-            i.produto = produto;
-            i.precoCusto = i.valorUnitario = lista.FieldByName("PCO_CUSTO").AsFloat();
-            i.precoVenda = lista.FieldByName("PCO_VENDA").AsFloat();
-            i.unidade = lista.FieldByName("UNIDADE_MEDIDA").AsString();
-            i.hora = QTime::currentTime();
-            i.local = local;
-            i.recalcularEstoque = true;
-            if (!fiscal.InseriItemAcem14it(i))
+    // the module's progress window, modal while it runs; its stop undoes the whole balance (document, items,
+    // stocks and the count's state are one unit), so the count can be synchronised again
+    struct BalancoCancelado {};
+    ui::ProgressWindow& progresso = ui::progress();
+    struct Esconde {
+        ui::ProgressWindow& p;
+        ~Esconde() { p.Finish(); }
+    } esconde{progresso};
+    const int itens = lista.RecordCount();
+    try {
+        dm.UmaUnidade("SP_BALANCOCONTAGEM", [&] {
+            progresso.Start(itens, "Aguarde. Gerando balanço de " + QString::number(itens) + " itens... ");
+            DocumentoNovo d;
+            d.data = d.dataSaida = QDate::currentDate();
+            d.horaSaida = QTime::currentTime().toString("HH:mm:ss");
+            d.serie = "AC";
+            d.filial = filial;
+            d.entradaSaida = "A";
+            d.cliente = "00000";
+            d.operacao = "00000";
+            d.tipoFrete = "1";
+            d.credito = "N";
+            d.observacao = "Balanço gerado por contagem";
+            numero = fiscal.InseriDocumentoAcem1401(d);
+            if (numero.isEmpty())
                 throw db::EAbort();
-        };
-        for (lista.First(); !lista.Eof(); lista.Next()) {
-            const QString produto = lista.FieldByName("PRCODIGO").AsString();
-            const QString local = lista.FieldByName("LECODIGO").AsString().trimmed();
-            item(produto, lista.FieldByName("CGQUANTIDADEC1").AsFloat(), local);
-            if (!local.isEmpty())
-                item(produto,
-                     fiscal.PosicaoEstoquePassadoLocalSomatorio(produto, QDate::currentDate(), false, filial, false,
-                                                                false, false, false),
-                     {});
-        }
-        // the count this list was computed for, whatever the count window shows now
-        if (!dm.ExecutaNaQuery("EmitirBalancoProdutoContado", kSQLFinaliza, dm.quExec, {contagem}))
-            throw db::EAbort();
-    });
+            db::Query seq(&dm.Database1, &dm.IBTransaction1, "quSequenciaBalanco");
+            seq.SetSQLText(kSQLSequencia);
+            const auto proxima = [&] {
+                seq.Close();
+                seq.ParamByName("DOCUMENTO").SetAsInteger(numero.toInt());
+                seq.ParamByName("MELOCAL").SetAsString(filial);
+                seq.Open();
+                const int n = seq.Fields(0).AsInteger();
+                seq.Close();
+                return n;
+            };
+            const auto item = [&](const QString& produto, double quantidade, const QString& local) {
+                ItemDocumentoNovo i;
+                i.filial = filial;
+                i.documento = numero;
+                i.sequencia = proxima();
+                i.quantidade = quantidade;
+                i.cliente = "00000";
+                i.data = QDate::currentDate();
+                i.serie = "AC";
+                i.operacao = "00000";
+                i.produto = produto;
+                i.precoCusto = i.valorUnitario = lista.FieldByName("PCO_CUSTO").AsFloat();
+                i.precoVenda = lista.FieldByName("PCO_VENDA").AsFloat();
+                i.unidade = lista.FieldByName("UNIDADE_MEDIDA").AsString();
+                i.hora = QTime::currentTime();
+                i.local = local;
+                i.recalcularEstoque = true;
+                if (!fiscal.InseriItemAcem14it(i))
+                    throw db::EAbort();
+            };
+            for (lista.First(); !lista.Eof(); lista.Next()) {
+                const QString produto = lista.FieldByName("PRCODIGO").AsString();
+                const QString local = lista.FieldByName("LECODIGO").AsString().trimmed();
+                item(produto, lista.FieldByName("CGQUANTIDADEC1").AsFloat(), local);
+                if (!local.isEmpty())
+                    item(produto,
+                         fiscal.PosicaoEstoquePassadoLocalSomatorio(produto, QDate::currentDate(), false, filial, false,
+                                                                    false, false, false),
+                         {});
+                progresso.Step("Aguarde. Gerando balanço " + QString::number(lista.RecNo()) + " de " +
+                               QString::number(itens));
+                if (progresso.AbortRequested())
+                    throw BalancoCancelado{};
+            }
+            // the count this list was computed for, whatever the count window shows now
+            if (!dm.ExecutaNaQuery("EmitirBalancoProdutoContado", kSQLFinaliza, dm.quExec, {contagem}))
+                throw db::EAbort();
+        });
+    } catch (const BalancoCancelado&) {
+        MostraAviso("Balanço cancelado pelo usuário.\rNenhum documento foi gravado e o estoque não foi alterado.");
+        throw db::EAbort();
+    }
     return numero;
 }
 

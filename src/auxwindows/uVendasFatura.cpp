@@ -48,7 +48,7 @@ struct ColunaGrade {
 const ColunaGrade kColunasFatura[] = {
     {"NUMERO_PEDIDO", "Pedido de Vendas", 114}, {"NOME", "Cliente", 325}, {"VALOR_TOTAL", "Valor Total", 74}};
 
-db::DataSet* VendaFatura() { return dmGlobal->DataSetPorNome("quVenda"); }
+db::DataSet* VendaFatura() { return dmVendas() ? &dmVendas()->quVenda : nullptr; }
 
 QStringList ColunasArmazenadas()
 {

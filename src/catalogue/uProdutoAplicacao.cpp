@@ -7,6 +7,7 @@
 #include "core/uPrincipal.h"
 #include "products/dmCompras.h"
 #include "prompts/uAutorizacao.h"
+#include "sales/dmVendas.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaListas.h"
@@ -618,7 +619,7 @@ void TfmProdutoAplicacao::InserirProdutoCorrenteAplicacao()
     double quantidade = 1;
     if (!SelecionaValorNumerico("Quantidade", "Informe a quantidade:", quantidade))
         quantidade = 1;
-    db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+    db::DataSet* venda = dmVendas() ? &dmVendas()->quVenda : nullptr;
     const bool aberto = venda && venda->Active() && !venda->IsEmpty();
     QString pedido = aberto ? venda->FieldByName("NUMERO_PEDIDO").AsString().trimmed() : QString();
     if (pedido.isEmpty())

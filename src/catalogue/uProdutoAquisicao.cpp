@@ -13,6 +13,7 @@
 #include "platform/ui/Events.h"
 #include "products/uPesquisaProdutos.h"
 #include "prompts/uAutorizacao.h"
+#include "sales/dmVendas.h"
 #include "reports/uRelatorio.h"
 #include "search/uPesquisaFornecedor.h"
 #include "platform/ui/Interaction.h"
@@ -883,7 +884,7 @@ void TfmProdutoAquisicao::MontaPopup()
         MostraAviso("Operação efetuada com sucesso!");
     });
     QAction* pedido = item("Inserir Preço no Pedido", [this] {
-        db::DataSet* itens = dmGlobal->DataSetPorNome("quVendaItem");
+        db::DataSet* itens = dmVendas() ? &dmVendas()->quVendaItem : nullptr;
         if (!itens || !itens->Active() || !quPesqCalc.Active() || quPesqCalc.IsEmpty())
             return;
         if (!itens->Locate("CODIGO", quPesqCalc.FieldByName("PRCODIGO").AsString().trimmed()))
@@ -958,7 +959,7 @@ void TfmProdutoAquisicao::MontaPopup()
     ui_->dbgdProdutoAquisicao->setContextMenuPolicy(Qt::CustomContextMenu);
     ui::Connect(ui_->dbgdProdutoAquisicao, &QWidget::customContextMenuRequested, this,
                 [this, pedido, analise](const QPoint& p) {
-                    if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"); venda && venda->Active())
+                    if (db::DataSet* venda = dmVendas() ? &dmVendas()->quVenda : nullptr; venda && venda->Active())
                         pedido->setVisible(true);
                     analise->setVisible(ItemPrincipalVisivel("miPrincProdutosAnaliseMovimento"));
                     popup_->popup(ui_->dbgdProdutoAquisicao->viewport()->mapToGlobal(p));

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <vector>
 #include <QStringList>
 #include <QStringLiteral>
 #include <QTime>
@@ -288,16 +289,23 @@ bool CampoNumerico(const db::Field& f)
 template <class Condicao>
 void ZeraCampos(db::DataSet& ds, Condicao condicao)
 {
+    std::vector<db::Field*> campos;
     for (int i = 0; i < ds.FieldCount(); ++i) {
         db::Field& f = ds.Fields(i);
-        if (f.Kind != db::FieldKind::fkData || !condicao(f))
-            continue;
+        if (f.Kind == db::FieldKind::fkData && condicao(f))
+            campos.push_back(&f);
+    }
+    // the calculated fields are worked out once, with the last field zeroed, not after each of a hundred
+    const bool calcula = ds.AutoCalcFields;
+    for (size_t i = 0; i < campos.size(); ++i) {
+        ds.AutoCalcFields = calcula && i + 1 == campos.size();
         try {
-            f.SetAsFloat(0);
+            campos[i]->SetAsFloat(0);
         } catch (...) {
             // a field that refuses the value is left as it is
         }
     }
+    ds.AutoCalcFields = calcula;
 }
 
 } // namespace

@@ -92,22 +92,27 @@ void TdmGlobal::ConcluiUnidade(int token)
 {
     if (token < 1 || token > int(d->unidades.size()))
         return;
-    // a unit opened inside this one and left open closes with it
-    while (int(d->unidades.size()) > token) {
-        const QString interno = d->unidades.back().savepoint;
+    if (token != 1) {
+        // a unit opened inside this one and left open closes with it
+        while (int(d->unidades.size()) > token) {
+            const QString interno = d->unidades.back().savepoint;
+            d->unidades.pop_back();
+            Database1.ExecuteImmediate("release savepoint " + interno + " only", &IBTransaction1);
+        }
+        const QString savepoint = d->unidades.back().savepoint;
+        try {
+            Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
+        } catch (...) {
+            DesfazUnidade(token);
+            throw;
+        }
         d->unidades.pop_back();
-        Database1.ExecuteImmediate("release savepoint " + interno + " only", &IBTransaction1);
-    }
-    const QString savepoint = d->unidades.back().savepoint;
-    try {
-        Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
-    } catch (...) {
-        DesfazUnidade(token);
-        throw;
-    }
-    d->unidades.pop_back();
-    if (token != 1)
         return;
+    }
+    // the outermost unit's commit ends every savepoint of the transaction, its own and any left open inside it:
+    // none is released one by one before it
+    const QString savepoint = d->unidades.front().savepoint;
+    d->unidades.clear();
 
     std::vector<std::function<void()>> acoes = std::move(d->aposConfirmar);
     d->aposConfirmar.clear();

@@ -15,9 +15,9 @@ namespace ui { class DBGrid; }
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <utility>
 #include <functional>
 #include <map>
-#include <utility>
 #include <vector>
 #include <memory>
 #include <optional>
@@ -715,6 +715,8 @@ private:
     QString textoExcluidoPrevisao_;
     QString FiltroFilialFixo();
     bool GravaPagarFixo(const QDate& vencimento, bool provisao, const QString& observacaoPadrao);
+    void AbrePagarSemLinhas(const QString& fornecedor, const QString& condicao);
+    std::pair<QString, QString> pagarSemLinhas_;   // the supplier and filter quPagar was last opened empty for, its text
     void GerarContas(const QString& periodo, const QString& tipo, const QString& frequencia, const QString& inicial,
                      ui::DBGrid* grade);
     // The duplicate-key message of the save (document, sequence, supplier, the option hint, the fixed account).

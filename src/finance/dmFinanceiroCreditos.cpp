@@ -4,6 +4,7 @@
 #include "finance/dmFinanceiroInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uPedidoVendaAberto.h"
 #include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
@@ -347,7 +348,7 @@ double TdmFinanceiro::RetornaCreditoDisponivelVendedor(const QString& vendedor, 
 double TdmFinanceiro::RetornaCreditoDescontoUtilizado(const QString& pedido, bool excluirItemAtual)
 {
     TraceScope t("[TdmGlobal.RetornaCreditoDescontoUtilizado]");
-    db::DataSet* item = excluirItemAtual ? dm_.DataSetPorNome("quVendaItem") : nullptr;
+    db::DataSet* item = excluirItemAtual ? PedidoVendaItens() : nullptr;
     QString sql = " select sum(case when px.pxdesconto < itped.desconto \r"
                   "   then ((itped.valor * itPed.quantidade) * ((itped.desconto - px.pxdesconto)/100.00))/ 2 \r"
                   "   else ((itped.valor * itPed.quantidade) * ((itped.desconto - px.pxdesconto)/100.00)) end) as "

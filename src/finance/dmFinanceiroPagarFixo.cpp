@@ -223,6 +223,18 @@ void TdmFinanceiro::InserirPrevisaoDaContaFixa(const QString& fornecedor, const 
             {documento, filial, sequencia, fornecedor, QString::number(conta)});
 }
 
+// quPagar opened on none of the supplier's payables, for new rows. The accounts of one supplier and filter in a
+// row share the opening: what it holds since are the rows they posted, which none of them reads again.
+void TdmFinanceiro::AbrePagarSemLinhas(const QString& fornecedor, const QString& condicao)
+{
+    const QString chave = fornecedor + '\n' + condicao;
+    if (quPagar.Active() && quPagar.State() == db::DataSetState::dsBrowse && chave == pagarSemLinhas_.first &&
+        quPagar.SQLText() == pagarSemLinhas_.second)
+        return;
+    CarregaParcelasPagar(fornecedor, {}, condicao, {});
+    pagarSemLinhas_ = {chave, quPagar.SQLText()};
+}
+
 // The current fixed account's payable on the current quPagar row (appended or edited), posted with its
 // forecast copies as one unit; a failure is reported and the row cancelled.
 bool TdmFinanceiro::GravaPagarFixo(const QDate& vencimento, bool provisao, const QString& observacaoPadrao)
@@ -303,7 +315,7 @@ void TdmFinanceiro::GerarContaAutomaticaVariosMeses(const QString& filtro, const
     if (!inicio.isValid() || !fim.isValid())
         DataInvalida(primeiro + " - " + ultimo);
     // every month is a new row
-    CarregaParcelasPagar(quFixo.FieldByName("CODIGO_FORNECEDOR").AsString(), {}, filtro + " and 1 = 0", {});
+    AbrePagarSemLinhas(quFixo.FieldByName("CODIGO_FORNECEDOR").AsString(), filtro + " and 1 = 0");
     for (QDate d = inicio; d <= fim; d = ProximoMes(d, dia)) {
         quPagar.Append();
         GravaPagarFixo(d, provisao, {});
@@ -322,7 +334,7 @@ void TdmFinanceiro::GerarContaAutomaticaFrequencia(const QString& inicial, const
     const int n = quFixo.FieldByName("DIA_VENCIMENTO").AsInteger();
     if (n <= 0)
         return;
-    CarregaParcelasPagar(quFixo.FieldByName("CODIGO_FORNECEDOR").AsString(), {}, " and 1 = 0", {});
+    AbrePagarSemLinhas(quFixo.FieldByName("CODIGO_FORNECEDOR").AsString(), " and 1 = 0");
     while (inicio.addDays(n) <= fim) {
         inicio = inicio.addDays(n);
         quPagar.Append();
@@ -364,14 +376,19 @@ void TdmFinanceiro::GerarContas(const QString& periodo, const QString& tipo, con
         return;
     const int total = Valor(dm_, "select count(*) from ACPC9601").toInt();
     dm_.PreparaSplashForm(total, "Aguarde. Verificando " + QString::number(total) + " Contas... ", "Mostrar");
+    // the payables are filled field by field and never shown: their calculated fields are worked out once before
+    // each post (and when a row is read) instead of at every value set
     struct Fim {
         TdmFinanceiro& f;
+        bool calculos;
         ~Fim()
         {
             f.dm_.PreparaSplashForm(0, {}, "Ocultar");
             f.quPagar.Close();
+            f.quPagar.AutoCalcFields = calculos;
+            f.pagarSemLinhas_ = {};
         }
-    } fimRun{*this};
+    } fimRun{*this, std::exchange(quPagar.AutoCalcFields, false)};
     // every payable of the run shows its supplier's and branch's names: each read once (the run writes neither)
     LembraNomes nomes(*this);
     const QString opcao = dm_.ParamEmpresa("CPOPCAO");

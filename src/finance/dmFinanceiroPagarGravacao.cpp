@@ -200,7 +200,10 @@ void TdmFinanceiro::quPagarAfterPost(db::DataSet& ds)
            " Valor:" + TextoValor(campo("VALOR_DCTO").AsFloat(), "0.00") +
                " Pago:" + TextoValor(campo("VALOR_PAGO").AsFloat(), "0.00"),
            "ACPC6001");
-    ds.Refresh();
+    // the fixed accounts' generation closes the dataset when it ends and reads only the key it posted: the row
+    // is not read back once per payable
+    if (!gravaNaUnidadeFixa_)
+        ds.Refresh();
     const QString previsaoConta = dm_.ParamEmpresa("CXPREVISAOCONTACAD");
     // a change the cash settlement makes keeps its own forecast
     if (ds.Tag == 9876 || (previsaoConta != "S" && previsaoConta != "P"))

@@ -5,6 +5,7 @@
 #include "finance/dmFinanceiroInterno.h"
 #include "finance/uRegrasReceber.h"
 #include "core/uExcecao.h"
+#include "partners/uServicosParceiros.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -112,7 +113,7 @@ void TdmFinanceiro::VerificaVencimentoVariavelConta(bool inserir, bool sobrescre
         Registro tabela;
         if (Preenchido(codigoTabela)) {
             tabela = LeRegistro(dm_, "select * from AFVT0101 where CODIGO = :T", {codigoTabela});
-        } else if (db::DataSet* tv = dm_.DataSetPorNome("quTabVenc"); tv && tv->Active() && !tv->IsEmpty()) {
+        } else if (db::DataSet* tv = TabelasVencimentoVenda(); tv && tv->Active() && !tv->IsEmpty()) {
             tabela = RegistroDe(*tv);
         }
         // 1. the count of consecutive filled dates

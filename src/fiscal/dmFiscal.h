@@ -268,6 +268,17 @@ public:
     double ReservadoLocalEstoqueMultiplo(const QString& sProduto, bool bAtualizarCadastro,
                                          const QString& sCodigoColecao, const QString& sLocais);
     double ReservadoAssistenciaTecnica(const QString& sProduto, db::Query& q);
+    // A run of new items of one order (a text file's lines, the order locked by its window): the plain
+    // reservation of a product (no branch, location, technical assistance or production order) is read once,
+    // kept as a running figure as the run's items are stored (ItemGravadoNaReserva), and written to the product
+    // once, at ConcluiReservasDoPedido; AbandonaReservasDoPedido drops what was held back (the run's unit went
+    // back). ReservaDoProduto is the QTDE_PRODUCAO the product's row would hold by now.
+    void IniciaReservasDoPedido(const QString& sPedido);
+    void ItemGravadoNaReserva(const QString& sProduto, double dQuantidade, const QString& sEntrega);
+    void RelerReservasDoPedido();   // an item of the order was edited: the sums are read again
+    void ConcluiReservasDoPedido();
+    void AbandonaReservasDoPedido();
+    double ReservaDoProduto(const QString& sProduto, double dLida) const;
     double ReservadoOrdemProducao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);
     void ReservadoOrdemProducaoComposicao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);
     // On Trans_up (inside a unit, the unit's), retried; a failure is shown after the fifth attempt and never
@@ -865,6 +876,11 @@ private:
     void GravaEstoqueProduto(const QString& sCodigo, const std::function<void()>& escrita);
     int reservaProfundidade_ = 0;
     QSet<QString> reservaVisitados_;       // products recomputed in one run of the reservation
+    struct ReservasDoPedido {
+        bool ativo = false, conta = false;   // conta: the order's items count in the reservation
+        std::map<QString, double> somas;     // product + '\n' + collection -> the reservation's sum
+        std::map<QString, double> gravar;    // product (upper case) -> the figure its row takes at the end
+    } reservasPedido_;
     TdmGlobal& dm_;
     // the statements Ler keeps prepared, with their columns' upper-case names (worked out again only when the
     // query's names change, as after the statement is prepared again)

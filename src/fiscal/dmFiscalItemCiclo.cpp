@@ -9,6 +9,7 @@
 #include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include "partners/dmParceiros.h"
@@ -433,7 +434,7 @@ double TdmFiscal::RetornaQuantidadeNormalImpressa(const QString& sTipo)
         if (impressa && Numero(quMovItem, "MEITQUANTIDADEIMPRESSA") > 0)
             r = Numero(quMovItem, "MEITQUANTIDADEIMPRESSA");
     } else if (sTipo == "PV") {
-        if (db::DataSet* pv = dm_.DataSetPorNome("quVendaItem")) {
+        if (db::DataSet* pv = PedidoVendaItens()) {
             r = Numero(*pv, "QUANTIDADE");
             if (impressa && Numero(*pv, "VEQUANTIDADEIMPRESSA") > 0)
                 r = Numero(*pv, "VEQUANTIDADEIMPRESSA");

@@ -9,6 +9,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "core/uSQLTrace.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include "fiscal/uServicosFiscal.h"
@@ -474,8 +475,8 @@ void TdmFiscal::PVValidaNumeroSerie(const QString& sPedido)
     if (!OperacaoRegistraLotes(dm_, operacao))
         return;
     const TServicosFiscal& vendas = ServicosFiscal();
-    db::DataSet* venda = dm_.DataSetPorNome("quVenda");
-    db::DataSet* itensVenda = dm_.DataSetPorNome("quVendaItem");
+    db::DataSet* venda = PedidoVendaCabecalho();
+    db::DataSet* itensVenda = PedidoVendaItens();
     if (!venda || !itensVenda || !vendas.CarregaPedidoVenda || !vendas.CarregaPedidoVendaItem) {
         t("Pedidos de venda indisponíveis");
         return;

@@ -5,6 +5,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include <QRegularExpression>
 #include <QString>
@@ -237,8 +238,8 @@ void TdmFiscal::BaixarLotePorValidade(double rQuantidade, const LinhaLoteProduca
 
 void TdmFiscal::PVLancamentoDeLoteAutomatico()
 {
-    db::DataSet* venda = dm_.DataSetPorNome("quVenda");
-    db::DataSet* itens = dm_.DataSetPorNome("quVendaItem");
+    db::DataSet* venda = PedidoVendaCabecalho();
+    db::DataSet* itens = PedidoVendaItens();
     if (!venda || !itens)
         return;
     PVLancamentoDeLoteAutomatico(*venda, *itens);

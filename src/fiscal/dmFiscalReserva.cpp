@@ -72,6 +72,20 @@ double SomaGuardada(TdmGlobal& dm, const QString& sql, const QVariantList& valor
     return LeSoma(q);
 }
 
+// The orders whose items reserve stock: the join of their operation and the conditions on the order ("Ped") and
+// its operation ("Ope"), after which the caller adds its own with "and".
+QString PedidosQueReservam(TdmGlobal& dm)
+{
+    QString sql = " left outer join AFVC0901 Ope on Ope.COD_OP = " + chaves::SQLOperacao("Ped.OPERACAO") +
+                  " where Ped.IMPRESSO_NF = 'N' and Ped.AUX2 in ('0', '1', '2', '3')";
+    const QString desabilita = dm.ParamEmpresa("UGDESABILITARESERVA");
+    if (desabilita == "L" || desabilita == "B")
+        sql += " and coalesce(Ope.TIPO_OP, '') <> 'C'";
+    if (dm.ParamEmpresa("PRSEMRESERVA") != "R")
+        sql += " and coalesce(Ped.OPERACAO, '') <> '00000'";
+    return sql;
+}
+
 const bool etapaModosLote = [] {
     RegistrarEtapaConexao(EtapaConexao::ModosLote, [](TdmGlobal&) {
         if (dmFiscal())
@@ -96,10 +110,8 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
     auto q = dm_.CriarIbQuery();
     const QString desabilita = dm_.ParamEmpresa("UGDESABILITARESERVA");
 
-    QString sql = "select sum(it.QUANTIDADE) from AVEC85IT it join AVEC8501 Ped on Ped.NUMERO_PEDIDO = it.NUMERO_PEDIDO"
-                  " left outer join AFVC0901 Ope on Ope.COD_OP = " + chaves::SQLOperacao("Ped.OPERACAO") +
-                  " where Ped.IMPRESSO_NF = 'N' and Ped.AUX2 in ('0', '1', '2', '3')"
-                  " and coalesce(it.VEITENTREGA, '') <> 'C'";
+    QString sql = "select sum(it.QUANTIDADE) from AVEC85IT it join AVEC8501 Ped on Ped.NUMERO_PEDIDO = it.NUMERO_PEDIDO" +
+                  PedidosQueReservam(dm_) + " and coalesce(it.VEITENTREGA, '') <> 'C'";
     QVariantList valores{sProduto};
     // the marker of nested runs names no product
     if (sCodigoColecao.size() > 3 && sCodigoColecao != marcadorProducao) {
@@ -108,18 +120,29 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
     } else {
         sql += " and it.CODIGO = :PRODUTO";
     }
-    if (desabilita == "L" || desabilita == "B")
-        sql += " and coalesce(Ope.TIPO_OP, '') <> 'C'";
-    if (dm_.ParamEmpresa("PRSEMRESERVA") != "R")
-        sql += " and coalesce(Ped.OPERACAO, '') <> '00000'";
     sql += sSQLParametro;
     if (!sLocalEstoque.trimmed().isEmpty())
         sql += " and it." + sLocalEstoque.trimmed();
     // a text with no condition of the caller's is one of a few: kept prepared
     const bool guardada = sSQLParametro.isEmpty() && sLocalEstoque.trimmed().isEmpty();
-    double reservado = guardada ? SomaGuardada(dm_, sql, valores) : SomaConsulta(*q, sql, valores);
-
     const QString assistencia = dm_.ParamEmpresa("ATRESERVA");
+    // inside a run of one order's new items the plain sum is a running figure (read once per product)
+    const bool corrida = reservasPedido_.ativo && raiz && guardada && assistencia != "I" && assistencia != "S" &&
+                         assistencia != "A" && dm_.ParamEmpresa("GPRESERVA") != "S" && desabilita != "S" &&
+                         !(sProduto.size() > 3 && sProduto.left(3).toUpper() == "COL");
+    const QString chaveCorrida = sProduto + '\n' + (valores.size() > 1 ? sCodigoColecao : QString());
+    double reservado = 0;
+    if (corrida) {
+        const auto it = reservasPedido_.somas.find(chaveCorrida);
+        reservado = it != reservasPedido_.somas.end() ? it->second
+                                                      : (reservasPedido_.somas[chaveCorrida] = SomaGuardada(dm_, sql, valores));
+        if (bAtualizarCadastro)
+            reservasPedido_.gravar[sProduto.toUpper()] = reservado;
+        t("Resultado:" + QString::number(reservado, 'f', 6));
+        return reservado;
+    }
+    reservado = guardada ? SomaGuardada(dm_, sql, valores) : SomaConsulta(*q, sql, valores);
+
     if (assistencia == "I")
         reservado += SomaConsulta(*q, "select sum(coalesce(ACITQUANTIDADE, 0)) from AATC05ACIT where PRCODIGO = :P"
                                       " and ACITRESERVADO = 'S'", {sProduto});
@@ -170,6 +193,58 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
 double TdmFiscal::Reservado(const QString& sProduto, bool bAtualizarCadastro, const QString& sCodigoColecao)
 {
     return ReservadoEspecifico(sProduto, bAtualizarCadastro, sCodigoColecao, {}, {});
+}
+
+void TdmFiscal::IniciaReservasDoPedido(const QString& sPedido)
+{
+    reservasPedido_ = ReservasDoPedido{};
+    reservasPedido_.ativo = true;
+    auto q = dm_.CriarIbQuery();
+    q->SetSQLText("select count(*) from AVEC8501 Ped" + PedidosQueReservam(dm_) + " and Ped.NUMERO_PEDIDO = :N");
+    q->ParamByName("N").SetAsString(sPedido);
+    q->Open();
+    reservasPedido_.conta = q->Fields(0).AsInteger() > 0;
+}
+
+void TdmFiscal::ItemGravadoNaReserva(const QString& sProduto, double dQuantidade, const QString& sEntrega)
+{
+    if (!reservasPedido_.ativo || !reservasPedido_.conta || sEntrega == "C")
+        return;
+    // the item counts in every sum that names its code, as the product or as the collection
+    for (auto& [chave, soma] : reservasPedido_.somas) {
+        const int quebra = chave.indexOf('\n');
+        if (chave.left(quebra) == sProduto || (quebra + 1 < chave.size() && chave.mid(quebra + 1) == sProduto))
+            soma += dQuantidade;
+    }
+}
+
+void TdmFiscal::ConcluiReservasDoPedido()
+{
+    TraceScope t("TdmGlobal.ConcluiReservasDoPedido");
+    const std::map<QString, double> gravar = std::move(reservasPedido_.gravar);
+    reservasPedido_ = ReservasDoPedido{};
+    const QString atualiza = "update ACEC1101 set QTDE_PRODUCAO = :Q where CODIGO = :C"
+                             " and (QTDE_PRODUCAO is null or QTDE_PRODUCAO <> :Q2)";
+    for (const auto& [produto, reservado] : gravar) {
+        const QVariantList v{reservado, produto, reservado};
+        GravaEstoqueProduto(produto, [&] {
+            db::Query& u = dm::ComandoDoModulo(dm_, atualiza, dm_.IBTransaction1);
+            for (int i = 0; i < v.size(); ++i)
+                u.GetParams()[i].SetValue(v[i]);
+            u.ExecSQL();
+        });
+    }
+    dm_.ConfirmaRetendo();
+}
+
+void TdmFiscal::AbandonaReservasDoPedido() { reservasPedido_ = ReservasDoPedido{}; }
+
+void TdmFiscal::RelerReservasDoPedido() { reservasPedido_.somas.clear(); }
+
+double TdmFiscal::ReservaDoProduto(const QString& sProduto, double dLida) const
+{
+    const auto it = reservasPedido_.gravar.find(sProduto.toUpper());
+    return it != reservasPedido_.gravar.end() ? it->second : dLida;
 }
 
 double TdmFiscal::ReservadoFilial(const QString& sProduto, bool bAtualizarCadastro, const QString& sCodigoColecao,

@@ -223,98 +223,126 @@ double PercentualPartilha(int ano)
     return 0;
 }
 
-SaidaICMS CalculaBaseValorICMS(const EntradaICMS& e, const ConfigICMS& c, const QString& tag)
-{
-    SaidaICMS s;
-    s.rTotalICMS = e.rTotalICMS;
-    s.rTotalBCIICMS = e.rTotalBCIICMS;
-    const OperacaoItemICMS op = c.operacaoItem ? *c.operacaoItem : OperacaoItemICMS{};
-    if (!c.operacaoItem)
-        Log(tag, "Não Populou variaveis, pois não é para calcular por item");
-    const QString sSomarBaseIPI = c.operacaoItem ? op.BASE_CALC_IPI : e.sSomarBaseIPI;
-    const QString& sST = op.COD_TRIB;
-    const double rCreditoICMS = !c.operacaoItem ? 0
-                                : (op.OFPERMITEICMSCREDITO == "N" ? op.OFICMSCREDITO : c.UGICMSCREDITO);
-    const double rItSubstRed = c.rItSubstRed;
-    const QString& sSTRedProp = op.OFICMSSUBSTREDTIPO;
-    double rValorTotal = e.rValorTotal;
-    double rValorRateio = 0, rItBaseICMSParaST = 0, rValorBaseSemReducao = 0;
-    const double nf = e.rValorTotalNFBruto, it = e.rValorTotalITBruto;
+namespace {
 
-    // phase 2: own base (and phase 3, the guideline value)
-    if (e.rPercentualICMS > 0 || rCreditoICMS > 0 || sST == "30") {
-        Log(tag, "(rPercentualICMS>0) or (rCreditoICMS>0) or ( sST = \"30\" )");
-        auto soma = [&](double v) { rValorTotal += v; rValorRateio += v; };
-        if ((op.OFICMSFRETE == "S" || op.OFICMSFRETE == "I") && (e.rValorFrete > 0 || e.rItValorFreteRateado > 0) &&
-            nf > 0) {
-            if (e.rItValorFreteRateado > 0) {
-                Log(tag, "Passou o frete rateado já calculado no item");
-                soma(e.rItValorFreteRateado);
-            } else {
-                Log(tag, "Não tem frete rateado calculado no item...vai calcular rValorFrete/(rValorTotalNFBruto)");
-                soma(e.rValorFrete / nf * it);
-            }
-        }
-        if (op.OFICMSOUTROS == "S" && e.rValorOutros > 0 && nf > 0)
-            soma(e.rValorOutros / nf * it);
-        if (bDetectarErroSQL)
-            MostraAviso("Valor total com outros: " + Num(rValorTotal));
-        if (op.OFICMSSEGURO == "S" && e.rItValorSeguroRateado > 0 && nf > 0)
-            soma(e.rItValorSeguroRateado);
-        if (op.OFICMSDESCONTO == "S" && e.rValorDescontoGeral > 0 && nf > 0)
-            soma(-(e.rItValorDescontoRateado > 0 ? e.rItValorDescontoRateado : e.rValorDescontoGeral / nf * it));
-        if (bDetectarErroSQL)
-            MostraAviso("Valor total : " + Num(rValorTotal) + "\rValor rValorTotalITBruto: " + Num(it) +
-                        "\rValor rValorDescontoGeral: " + Num(e.rValorDescontoGeral) +
-                        "\rValor rValorTotalNFBruto: " + Num(nf) + "\rValor total Rateio: " + Num(rValorRateio) +
-                        "\rValor total subtraído : " + Num(rValorTotal));
-        if (sSomarBaseIPI == "S")
-            rValorTotal += e.rItValorIPI;
-        if (sST != "30") {
-            if (e.rItRedICMS > 0) {
-                Log(tag, "Vai Calcular Redução");
-                if (sSomarBaseIPI == "S" || sSomarBaseIPI == "B")
-                    rValorRateio += e.rItValorIPI;
-                s.rTotalBCIICMS += (it + rValorRateio) * (e.rItRedICMS / 100);
-                rValorBaseSemReducao = it + rValorRateio;
-                s.rItBaseICMS = (it + rValorRateio) * (e.rItRedICMS / 100);
-                rItBaseICMSParaST = it + rValorRateio;
-                if (bDetectarErroSQL)
-                    MostraAviso("Tratando redução - BCI Tot Item com Rateio: " + Num(it + rValorRateio) +
-                                "\r% Red Base:" + Num(e.rItRedICMS) + "\rTratando redução - BCI Tot Red: " +
-                                Num(s.rTotalBCIICMS) + "\rBCI Item:" + Num(s.rItBaseICMS) + "\rBCI ST " +
-                                Num(rItBaseICMSParaST));
-            } else {
-                Log(tag, "rItRedICMS =0");
-                s.rTotalBCIICMS += rValorTotal;
-                s.rItBaseICMS = rValorTotal;
-                rItBaseICMSParaST = rValorTotal;
-            }
+// One item's ICMS as CalculaBaseValorICMS reckons it: its inputs, what it answers and the bases one step hands to
+// the next, in the routine's order.
+struct CalculoICMS {
+    CalculoICMS(const EntradaICMS& e_, const ConfigICMS& c_, const QString& tag_)
+        : e(e_), c(c_), tag(tag_), op(c_.operacaoItem ? *c_.operacaoItem : OperacaoItemICMS{}),
+          sSomarBaseIPI(c_.operacaoItem ? op.BASE_CALC_IPI : e_.sSomarBaseIPI), sST(op.COD_TRIB),
+          rCreditoICMS(!c_.operacaoItem ? 0 : (op.OFPERMITEICMSCREDITO == "N" ? op.OFICMSCREDITO : c_.UGICMSCREDITO)),
+          rItSubstRed(c_.rItSubstRed), sSTRedProp(op.OFICMSSUBSTREDTIPO), rValorTotal(e_.rValorTotal),
+          nf(e_.rValorTotalNFBruto), it(e_.rValorTotalITBruto), pICMS(e_.rPercentualICMS),
+          pST(e_.rPercentualSubstICMS), mva(e_.rItSubst), red(e_.rItRedICMS)
+    {
+        s.rTotalICMS = e.rTotalICMS;
+        s.rTotalBCIICMS = e.rTotalBCIICMS;
+        if (!c.operacaoItem)
+            Log(tag, "Não Populou variaveis, pois não é para calcular por item");
+    }
+
+    const EntradaICMS& e;
+    const ConfigICMS& c;
+    const QString& tag;
+    SaidaICMS s;
+    const OperacaoItemICMS op;
+    const QString sSomarBaseIPI, sST;
+    const double rCreditoICMS, rItSubstRed;
+    const QString sSTRedProp;
+    double rValorTotal;
+    double rValorRateio = 0, rItBaseICMSParaST = 0, rValorBaseSemReducao = 0;
+    const double nf, it;
+    const double pICMS, pST, mva, red;
+    // the DIFAL's and the sharing's settings
+    double rAliqICMSDest = 0, rAliqFCPST = 0;
+    int tipo = 1;
+    bool bPartilha = false, bDifal = false, beneficio = false;
+    double rValICMSDuasBase = 0;
+
+    void BasePropria();
+    void ValorProprio();
+    void Diferimento();
+    void Substituicao();
+    void CreditoELimites();
+    void DadosDIFAL();
+    void BaseDIFAL();
+    void PartilhaOuSubstituicao();
+    void FCP();
+    double Divisor(double aliquota) const;
+};
+
+// The item's own base with the freight, expenses, insurance and discount the operation adds, the reduction, and
+// the guideline value that may stand as the substitution's base.
+void CalculoICMS::BasePropria()
+{
+    Log(tag, "(rPercentualICMS>0) or (rCreditoICMS>0) or ( sST = \"30\" )");
+    auto soma = [&](double v) { rValorTotal += v; rValorRateio += v; };
+    if ((op.OFICMSFRETE == "S" || op.OFICMSFRETE == "I") && (e.rValorFrete > 0 || e.rItValorFreteRateado > 0) &&
+        nf > 0) {
+        if (e.rItValorFreteRateado > 0) {
+            Log(tag, "Passou o frete rateado já calculado no item");
+            soma(e.rItValorFreteRateado);
         } else {
+            Log(tag, "Não tem frete rateado calculado no item...vai calcular rValorFrete/(rValorTotalNFBruto)");
+            soma(e.rValorFrete / nf * it);
+        }
+    }
+    if (op.OFICMSOUTROS == "S" && e.rValorOutros > 0 && nf > 0)
+        soma(e.rValorOutros / nf * it);
+    if (bDetectarErroSQL)
+        MostraAviso("Valor total com outros: " + Num(rValorTotal));
+    if (op.OFICMSSEGURO == "S" && e.rItValorSeguroRateado > 0 && nf > 0)
+        soma(e.rItValorSeguroRateado);
+    if (op.OFICMSDESCONTO == "S" && e.rValorDescontoGeral > 0 && nf > 0)
+        soma(-(e.rItValorDescontoRateado > 0 ? e.rItValorDescontoRateado : e.rValorDescontoGeral / nf * it));
+    if (bDetectarErroSQL)
+        MostraAviso("Valor total : " + Num(rValorTotal) + "\rValor rValorTotalITBruto: " + Num(it) +
+                    "\rValor rValorDescontoGeral: " + Num(e.rValorDescontoGeral) +
+                    "\rValor rValorTotalNFBruto: " + Num(nf) + "\rValor total Rateio: " + Num(rValorRateio) +
+                    "\rValor total subtraído : " + Num(rValorTotal));
+    if (sSomarBaseIPI == "S")
+        rValorTotal += e.rItValorIPI;
+    if (sST != "30") {
+        if (e.rItRedICMS > 0) {
+            Log(tag, "Vai Calcular Redução");
+            if (sSomarBaseIPI == "S" || sSomarBaseIPI == "B")
+                rValorRateio += e.rItValorIPI;
+            s.rTotalBCIICMS += (it + rValorRateio) * (e.rItRedICMS / 100);
+            rValorBaseSemReducao = it + rValorRateio;
+            s.rItBaseICMS = (it + rValorRateio) * (e.rItRedICMS / 100);
+            rItBaseICMSParaST = it + rValorRateio;
+            if (bDetectarErroSQL)
+                MostraAviso("Tratando redução - BCI Tot Item com Rateio: " + Num(it + rValorRateio) +
+                            "\r% Red Base:" + Num(e.rItRedICMS) + "\rTratando redução - BCI Tot Red: " +
+                            Num(s.rTotalBCIICMS) + "\rBCI Item:" + Num(s.rItBaseICMS) + "\rBCI ST " +
+                            Num(rItBaseICMSParaST));
+        } else {
+            Log(tag, "rItRedICMS =0");
+            s.rTotalBCIICMS += rValorTotal;
+            s.rItBaseICMS = rValorTotal;
             rItBaseICMSParaST = rValorTotal;
         }
-        if (op.OFPAUTAFISCAL == "S" && !e.sCodigoProduto.isEmpty()) {
-            Log(tag, "Verificando Pauta Fiscal");
-            const double unitario = (rValorTotal > 0 && e.rQuantidade > 0) ? rValorTotal / e.rQuantidade : 0;
-            if (bDetectarErroSQL)
-                MostraAviso("Pauta Fiscal\rValor Unit Item: " + Num(unitario) + "\rprPautaFiscalValor:" +
-                            Num(c.rPFiscalValor) + "\rPRPAUTAFISCALPERC:" + Num(c.rPFiscalPerc) +
-                            "\rBase ICMS para ST:" + Num(rItBaseICMSParaST));
-            if (c.rPFiscalPerc / 100 * c.rPFiscalValor >= unitario) {
-                Log(tag, "rItBaseICMSParaST := rPFiscalValor * rQuantidade");
-                rItBaseICMSParaST = c.rPFiscalValor * e.rQuantidade;
-            }
+    } else {
+        rItBaseICMSParaST = rValorTotal;
+    }
+    if (op.OFPAUTAFISCAL == "S" && !e.sCodigoProduto.isEmpty()) {
+        Log(tag, "Verificando Pauta Fiscal");
+        const double unitario = (rValorTotal > 0 && e.rQuantidade > 0) ? rValorTotal / e.rQuantidade : 0;
+        if (bDetectarErroSQL)
+            MostraAviso("Pauta Fiscal\rValor Unit Item: " + Num(unitario) + "\rprPautaFiscalValor:" +
+                        Num(c.rPFiscalValor) + "\rPRPAUTAFISCALPERC:" + Num(c.rPFiscalPerc) +
+                        "\rBase ICMS para ST:" + Num(rItBaseICMSParaST));
+        if (c.rPFiscalPerc / 100 * c.rPFiscalValor >= unitario) {
+            Log(tag, "rItBaseICMSParaST := rPFiscalValor * rQuantidade");
+            rItBaseICMSParaST = c.rPFiscalValor * e.rQuantidade;
         }
     }
+}
 
-    // phase 4: OFICMSZERO "N" ends the routine
-    const QString icmsZero = c.operacaoItem ? c.sICMSZeroItem : c.sICMSZeroDocumento;
-    if (icmsZero == "N") {
-        s.bEncerrouICMSZero = true;
-        return s;
-    }
-
-    // phase 5: own value and desoneration
+// The own value, or its desoneration.
+void CalculoICMS::ValorProprio()
+{
     s.rItBaseICMS = Arredonda2Monetario(s.rItBaseICMS);
     if (e.rPercentualICMS > 0) {
         if (e.rItRedICMS > 0) {
@@ -337,8 +365,11 @@ SaidaICMS CalculaBaseValorICMS(const EntradaICMS& e, const ConfigICMS& c, const 
             MostraAviso("Tratando % ICMS - rItBaseICMS: " + Num(s.rItBaseICMS) + "\rrPercentualICMS:" +
                         Num(e.rPercentualICMS) + "\rrItValorICMS:" + Num(s.rItValorICMS));
     }
+}
 
-    // phase 6: deferral (unrounded)
+// The deferred part (unrounded).
+void CalculoICMS::Diferimento()
+{
     if (sST == "51" && op.OFPERCDIFERIMENTO > 0 && s.rItValorICMS > 0) {
         Log(tag, "Calculando Diferimento");
         s.rPercDifICMS = op.OFPERCDIFERIMENTO;
@@ -346,8 +377,11 @@ SaidaICMS CalculaBaseValorICMS(const EntradaICMS& e, const ConfigICMS& c, const 
         s.rValorICMSDif = s.rItValorICMS * s.rPercDifICMS / 100;
         s.rItValorICMS = s.rItValorICMS - s.rValorICMSDif;
     }
+}
 
-    // phase 7: substitution
+// The substitution's base and value.
+void CalculoICMS::Substituicao()
+{
     if (nf > 0) {
         if (op.OFICMSFRETE == "A" && (e.rValorFrete > 0 || e.rItValorFreteRateado > 0))
             rItBaseICMSParaST += e.rItValorFreteRateado > 0 ? e.rItValorFreteRateado : it * (e.rValorFrete / nf);
@@ -359,7 +393,6 @@ SaidaICMS CalculaBaseValorICMS(const EntradaICMS& e, const ConfigICMS& c, const 
     s.rItBaseSubst = 0;
     s.rItValorSubst = 0;
     rItBaseICMSParaST = Arredonda2Monetario(rItBaseICMSParaST);
-    const double pICMS = e.rPercentualICMS, pST = e.rPercentualSubstICMS, mva = e.rItSubst, red = e.rItRedICMS;
     if (pST != 0 || sST == "30") {
         if (sSomarBaseIPI == "A") {
             if (red > 0 && !(rItSubstRed > 0) && rItBaseICMSParaST > 0 && sSTRedProp != "N") {
@@ -395,92 +428,105 @@ SaidaICMS CalculaBaseValorICMS(const EntradaICMS& e, const ConfigICMS& c, const 
         s.rItValorSubst = Arredonda2Monetario(s.rItBaseSubst * (op.OFCARGATRIBUTARIAMEDIA / 100));
         s.rItBaseSubst = Arredonda2Monetario((s.rItValorICMS + s.rItValorSubst) / (pST / 100));
     }
+}
 
-    // phase 8: credit (unrounded)
+// The credit (unrounded), then no base or value below zero.
+void CalculoICMS::CreditoELimites()
+{
     s.rCreditoICMSPerc = rCreditoICMS;
     if (rCreditoICMS > 0 && s.rItBaseICMS > 0)
         s.rCreditoICMSValor = s.rItBaseICMS * rCreditoICMS / 100;
-
-    // phase 9: clamping
     s.rItBaseSubst = qMax(0.0, s.rItBaseSubst);
     s.rItValorSubst = qMax(0.0, s.rItValorSubst);
     s.rItValorICMS = qMax(0.0, s.rItValorICMS);
     s.rTotalICMS = qMax(0.0, s.rTotalICMS);
+}
 
-    // phase 10: DIFAL, sharing, FCP and FCP-ST
-    double rAliqICMSDest = op.OFICMSALIQINTDEST;
-    const double rAliqFCPST = op.OFPERCFCPST;
-    const int tipo = op.OFTIPOCALCBASEDIFAL == 0 ? 1 : op.OFTIPOCALCBASEDIFAL;
+void CalculoICMS::DadosDIFAL()
+{
+    rAliqICMSDest = op.OFICMSALIQINTDEST;
+    rAliqFCPST = op.OFPERCFCPST;
+    tipo = op.OFTIPOCALCBASEDIFAL == 0 ? 1 : op.OFTIPOCALCBASEDIFAL;
     s.rAliqFCPUFDest = op.OFICMSALIQCPDEST;
-    const bool bPartilha = (c.operacaoItem && op.OFCALCULARPARTILHA) ? *op.OFCALCULARPARTILHA == 1 : c.bPartilhar;
-    const bool bDifal = op.OFCALCULARDIFAL == 1;
+    bPartilha = (c.operacaoItem && op.OFCALCULARPARTILHA) ? *op.OFCALCULARPARTILHA == 1 : c.bPartilhar;
+    bDifal = op.OFCALCULARDIFAL == 1;
     Log(tag, QString("Calcular DIFAL:") + (bDifal ? "True" : "False"));
     Log(tag, QString("Calcular Partilha:") + (bPartilha ? "True" : "False"));
     Log(tag, "Tipo da Base do DIFAL:" + QString::number(tipo));
-    const bool beneficio = op.OFBENEFICIOFISCALDEST == 1 && op.OFPERCBENEFICIOFISCALDEST > 0;
-    auto divisor = [&](double aliquota) {
-        if (aliquota == 100)
-            MostraErro(QStringLiteral("Alíquota interna do estado de destino de 100%: não é possível calcular o DIFAL."));
-        return 1 - aliquota / 100;
-    };
-    double rValICMSDuasBase = 0;
-    if (bDifal || bPartilha) {
-        double base = 0;
-        // the destination's rate is the item's for every base type (the DIFAL moved into ST is stored with it)
-        s.rAliqICMSUFDest = rAliqICMSDest;
-        switch (tipo) {
-        case 2:
-            Log(tag, "duas bases");
-            base = Arredonda2Monetario(s.rItBaseICMS - s.rItValorICMS);
-            rAliqICMSDest = rAliqICMSDest + s.rAliqFCPUFDest;
-            base = Arredonda2Monetario(base / divisor(rAliqICMSDest));
-            break;
-        case 4:
-            base = Arredonda2Monetario(s.rItBaseICMS);
-            rAliqICMSDest = rAliqICMSDest + s.rAliqFCPUFDest - pICMS;
-            base = Arredonda2Monetario(base / divisor(rAliqICMSDest));
-            break;
-        case 3:
-        case 6:
-            base = s.rItBaseSubst > 0 ? s.rItBaseSubst : (rValorBaseSemReducao > 0 ? rValorBaseSemReducao : s.rItBaseICMS);
-            break;
-        case 5:
-            Log(tag, "Duas Bases (SN)");
-            base = s.rItBaseICMS - s.rItBaseICMS * rCreditoICMS / 100;
-            base = Arredonda2Monetario(base / divisor(rAliqICMSDest));
-            break;
-        case 7: {
-            Log(tag, "7 - Duas Bases (Sem Redução)");
-            base = it + rValorRateio;
-            // the IPI that entered the own base without a reduction belongs to the consumer's base too
-            if (sSomarBaseIPI == "S" && !(red > 0))
-                base += e.rItValorIPI;
-            if (beneficio)
-                base = Arredonda2Monetario(base * (1 - op.OFPERCBENEFICIOFISCALDEST / 100));
-            rValICMSDuasBase = pICMS * base / 100;
-            base = base - base * pICMS / 100;
-            base = base / divisor(rAliqICMSDest);
-            break;
-        }
-        default:
-            Log(tag, "Base única");
-            base = s.rItBaseSubst > 0 ? s.rItBaseSubst : s.rItBaseICMS;
-        }
-        if (tipo != 7 && beneficio) {
-            Log(tag, "Vai reduzir a base do DIFAL por beneficio fiscal em " + Num(op.OFPERCBENEFICIOFISCALDEST) + "%");
+    beneficio = op.OFBENEFICIOFISCALDEST == 1 && op.OFPERCBENEFICIOFISCALDEST > 0;
+    rValICMSDuasBase = 0;
+}
+
+double CalculoICMS::Divisor(double aliquota) const
+{
+    if (aliquota == 100)
+        MostraErro(QStringLiteral("Alíquota interna do estado de destino de 100%: não é possível calcular o DIFAL."));
+    return 1 - aliquota / 100;
+}
+
+// The destination's base and value by the operation's type of base.
+void CalculoICMS::BaseDIFAL()
+{
+    double base = 0;
+    // the destination's rate is the item's for every base type (the DIFAL moved into ST is stored with it)
+    s.rAliqICMSUFDest = rAliqICMSDest;
+    switch (tipo) {
+    case 2:
+        Log(tag, "duas bases");
+        base = Arredonda2Monetario(s.rItBaseICMS - s.rItValorICMS);
+        rAliqICMSDest = rAliqICMSDest + s.rAliqFCPUFDest;
+        base = Arredonda2Monetario(base / Divisor(rAliqICMSDest));
+        break;
+    case 4:
+        base = Arredonda2Monetario(s.rItBaseICMS);
+        rAliqICMSDest = rAliqICMSDest + s.rAliqFCPUFDest - pICMS;
+        base = Arredonda2Monetario(base / Divisor(rAliqICMSDest));
+        break;
+    case 3:
+    case 6:
+        base = s.rItBaseSubst > 0 ? s.rItBaseSubst : (rValorBaseSemReducao > 0 ? rValorBaseSemReducao : s.rItBaseICMS);
+        break;
+    case 5:
+        Log(tag, "Duas Bases (SN)");
+        base = s.rItBaseICMS - s.rItBaseICMS * rCreditoICMS / 100;
+        base = Arredonda2Monetario(base / Divisor(rAliqICMSDest));
+        break;
+    case 7: {
+        Log(tag, "7 - Duas Bases (Sem Redução)");
+        base = it + rValorRateio;
+        // the IPI that entered the own base without a reduction belongs to the consumer's base too
+        if (sSomarBaseIPI == "S" && !(red > 0))
+            base += e.rItValorIPI;
+        if (beneficio)
             base = Arredonda2Monetario(base * (1 - op.OFPERCBENEFICIOFISCALDEST / 100));
-        }
-        s.rBaseICMSUFDest = base;
-        if (tipo == 4)
-            s.rValorICMSDestino = Arredonda2Monetario(base * rAliqICMSDest / 100);
-        else if (tipo == 5)
-            s.rValorICMSDestino = (rAliqICMSDest - pICMS) * base / 100;
-        else if (tipo == 7)
-            s.rValorICMSDestino = Arredonda2Monetario(Arredonda2Monetario(base * rAliqICMSDest / 100)) - rValICMSDuasBase;
-        else
-            s.rValorICMSDestino = Arredonda2Monetario(Arredonda2Monetario(base * rAliqICMSDest / 100) - s.rItValorICMS);
-        s.rValorICMSOrigem = 0;
+        rValICMSDuasBase = pICMS * base / 100;
+        base = base - base * pICMS / 100;
+        base = base / Divisor(rAliqICMSDest);
+        break;
     }
+    default:
+        Log(tag, "Base única");
+        base = s.rItBaseSubst > 0 ? s.rItBaseSubst : s.rItBaseICMS;
+    }
+    if (tipo != 7 && beneficio) {
+        Log(tag, "Vai reduzir a base do DIFAL por beneficio fiscal em " + Num(op.OFPERCBENEFICIOFISCALDEST) + "%");
+        base = Arredonda2Monetario(base * (1 - op.OFPERCBENEFICIOFISCALDEST / 100));
+    }
+    s.rBaseICMSUFDest = base;
+    if (tipo == 4)
+        s.rValorICMSDestino = Arredonda2Monetario(base * rAliqICMSDest / 100);
+    else if (tipo == 5)
+        s.rValorICMSDestino = (rAliqICMSDest - pICMS) * base / 100;
+    else if (tipo == 7)
+        s.rValorICMSDestino = Arredonda2Monetario(Arredonda2Monetario(base * rAliqICMSDest / 100)) - rValICMSDuasBase;
+    else
+        s.rValorICMSDestino = Arredonda2Monetario(Arredonda2Monetario(base * rAliqICMSDest / 100) - s.rItValorICMS);
+    s.rValorICMSOrigem = 0;
+}
+
+// The sharing between the states, or, without it, the DIFAL moved into the substitution.
+void CalculoICMS::PartilhaOuSubstituicao()
+{
     if (bPartilha) {
         if (sST == "10" && c.UGCRT != "1" && c.sUFOrigem == "RS") {
             Log(tag, "NÃO Vai calcular partilha de icms, pois a ST é 10 e o emitente é do RS");
@@ -522,6 +568,11 @@ SaidaICMS CalculaBaseValorICMS(const EntradaICMS& e, const ConfigICMS& c, const 
         s.rBaseICMSUFDest = 0;
         s.bSubstituicaoMovida = true;
     }
+}
+
+// FCP and FCP-ST.
+void CalculoICMS::FCP()
+{
     if (rAliqFCPST > 0) {
         s.rBaseFCPST = s.rItBaseSubst;
         s.rPercFCPST = rAliqFCPST;
@@ -542,7 +593,31 @@ SaidaICMS CalculaBaseValorICMS(const EntradaICMS& e, const ConfigICMS& c, const 
         Log(tag, "Vai diminuir o valor do FCP do FCP-ST (Rejeição 860)");
         s.rValorFCPST = s.rValorFCPST - s.rValorFCP;
     }
-    return s;
+}
+
+} // namespace
+
+SaidaICMS CalculaBaseValorICMS(const EntradaICMS& e, const ConfigICMS& c, const QString& tag)
+{
+    CalculoICMS k(e, c, tag);
+    if (e.rPercentualICMS > 0 || k.rCreditoICMS > 0 || k.sST == "30")
+        k.BasePropria();
+    // OFICMSZERO "N" ends the routine
+    const QString icmsZero = c.operacaoItem ? c.sICMSZeroItem : c.sICMSZeroDocumento;
+    if (icmsZero == "N") {
+        k.s.bEncerrouICMSZero = true;
+        return k.s;
+    }
+    k.ValorProprio();
+    k.Diferimento();
+    k.Substituicao();
+    k.CreditoELimites();
+    k.DadosDIFAL();
+    if (k.bDifal || k.bPartilha)
+        k.BaseDIFAL();
+    k.PartilhaOuSubstituicao();
+    k.FCP();
+    return k.s;
 }
 
 // ---------------------------------------------------------------- other taxes

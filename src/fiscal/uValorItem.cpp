@@ -1,6 +1,7 @@
 #include "fiscal/uValorItem.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include <QString>
@@ -73,7 +74,7 @@ ItemTotal ItemComParametros()
     it.nfQtdeImpressa = emp("NFQTDEIMPRESSA");
     it.nfPerguntaValorImp = emp("NFPERGUNTAVALORIMP");
     // the sales order's current item, when the sales part is there
-    if (db::DataSet* item = dmGlobal->DataSetPorNome("quVendaItem"); item && item->Active() && !item->IsEmpty())
+    if (db::DataSet* item = PedidoVendaItens(); item && item->Active() && !item->IsEmpty())
         it.itemTotalAlterado = item->FieldByName("VEITTOTALALTERADO").AsString();
     return it;
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Events.h"
+#include "sales/dmVendas.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
@@ -161,7 +162,7 @@ TfmVendasCotado::TfmVendasCotado(QWidget* parent)
         };
 
     dmGlobal->CarregarConfiguracaoJanela(this);
-    if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda")) TdmGlobal::CarregaCamposTabelaManterOrdem(*venda, ui_->cbCampos);
+    if (TdmVendas* vendas = dmVendas()) TdmGlobal::CarregaCamposTabelaManterOrdem(vendas->quVenda, ui_->cbCampos);
     ui_->cbCampos->setCurrentIndex(-1);   // no field chosen until the user picks one (the subtitle names it)
     ui_->cbJustificativa->setCurrentText("Todos");
 
@@ -255,7 +256,7 @@ QString TfmVendasCotado::Condicoes(bool comJustificativa) const
     // (the list shows the fields' captions: the caption is turned back into its field)
     const QString legenda = ui_->cbCampos->currentText().trimmed();
     if (!legenda.isEmpty() && !ui_->edAlternativo->text().trimmed().isEmpty())
-        if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda")) {
+        if (db::DataSet* venda = dmVendas() ? &dmVendas()->quVenda : nullptr) {
             QString campo = GetFieldbyDisplay(legenda, *venda);
             campo = (campo.isEmpty() ? legenda : campo).toUpper();
             if (db::Field* f = venda->FindField(campo); f && dmGlobal->ColunasDasTabelas({{"ve", "AVEC8501"}}).contains("VE." + campo))

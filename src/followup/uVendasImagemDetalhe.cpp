@@ -12,6 +12,7 @@
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uVendasImagemDetalhe.h"
+#include "sales/dmVendas.h"
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -43,13 +44,13 @@ const bool imagemRegistrada = [] {
 
 QString ItemCorrente(const char* campo)
 {
-    db::DataSet* it = dmGlobal ? dmGlobal->DataSetPorNome("quVendaItem") : nullptr;
+    db::DataSet* it = dmVendas() ? &dmVendas()->quVendaItem : nullptr;
     return it && it->Active() && !it->IsEmpty() ? it->FieldByName(campo).AsString() : QString();
 }
 
 QString PedidoCorrente()
 {
-    db::DataSet* v = dmGlobal ? dmGlobal->DataSetPorNome("quVenda") : nullptr;
+    db::DataSet* v = dmVendas() ? &dmVendas()->quVenda : nullptr;
     return v && v->Active() && !v->IsEmpty() ? v->FieldByName("NUMERO_PEDIDO").AsString() : QString();
 }
 
@@ -61,11 +62,8 @@ TfmVendasImagemDetalhe::TfmVendasImagemDetalhe(QWidget* parent)
     (void)imagemRegistrada;
     ui_->setupUi(this);
     DefaultCloseAction = ui::CloseAction::caFree;
-    QList<db::DataSet*> dados;
-    for (const char* n : {"quVenda", "quVendaItem"})
-        if (db::DataSet* d = dmGlobal->DataSetPorNome(n)) dados << d;
     // without the sales part (a session that has none) the two texts stay unbound
-    if (dados.size() == 2) BindFields(dados);
+    if (TdmVendas* vendas = dmVendas()) BindFields(QList<db::DataSet*>{&vendas->quVenda, &vendas->quVendaItem});
     ui::OnMouseClick(ui_->imImagem, [this] {
         const QString arquivo = ui::interaction().OpenFileName("Imagem", {}, "Imagens (*.png *.jpg *.jpeg *.bmp)");
         QImage img;

@@ -11,6 +11,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Events.h"
 #include "products/uPesquisaProdutos.h"
+#include "sales/dmVendas.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "search/uPesquisaFornecedor.h"
 #include "shared/uGlobal.h"
@@ -72,7 +73,7 @@ QString Valor(double v) { return db::FormatFloat("###,###,##0.00", v); }
 QString CondicaoCampo(const QString& campo, const QString& valor)
 {
     if (campo.trimmed().isEmpty() || valor.trimmed().isEmpty() || !dmGlobal) return {};
-    db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+    db::DataSet* venda = dmVendas() ? &dmVendas()->quVenda : nullptr;
     if (!venda) return {};
     // the list shows the fields' captions: the caption is turned back into its field
     const QString nome = GetFieldbyDisplay(campo.trimmed(), *venda);
@@ -328,7 +329,7 @@ TfmVendasRelatorioPendencia::TfmVendasRelatorioPendencia(QWidget* parent)
     WindowPosition = ui::Position::poScreenCenter;
     DefaultCloseAction = ui::CloseAction::caFree;
     dmGlobal->CarregarConfiguracaoJanela(this);
-    CarregaCamposTabela(dmGlobal->DataSetPorNome("quVenda"), ui_->cbCampos);
+    CarregaCamposTabela(dmVendas() ? &dmVendas()->quVenda : nullptr, ui_->cbCampos);
     ui::OnClick(ui_->bbVisualizar, this, [this] { bbVisualizarClick(); });
     ui::OnClick(ui_->bbImprimir, this, [this] { bbImprimirClick(); });
     ui::OnClick(ui_->bbSair, this, [this] { Close(); });

@@ -584,10 +584,7 @@ namespace {
 
 // The order window hands its queued order over by number.
 const bool servicoNotaFiscal = [] {
-    ServicosVendas().TfmNotaFiscal = [](QVariantList& a) {
-        AbreNotaFiscal(0, a.value(0).toString());
-        return QVariant(true);
-    };
+    ServicosVendas().TfmNotaFiscal = [](const QString& pedido) { AbreNotaFiscal(0, pedido); };
     return true;
 }();
 

@@ -10,6 +10,7 @@
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
 #include "search/uPesquisaGeral.h"
+#include "treasury/uReceberAcerto.h"
 
 using nf::N;
 using nf::P;
@@ -219,13 +220,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
     }
     // 7. after the commit and the receivables
     if (P("NFDADOSRODAPE") == "R") {
-        dmGlobal->AposConfirmar([cliente] {
-            if (!ServicosVendas().TfmReceberAcertoPesquisa) {
-                TraceScope("TfmNotaFiscal.EmissaoNotaFiscalComposto")("TfmReceberAcerto: rotina não disponível");
-                return;
-            }
-            ServicosVendas().TfmReceberAcertoPesquisa(cliente, QDate::currentDate(), QDate::currentDate());
-        });
+        dmGlobal->AposConfirmar([cliente] { AbreAcertoNotaFiscal(cliente, QDate::currentDate(), QDate::currentDate()); });
     }
 }
 

@@ -20,6 +20,7 @@
 #include "shared/uGlobal.h"
 #include <QDateTime>
 #include <cmath>
+#include <optional>
 
 using nf::N;
 using nf::P;
@@ -94,6 +95,334 @@ void TRegrasNotaFiscal::MostraDevolucaoProdutos(int numero, const QString& filia
     quPedidoItem.First();
 }
 
+// One run of EmissaoNotaFiscalEntrada: the return as the queue row holds it, the invoice being filled and the
+// return line being entered.
+struct GeracaoEntrada {
+    GeracaoEntrada(TRegrasNotaFiscal& regras, TdmFiscal& fiscal_, TraceScope& t_, const QString& devolucao_,
+                   const QString& filialDevolucao);
+
+    TRegrasNotaFiscal& r;
+    TdmFiscal& fiscal;
+    TraceScope& t;
+    const QString& devolucao;
+    db::Query &quPedidoItem, &quProdutoAux;
+    const db::DataSet& dev;
+    const db::DataSet& it;
+
+    int numero = 0;
+    QString filial, cliente, operacao;
+    QDate emissao, entrega;
+    QString chaveDevolvida, cfop, modo, serie;
+    QString ultimoDocumento;
+    QString sibNumeroSerie, sibProduto, sibFilial;
+    // settled once the return is claimed
+    int limite = 0, servicos = 0;
+    double referencia = 0, frete = 0;
+    QString tipoFrete;
+    int valorUnitarioNF = 0, contador = 0;
+    // the invoice being filled
+    TotaisNotaFiscal tot;
+    QString documento, tipoOp;
+    double chave = 0, totalProdutos = 0;
+    int sequencia = 0;
+    // the return line being entered
+    QString produto, cfopItem;
+    double precoVenda = 0, precoCusto = 0, quantidade = 0, valor = 0, totalLinha = 0, bruto = 0, descontoLinha = 0;
+    std::optional<ImpostosDaLinha> li;
+    impostos::SaidaPercentuais sp;
+    impostos::SaidaIPI si;
+    impostos::SaidaICMS sc;
+    double despesaUnitaria = 0;
+    LinhaNotaFiscal l;
+
+    void ReivindicaDevolucao();
+    void AbreNota();
+    void CalculaImpostosItem();
+    void GravaItem();
+    void AposInserirItem();
+    void FechaNota();
+    void AposNotas();
+    void Finais();
+};
+
+GeracaoEntrada::GeracaoEntrada(TRegrasNotaFiscal& regras, TdmFiscal& fiscal_, TraceScope& t_,
+                               const QString& devolucao_, const QString& filialDevolucao)
+    : r(regras), fiscal(fiscal_), t(t_), devolucao(devolucao_), quPedidoItem(regras.quPedidoItem),
+      quProdutoAux(regras.quProdutoAux), dev(regras.quPedido), it(regras.quPedidoItem)
+{
+    numero = devolucao.trimmed().toInt();
+    filial = filialDevolucao.isEmpty() ? T(dev, "DELOCAL") : filialDevolucao;
+    cliente = T(dev, "FNCODIGO");
+    operacao = T(dev, "OFCODIGO").trimmed();
+    emissao = dev.FieldByName("DEDATAEMISSAO").AsDateTime().date();
+    entrega = dev.FieldByName("DEDATAENTREGA").AsDateTime().date();
+    chaveDevolvida = T(dev, "DECHAVENFE");
+    cfop = T(dev, "COD_NATUREZA");
+    modo = CFOPDevolucao.contains(cfop.mid(1, 4)) ? "D" : "N";
+    serie = P("NFE") == "S" ? "E1" : "01";
+    if (!P("NFSERIE").trimmed().isEmpty() && !SerieNFe(serie) && !SerieNFSe(serie))
+        serie = P("NFSERIE").trimmed();
+    r.sDocumentosRun.clear();
+    r.sSerieRun = serie;
+    r.sFilialRun = filial;
+    r.sOperacaoRun = operacao;
+}
+
+// What the window gets back, also after a failure.
+void GeracaoEntrada::Finais()
+{
+    try {
+        r.bbPesquisarClick();
+    } catch (const db::EAbort&) {
+    }
+    if (dmParceiros && !dmParceiros->quTransportador.Active())
+        dmParceiros->quTransportador.Open();
+    if (!fiscal.quMensagem.Active())
+        fiscal.quMensagem.Open();
+    if (r.AtualizarTela)
+        r.AtualizarTela();
+}
+
+// The return is claimed first: a second station's run fails here rather than inventing a number. Then the
+// series' lock, the return's items and how many lines an invoice takes.
+void GeracaoEntrada::ReivindicaDevolucao()
+{
+    if (nf::Reivindica("update ADEC01DE set DEFILAIMPRESSAO = 'N' where DECODIGO = ? and DELOCAL = ? and "
+                       "DEFILAIMPRESSAO = 'N'",
+                       {numero, filial}) != 1)
+        MostraAviso("Devolução foi retirada da fila de impressão enquanto aguardava a emissão da nota fiscal!", true);
+    TRegrasNotaFiscal::TravaNumeracao(serie, filial);
+    r.MostraDevolucaoProdutos(numero, filial);
+    limite = 0;
+    servicos = 0;
+    r.NFCarregaProdutoPorNotaFiscal(limite, servicos);
+    referencia = 0;
+    TRegrasNotaFiscal::NFCarregaDocumentoReferenciaPedido(referencia, T(dev, "DEREFERENCIADOCUMENTO"));
+    quPedidoItem.First();
+    frete = N(dev, "DEVALORFRETE");
+    tipoFrete = T(dev, "DETIPOFRETE").trimmed().isEmpty() ? QString("1") : T(dev, "DETIPOFRETE");
+    valorUnitarioNF = dmGlobal->ParamEmpresa("VALORUNITARIONF").toInt();
+    contador = limite;
+}
+
+// The header of a new entry invoice.
+void GeracaoEntrada::AbreNota()
+{
+    const QDate saida = entrega.isValid() && entrega > QDate(2000, 1, 1) ? entrega : QDate::currentDate();
+    DocumentoNovo d = NovoDocumento(emissao, serie, filial, "E", devolucao, cliente, operacao, frete, referencia,
+                                    saida);
+    d.tabelaVencimento = T(dev, "TVCODIGO");
+    d.tipoFrete = tipoFrete;
+    d.transportadora = T(dev, "TRCODIGO");
+    d.observacao = T(dev, "DEOBSERVACAO");
+    d.totalDocumento = N(dev, "DEVALORTOTAL");
+    d.mensagem = T(dev, "CODIGOMSG");
+    d.vendedor = T(dev, "VECODIGO");
+    d.credito = "N";
+    documento = fiscal.InseriDocumentoAcem1401(d);
+    if (documento.isEmpty())
+        throw db::EDatabaseError("Não foi possível inserir documento da devolução " + devolucao);
+    documento = nf::Seis(documento.toLongLong());
+    // the key of the header just written, by its own key
+    chave = nf::Numero("select MECHAVE from ACEM1401 where DOCUMENTO = ? and COD_CLI = ? and "
+                       "SERIE_DOC = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
+                       {documento, cliente, serie, operacao, filial});
+    contador = 0;
+    sequencia = 0;
+    totalProdutos = 0;
+    tot = TotaisNotaFiscal{};
+    tipoOp = dmVendas()->TipoOperacao(operacao);
+    r.sListaDocumentos << nf::Aspas(documento);
+    r.sDocumentosRun.push_back(documento);
+    r.sUltimoDocumento = ultimoDocumento = documento;
+}
+
+// The product's prices, the line's gross value and own discount, its rates, IPI, ICMS, substitution and weights.
+void GeracaoEntrada::CalculaImpostosItem()
+{
+    produto = T(it, "PRCODIGO");
+    r.NFCarregaDadoBaseProduto(produto);
+    precoVenda = 0;
+    precoCusto = 0;
+    TRegrasNotaFiscal::NFCarregaPrecoVendaCusto(N(quProdutoAux, "PCO_VENDA"), N(quProdutoAux, "PCO_CUSTO"), precoVenda,
+                                                precoCusto);
+    quantidade = N(it, "DEITQUANTIDADE");
+    valor = N(it, "DEITVALOR");
+    totalLinha = N(it, "DEITVALORTOTAL");
+    bruto = totalLinha;
+    descontoLinha = 0;
+    if (N(it, "DEITDESCONTO") > 0 && valorUnitarioNF != 5) {
+        bruto = quantidade * valor;
+        descontoLinha = bruto - totalLinha;
+    }
+    tot.brutoProdutos += bruto;
+    tot.descontoPedido += descontoLinha;
+    cfopItem = T(it, "OFCODIGO").trimmed();
+    li.emplace(ImpostosDaLinha{dev, quProdutoAux, produto, operacao, cfopItem, serie, cliente, filial,
+                               N(it, "DEITIPI"), N(it, "DEITICMS"), totalLinha, quantidade, false, emissao});
+    sp = fiscal.NFCarregaPercentualIPIeICMS(li->Percentuais());
+    si = fiscal.NFCarregaBaseValorIPI(li->IPI(sp, tot));
+    tot.ipi = si.rTotalIPI;
+    tot.baseIPI = si.rTotalBCIIPI;
+    impostos::EntradaICMS ec = li->ICMS(sp, si, tot);
+    ec.sChaveReferente = T(it, "DEITCHAVEREFERENTE").trimmed().isEmpty() ? chaveDevolvida
+                                                                          : T(it, "DEITCHAVEREFERENTE");
+    sc = fiscal.NFCarregaBaseValorICMS(ec);
+    tot.icms = sc.rTotalICMS;
+    tot.baseICMS = sc.rTotalBCIICMS;
+    l = LinhaNotaFiscal{};
+    // OFICMSSUBSTFE "S" or "F": the substitution goes to the line's FE columns
+    despesaUnitaria = 0;
+    if (fiscal.NFVerificaSubstituicaoFE(operacao, cfopItem, nullptr, sc.rItValorSubst, despesaUnitaria)) {
+        l.copiados.insert("MEITFEICMSSUBST", sp.rPercentualSubstICMS);
+        l.copiados.insert("MEITFEBASESUBST", sc.rItBaseSubst);
+        l.copiados.insert("MEITFEVALORSUBST", sc.rItValorSubst);
+        l.copiados.insert("MEITFESUBST", sp.rItSubst);
+    } else {
+        AplicaSubstituicao(sc, tot, l);
+        l.subst = sp.rItSubst;
+        l.icmsSubst = sp.rPercentualSubstICMS;
+    }
+    PesoItem peso = li->Peso(N(it, "DEITQUANTIDADEIMPRESSA"), tot);
+    NFCarregaPesoLiquidoBruto(peso);
+    AplicaPeso(peso, tot, l);
+}
+
+// The entry line from the return line, inserted.
+void GeracaoEntrada::GravaItem()
+{
+    l.filial = T(it, "DELOCAL");
+    l.movimento = "Entrada";
+    li->Posiciona(l, documento, sequencia, emissao, chave);
+    l.unidade = T(quProdutoAux, "UNIDADE_MEDIDA");
+    l.local = T(it, "LECODIGO");
+    l.numeroSerie = T(it, "DEITNUMEROSERIE");
+    l.aux1 = T(it, "DEITREFERENCIADOCUMENTO");
+    l.vendedor = T(dev, "VECODIGO");
+    l.quantidade = quantidade;
+    l.valorUnitario = valor;
+    l.precoVenda = precoVenda;
+    l.precoCusto = precoCusto;
+    l.icms = sp.rPercentualICMS;
+    l.ipi = sp.rPercentualIPI;
+    l.desconto = N(it, "DEITDESCONTO");
+    l.totalLinha = totalLinha;
+    l.quantidadeImpressa = N(it, "DEITQUANTIDADEIMPRESSA");
+    l.issqn = N(it, "SERV_ISSQN");
+    l.baseIPI = si.rItBaseIPI;
+    l.valorIPI = si.rItValorIPI;
+    l.baseICMS = sc.rItBaseICMS;
+    l.valorICMS = sc.rItValorICMS;
+    l.valorBruto = bruto;
+    l.valorDesconto = descontoLinha;
+    l.sequenciaPedido = int(N(it, "DEITSEQUENCIA"));
+    l.pedido = devolucao;
+    for (const auto& [coluna, campo] : dnfColunasCopiadas)
+        if (const db::Field* f = it.FindField(campo))
+            l.copiados.insert(coluna, f->AsVariant());
+    l.copiados.insert("MEITICMSPERCDIF", sc.rPercDifICMS);
+    l.copiados.insert("MEITICMSVALOROP", sc.rValorICMSOperacao);
+    l.copiados.insert("MEITICMSVALORDIF", sc.rValorICMSDif);
+    l.copiados.insert("MEITDESPESAUNITARIA", despesaUnitaria);
+    l.copiados.insert("MEITSERVICO", "N");
+    r.InseriItemNotaFiscal(l);
+}
+
+// The line's commission flag, the next line number, the volumes, a collection's components, and the item the
+// sibling's movement names.
+void GeracaoEntrada::AposInserirItem()
+{
+    if (T(it, "DEITDEVABATERCOMISSAO") == "N")
+        dnfTolerante("MEITDEVABATERCOMISSAO", [&] {
+            nf::Executa("update ACEM14IT set MEITDEVABATERCOMISSAO = 'N' where COD_CLI = ? and COD_OP = ? "
+                        "and DOCUMENTO = ? and SEQUENCIA = ? and SERIE = ? and MELOCAL = ?",
+                        {cliente, operacao, documento, sequencia, serie, l.filial});
+        });
+    ++contador;
+    sequencia = int(nf::Numero("select coalesce(max(SEQUENCIA), -1) from ACEM14IT where DOCUMENTO = ? and "
+                               "SERIE = ? and COD_CLI = ? and COD_OP = ? and MELOCAL = ?",
+                               {documento, serie, cliente, operacao, filial})) + 1;
+    totalProdutos += totalLinha;
+    r.NFCarregaVolumeItem(N(quProdutoAux, "NO_VOLUMES"), quantidade, T(quProdutoAux, "MULTIPLICA_OU_DIVIDE"),
+                          tot.volumes, N(it, "DEITQUANTIDADEIMPRESSA"), {}, {}, {});
+    if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
+        LinhaNotaFiscal c = l;
+        c.observacao = "COLECAO FECHADA";
+        c.sequencia = sequencia;
+        c.data = QDate::currentDate();
+        sequencia = r.BaixaColecaoNotaFiscal(c, false);
+    }
+    // the sibling's movement names the item the list ends on
+    sibNumeroSerie = T(it, "DEITNUMEROSERIE");
+    sibProduto = produto;
+    sibFilial = T(it, "DELOCAL");
+}
+
+// The invoice's operation taxes and totals, its discount, its mode and the returned invoice's key.
+void GeracaoEntrada::FechaNota()
+{
+    impostos::EntradaImpostoOperacao op = OperacaoDosTotais(tot);
+    op.rValorFrete = frete;
+    op.rTotalProdutos = totalProdutos;
+    op.rBaseSubst = tot.baseSubst;
+    op.rValorSubst = tot.valorSubst;
+    op.v.rTotal = totalProdutos;
+    fiscal.CalculoImpostoPelaOperacao(filial, operacao, documento, serie, cliente, op);
+    NomeiaTotais(tot, filial, documento, serie, cliente, operacao);
+    tot.TomaImpostosDaOperacao(op);
+    tot.produtos = totalProdutos;
+    tot.desconto = 0;
+    tot.frete = frete;
+    tot.despesas = 0;
+    tot.baseIPI = 0;
+    tot.vendedorAux = T(dev, "FOVENDEDORAUX");
+    tot.tipoFrete = tipoFrete;
+    tot.consignacao = false;
+    tot.orctCodigo = int(N(dev, "ORCTCODIGO"));
+    r.AtualizaTotalDocumento(tot);
+    // the header's total discount is the lines' own, the general discount stays 0
+    nf::Executa("update ACEM1401 set MEVALORTOTALDESCONTO = ? where DOCUMENTO = ? and SERIE_DOC = ? and "
+                "COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
+                {Trunc2Casas(tot.descontoPedido), documento, serie, cliente, operacao, filial});
+    dnfTolerante("MEMODO", [&] {
+        nf::Executa("update ACEM1401 set MENFEIDNOTAREFERENTE = ?, MEMODO = ? where DOCUMENTO = ? and "
+                    "SERIE_DOC = ? and COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
+                    {chaveDevolvida, modo, documento, serie, cliente, operacao, filial});
+    });
+    // later documents of the return carry no freight
+    frete = 0;
+}
+
+// Once every line is in: the return marked as printed, its serial rows on the last invoice, the sibling's
+// movement after the commit, and the lot rows bound to their lines.
+void GeracaoEntrada::AposNotas()
+{
+    dmVendas()->AtualizaPedidoImpresso(filial, devolucao, "Entrada");
+    const QString ns = P("UGNSPORUNIDADE");
+    if ((ns == "S" || ns == "F" || ns == "O" || ns == "L") && !ultimoDocumento.trimmed().isEmpty()) {
+        const QString status = tipoOp == "D" ? "E" : tipoOp == "A" ? "D" : "I";
+        const QString copia = dnfCopiaSeries;
+        const QVariantList valores{numero, cliente, ultimoDocumento, filial, serie, status, operacao, numero};
+        t(copia + " " + QVariant(valores).toStringList().join(", "));
+        nf::Executa(copia, valores);
+        if (ns != "L")
+            nf::Executa("update AUGC50NS set NSSTATUS = 'I' where DECODIGO = ?", {numero});
+    }
+    if (P("PRAPLICACAO") == "C") {
+        const QString local = nf::Texto("select CODIGO from ACEC1401 where coalesce(LEORIGEM, 'N') = 'S'");
+        QVariantList registro{sibNumeroSerie, sibProduto, "D", sibFilial, serie, operacao, cliente, ultimoDocumento,
+                              "Movimento de Entrada", local, QString(), QString(), QString(), QString(), QString(),
+                              QString()};
+        dmGlobal->AposConfirmar(
+            [registro]() mutable { siblings::Call("Mor3Out70", "InserirRegistroNumerosSerieProduto", registro); });
+    }
+    if (ns == "L") {
+        const QString linhas = dnfLinhasLotes;
+        t(linhas + " " + QString::number(numero));
+        nf::Executa(linhas, {numero});
+    }
+}
+
 void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const QString& filialDevolucao)
 {
     TraceScope t(dnfRotina);
@@ -101,278 +430,28 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
     dmGlobal->ConfirmaRetendo();
     if (db::DataSet* produtos = dmGlobal->DataSetPorNome("quProdutos"))
         produtos->Close();
-    // the return as the queue row holds it
-    const db::DataSet& dev = quPedido;
-    const int numero = devolucao.trimmed().toInt();
-    const QString filial = filialDevolucao.isEmpty() ? T(dev, "DELOCAL") : filialDevolucao;
-    const QString cliente = T(dev, "FNCODIGO"), operacao = T(dev, "OFCODIGO").trimmed();
-    const QDate emissao = dev.FieldByName("DEDATAEMISSAO").AsDateTime().date();
-    const QDate entrega = dev.FieldByName("DEDATAENTREGA").AsDateTime().date();
-    const QString chaveDevolvida = T(dev, "DECHAVENFE");
-    const QString cfop = T(dev, "COD_NATUREZA");
-    const QString modo = CFOPDevolucao.contains(cfop.mid(1, 4)) ? "D" : "N";
-    QString serie = P("NFE") == "S" ? "E1" : "01";
-    if (!P("NFSERIE").trimmed().isEmpty() && !SerieNFe(serie) && !SerieNFSe(serie))
-        serie = P("NFSERIE").trimmed();
-    sDocumentosRun.clear();
-    sSerieRun = serie;
-    sFilialRun = filial;
-    sOperacaoRun = operacao;
-    QString ultimoDocumento;
-    QString sibNumeroSerie, sibProduto, sibFilial;
-    auto finais = [&] {
-        // 13. what the window gets back, also after a failure
-        try {
-            bbPesquisarClick();
-        } catch (const db::EAbort&) {
-        }
-        if (dmParceiros && !dmParceiros->quTransportador.Active())
-            dmParceiros->quTransportador.Open();
-        if (!fiscal.quMensagem.Active())
-            fiscal.quMensagem.Open();
-        if (AtualizarTela)
-            AtualizarTela();
-    };
+    GeracaoEntrada g(*this, fiscal, t, devolucao, filialDevolucao);
     try {
         dmGlobal->UmaUnidade("SP_NOTA_FISCAL_ENTRADA", [&] {
-            // the return is claimed first: a second station's run fails here rather than inventing a number
-            if (nf::Reivindica("update ADEC01DE set DEFILAIMPRESSAO = 'N' where DECODIGO = ? and DELOCAL = ? and "
-                               "DEFILAIMPRESSAO = 'N'",
-                               {numero, filial}) != 1)
-                MostraAviso("Devolução foi retirada da fila de impressão enquanto aguardava a emissão da nota fiscal!",
-                            true);
-            TravaNumeracao(serie, filial);
-            MostraDevolucaoProdutos(numero, filial);
-            int limite = 0, servicos = 0;
-            NFCarregaProdutoPorNotaFiscal(limite, servicos);
-            double referencia = 0;
-            NFCarregaDocumentoReferenciaPedido(referencia, T(dev, "DEREFERENCIADOCUMENTO"));
-            // 5. 6.
-            quPedidoItem.First();
-            double frete = N(dev, "DEVALORFRETE");
-            const QString tipoFrete = T(dev, "DETIPOFRETE").trimmed().isEmpty() ? QString("1") : T(dev, "DETIPOFRETE");
-            const int valorUnitarioNF = dmGlobal->ParamEmpresa("VALORUNITARIONF").toInt();
-            int contador = limite;
-            TotaisNotaFiscal tot;
-            QString documento, tipoOp;
-            double chave = 0, totalProdutos = 0;
-            int sequencia = 0;
-            auto fechaNota = [&] {
-                // i1.
-                impostos::EntradaImpostoOperacao op = OperacaoDosTotais(tot);
-                op.rValorFrete = frete;
-                op.rTotalProdutos = totalProdutos;
-                op.rBaseSubst = tot.baseSubst;
-                op.rValorSubst = tot.valorSubst;
-                op.v.rTotal = totalProdutos;
-                fiscal.CalculoImpostoPelaOperacao(filial, operacao, documento, serie, cliente, op);
-                // i2.
-                NomeiaTotais(tot, filial, documento, serie, cliente, operacao);
-                tot.TomaImpostosDaOperacao(op);
-                tot.produtos = totalProdutos;
-                tot.desconto = 0;
-                tot.frete = frete;
-                tot.despesas = 0;
-                tot.baseIPI = 0;
-                tot.vendedorAux = T(dev, "FOVENDEDORAUX");
-                tot.tipoFrete = tipoFrete;
-                tot.consignacao = false;
-                tot.orctCodigo = int(N(dev, "ORCTCODIGO"));
-                AtualizaTotalDocumento(tot);
-                // the header's total discount is the lines' own, the general discount stays 0
-                nf::Executa("update ACEM1401 set MEVALORTOTALDESCONTO = ? where DOCUMENTO = ? and SERIE_DOC = ? and "
-                            "COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
-                            {Trunc2Casas(tot.descontoPedido), documento, serie, cliente, operacao, filial});
-                // i3.
-                dnfTolerante("MEMODO", [&] {
-                    nf::Executa("update ACEM1401 set MENFEIDNOTAREFERENTE = ?, MEMODO = ? where DOCUMENTO = ? and "
-                                "SERIE_DOC = ? and COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
-                                {chaveDevolvida, modo, documento, serie, cliente, operacao, filial});
-                });
-                // i4. later documents of the return carry no freight
-                frete = 0;
-            };
+            g.ReivindicaDevolucao();
             while (!quPedidoItem.Eof()) {
-                const db::DataSet& it = quPedidoItem;
-                // a.
-                if (contador >= limite) {
-                    const QDate saida = entrega.isValid() && entrega > QDate(2000, 1, 1) ? entrega : QDate::currentDate();
-                    DocumentoNovo d = NovoDocumento(emissao, serie, filial, "E", devolucao, cliente, operacao, frete,
-                                                    referencia, saida);
-                    d.tabelaVencimento = T(dev, "TVCODIGO");
-                    d.tipoFrete = tipoFrete;
-                    d.transportadora = T(dev, "TRCODIGO");
-                    d.observacao = T(dev, "DEOBSERVACAO");
-                    d.totalDocumento = N(dev, "DEVALORTOTAL");
-                    d.mensagem = T(dev, "CODIGOMSG");
-                    d.vendedor = T(dev, "VECODIGO");
-                    d.credito = "N";
-                    documento = fiscal.InseriDocumentoAcem1401(d);
-                    if (documento.isEmpty())
-                        throw db::EDatabaseError("Não foi possível inserir documento da devolução " + devolucao);
-                    documento = nf::Seis(documento.toLongLong());
-                    // the key of the header just written, by its own key
-                    chave = nf::Numero("select MECHAVE from ACEM1401 where DOCUMENTO = ? and COD_CLI = ? and "
-                                       "SERIE_DOC = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
-                                       {documento, cliente, serie, operacao, filial});
-                    contador = 0;
-                    sequencia = 0;
-                    totalProdutos = 0;
-                    tot = TotaisNotaFiscal{};
-                    tipoOp = dmVendas()->TipoOperacao(operacao);
-                    sListaDocumentos << nf::Aspas(documento);
-                    sDocumentosRun.push_back(documento);
-                    sUltimoDocumento = ultimoDocumento = documento;
-                }
-                // b.
-                const QString produto = T(it, "PRCODIGO");
-                NFCarregaDadoBaseProduto(produto);
-                double precoVenda = 0, precoCusto = 0;
-                NFCarregaPrecoVendaCusto(N(quProdutoAux, "PCO_VENDA"), N(quProdutoAux, "PCO_CUSTO"), precoVenda,
-                                         precoCusto);
-                // c.
-                const double quantidade = N(it, "DEITQUANTIDADE"), valor = N(it, "DEITVALOR");
-                const double totalLinha = N(it, "DEITVALORTOTAL");
-                double bruto = totalLinha, descontoLinha = 0;
-                if (N(it, "DEITDESCONTO") > 0 && valorUnitarioNF != 5) {
-                    bruto = quantidade * valor;
-                    descontoLinha = bruto - totalLinha;
-                }
-                tot.brutoProdutos += bruto;
-                tot.descontoPedido += descontoLinha;
-                // d1.
-                const QString cfopItem = T(it, "OFCODIGO").trimmed();
-                const ImpostosDaLinha li{dev, quProdutoAux, produto, operacao, cfopItem, serie, cliente, filial,
-                                         N(it, "DEITIPI"), N(it, "DEITICMS"), totalLinha, quantidade, false, emissao};
-                const impostos::SaidaPercentuais sp = fiscal.NFCarregaPercentualIPIeICMS(li.Percentuais());
-                // d2.
-                const impostos::SaidaIPI si = fiscal.NFCarregaBaseValorIPI(li.IPI(sp, tot));
-                tot.ipi = si.rTotalIPI;
-                tot.baseIPI = si.rTotalBCIIPI;
-                // d3.
-                impostos::EntradaICMS ec = li.ICMS(sp, si, tot);
-                ec.sChaveReferente = T(it, "DEITCHAVEREFERENTE").trimmed().isEmpty() ? chaveDevolvida
-                                                                                      : T(it, "DEITCHAVEREFERENTE");
-                const impostos::SaidaICMS sc = fiscal.NFCarregaBaseValorICMS(ec);
-                tot.icms = sc.rTotalICMS;
-                tot.baseICMS = sc.rTotalBCIICMS;
-                LinhaNotaFiscal l;
-                // d4.
-                double despesaUnitaria = 0;
-                if (fiscal.NFVerificaSubstituicaoFE(operacao, cfopItem, nullptr, sc.rItValorSubst, despesaUnitaria)) {
-                    l.copiados.insert("MEITFEICMSSUBST", sp.rPercentualSubstICMS);
-                    l.copiados.insert("MEITFEBASESUBST", sc.rItBaseSubst);
-                    l.copiados.insert("MEITFEVALORSUBST", sc.rItValorSubst);
-                    l.copiados.insert("MEITFESUBST", sp.rItSubst);
-                } else {
-                    AplicaSubstituicao(sc, tot, l);
-                    l.subst = sp.rItSubst;
-                    l.icmsSubst = sp.rPercentualSubstICMS;
-                }
-                // d5.
-                PesoItem peso = li.Peso(N(it, "DEITQUANTIDADEIMPRESSA"), tot);
-                NFCarregaPesoLiquidoBruto(peso);
-                AplicaPeso(peso, tot, l);
-                // e.
-                l.filial = T(it, "DELOCAL");
-                l.movimento = "Entrada";
-                li.Posiciona(l, documento, sequencia, emissao, chave);
-                l.unidade = T(quProdutoAux, "UNIDADE_MEDIDA");
-                l.local = T(it, "LECODIGO");
-                l.numeroSerie = T(it, "DEITNUMEROSERIE");
-                l.aux1 = T(it, "DEITREFERENCIADOCUMENTO");
-                l.vendedor = T(dev, "VECODIGO");
-                l.quantidade = quantidade;
-                l.valorUnitario = valor;
-                l.precoVenda = precoVenda;
-                l.precoCusto = precoCusto;
-                l.icms = sp.rPercentualICMS;
-                l.ipi = sp.rPercentualIPI;
-                l.desconto = N(it, "DEITDESCONTO");
-                l.totalLinha = totalLinha;
-                l.quantidadeImpressa = N(it, "DEITQUANTIDADEIMPRESSA");
-                l.issqn = N(it, "SERV_ISSQN");
-                l.baseIPI = si.rItBaseIPI;
-                l.valorIPI = si.rItValorIPI;
-                l.baseICMS = sc.rItBaseICMS;
-                l.valorICMS = sc.rItValorICMS;
-                l.valorBruto = bruto;
-                l.valorDesconto = descontoLinha;
-                l.sequenciaPedido = int(N(it, "DEITSEQUENCIA"));
-                l.pedido = devolucao;
-                for (const auto& [coluna, campo] : dnfColunasCopiadas)
-                    if (const db::Field* f = it.FindField(campo))
-                        l.copiados.insert(coluna, f->AsVariant());
-                l.copiados.insert("MEITICMSPERCDIF", sc.rPercDifICMS);
-                l.copiados.insert("MEITICMSVALOROP", sc.rValorICMSOperacao);
-                l.copiados.insert("MEITICMSVALORDIF", sc.rValorICMSDif);
-                l.copiados.insert("MEITDESPESAUNITARIA", despesaUnitaria);
-                l.copiados.insert("MEITSERVICO", "N");
-                InseriItemNotaFiscal(l);
-                // f.
-                if (T(it, "DEITDEVABATERCOMISSAO") == "N")
-                    dnfTolerante("MEITDEVABATERCOMISSAO", [&] {
-                        nf::Executa("update ACEM14IT set MEITDEVABATERCOMISSAO = 'N' where COD_CLI = ? and COD_OP = ? "
-                                    "and DOCUMENTO = ? and SEQUENCIA = ? and SERIE = ? and MELOCAL = ?",
-                                    {cliente, operacao, documento, sequencia, serie, l.filial});
-                    });
-                // g.
-                ++contador;
-                sequencia = int(nf::Numero("select coalesce(max(SEQUENCIA), -1) from ACEM14IT where DOCUMENTO = ? and "
-                                           "SERIE = ? and COD_CLI = ? and COD_OP = ? and MELOCAL = ?",
-                                           {documento, serie, cliente, operacao, filial})) + 1;
-                totalProdutos += totalLinha;
-                NFCarregaVolumeItem(N(quProdutoAux, "NO_VOLUMES"), quantidade, T(quProdutoAux, "MULTIPLICA_OU_DIVIDE"),
-                                    tot.volumes, N(it, "DEITQUANTIDADEIMPRESSA"), {}, {}, {});
-                // h.
-                if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
-                    LinhaNotaFiscal c = l;
-                    c.observacao = "COLECAO FECHADA";
-                    c.sequencia = sequencia;
-                    c.data = QDate::currentDate();
-                    sequencia = BaixaColecaoNotaFiscal(c, false);
-                }
-                // the sibling's movement names the item the list ends on
-                sibNumeroSerie = T(it, "DEITNUMEROSERIE");
-                sibProduto = produto;
-                sibFilial = T(it, "DELOCAL");
-                // i.
+                if (g.contador >= g.limite)
+                    g.AbreNota();
+                g.CalculaImpostosItem();
+                g.GravaItem();
+                g.AposInserirItem();
                 quPedidoItem.Next();
-                if (contador >= limite || quPedidoItem.Eof())
-                    fechaNota();
+                if (g.contador >= g.limite || quPedidoItem.Eof())
+                    g.FechaNota();
             }
-            dmVendas()->AtualizaPedidoImpresso(filial, devolucao, "Entrada");
-            const QString ns = P("UGNSPORUNIDADE");
-            if ((ns == "S" || ns == "F" || ns == "O" || ns == "L") && !ultimoDocumento.trimmed().isEmpty()) {
-                const QString status = tipoOp == "D" ? "E" : tipoOp == "A" ? "D" : "I";
-                const QString copia = dnfCopiaSeries;
-                const QVariantList valores{numero, cliente, ultimoDocumento, filial, serie, status, operacao, numero};
-                t(copia + " " + QVariant(valores).toStringList().join(", "));
-                nf::Executa(copia, valores);
-                if (ns != "L")
-                    nf::Executa("update AUGC50NS set NSSTATUS = 'I' where DECODIGO = ?", {numero});
-            }
-            // 11. after the commit
-            if (P("PRAPLICACAO") == "C") {
-                const QString local = nf::Texto("select CODIGO from ACEC1401 where coalesce(LEORIGEM, 'N') = 'S'");
-                QVariantList r{sibNumeroSerie, sibProduto, "D", sibFilial, serie, operacao, cliente, ultimoDocumento,
-                               "Movimento de Entrada", local, QString(), QString(), QString(), QString(), QString(),
-                               QString()};
-                dmGlobal->AposConfirmar(
-                    [r]() mutable { siblings::Call("Mor3Out70", "InserirRegistroNumerosSerieProduto", r); });
-            }
-            if (ns == "L") {
-                const QString linhas = dnfLinhasLotes;
-                t(linhas + " " + QString::number(numero));
-                nf::Executa(linhas, {numero});
-            }
+            g.AposNotas();
         });
     } catch (...) {
         quPedidoItem.Close();
-        finais();
+        g.Finais();
         throw;
     }
-    MostraNotasReferentePedido(filial, devolucao, "E", false, emissao, {}, {}, 0);
+    MostraNotasReferentePedido(g.filial, devolucao, "E", false, g.emissao, {}, {}, 0);
     quPedidoItem.Close();
     if (qnota.Active()) {
         for (qnota.First(); !qnota.Eof(); qnota.Next())
@@ -380,7 +459,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                                {}, "acem1401", QDate::currentDate(), QTime::currentTime());
         qnota.First();
     }
-    finais();
+    g.Finais();
 }
 
 // ---------------------------------------------------------------- merge
@@ -407,6 +486,28 @@ QStringList dnfColunasItem()
     for (; !q.Eof(); q.Next())
         colunas << q.Fields(0).AsString().trimmed();
     return colunas;
+}
+
+// A new return's copy of one item of a merged return, every column but its key.
+void dnfCopiaItem(const QStringList& colunas, int alvo, int nova, const QString& filial, int numero,
+                  const QString& filialOrigem, int sequencia)
+{
+    QStringList valores;
+    for (const QString& c : colunas)
+        valores << (c == "DECODIGO" || c == "DEITSEQUENCIA" || c == "DELOCAL" ? QString("?") : c);
+    nf::Executa("insert into ADEC01DEIT (" + colunas.join(", ") + ") select " + valores.join(", ") +
+                    " from ADEC01DEIT where DECODIGO = ? and DELOCAL = ? and DEITSEQUENCIA = ?",
+                [&] {
+                    QVariantList v;
+                    for (const QString& c : colunas)
+                        if (c == "DECODIGO")
+                            v << alvo;
+                        else if (c == "DEITSEQUENCIA")
+                            v << nova;
+                        else if (c == "DELOCAL")
+                            v << filial;
+                    return v + QVariantList{numero, filialOrigem, sequencia};
+                }());
 }
 
 } // namespace
@@ -496,22 +597,7 @@ void TRegrasNotaFiscal::UnirDevolucao()
                                     "DELOCAL = ? and DEITSEQUENCIA = ?",
                                     {alvo, nova, o.numero, filial, s});
                     } else {
-                        QStringList valores;
-                        for (const QString& c : colunas)
-                            valores << (c == "DECODIGO" || c == "DEITSEQUENCIA" || c == "DELOCAL" ? QString("?") : c);
-                        nf::Executa("insert into ADEC01DEIT (" + colunas.join(", ") + ") select " + valores.join(", ") +
-                                        " from ADEC01DEIT where DECODIGO = ? and DELOCAL = ? and DEITSEQUENCIA = ?",
-                                    [&] {
-                                        QVariantList v;
-                                        for (const QString& c : colunas)
-                                            if (c == "DECODIGO")
-                                                v << alvo;
-                                            else if (c == "DEITSEQUENCIA")
-                                                v << nova;
-                                            else if (c == "DELOCAL")
-                                                v << filial;
-                                        return v + QVariantList{o.numero, o.filial, s};
-                                    }());
+                        dnfCopiaItem(colunas, alvo, nova, filial, o.numero, o.filial, s);
                     }
                     // the item's serial rows and remarks follow it
                     nf::Executa("update AUGC50NS set DECODIGO = ?, DEITSEQUENCIA = ? where DECODIGO = ? and "

@@ -3,6 +3,7 @@
 #include "invoicing/uNotaFiscalRegras.h"
 #include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
+#include "invoicing/uPesqDocEnt.h"
 #include "invoicing/uPesqDocSai.h"
 #include "invoicing/uServicosImpressaoNotaFiscal.h"
 #include "core/uDataMod.h"
@@ -80,6 +81,24 @@ bool TRegrasNotaFiscal::Pesquisa(int tipo, const QStringList& campos, QStringLis
     return ok;
 }
 
+bool TRegrasNotaFiscal::EscolheDocumento(bool saida, DocumentoEscolhido& d)
+{
+    bool ok = false;
+    if (const auto& resposta = saida ? EscolheDocumentoSaida : EscolheDocumentoEntrada) {
+        ok = resposta(d);
+    } else {
+        QString situacao, caixa;
+        double total = 0;
+        QDateTime data;
+        ok = saida ? SelecionaDocumentoSaida(d.documento, d.serie, d.operacao, d.parceiro, d.filial, situacao, total,
+                                             data, caixa)
+                   : SelecionaDocumentoEntrada(d.documento, d.serie, d.operacao, d.parceiro, d.filial, situacao, total,
+                                               data);
+    }
+    d.documento = d.documento.trimmed();
+    return ok;
+}
+
 // ---------------------------------------------------------------- the listed invoices
 
 void TRegrasNotaFiscal::NFSelecionaLote(const QString& primeiro, const QString& ultimo, const QString& filial,
@@ -130,15 +149,11 @@ void TRegrasNotaFiscal::SeleoMltipla1Click()
     };
     QList<Chave> escolhidos;
     for (;;) {
-        QString documento, serie, operacao, cliente, filial, situacao, caixa;
-        double total = 0;
-        QDateTime data;
-        if (EscolheDocumentoSaida ? !EscolheDocumentoSaida(documento, serie, filial)
-                                  : !SelecionaDocumentoSaida(documento, serie, operacao, cliente, filial, situacao,
-                                                             total, data, caixa))
+        DocumentoEscolhido d;
+        if (!EscolheDocumento(true, d))
             break;
-        if (FerSerieListavel(serie, true))
-            escolhidos << Chave{serie.trimmed(), documento.trimmed(), filial.trimmed()};
+        if (FerSerieListavel(d.serie, true))
+            escolhidos << Chave{d.serie.trimmed(), d.documento, d.filial.trimmed()};
     }
     if (escolhidos.isEmpty())
         return;

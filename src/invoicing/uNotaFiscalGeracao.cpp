@@ -245,8 +245,8 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
     SalvarNF();
     if (JanelaAberta("fmSaida") || JanelaAberta("fmEntrada"))
         MostraAviso("As janelas de entrada e saída devem se fechadas para uso da nota fiscal!", true);
-    if (db::DataSet* itens = dmGlobal->DataSetPorNome("quVendaItem"))
-        itens->Close();
+    if (TdmVendas* vendas = dmVendas())
+        vendas->quVendaItem.Close();
     if (!quPedido.Active() || quPedido.IsEmpty()) {
         MostraAviso("Não há pedido de venda selecionado na fila de impressão.");
         if (MostraPergunta("Deseja emitir pedido de venda para gerar nota fiscal?", {"Sim", "Não"}) == "Sim") {

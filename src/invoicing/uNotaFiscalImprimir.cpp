@@ -376,9 +376,10 @@ void TRegrasNotaFiscal::VerificarExclusaoPedido(const QString& operacao, const Q
         struct FechaPedido {
             ~FechaPedido()
             {
-                for (const char* n : {"quVendaItem", "quVenda"})
-                    if (db::DataSet* d = dmGlobal->DataSetPorNome(n))
-                        d->Close();
+                if (TdmVendas* vendas = dmVendas()) {
+                    vendas->quVendaItem.Close();
+                    vendas->quVenda.Close();
+                }
             }
         } fecha;
         dmVendas()->ExcluirPedidoVendaCorrente(pedido);

@@ -161,16 +161,14 @@ QString TRegrasNotaFiscal::VerificaProdutoEstoqueAbaixoMinimo(const QString& pro
 
 // ---------------------------------------------------------------- the line
 
-void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
+namespace {
+
+using ColunasLinha = std::vector<std::pair<QString, QVariant>>;
+
+// The line's columns and their values: what the builder gives, the costs, the entry's substitution and the
+// totals the routine reckons itself; a copied column replaces the routine's own value of that column.
+ColunasLinha ColunasDaLinha(const LinhaNotaFiscal& l, const db::Query& prod, const QString& unidade, TdmFiscal& fiscal)
 {
-    TraceScope t("TfmNotaFiscal.InseriItemNotaFiscal");
-    TdmFiscal& fiscal = *dmFiscal();
-    // 1. 2. 3.
-    const QString unidade = l.unidade.left(4);
-    db::Query prod(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProdutoLinha");
-    nf::Abre(prod, "select PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO, COD_EMB_COLECAO, COM_FAB_S_FS from ACEC1101 where "
-                   "CODIGO = ?",
-             {l.produto.toUpper()});
     double custoMedio = N(prod, "PRCUSTOMEDIO");
     if (!l.local.trimmed().isEmpty())
         custoMedio = nf::Numero("select POPRECOMEDIO from ACEC11PO where LECODIGO = ? and PRCODIGO = ?",
@@ -184,14 +182,13 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
              l.copiados.value("MEITREFERENCIACLCODIGO"), l.copiados.value("MEITREFERENCIASERIE"),
              l.copiados.value("MEITREFERENCIAOFCODIGO"), l.copiados.value("MEITREFERENCIASEQUENCIA")});
     const UltimaEntradaST ultima = fiscal.NFItemUltimaEntradaSTICMS(l.operacao, l.cfop, l.produto, QDate::currentDate());
-    // 5. the columns and their values
     double bruto = 0, comDesconto = 0, valorDesconto = 0, unitTrib = 0, descCond = 0;
     const double totalUnit =
         CalculaValorTotalUnitarioPed(l.quantidade, l.valorUnitario, l.desconto, l.quantidadeImpressa, l.totalLinha, "N",
                                      bruto, comDesconto, valorDesconto, l.opcaoManual, l.valorManual, l.quantidadeTrib,
                                      unitTrib, descCond, l.percDescCond);
     const QDateTime agora = QDateTime::currentDateTime();
-    std::vector<std::pair<QString, QVariant>> c{
+    ColunasLinha c{
         {"DOCUMENTO", l.documento}, {"SEQUENCIA", l.sequencia}, {"SERIE", l.serie}, {"COD_OP", l.operacao},
         {"COD_CLI", l.cliente}, {"DATA", QDateTime(l.data, QTime(0, 0))}, {"HORAMOVIMENTO", agora},
         {"MELOCAL", l.filial}, {"CODIGOPRODUTO", l.produto}, {"QUNATIDADEPRODUTO", l.quantidade},
@@ -237,31 +234,37 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
         else
             c.emplace_back(it.key(), it.value());
     }
+    return c;
+}
+
+// The insert of the line's columns, tried again a few times before the run stops.
+void InsereLinhaTentando(db::Query& q, const ColunasLinha& c, const QString& produto, const TraceScope& t)
+{
     QStringList nomes, parametros;
     for (const auto& [nome, valor] : c) {
         nomes << nome;
         parametros << ":" + nome;
     }
-    quInserirProduto.Close();
-    quInserirProduto.SetTransaction(&dmGlobal->IBTransaction1);
-    quInserirProduto.SetSQLText("insert into ACEM14IT (" + nomes.join(", ") + ")\nvalues (" + parametros.join(", ") + ")");
+    q.Close();
+    q.SetTransaction(&dmGlobal->IBTransaction1);
+    q.SetSQLText("insert into ACEM14IT (" + nomes.join(", ") + ")\nvalues (" + parametros.join(", ") + ")");
     for (const auto& [nome, valor] : c)
-        quInserirProduto.ParamByName(nome).SetValue(valor);
-    // 6. inside the run's unit a failed attempt leaves nothing of itself; five attempts, then the run stops
-    const int pausa = PausaTentativaItemMs();
+        q.ParamByName(nome).SetValue(valor);
+    // inside the run's unit a failed attempt leaves nothing of itself; five attempts, then the run stops
+    const int pausa = TRegrasNotaFiscal::PausaTentativaItemMs();
     for (int tentativa = 1;; ++tentativa) {
         try {
             if (bDetectarErroSQL && UsuarioMestre())
-                MostraAvisoExtenso("SQL Item ", GetSQLtextComParametros(quInserirProduto), false, "Confirmação");
-            t(GetSQLtextComParametros(quInserirProduto));
-            quInserirProduto.ExecSQL();
+                MostraAvisoExtenso("SQL Item ", GetSQLtextComParametros(q), false, "Confirmação");
+            t(GetSQLtextComParametros(q));
+            q.ExecSQL();
             break;
         } catch (const db::EAbort&) {
             throw;
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TfmNotaFiscal.InseriItemNotaFiscal", e, "Tentativa " + QString::number(tentativa));
             if (tentativa >= 5) {
-                MostraAviso("Não foi possível inserir produto código " + l.produto +
+                MostraAviso("Não foi possível inserir produto código " + produto +
                             ", provavelmente esse produto já havia sido inserido nessa nota fiscal. " + "\r\n" + "*" +
                             TratarExcecao(e));
                 MostraAviso(geracaoDesfeita, true);
@@ -269,73 +272,66 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
             QThread::msleep(static_cast<unsigned long>(std::max(0, pausa)));
         }
     }
-    dmGlobal->ConfirmaRetendo();
-    QString tipoObservacao = "V";
-    if (l.movimento == "Saida" || l.movimento == "Entrada") {
-        const bool saida = l.movimento == "Saida";
-        if (!saida)
-            tipoObservacao = "D";
-        // no line without its stock movement: a product another station keeps holding undoes the run
-        try {
-            if (saida)
-                fiscal.SubtraiEstoque(l.produto.toUpper(), l.quantidade);
-            else
-                fiscal.SomaEstoque(l.produto.toUpper(), l.quantidade);
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            if (dynamic_cast<const db::EIBError*>(&e))
-                TratarExcecaoBanco("TfmNotaFiscal.InseriItemNotaFiscal", e, saida ? "SubtraiEstoque" : "SomaEstoque");
-            MostraAviso(TratarExcecao(e));
-            MostraAviso(geracaoDesfeita, true);
-        }
-        if (saida && P("PRESTOQUEMINIMO") == "E") {
-            const QString produto = l.produto;
-            const int origem = T(prod, "COM_FAB_S_FS").toInt();
-            dmGlobal->AposConfirmar([this, produto, origem] {
-                const QString arquivo = VerificaProdutoEstoqueAbaixoMinimo(produto);
-                if (!arquivo.trimmed().isEmpty() && origem > 0 && dmCompras())
-                    dmCompras()->MandaEmailBaixaEstoqueAbaixoMinimo(origem, arquivo);
-            });
-        }
-        if (bDetectarErroSQL && UsuarioMestre())
-            MostraAviso("Atualizou o Estoque.");
+}
+
+// The line's stock movement ("Saida" takes out, "Entrada" puts in), and the minimum-stock notice after the commit.
+void MovimentaEstoqueLinha(TRegrasNotaFiscal& r, TdmFiscal& fiscal, const LinhaNotaFiscal& l, const db::DataSet& prod,
+                           bool saida)
+{
+    // no line without its stock movement: a product another station keeps holding undoes the run
+    try {
+        if (saida)
+            fiscal.SubtraiEstoque(l.produto.toUpper(), l.quantidade);
+        else
+            fiscal.SomaEstoque(l.produto.toUpper(), l.quantidade);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (dynamic_cast<const db::EIBError*>(&e))
+            TratarExcecaoBanco("TfmNotaFiscal.InseriItemNotaFiscal", e, saida ? "SubtraiEstoque" : "SomaEstoque");
+        MostraAviso(TratarExcecao(e));
+        MostraAviso(geracaoDesfeita, true);
     }
-    // 8. the collection's position follows the commit
-    const QString colecao = T(prod, "COD_EMB_COLECAO");
-    if (!colecao.isEmpty())
-        dmGlobal->AposConfirmar([colecao] {
-            try {
-                dmFiscal()->PosicaoColecao("COL" + colecao);
-            } catch (const db::EAbort&) {
-                throw;
-            } catch (const std::exception& e) {
-                MostraAviso("Não foi possível atualizar produto da coleção:" + QString::fromUtf8(e.what()));
-            }
+    if (saida && P("PRESTOQUEMINIMO") == "E") {
+        const QString produto = l.produto;
+        const int origem = T(prod, "COM_FAB_S_FS").toInt();
+        TRegrasNotaFiscal* regras = &r;
+        dmGlobal->AposConfirmar([regras, produto, origem] {
+            const QString arquivo = regras->VerificaProdutoEstoqueAbaixoMinimo(produto);
+            if (!arquivo.trimmed().isEmpty() && origem > 0 && dmCompras())
+                dmCompras()->MandaEmailBaixaEstoqueAbaixoMinimo(origem, arquivo);
         });
-    if (P("NFGRAVAROBSPV") == "S" || tipoObservacao == "D") {
-        const QString dono = l.filial + l.documento + l.serie + l.operacao + l.cliente;
-        nf::Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select ?, 'M', ?, OBTEXTO from "
-                    "AUGC70OB where OBCODIGO = ? and OBID = ? and OBSEQUENCIA = ?",
-                    {dono, l.sequencia, l.pedido, tipoObservacao, l.sequenciaPedido});
-        dmGlobal->ConfirmaRetendo();
-        // a configurable product's remark repeats its description, which the line already prints
-        if (P("PRAPLICACAO") == "C") {
-            const QVariantList chaveObs{dono, l.sequencia};
-            const QString onde = " where OBCODIGO = ? and OBID = 'M' and OBSEQUENCIA = ?";
-            const QString descricao =
-                nf::Texto("select DESCRICAO from ACEC1101 where CODIGO = ?", {l.produto.toUpper()}).trimmed();
-            if (!descricao.isEmpty() && nf::Valor("select count(*) from AUGC70OB" + onde, chaveObs).toInt() > 0) {
-                QString texto = nf::Valor("select OBTEXTO from AUGC70OB" + onde, chaveObs).toString();
-                texto.replace(descricao, QString(), Qt::CaseSensitive);
-                nf::Executa("update AUGC70OB set OBTEXTO = ?" + onde, QVariantList{texto} + chaveObs);
-                dmGlobal->ConfirmaRetendo();
-            }
-        }
-        if (bDetectarErroSQL && UsuarioMestre())
-            MostraAviso("Gravou Observação do Item.");
     }
-    // 10. the closed collection's share of the order line's AUX2 percentage, as a line of no quantity
+}
+
+// The order line's remark copied to the invoice line.
+void ObservacaoDaLinha(const LinhaNotaFiscal& l, const QString& tipoObservacao)
+{
+    const QString dono = l.filial + l.documento + l.serie + l.operacao + l.cliente;
+    nf::Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select ?, 'M', ?, OBTEXTO from "
+                "AUGC70OB where OBCODIGO = ? and OBID = ? and OBSEQUENCIA = ?",
+                {dono, l.sequencia, l.pedido, tipoObservacao, l.sequenciaPedido});
+    dmGlobal->ConfirmaRetendo();
+    // a configurable product's remark repeats its description, which the line already prints
+    if (P("PRAPLICACAO") == "C") {
+        const QVariantList chaveObs{dono, l.sequencia};
+        const QString onde = " where OBCODIGO = ? and OBID = 'M' and OBSEQUENCIA = ?";
+        const QString descricao =
+            nf::Texto("select DESCRICAO from ACEC1101 where CODIGO = ?", {l.produto.toUpper()}).trimmed();
+        if (!descricao.isEmpty() && nf::Valor("select count(*) from AUGC70OB" + onde, chaveObs).toInt() > 0) {
+            QString texto = nf::Valor("select OBTEXTO from AUGC70OB" + onde, chaveObs).toString();
+            texto.replace(descricao, QString(), Qt::CaseSensitive);
+            nf::Executa("update AUGC70OB set OBTEXTO = ?" + onde, QVariantList{texto} + chaveObs);
+            dmGlobal->ConfirmaRetendo();
+        }
+    }
+    if (bDetectarErroSQL && UsuarioMestre())
+        MostraAviso("Gravou Observação do Item.");
+}
+
+// The closed collection's share of the order line's AUX2 percentage, as a line of no quantity.
+void ColecaoFechadaDoDesconto(TdmFiscal& fiscal, const LinhaNotaFiscal& l, const QString& unidade)
+{
     if (P("PRGRUPODESCONTO") == "I" && l.desconto > 0 && !l.pedido.trimmed().isEmpty()) {
         const double percentual = nf::Numero("select coalesce(AUX2, 0) from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?",
                                              {l.pedido, l.sequenciaPedido});
@@ -368,7 +364,46 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
             fiscal.InseriItemAcem14it(i);
         }
     }
-    // 11. 12. after the commit, in line order
+}
+
+} // namespace
+
+void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
+{
+    TraceScope t("TfmNotaFiscal.InseriItemNotaFiscal");
+    TdmFiscal& fiscal = *dmFiscal();
+    const QString unidade = l.unidade.left(4);
+    db::Query prod(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProdutoLinha");
+    nf::Abre(prod, "select PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO, COD_EMB_COLECAO, COM_FAB_S_FS from ACEC1101 where "
+                   "CODIGO = ?",
+             {l.produto.toUpper()});
+    InsereLinhaTentando(quInserirProduto, ColunasDaLinha(l, prod, unidade, fiscal), l.produto, t);
+    dmGlobal->ConfirmaRetendo();
+    QString tipoObservacao = "V";
+    if (l.movimento == "Saida" || l.movimento == "Entrada") {
+        const bool saida = l.movimento == "Saida";
+        if (!saida)
+            tipoObservacao = "D";
+        MovimentaEstoqueLinha(*this, fiscal, l, prod, saida);
+        if (bDetectarErroSQL && UsuarioMestre())
+            MostraAviso("Atualizou o Estoque.");
+    }
+    // the collection's position follows the commit
+    const QString colecao = T(prod, "COD_EMB_COLECAO");
+    if (!colecao.isEmpty())
+        dmGlobal->AposConfirmar([colecao] {
+            try {
+                dmFiscal()->PosicaoColecao("COL" + colecao);
+            } catch (const db::EAbort&) {
+                throw;
+            } catch (const std::exception& e) {
+                MostraAviso("Não foi possível atualizar produto da coleção:" + QString::fromUtf8(e.what()));
+            }
+        });
+    if (P("NFGRAVAROBSPV") == "S" || tipoObservacao == "D")
+        ObservacaoDaLinha(l, tipoObservacao);
+    ColecaoFechadaDoDesconto(fiscal, l, unidade);
+    // after the commit, in line order
     const QString produto = l.produto;
     const LinhaNotaFiscal linha = l;
     if (P("GPGERAPV") == "B" || P("GPGERAPV") == "Q" || P("GPGERAPV") == "U" || fiscal.BaixaKitHabilitada(produto) ||

@@ -86,23 +86,6 @@ const OrdemItens ordensItens[] = {
 
 using Ampulheta = ui::BusyCursor;
 
-// The keys a document picker gives back (number, series, branch, operation, partner); false when cancelled.
-bool EscolheDocumento(const TServicosVendas::Rotina& rotina, const QString& nome, DocumentoEscolhido& d)
-{
-    QVariantList a{QString(), QString(), QString(), QString(), QString(), 0.0, QDateTime()};
-    if (!rotina)
-        RotinaNaoDisponivel(nome);
-    const QVariant r = rotina(a);
-    if (!r.toBool() || a.size() < 5 || a[0].toString().trimmed().isEmpty())
-        return false;
-    d.documento = a[0].toString().trimmed();
-    d.serie = a[1].toString();
-    d.filial = a[2].toString();
-    d.operacao = a[3].toString();
-    d.parceiro = a[4].toString();
-    return true;
-}
-
 } // namespace
 
 QString TRegrasNotaFiscal::SQLFilaPedidos(const QString& onde, int ordem)
@@ -638,7 +621,7 @@ void TRegrasNotaFiscal::SepararPedidoLocalEstoque(const QString& pedido)
     // the order rules recompute each new order once the split is stored
     for (const QString& novo : novos) {
         dmVendas()->CarregaPedidoVenda(novo);
-        db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+        db::DataSet* venda = dmVendas() ? &dmVendas()->quVenda : nullptr;
         if (venda && venda->Active() && !venda->IsEmpty()) {
             venda->Edit();
             venda->Post();
@@ -672,8 +655,8 @@ void TRegrasNotaFiscal::AtualizarEstoque1Click(bool bSerie)
         return;
     OpcoesEstoque o = OpcoesDaChamada(bSerie ? ChamadaEstoque::NotaFiscalSerie : ChamadaEstoque::NotaFiscal);
     Estoque(numero, o);
-    if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"))
-        venda->Close();
+    if (TdmVendas* vendas = dmVendas())
+        vendas->quVenda.Close();
     bbPesquisarClick();
 }
 
@@ -807,7 +790,7 @@ void TRegrasNotaFiscal::GravaTransferenciaEntrada(const QString& documento, cons
 void TRegrasNotaFiscal::miPesquisarSaidaClick()
 {
     DocumentoEscolhido d;
-    if (!EscolheDocumento(ServicosVendas().SelecionaDocumentoSaida, "SelecionaDocumentoSaida", d))
+    if (!EscolheDocumento(true, d) || d.documento.isEmpty())
         return;
     const QString at = P("ATSERIECONTRATO");
     const QSet<QString> validas{"01", "RC", "1", "02", "03", "3"};
@@ -821,7 +804,7 @@ void TRegrasNotaFiscal::miPesquisarSaidaClick()
 void TRegrasNotaFiscal::miPesquisarEntradaClick()
 {
     DocumentoEscolhido d;
-    if (!EscolheDocumento(ServicosVendas().SelecionaDocumentoEntrada, "SelecionaDocumentoEntrada", d))
+    if (!EscolheDocumento(false, d) || d.documento.isEmpty())
         return;
     dmFiscal()->CarregarDocumento(d.documento, d.parceiro, d.serie, d.operacao, d.filial);
     const QString at = P("ATSERIECONTRATO");
@@ -838,7 +821,7 @@ void TRegrasNotaFiscal::sbPesqDocSaidConsigClick()
     if (!qnota.Active() || qnota.IsEmpty())
         return;
     DocumentoEscolhido d;
-    if (!EscolheDocumento(ServicosVendas().SelecionaDocumentoSaida, "SelecionaDocumentoSaida", d))
+    if (!EscolheDocumento(true, d) || d.documento.isEmpty())
         return;
     qnota.Edit();
     qnota.FieldByName("QTDE_ANTERIOR_BALANCO").SetAsFloat(d.documento.toDouble());

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct OpcoesEstoque;
+struct DocumentoEscolhido;   // core/uJanelasModulo.h
 
 // The values of one invoice line as the exit builder hands them to InseriItemNotaFiscal.
 struct LinhaNotaFiscal {
@@ -263,10 +264,12 @@ public:
                                  const QString& tabela, double total);
 
     // The modal pickers these commands open, as tests answer them (empty: the real windows): the generic search
-    // (kind, answer columns -> answers) and the exit document picker (number, series, branch).
+    // (kind, answer columns -> answers) and the exit and entry document pickers (the document's key).
     std::function<bool(int tipo, const QStringList& campos, QStringList& respostas)> PesquisaGeral;
-    std::function<bool(QString& documento, QString& serie, QString& filial)> EscolheDocumentoSaida;
+    std::function<bool(DocumentoEscolhido& d)> EscolheDocumentoSaida, EscolheDocumentoEntrada;
     bool Pesquisa(int tipo, const QStringList& campos, QStringList& respostas);
+    // The document picker's answer: true, with its key, when one was confirmed.
+    bool EscolheDocumento(bool saida, DocumentoEscolhido& d);
 
     // ---- window tools
     // The invoices of a number range (six digits each) of the branch; the series and the orders, when given,
@@ -347,4 +350,5 @@ private:
     };
     std::vector<LinhaContrato> linhasContrato;
     friend struct GeracaoSaida;
+    friend struct GeracaoEntrada;
 };

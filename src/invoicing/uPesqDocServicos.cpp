@@ -25,31 +25,26 @@ public:
     explicit TdmPesquisaDocumentos(TdmGlobal&)
     {
         TServicosVendas& v = ServicosVendas();
-        Preenche(v.SelecionaDocumentoSaida, [](QVariantList& a) -> QVariant {
-            QString d, s, o, c, f, situacao, caixa;
-            double total = 0;
-            QDateTime data;
-            if (!SelecionaDocumentoSaida(d, s, o, c, f, situacao, total, data, caixa))
+        Preenche(v.SelecionaDocumentoSaida, [](DocumentoSelecionado& e) {
+            QString situacao, caixa;
+            DocumentoSelecionado n;
+            if (!SelecionaDocumentoSaida(n.numero, n.serie, n.operacao, n.parceiro, n.filial, situacao, n.total, n.data,
+                                         caixa))
                 return false;
-            a = QVariantList{d, s, o, c, f, total, data};
+            e = n;
             return true;
         });
-        Preenche(v.SelecionaDocumentoEntrada, [](QVariantList& a) -> QVariant {
-            QString d, s, o, c, f, situacao;
-            double total = 0;
-            QDateTime data;
-            if (!SelecionaDocumentoEntrada(d, s, o, c, f, situacao, total, data))
+        Preenche(v.SelecionaDocumentoEntrada, [](DocumentoSelecionado& e) {
+            QString situacao;
+            DocumentoSelecionado n;
+            if (!SelecionaDocumentoEntrada(n.numero, n.serie, n.operacao, n.parceiro, n.filial, situacao, n.total, n.data))
                 return false;
-            a = QVariantList{d, s, o, c, f, total, data};
+            e = n;
             return true;
         });
-        Preenche(v.SelecionaDocumentoEntradaMultiplaItem, [](QVariantList& a) -> QVariant {
-            return SelecionaDocumentoEntradaMultiplaItem(a.value(0).toString());
-        });
-        Preenche(v.TfmVendasSaldo, [](QVariantList&) -> QVariant {
-            AbreVendasSaldo();
-            return true;
-        });
+        Preenche(v.SelecionaDocumentoEntradaMultiplaItem,
+                 [](const QString& pedido) { return SelecionaDocumentoEntradaMultiplaItem(pedido); });
+        Preenche(v.TfmVendasSaldo, [] { AbreVendasSaldo(); });
         TServicosPrincipal& p = ServicosPrincipal();
         Preenche(p.SelecionaDocumentoSaida, [](DocumentoEscolhido& e) {
             QString situacao, caixa;

@@ -47,9 +47,13 @@ public:
         u.meHistorico->appendPlainText("[" + QDateTime::currentDateTime().toString("dd/MM/yy HH:mm") +
                                        " - Historico de Envio do Email " + u.EdAssunto->text() + "]");
         f.FTotalEnviados = 0;
+        // the module's progress window, modal while the run goes: a second run cannot start, and its stop ends
+        // the run before the next message (those sent stay sent and recorded, the rest are not sent)
+        IniciaPassada();
     }
     ~RodadaEnvio()
     {
+        ui::progress().Finish();
         Ui::TfmEmailAutomatico& u = *f_.ui_;
         f_.tmReenvio.stop();
         u.dbgdPesquisa->SetDataSet(&f_.quPesq);
@@ -65,17 +69,48 @@ public:
         }
     }
     int Total() const { return total_; }
+    void IniciaPassada()
+    {
+        passo_ = 0;
+        ui::progress().Start(total_, Texto());
+    }
     void Avanca()
     {
         f_.ui_->pbStatusEnvio->setValue(f_.ui_->pbStatusEnvio->value() + 1);
         f_.repaint();
+        ++passo_;
+        ui::progress().Step(Texto());
+        Parado();
     }
+    // True once the stop of the progress window was pressed; the run then ends before the next message.
+    bool Parado()
+    {
+        if (ui::progress().AbortRequested())
+            f_.pararExecucao_ = true;
+        return f_.pararExecucao_;
+    }
+    bool Interrompido() const { return ui::progress().AbortRequested(); }
 
 private:
     TfmEmailAutomatico& f_;
+    QString Texto() const
+    {
+        return "Enviando emails: " + QString::number(passo_) + " de " + QString::number(total_) +
+               ". Enviados: " + QString::number(f_.FTotalEnviados);
+    }
     std::unique_ptr<ui::BusyCursor> cursor_;
     int total_ = 0;
+    int passo_ = 0;
 };
+
+namespace {
+QString AvisoFimEnvio(bool interrompido, int enviados)
+{
+    return QString(interrompido ? "Envio interrompido pelo usuário. As mensagens restantes não foram enviadas."
+                                : "Operação efetuada com sucesso!") +
+           "\rTotal de emails enviados: " + QString::number(enviados);
+}
+} // namespace
 
 // ---------------------------------------------------------------- one message
 
@@ -221,6 +256,16 @@ bool TfmEmailAutomatico::Aguarda(int ms)
         return false;
     QEventLoop espera;
     QTimer::singleShot(ms, &espera, &QEventLoop::quit);
+    // the stop of the progress window ends a pause at once
+    QTimer vigia;
+    vigia.setInterval(100);
+    QObject::connect(&vigia, &QTimer::timeout, &espera, [this, &espera] {
+        if (ui::progress().AbortRequested()) {
+            pararExecucao_ = true;
+            espera.quit();
+        }
+    });
+    vigia.start();
     espera_ = &espera;
     espera.exec();
     espera_ = nullptr;
@@ -262,8 +307,9 @@ void TfmEmailAutomatico::EnviarEmailPesquisado(db::Query& query)
         if (pararExecucao_ || FTotalEnviados >= comEndereco || !ui_->ckReenvioAuto->isChecked())
             break;
         ui_->pbStatusEnvio->setValue(0);
+        rodada.IniciaPassada();
     }
-    MostraAviso("Operação efetuada com sucesso!\rTotal de emails enviados: " + QString::number(FTotalEnviados));
+    MostraAviso(AvisoFimEnvio(rodada.Interrompido(), FTotalEnviados));
 }
 
 void TfmEmailAutomatico::tmReenvioTimer()
@@ -305,5 +351,5 @@ void TfmEmailAutomatico::EnviarEmailPesquisadoReenvio(db::Query& query)
         }
         rodada.Avanca();
     }
-    MostraAviso("Operação efetuada com sucesso!\rTotal de emails enviados: " + QString::number(FTotalEnviados));
+    MostraAviso(AvisoFimEnvio(rodada.Interrompido(), FTotalEnviados));
 }

@@ -10,6 +10,7 @@
 #include "core/uExcecao.h"
 #include "core/uNumeracao.h"
 #include "core/uSQL.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/ui/Interaction.h"
 #include "partners/uServicosParceiros.h"
 #include "shared/uGlobal.h"
@@ -178,7 +179,7 @@ void TdmParceiros::quClienteAfterPost(db::DataSet& ds)
                              ds.FieldByName("NOME").AsString(),
                          "AUGC0301", QDate::currentDate(), QTime::currentTime(), codigo);
     if (Empresa("CLDEFAULT") == "F")
-        if (db::DataSet* venda = dm_.DataSetPorNome("quVenda");
+        if (db::DataSet* venda = PedidoVendaCabecalho();
             venda && venda->Active() && venda->State() == db::DataSetState::dsInsert)
             venda->FieldByName("CODIGO_CLIENTE").SetAsString(codigo);
     quClienteConsulta.Close();

@@ -13,6 +13,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "core/uJanelaAtalhos.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Process.h"
@@ -329,7 +330,7 @@ TfmClienteCadastro::TfmClienteCadastro(JanelaCliente tipo, QWidget* parent)
     ui_->dblcSubRamo->SetListSource(&p.quSubRamo, "Cod_ramo", "DESC_RAMO");
     ui_->dblcGrupoEconomico->SetListSource(&p.quClienteGrupo, "CLLCCODIGO", "CLLCNOME");
     ui_->dblcSituacao->SetListSource(&p.tbSituacaoPV, "ASCODIGO", "ASDESCRICAO");
-    if (db::Query* tabelas = ConsultaPorNome("quTabVenc"))
+    if (db::Query* tabelas = TabelasVencimentoVenda())
         ui_->dblcTabVenc->SetListSource(tabelas, "CODIGO", "DESCRICAO");
     LigaBotoes();
     LigaLigacoes();
@@ -641,7 +642,7 @@ void TfmClienteCadastro::FormActivate()
     AbreLista(p.quTransportador);
     if (tipo_ != JanelaCliente::Simplificado)
         AbreLista(p.quRamo);
-    if (db::Query* tabelas = ConsultaPorNome("quTabVenc")) {
+    if (db::Query* tabelas = TabelasVencimentoVenda()) {
         if (tipo_ == JanelaCliente::Fisica) {
             if (ServicosParceiros().CarregaTabelaVencimento)
                 AbreLista([] { ServicosParceiros().CarregaTabelaVencimento({}); });
@@ -684,7 +685,7 @@ void TfmClienteCadastro::FormDeactivate()
     for (db::Query* q : {&p.quRepresentante, &p.quTransportador, &p.quRamo, &p.quRamoRel, &p.quClienteGrupo})
         if (q->State() == db::DataSetState::dsBrowse)
             q->Close();
-    if (db::Query* tabelas = ConsultaPorNome("quTabVenc"))
+    if (db::Query* tabelas = TabelasVencimentoVenda())
         tabelas->Close();
 }
 
@@ -845,7 +846,7 @@ void TfmClienteCadastro::bbSalvarClick()
     if (p.quRamoRel.Active())
         dmGlobal->SalvarAlteracoes(p.quRamoRel);
     if (tipo_ != JanelaCliente::Fisica && Param("CLDEFAULT") == "F")
-        if (db::Query* venda = ConsultaPorNome("quVenda"); venda && venda->Active())
+        if (db::DataSet* venda = PedidoVendaCabecalho(); venda && venda->Active())
             Close();
 }
 
@@ -1159,7 +1160,7 @@ void TfmClienteCadastro::laTabVencClick()
         return;
     }
     ExecutaMenu("miPrincFaturamentoCadTabVenc");
-    db::Query* tabelas = ConsultaPorNome("quTabVenc");
+    db::Query* tabelas = TabelasVencimentoVenda();
     if (tipo_ != JanelaCliente::Simplificado && tabelas && tabelas->Active() && q.Active())
         tabelas->Locate("codigo", q.FieldByName("TABELA_VENCIMENTO").AsString());
 }

@@ -234,7 +234,7 @@ TfmFornecedorCadastro::TfmFornecedorCadastro(JanelaFornecedor tipo, QWidget* par
     ui_->dblcTransportador->SetListSource(&p.quTransportador, "FCOD", "FNOME");
     ui_->dblcComprador->SetListSource(&p.quRepresentante, "FCOD", "FNOME");
     ui_->dblcSupervisor->SetListSource(&d->quVendSuper, "FCOD", "FNOME");
-    if (db::Query* tabelas = ConsultaPorNome("quTabVenc"))
+    if (db::Query* tabelas = TabelasVencimentoVenda())
         ui_->dblcTabVenc->SetListSource(tabelas, "CODIGO", "DESCRICAO");
     LigaBotoes();
     d->observador.janela = this;
@@ -563,7 +563,7 @@ void TfmFornecedorCadastro::FormDeactivate()
     if (db::DataSet* entradas = dmGlobal->DataSetPorNome("quOperacaoEntrada");
         entradas && entradas->State() == db::DataSetState::dsBrowse)
         entradas->Close();
-    if (db::Query* tabelas = ConsultaPorNome("quTabVenc"))
+    if (db::Query* tabelas = TabelasVencimentoVenda())
         tabelas->Close();
 }
 

@@ -12,3 +12,9 @@ db::Query* ConsultaPorNome(const QString& nome)
 {
     return dmGlobal ? dynamic_cast<db::Query*>(dmGlobal->DataSetPorNome(nome)) : nullptr;
 }
+
+db::Query* TabelasVencimentoVenda()
+{
+    const TServicosParceiros& s = ServicosParceiros();
+    return s.TabelasVencimento ? &s.TabelasVencimento() : nullptr;
+}

@@ -3,9 +3,9 @@
 // fixed-cost markup of the products floor, the sales order's rules on a customer or a seller, and the
 // loaders of the auxiliary module's partner datasets (the information requests, the sellers' visits and
 // commissions). Their owners fill them when their parts are created and empty them when they go; while one
-// is empty the caller passes over it, as it does while the owner's part is missing. The datasets themselves
-// (quTabVenc, quVenda, quVendaItemDS, quInfo, quInfoIt, quVisita, quComissao, quProdVend) are found by
-// name with ConsultaPorNome.
+// is empty the caller passes over it, as it does while the owner's part is missing. The sales part's list of
+// payment tables comes through TabelasVencimento; the auxiliary module's datasets (quInfo, quInfoIt, quVisita,
+// quComissao, quProdVend) and quVendaItemDS are still found by name with ConsultaPorNome.
 #include <QString>
 #include <functional>
 
@@ -28,6 +28,7 @@ struct TServicosParceiros {
     std::function<double()> RetornaCustoFixoMarkup;
     // ---- sales orders (TdmVendas)
     std::function<void(const QString& codigo)> CarregaTabelaVencimento;   // quTabVenc; "" every table
+    std::function<db::Query&()> TabelasVencimento;                        // quTabVenc itself
     std::function<void()> GerarCreditoPontuacaoCliente;                  // on the current quCliente record
     std::function<void(const QString& cliente, bool fecharPesquisa)> InserirPedidoVendaCliente;
     std::function<void(const QString& tipo, const QString& pedido, const QString& sequencia, const QString& vendedor,
@@ -45,6 +46,7 @@ struct TServicosParceiros {
         v("BancoCEP", BancoCEP);
         v("RetornaCustoFixoMarkup", RetornaCustoFixoMarkup);
         v("CarregaTabelaVencimento", CarregaTabelaVencimento);
+        v("TabelasVencimento", TabelasVencimento);
         v("GerarCreditoPontuacaoCliente", GerarCreditoPontuacaoCliente);
         v("InserirPedidoVendaCliente", InserirPedidoVendaCliente);
         v("InsereTabelaFlex", InsereTabelaFlex);
@@ -57,3 +59,5 @@ TServicosParceiros& ServicosParceiros();
 
 // A query of the session's data module by name (TdmGlobal::DataSetPorNome); nullptr while its part is missing.
 db::Query* ConsultaPorNome(const QString& nome);
+// The sales part's payment tables (quTabVenc); nullptr without the sales part.
+db::Query* TabelasVencimentoVenda();

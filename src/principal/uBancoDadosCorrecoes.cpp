@@ -86,6 +86,25 @@ QStringList RegistrosSemPedido(const QList<ColunaPedido>& colunas)
     return linhas;
 }
 
+// The module's progress window over a correction, modal while it runs and hidden whatever happens. Each
+// correction commits one row (document, order, value) at a time, so its stop ends the run before the next
+// one and keeps those done: running the correction again finishes it.
+struct ProgressoCorrecao {
+    ui::ProgressWindow& p = ui::progress();
+    ~ProgressoCorrecao() { p.Finish(); }
+    bool Passo(const QString& texto = {})
+    {
+        p.Step(texto);
+        return p.AbortRequested();
+    }
+};
+
+QString AvisoInterrompido(int feitos, int total)
+{
+    return QStringLiteral("Correção interrompida pelo usuário: ") + QString::number(feitos) + " de " +
+           QString::number(total) + QStringLiteral(" registros corrigidos.\rExecute-a novamente para concluir.");
+}
+
 } // namespace
 
 double TfmBancoDados::AcertaValor(double valor, bool cortar)
@@ -115,11 +134,14 @@ void TfmBancoDados::BitBtn1Click()
     const auto religa = qScopeGuard([&] {
         std::tie(f.quMov.BeforePost, f.quMov.AfterPost, f.quMovItem.BeforePost, f.quMovItem.AfterPost) = eventos;
     });
-    int total = 0;
+    int total = 0, revisados = 0;
+    bool interrompida = false;
+    ProgressoCorrecao progresso;
     try {
         docs->Open();
         docs->FetchAll();
         total = docs->RecordCount();
+        progresso.p.Start(total, QStringLiteral("Revisão de Cálculo de Impostos e Totais"));
         for (docs->First(); !docs->Eof(); docs->Next()) {
             const QString documento = docs->FieldByName("DOCUMENTO").AsString(),
                           serie = docs->FieldByName("SERIE_DOC").AsString(),
@@ -138,10 +160,20 @@ void TfmBancoDados::BitBtn1Click()
                 TratarExcecaoBanco("TfmBancoDados.BitBtn1Click", e, "Documento: " + documento);
             }
             f.quMov.Close();
+            ++revisados;
+            if (progresso.Passo("Revisando documento " + documento + " (" + QString::number(revisados) + " de " +
+                                QString::number(total) + ")")) {
+                interrompida = revisados < total;
+                break;
+            }
         }
         docs->Close();
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmBancoDados.BitBtn1Click", e);
+    }
+    if (interrompida) {
+        MostraAviso(AvisoInterrompido(revisados, total));
+        return;
     }
     MostraAviso(QStringLiteral("Documentos Revisados: ") + QString::number(total));
 }
@@ -159,12 +191,12 @@ void TfmBancoDados::bbRefazerNumeracaoPVClick()
         return;
     }
     ui::BusyCursor ampulheta;
-    const auto oculta = qScopeGuard([] { dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar")); });
+    ProgressoCorrecao progresso;
     const QList<ColunaPedido> colunas = ColunasPedido();
     const QStringList semPedido = RegistrosSemPedido(colunas);
     if (!semPedido.isEmpty())
         t("Mantidos (números sem pedido): " + semPedido.join("; "));
-    dmGlobal->PreparaSplashForm(dmGlobal->ContadorDados("numero_pedido", "avec8501", {}), "Aguarde...", "Mostrar");
+    progresso.p.Start(dmGlobal->ContadorDados("numero_pedido", "avec8501", {}), "Aguarde...");
     QStringList antigos;
     {
         auto q = ConsultaCorrecao("Select numero_pedido from avec8501 Order by numero_pedido ", &dmGlobal->TransSel);
@@ -196,8 +228,13 @@ void TfmBancoDados::bbRefazerNumeracaoPVClick()
             }
         }
         ++n;
-        dmGlobal->PreparaSplashForm(0, "Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º Pedido... "),
-                                    "Atualizar");
+        // each order moved whole in its own unit: the orders before the stop have their new numbers, the rest
+        // keep theirs, and no number is taken twice
+        if (progresso.Passo("Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º Pedido... ")) &&
+            n <= antigos.size()) {
+            MostraAviso(AvisoInterrompido(n - 1, int(antigos.size())));
+            return;
+        }
     }
     // each row of an existing order took its order's new number; a row of a deleted order was left as it was
     if (!semPedido.isEmpty())
@@ -218,8 +255,8 @@ void TfmBancoDados::btDataSaidaClick()
         mov.AfterPost = depois;
         if (saida)
             saida->OnSetText = validacao;
-        dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar"));
     });
+    ProgressoCorrecao progresso;
     mov.Close();
     TdmGlobal::LimpaFiltro(mov);
     TdmGlobal::AlocaFiltro("(Mov.DATA_SAIDA is null or substring(Mov.DATA_SAIDA from 1 for 1) = ' ')", mov);
@@ -230,8 +267,9 @@ void TfmBancoDados::btDataSaidaClick()
     validacao = saida->OnSetText;
     saida->OnSetText = nullptr;
     const int total = mov.RecordCount();
-    dmGlobal->PreparaSplashForm(total, "Aguarde", "Mostrar");
+    progresso.p.Start(total, "Aguarde");
     int n = 0;
+    bool interrompida = false;
     for (mov.First(); !mov.Eof(); mov.Next()) {
         ++n;
         try {
@@ -242,12 +280,15 @@ void TfmBancoDados::btDataSaidaClick()
             mov.Cancel();
             TratarExcecaoBanco("TfmBancoDados.btDataSaidaClick", e);
         }
-        dmGlobal->PreparaSplashForm(0, "Atualizando..." + QString::number(n) + " de " + QString::number(total),
-                                    "Atualizar");
+        if (progresso.Passo("Atualizando..." + QString::number(n) + " de " + QString::number(total)) && n < total) {
+            interrompida = true;
+            break;
+        }
     }
+    // the dates filled before a stop are kept
     dmGlobal->IBTransaction1.CommitRetaining();
     mov.Close();
-    MostraAviso("OK! Registros lidos: " + QString::number(n));
+    MostraAviso(interrompida ? AvisoInterrompido(n, total) : "OK! Registros lidos: " + QString::number(n));
 }
 
 void TfmBancoDados::bbAcertaValorQQClick()
@@ -277,7 +318,7 @@ void TfmBancoDados::bbAcertaValorQQClick()
         return;
     }
     ui::BusyCursor ampulheta;
-    const auto oculta = qScopeGuard([] { dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar")); });
+    ProgressoCorrecao progresso;
     const QString t_ = "\"" + tabela + "\"", c_ = "\"" + campo + "\"";
     auto valores = ConsultaCorrecao(QString("select distinct %1 from %2 where %1 is not null").arg(c_, t_), &dmGlobal->TransSel);
     valores->Open();
@@ -285,7 +326,7 @@ void TfmBancoDados::bbAcertaValorQQClick()
     for (; !valores->Eof(); valores->Next())
         lista << valores->Fields(0).AsFloat();
     valores->Close();
-    dmGlobal->PreparaSplashForm(int(lista.size()), "Aguarde...", "Mostrar");
+    progresso.p.Start(int(lista.size()), "Aguarde...");
     // rows of one value all take the same new value: one statement per value
     auto grava = ConsultaCorrecao(QString("update %1 set %2 = :NOVO where %2 = :ANTIGO").arg(t_, c_));
     int n = 0;
@@ -303,8 +344,11 @@ void TfmBancoDados::bbAcertaValorQQClick()
                 TratarExcecaoBanco("TfmBancoDados.bbAcertaValorQQClick", e);
             }
         }
-        dmGlobal->PreparaSplashForm(0, "Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º registros... "),
-                                    "Atualizar");
+        if (progresso.Passo("Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º registros... ")) &&
+            n < lista.size()) {
+            MostraAviso(AvisoInterrompido(n, int(lista.size())));
+            return;
+        }
     }
     MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
 }

@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QSaveFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -29,6 +30,7 @@
 #include <QStringLiteral>
 #include <QTabWidget>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -107,15 +109,25 @@ QStringList ChavePrimariaTransf(const QString& tabela)
     return chaves;
 }
 
+// The whole file or none: a failed write keeps the file that was there.
 bool GravaTextoTransf(const QString& arquivo, const QStringList& linhas)
 {
-    QFile f(arquivo);
+    QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     for (const QString& l : linhas)
         f.write((l + "\r\n").toUtf8());
-    return true;
+    return f.commit();
 }
+
+// The transfer's rows advance the progress window in blocks: a repaint per row would cost more than the row.
+constexpr int kLinhasPorPasso = 100;
+int PassosTransf(int linhas) { return (std::max(linhas, 0) + kLinhasPorPasso - 1) / kLinhasPorPasso; }
+
+struct ProgressoTransf {
+    ui::ProgressWindow& p = ui::progress();
+    ~ProgressoTransf() { p.Finish(); }
+};
 
 } // namespace
 
@@ -290,13 +302,13 @@ void TfmBancoDados::ExportarArquivoTranferencia(const QString& tabelaEscolhida, 
     const QString destino = plano ? sCaminhoSistema + tabela + ".txt" : arquivo;
     QStringList script;
     QString falha;
+    bool interrompida = false;
     {
         ui::BusyCursor ampulheta;
+        // the module's progress window, modal while it runs; its stop writes no file at all
+        ProgressoTransf progresso;
         db::Query q(&dmGlobal->Database1, &dmGlobal->TransSel, "quTransfExporta");
-        const auto fecha = qScopeGuard([&] {
-            dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar"));
-            q.Close();
-        });
+        const auto fecha = qScopeGuard([&] { q.Close(); });
         try {
             QString sql = "Select * from " + tabela;
             if (inicioMes.isValid())
@@ -315,7 +327,7 @@ void TfmBancoDados::ExportarArquivoTranferencia(const QString& tabelaEscolhida, 
             conta.Open();
             const int total = conta.Fields(0).AsInteger();
             conta.Close();
-            dmGlobal->PreparaSplashForm(total, QStringLiteral("Gerando Script de Exportação"), "Mostrar");
+            progresso.p.Start(texto ? 0 : PassosTransf(total), QStringLiteral("Gerando Script de Exportação"));
             q.Open();
             if (texto) {
                 dmGlobal->GeraTexto(q, destino, 2, 8, true);
@@ -323,15 +335,29 @@ void TfmBancoDados::ExportarArquivoTranferencia(const QString& tabelaEscolhida, 
                 int n = 0;
                 for (; !q.Eof(); q.Next()) {
                     script << EscreveInsert(q, tabela) << EscreveUpdate(q, tabela, chaves);
-                    // the gauge moves in steps: a redraw per row would cost more than the row
-                    if (++n % 500 == 0)
-                        dmGlobal->PreparaSplashForm(n, {}, "Inc");
+                    if (++n % kLinhasPorPasso == 0 || n == total) {
+                        progresso.p.Step(QStringLiteral("Gerando Script de Exportação: ") + QString::number(n) +
+                                         " de " + QString::number(total));
+                        if (progresso.p.AbortRequested()) {
+                            interrompida = true;
+                            break;
+                        }
+                    }
                 }
             }
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TfmBancoDados.ExportarArquivoTranferencia", e, q.SQLText());
             falha = TraduzirExcecao(e);
         }
+    }
+    if (interrompida) {
+        // half a table's script would read as the whole table at the other end
+        RegistraTransf(log, QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss") +
+                          QStringLiteral(" - Exportação interrompida pelo usuário, arquivo não gerado: ") + destino);
+        SalvaLogTransf(log);
+        MostraAviso(QStringLiteral("Exportação interrompida pelo usuário. O arquivo ") + destino +
+                    QStringLiteral(" não foi gerado."));
+        throw db::EAbort();
     }
     // what was built is kept, logged and handed on even after a failure
     if (!texto && !GravaTextoTransf(destino, script) && falha.isEmpty())
@@ -379,10 +405,13 @@ void TfmBancoDados::ExecutarScriptInsertUpdate(const QString& arquivo, QPlainTex
         while (!in.atEnd())
             linhas << in.readLine();
     }
+    int interrompidaEm = -1;
     {
         ui::BusyCursor ampulheta;
-        const auto fecha = qScopeGuard([] { dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar")); });
-        dmGlobal->PreparaSplashForm(int(linhas.size()), "Importando Arquivo", "Mostrar");
+        // the module's progress window, modal while it runs; each row commits as it goes, so its stop keeps the
+        // rows imported and ends before the next statement (importing the file again finishes it)
+        ProgressoTransf progresso;
+        progresso.p.Start(PassosTransf(int(linhas.size())), "Importando Arquivo");
         db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quTransfImporta");
         int i = 0;
         while (i < linhas.size()) {
@@ -425,10 +454,26 @@ void TfmBancoDados::ExecutarScriptInsertUpdate(const QString& arquivo, QPlainTex
                                       instrucao + "\r Causa: " + TraduzirExcecao(e));
                 // a failed insert is silent: the update that follows takes the existing row
             }
-            if (proxima / 500 != i / 500)
-                dmGlobal->PreparaSplashForm(proxima, {}, "Inc");
+            if (proxima / kLinhasPorPasso != i / kLinhasPorPasso || proxima >= linhas.size()) {
+                progresso.p.Step("Importando Arquivo: linha " + QString::number(std::min<qsizetype>(proxima, linhas.size())) +
+                                 " de " + QString::number(linhas.size()));
+                if (progresso.p.AbortRequested() && proxima < linhas.size()) {
+                    interrompidaEm = proxima;
+                    break;
+                }
+            }
             i = proxima;
         }
+    }
+    if (interrompidaEm >= 0) {
+        RegistraTransf(log, QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss") +
+                          QStringLiteral(" - Importação interrompida pelo usuário na linha ") +
+                          QString::number(interrompidaEm + 1) + ": " + arquivo);
+        SalvaLogTransf(log);
+        MostraAviso(QStringLiteral("Importação interrompida pelo usuário na linha ") + QString::number(interrompidaEm + 1) +
+                    " de " + QString::number(linhas.size()) +
+                    QStringLiteral(".\rOs registros anteriores foram gravados; importe o arquivo novamente para concluir."));
+        return;
     }
     RegistraTransf(log, QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss") + " - Arquivo Importado: " + arquivo);
     SalvaLogTransf(log);

@@ -6,6 +6,7 @@
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/ui/Busy.h"
 #include <QColor>
 #include <QDateTime>
@@ -265,7 +266,7 @@ QColor TdmCustos::RetornaCorLucro(double rMargem)
 double TdmCustos::RetornaTotalLucro()
 {
     TraceScope t("TdmGlobal.RetornaTotalLucro");
-    db::DataSet* itens = dm_.DataSetPorNome("quVendaItem");
+    db::DataSet* itens = PedidoVendaItens();
     if (!itens || !itens->Active())
         return 0;
     double total = 0;

@@ -6,6 +6,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/os/Protect.h"
 #include "platform/ui/Busy.h"
 #include "prompts/uAutorizacao.h"
@@ -201,7 +202,7 @@ void TdmProdutos::BloquearAlteracaoValorPorFaixaPreco()
     TraceScope t("TdmGlobal.BloquearAlteracaoValorPorFaixaPreco");
     if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").trimmed() != "11")
         return;
-    db::DataSet* item = dmGlobal->DataSetPorNome("quVendaItem");
+    db::DataSet* item = PedidoVendaItens();
     if (!item || !item->Active())
         return;
     // the VALOR change rule stays off while the check works, and comes back whatever happens

@@ -6,6 +6,7 @@
 #include "products/dmProdutosInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uPedidoVendaAberto.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/siblings/Siblings.h"
 #include "prompts/uAutorizacao.h"
@@ -361,7 +362,7 @@ void TdmProdutos::CriaProdutoComposto(const QString& pedido)
     TraceScope t("TdmGlobal.CriaProdutoComposto");
     QString numero = pedido;
     if (numero.trimmed().isEmpty())
-        if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"); venda && venda->Active())
+        if (db::DataSet* venda = PedidoVendaCabecalho(); venda && venda->Active())
             numero = venda->FieldByName("NUMERO_PEDIDO").AsString();
     if (numero.trimmed().isEmpty())
         return;

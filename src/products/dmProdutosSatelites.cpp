@@ -7,6 +7,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uPedidoVendaAberto.h"
 #include "search/uPesquisaProdutos.h"
 #include "shared/uGlobal.h"
 #include <QDate>
@@ -147,7 +148,7 @@ void LigarProdDesc(TdmProdutos& m)
     q.OnCalcFields = [](db::DataSet& ds) {
         db::Field& simulado = ds.FieldByName("daPrecoSimulado");
         const double desconto = ds.FieldByName("DADESCONTO").AsFloat();
-        db::DataSet* item = dmGlobal->DataSetPorNome("quVendaItem");
+        db::DataSet* item = PedidoVendaItens();
         if (desconto > 0 && item && item->Active() && item->FieldByName("VALOR").AsFloat() > 0)
             simulado.SetAsFloat(ArredondaCasas((1 - desconto / 100) * item->FieldByName("VALOR").AsFloat(), 2));
     };

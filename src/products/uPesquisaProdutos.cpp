@@ -9,6 +9,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
@@ -917,7 +918,7 @@ void TfmPesquisaProdutos::quConsultaCalcFields(db::DataSet& ds)
     // 8. the price of the open sales order's customer, or the promotion's while it lasts
     const TServicosProdutos& v = ServicosProdutos();
     if (pesqprod::Param("PVDESCONTOPRCL") == "I" && v.RetornarPrecoFaixaClienteDesconto)
-        if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"); venda && venda->Active() && !venda->IsEmpty()) {
+        if (db::DataSet* venda = PedidoVendaCabecalho(); venda && venda->Active() && !venda->IsEmpty()) {
             double preco = v.RetornarPrecoFaixaClienteDesconto(venda->FieldByName("CODIGO_CLIENTE").AsString(), codigo);
             const db::Field* promocional = ds.FindField("PRPRECOPROMOCIONAL");
             const db::Field* fim = ds.FindField("PRDATAPROMOCAO");

@@ -7,6 +7,7 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Query.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBGrid.h"
@@ -97,7 +98,7 @@ void CampoLivre(const QString& legenda, QString& coluna, db::FieldType& tipo)
 
 void PedidoAberto(TCriteriosPesquisaProdutos& c)
 {
-    if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"); venda && venda->Active() && !venda->IsEmpty()) {
+    if (db::DataSet* venda = PedidoVendaCabecalho(); venda && venda->Active() && !venda->IsEmpty()) {
         c.pedidoAberto = true;
         if (db::Field* f = venda->FindField("PXCODIGO"))
             c.pedidoTabela = f->AsInteger();
@@ -106,7 +107,7 @@ void PedidoAberto(TCriteriosPesquisaProdutos& c)
         if (db::Field* f = venda->FindField("TIPO_OP"))
             c.pedidoTipoOperacao = f->AsString().trimmed();
     }
-    if (db::DataSet* itens = dmGlobal->DataSetPorNome("quVendaItem"); itens && itens->Active())
+    if (db::DataSet* itens = PedidoVendaItens(); itens && itens->Active())
         c.itensPedidoAbertos = true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
@@ -414,8 +415,8 @@ void TfmPesquisaProdutos::dbgdOutPedidosDblClick()
         return;
     const QString pedido = q.FieldByName("NUMERO_PEDIDO").AsString();
     ExecutarItemPrincipal("miPrincFaturamentoPedido");
-    for (const char* nome : {"quVenda", "quVendaItem"})
-        if (db::DataSet* ds = dmGlobal->DataSetPorNome(nome))
+    for (db::DataSet* ds : {PedidoVendaCabecalho(), PedidoVendaItens()})
+        if (ds)
             dmGlobal->CancelarAlteracoes(*ds);
     if (ServicosPesquisa().CarregaPedidoVenda)
         ServicosPesquisa().CarregaPedidoVenda(pedido);

@@ -9,6 +9,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -258,7 +259,7 @@ bool SelecionaInseriProduto(const QString& tipo, db::DataSet* dados, const QStri
         // customer restriction: only products with a price row for the order's customer
         QString cliente;
         if (pesqprod::Param("CLAPENASPERMITIDO") == "S" && dados && dados->Name.compare("quVendaItem", Qt::CaseInsensitive) == 0) {
-            if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"); venda && venda->Active())
+            if (db::DataSet* venda = PedidoVendaCabecalho(); venda && venda->Active())
                 cliente = venda->FieldByName("CODIGO_CLIENTE").AsString().trimmed();
             if (!cliente.isEmpty())
                 ins.ligacaoChamador = " Left Outer Join Acec11pd RelPd On (Prod.Codigo = RelPd.prCodigo and not(RelPd.prCodigo is null) and RelPd.clCodigo = " + StrToSQL(cliente) + ") ";
@@ -431,7 +432,7 @@ void TfmPesquisaProdutos::bbInserirClick()
 void TfmPesquisaProdutos::InserirProdutoCorrente(bool perguntarQuantidade)
 {
     TraceScope t("[TfmPesquisaProdutos.InserirProdutoCorrente]");
-    db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+    db::DataSet* venda = PedidoVendaCabecalho();
     db::Query& q = quConsulta();
     if (!venda || !venda->Active() || !q.Active() || q.IsEmpty())
         return;
@@ -464,7 +465,7 @@ void TfmPesquisaProdutos::InserirProdutoCorrente(bool perguntarQuantidade)
 
 void TfmPesquisaProdutos::miInseriItemCotadoClick()
 {
-    db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+    db::DataSet* venda = PedidoVendaCabecalho();
     if (!venda || !venda->Active())
         return;
     InserirProdutoCorrente(true);

@@ -3,6 +3,7 @@
 // currency conversion.
 #include "quotations/uOrcamentoInterno.h"
 #include "invoicing/uPesqDocEnt.h"
+#include "invoicing/uPesqDocSai.h"
 #include "ui_uOrcamento.h"
 #include "quotations/uDmOutOrcamentoInterno.h"
 #include "core/uDataModProdutos.h"
@@ -19,7 +20,7 @@
 #include "products/uPesquisaProdutos.h"
 #include "sales/dmVendas.h"
 #include "sales/uEntradasVendas.h"
-#include "sales/uServicosVendas.h"
+#include <QDateTime>
 #include "search/uGradeLayout.h"
 #include "search/uServicosPesquisa.h"
 #include "search/uPesquisaFornecedor.h"
@@ -190,16 +191,19 @@ void TfmOrcamento::dbgdOrcamentoItensEditButtonClick()
                                         "V", it.FieldByName("COD").AsInteger(), dmParceiros->quFoto,
                                         "Imagem do Item da Venda");
         } else if (campo == "VEITCREDOCUMENTO") {
-            QVariantList a{QString(), QString(), QString(), QString(), QString(), 0.0, QDate()};
-            if (!ChamaServicoVendas(ServicosVendas().SelecionaDocumentoSaida, "SelecionaDocumentoSaida", a).toBool())
+            QString documento, serie, operacao, cliente, filial, situacao, caixa;
+            double total = 0;
+            QDateTime data;
+            if (!SelecionaDocumentoSaida(documento, serie, operacao, cliente, filial, situacao, total, data, caixa))
                 return;
             if (!EmEdicao(it))
                 it.Edit();
-            const char* const campos[] = {"VEITCREDOCUMENTO", "VEITCRESERIE", "VEITCREOFCODIGO", "VEITCRECLCODIGO",
-                                          "VEITCRELOCAL"};
-            for (int i = 0; i < 5; ++i)
-                if (db::Field* f = it.FindField(campos[i]))
-                    f->SetValue(a[i]);
+            const std::pair<const char*, QString> campos[] = {{"VEITCREDOCUMENTO", documento}, {"VEITCRESERIE", serie},
+                                                              {"VEITCREOFCODIGO", operacao}, {"VEITCRECLCODIGO", cliente},
+                                                              {"VEITCRELOCAL", filial}};
+            for (const auto& [campo, valor] : campos)
+                if (db::Field* f = it.FindField(campo))
+                    f->SetValue(valor);
             dmGlobal->SalvarAlteracoes(it);
         } else if (campo == "VEQUANTIDADEIMPRESSA") {
             // the measures of the quotation's own item, the item saved after

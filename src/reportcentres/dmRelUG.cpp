@@ -6,6 +6,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/report/Printing.h"
+#include "sales/dmVendas.h"
 #include "sales/uVendas.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -924,7 +925,7 @@ void AbreFrPedidoVenda()
 {
     TraceScope t("[AbreFrPedidoVenda]");
     ModuloProprio m;
-    db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+    db::DataSet* venda = dmVendas() ? &dmVendas()->quVenda : nullptr;
     if (!venda) throw std::runtime_error("O pedido de venda não está aberto.");
     const QString numero = venda->FieldByName("NUMERO_PEDIDO").AsString();
     (*m).AbreVenda(numero);
@@ -949,7 +950,7 @@ void ImprimeComanda()
     try {
         t("[CRIA DATAMOD]");
         ModuloProprio m;
-        db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+        db::DataSet* venda = dmVendas() ? &dmVendas()->quVenda : nullptr;
         if (!venda) throw std::runtime_error("O pedido de venda não está aberto.");
         const QString numero = venda->FieldByName("NUMERO_PEDIDO").AsString();
         t("[Abre Queries]");
@@ -1016,7 +1017,7 @@ void AbreFrOrcamento(const char* resposta)
     t("sResposta=" + r);
     ModuloProprio m;
     TdmRelUG& mod = *m;
-    db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+    db::DataSet* venda = dmVendas() ? &dmVendas()->quVenda : nullptr;
     try {
         mod.AbreVenda(venda ? venda->FieldByName("NUMERO_PEDIDO").AsString() : QString());
     } catch (const db::EAbort&) {

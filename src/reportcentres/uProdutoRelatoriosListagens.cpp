@@ -10,6 +10,7 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/db/Query.h"
 #include "shared/uGlobal.h"
+#include <QElapsedTimer>
 #include <memory>
 #include <optional>
 
@@ -214,6 +215,7 @@ void MontarRelatorioPedidoPorVendedor(const TFiltrosProdutoRelatorio& f, db::Dat
         if (rotulo != "TOTAL") EditaRegistroClientDataSet(t, rotulo, 0);
     };
     std::optional<QString> pedidoAnterior, vendedorAnterior;
+    QElapsedTimer desdeOTexto;
     try {
         for (q.First(); !q.Eof(); q.Next()) {
             const QString pedido = q.FieldByName("PEDIDO").AsString();
@@ -260,9 +262,15 @@ void MontarRelatorioPedidoPorVendedor(const TFiltrosProdutoRelatorio& f, db::Dat
             for (int i = 0; i < 5; ++i) s[i] = Trunc2Casas(s[i] + valores[i]);
             pedidoAnterior = pedido;
             vendedorAnterior = vendedor;
-            dmGlobal->PreparaSplashForm(0, "Aguarde. Consultando Dados do Relatório [registro " + QString::number(q.RecNo()) +
-                                               " de " + QString::number(q.RecordCount()) + "]... ",
-                                        "Atualizar");
+            // the text repaints the whole window: at most ten times a second, and the last row's always (painting
+            // it at every row took most of a long listing's time)
+            if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100 || q.RecNo() == q.RecordCount()) {
+                dmGlobal->PreparaSplashForm(0, "Aguarde. Consultando Dados do Relatório [registro " +
+                                                   QString::number(q.RecNo()) + " de " +
+                                                   QString::number(q.RecordCount()) + "]... ",
+                                            "Atualizar");
+                desdeOTexto.start();
+            }
         }
     } catch (const db::EAbort&) {
         throw;

@@ -6,6 +6,7 @@
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "core/uSQL.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Query.h"
 #include "platform/os/Process.h"
 #include "platform/os/Protect.h"
@@ -510,7 +511,7 @@ bool TfmVisualizadorRelatorio::QuickReportToPDF(const QString& arquivo, bool sob
 bool TfmVisualizadorRelatorio::SelecaoMultiplaDestinatarios()
 {
     try {
-        db::DataSet* venda = dmGlobal ? dmGlobal->DataSetPorNome("quVenda") : nullptr;
+        db::DataSet* venda = PedidoVendaCabecalho();
         if (!venda || !venda->Active()) return true;
         if (!AbreContatoRelatorio()) throw report::EReportError("A lista de contatos não está disponível.");
         sEmailDestino = AbreContatoRelatorio()("C", venda->FieldByName("CODIGO_CLIENTE").AsString());

@@ -5,6 +5,7 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/os/Printers.h"
@@ -414,7 +415,7 @@ void TfmVisualizadorRelatorioFR::sbEmailClick()
         if (sEmailRepositorio.isEmpty() || !QDir(sEmailRepositorio).exists()) sEmailRepositorio = sCaminhoSistema;
         const QString n = NomeArquivoAnexo();
         if (ParametroEmpresaRelatorio("UGENVIOEMAIL") == "S") {
-            db::DataSet* venda = dmGlobal ? dmGlobal->DataSetPorNome("quVenda") : nullptr;
+            db::DataSet* venda = PedidoVendaCabecalho();
             if (venda && venda->Active()) {
                 try {
                     if (!AbreContatoRelatorio()) throw std::runtime_error("A lista de contatos não está disponível.");

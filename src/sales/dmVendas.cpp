@@ -11,6 +11,7 @@
 #include "sales/dmVendasInterno.h"
 #include "sales/dmVendasSomasItens.h"
 #include "core/uJanelasModulo.h"
+#include "core/uPedidoVendaAberto.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -249,6 +250,7 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
     // the order's rules on a customer or a seller, for the partner windows
     TServicosParceiros& c = ServicosParceiros();
     c.CarregaTabelaVencimento = [this](const QString& codigo) { CarregaTabelaVencimento(codigo); };
+    c.TabelasVencimento = [this]() -> db::Query& { return quTabVenc; };
     c.GerarCreditoPontuacaoCliente = [this] { GerarCreditoPontuacaoCliente(); };
     c.InserirPedidoVendaCliente = [this](const QString& cliente, bool fechar) { InserirPedidoVendaCliente(cliente, fechar); };
     c.InsereTabelaFlex = [this](const QString& tipo, const QString& pedido, const QString& sequencia,
@@ -276,9 +278,11 @@ TdmVendas::~TdmVendas()
     p.RetornaValorProdutoEmPromocao = nullptr;
     TServicosParceiros& c = ServicosParceiros();
     c.CarregaTabelaVencimento = nullptr;
+    c.TabelasVencimento = nullptr;
     c.GerarCreditoPontuacaoCliente = nullptr;
     c.InserirPedidoVendaCliente = nullptr;
     c.InsereTabelaFlex = nullptr;
+    PedidoVendaAberto() = {};
     ServicosPesquisa().CarregaPedidoVenda = nullptr;
     ServicosPesquisa().quVendaAUX2GetText = nullptr;
     ServicosPesquisa().CarregarAmbientesPedido = nullptr;
@@ -295,7 +299,6 @@ TdmVendas::~TdmVendas()
         fiscal->AbreSituacaoPedidoVenda = nullptr;
         fiscal->VerificaVinculoRomaneioAcem14it = nullptr;
     }
-    ServicosVendas().SelecionaConfiguracao = nullptr;
     ServicosVendas().AtualizaReservaEstoque = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
@@ -423,6 +426,8 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
                                                              &quAmbientesPedido})
         dm.RegistrarDataSet(*ds);
+    PedidoVendaAberto().Cabecalho = [this]() -> db::DataSet& { return quVenda; };
+    PedidoVendaAberto().Itens = [this]() -> db::DataSet& { return quVendaItem; };
     ServicosPesquisa().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
     ServicosPesquisa().quVendaAUX2GetText = [](const QString& codigo) {
         for (const ListaCodigos& l : ListasCabecalho())
@@ -475,7 +480,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
             VerificaVinculoRomaneioAcem14it(documento, serie, filial, cliente, operacao, marca);
         };
     }
-    ServicosVendas().SelecionaConfiguracao = [](int identificador) { SelecionaConfiguracao(identificador); };
     // the queue reserves the order's stock from the first order a station sends, invoicing window open or not
     ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
         if (TdmFiscal* fiscal = dmFiscal())

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -591,7 +592,7 @@ private:
     } cargaItens_;
     void LigaRegrasCabecalho(TdmGlobal& dm);
     void LigaRegrasItem();
-    void EntradaProduto(db::Query& produto);
+    void EntradaProduto(db::DataSet& produto);
     void FechamentoEntradaProduto();
     void MedidasNaTrocaDeProduto();
     double LocalDoItem(const QString& produto, const QString& local, const QString& pedido, double quantidade,
@@ -600,11 +601,11 @@ private:
     void LiberacaoUsuario(const QString& titulo, const QString& texto, const QString& acao);
     double FormulaGrupoItem(int alvo);
     double valorComposicaoPlanilha_ = 0;
-    void ComissaoEntrada(db::Query& produto);
-    void PrecoBase(db::Query& produto);
-    void DescontoEntrada(db::Query& produto);
+    void ComissaoEntrada(db::DataSet& produto);
+    void PrecoBase(db::DataSet& produto);
+    void DescontoEntrada(db::DataSet& produto);
     void OrigemDoPreco();
-    void MaiorDesconto(db::Query& produto);
+    void MaiorDesconto(db::DataSet& produto);
     void PrecoColecao();
     void FaixaVendedor();
     void GravacaoItem(db::DataSet& ds);
@@ -618,6 +619,22 @@ private:
     // inside the re-save of every item the order's totals (and the profit colour) are computed once, at its end
     bool totaisNoFimDoLaco_ = false, totaisPendentes_ = false;
     void CorDoLucroPedido(db::DataSet& itens);
+    // Inside ItensEmLaco, what the item rules would read from the order's items again for every new item, kept
+    // as running figures (the order is the window's, locked by it; only the loop's own posts add items): the next
+    // item number and, per product (and location), the quantity already in the order. Off when a rule may write
+    // items of the order by itself (compositions, production) and after any post that is not a new item.
+    struct FigurasDoLaco {
+        bool ativo = false, inserindo = false;
+        QString pedido;
+        int proximaSequencia = 0;               // 0: read it
+        std::map<QString, double> jaLancada;    // product + '\n' + location ("\x01" for every location)
+        std::map<QString, QVariant> lidos;      // rows the loop never writes (operations, customers, quotes, costs)
+        // the product's row of the entry (its reservation is the running one of the fiscal part)
+        std::map<QString, std::unique_ptr<db::MemTable>> produtos;
+    } laco_;
+    bool FigurasDoLacoValem() const;
+    // `ler` once per key inside the import's loop, every time outside it.
+    QVariant LidoNoLaco(const QString& chave, const std::function<QVariant()>& ler);
 
     void GravacaoCabecalho(db::DataSet& ds);
     void SenhaSituacaoGravacao(db::DataSet& ds, bool nova);

@@ -674,8 +674,7 @@ void TdmVendas::quVendaAUX2Validate(db::Field& campo)
                                   "\nValor do Orçamento: " + vendas::TextoMoeda(total);
             if (numeroCliente == 32)
                 MostraAviso(texto, true);
-            const auto& porUsuario = ServicosVendas().ValidaLimCredPorUsuario;
-            if (!(porUsuario && porUsuario(cliente, total)) &&
+            if (!(dmFinanceiro() && dmFinanceiro()->ValidaLimCredPorUsuario()) &&
                 MostraPergunta(texto + "\nDeseja continuar?", {"Não", "Sim"}) != "Sim")
                 throw db::EAbort();
         }

@@ -167,8 +167,7 @@ bool TdmVendas::LimiteCredito(const QString& cliente, double valor, bool mostrar
                         vendas::TextoMoeda(debito + naoDesdobrado) + "\nLimite Disponível : " + vendas::TextoMoeda(disponivel),
                     !liberavel);
         if (liberavel) {
-            const auto& porUsuario = ServicosVendas().ValidaLimCredPorUsuario;
-            if (!(porUsuario && porUsuario(cliente, valor)))
+            if (!(dmFinanceiro() && dmFinanceiro()->ValidaLimCredPorUsuario()))
                 LiberacaoParceiro("FOSEGLIMITE", QStringLiteral("Liberação limite de crédito"), cliente,
                                   QStringLiteral("Informe senha para liberação de cliente com limite de crédito ultrapassado:"));
         }

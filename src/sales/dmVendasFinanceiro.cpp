@@ -14,7 +14,6 @@ void TdmVendas::LigaServicosFinanceiro()
     TServicosVendas& s = ServicosVendas();
     s.DesdobraContasReceber = [f](const ArgumentosDesdobra& a) { f->DesdobraContasReceber(a); };
     s.DesdobraContasPagar = [f](const ArgumentosDesdobraPagar& a) { f->DesdobraContasPagar(a); };
-    s.ValidaLimCredPorUsuario = [f](const QString&, double) { return f->ValidaLimCredPorUsuario(); };
 }
 
 void TdmVendas::DesligaServicosFinanceiro()
@@ -22,5 +21,4 @@ void TdmVendas::DesligaServicosFinanceiro()
     TServicosVendas& s = ServicosVendas();
     s.DesdobraContasReceber = nullptr;
     s.DesdobraContasPagar = nullptr;
-    s.ValidaLimCredPorUsuario = nullptr;
 }

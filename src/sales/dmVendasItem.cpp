@@ -303,8 +303,28 @@ void TdmVendas::quVendaItemCODIGOChange(db::Field& campo)
             } else {
                 valores << codigo;
             }
-            ProdutoDaEntrada lido(dm_, SelecaoProduto(porFilial, numerico), valores);
-            db::Query& produto = *lido;
+            // inside the import's loop each product's row is read once (nothing in the loop writes it but its
+            // reservation, which the fiscal part keeps running)
+            std::unique_ptr<ProdutoDaEntrada> lido;
+            db::DataSet* linha = nullptr;
+            if (laco_.ativo) {
+                QStringList chave;
+                for (const QVariant& v : valores)
+                    chave << v.toString();
+                std::unique_ptr<db::MemTable>& guardado = laco_.produtos[chave.join('\n')];
+                if (!guardado) {
+                    ProdutoDaEntrada lida(dm_, SelecaoProduto(porFilial, numerico), valores);
+                    auto copia = std::make_unique<db::MemTable>("quProdutoItem");
+                    copia->CopyFrom(*lida);
+                    guardado = std::move(copia);
+                }
+                guardado->First();
+                linha = guardado.get();
+            } else {
+                lido = std::make_unique<ProdutoDaEntrada>(dm_, SelecaoProduto(porFilial, numerico), valores);
+                linha = &**lido;
+            }
+            db::DataSet& produto = *linha;
             if (produto.IsEmpty())
                 MostraAviso(QStringLiteral("Produto não cadastrado."), true);
             if (numerico && produto.FieldByName("CODIGO").AsString() != codigo) {
@@ -327,7 +347,7 @@ void TdmVendas::quVendaItemCODIGOChange(db::Field& campo)
 }
 
 // Steps 4.4 to 4.26 of the entry, on the product found.
-void TdmVendas::EntradaProduto(db::Query& produto)
+void TdmVendas::EntradaProduto(db::DataSet& produto)
 {
     auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
     auto prod = [&produto](const char* c) -> db::Field& { return produto.FieldByName(c); };
@@ -373,8 +393,13 @@ void TdmVendas::EntradaProduto(db::Query& produto)
     if (!prod("MOMOEDA").AsString().trimmed().isEmpty())
         item("MOCODIGO").SetAsString(prod("MOMOEDA").AsString());
     item("VEITVALORMOEDA").SetAsFloat(prod("PCO_MOEDA").AsFloat());
+    // no alternative product: no row to read (an empty code binds null, which no product has)
+    const QString alternativo = prod("PRCODIGOALTERNATIVO").AsString();
     item("VEITCUSTOALTERNATIVO")
-        .SetAsFloat(NumeroDe(Valor(dm_, "select PCO_CUSTO from ACEC1101 where CODIGO = ?", {prod("PRCODIGOALTERNATIVO").AsString()})));
+        .SetAsFloat(alternativo.isEmpty() ? 0.0 : LidoNoLaco("PCO_CUSTO\n" + alternativo, [&] {
+                                                      return QVariant(NumeroDe(Valor(
+                                                          dm_, "select PCO_CUSTO from ACEC1101 where CODIGO = ?", {alternativo})));
+                                                  }).toDouble());
     item("PRDESCRICAOCOMERCIAL").SetValue(prod("PRDESCRICAOCOMERCIAL").AsVariant());
     item("UNIDADE_MEDIDA").SetValue(prod("UNIDADE_MEDIDA").AsVariant());
     if (!prod("OFCODIGO").AsString().trimmed().isEmpty())
@@ -421,8 +446,11 @@ void TdmVendas::EntradaProduto(db::Query& produto)
     item("PRCMV").SetAsFloat(prod("PRCMV").AsFloat());
     item("VEITCMV").SetAsFloat(prod("PRCMV").AsFloat());
     item("COMPLEMENTO").SetValue(prod("COMPLEMENTO_DESC").AsVariant());
-    item("ESTOQUE").SetAsFloat(prod("ESTOQUE").AsFloat() - prod("QTDE_PRODUCAO").AsFloat());
-    item("RESERVADO").SetAsFloat(prod("QTDE_PRODUCAO").AsFloat());
+    // inside the import's run the product's reservation is written at its end: the figure it holds by now
+    const double reservado = dmFiscal() ? dmFiscal()->ReservaDoProduto(prod("CODIGO").AsString(), prod("QTDE_PRODUCAO").AsFloat())
+                                        : prod("QTDE_PRODUCAO").AsFloat();
+    item("ESTOQUE").SetAsFloat(prod("ESTOQUE").AsFloat() - reservado);
+    item("RESERVADO").SetAsFloat(reservado);
     // a kit's availability from its components
     const QString origem = prod("COM_FAB_S_FS").AsString();
     if (Opcao("GPPESQPRODCALCULO").toUpper() == "M" && prod("UNIDADE_MEDIDA").AsString().trimmed().toUpper() == "CJ" &&
@@ -487,7 +515,7 @@ void TdmVendas::FechamentoEntradaProduto()
 }
 
 // Step 4.10: the item's commission, each rule over the one before.
-void TdmVendas::ComissaoEntrada(db::Query& produto)
+void TdmVendas::ComissaoEntrada(db::DataSet& produto)
 {
     auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
     const QString codigo = produto.FieldByName("CODIGO").AsString();
@@ -686,7 +714,13 @@ void TdmVendas::LigaRegrasItem()
              if (moeda.isEmpty() || moeda == "00")
                  return;
              s.quVendaItem.FieldByName("VEITMOEDACOTACAO")
-                 .SetAsFloat(s.Dm().CotacaoMoedaZero(moeda, s.quVenda.FieldByName("DATA_EMISSAO").AsDateTime().date()));
+                 .SetAsFloat(s.LidoNoLaco("COTACAO\n" + moeda + '\n' +
+                                              s.quVenda.FieldByName("DATA_EMISSAO").AsDateTime().date().toString(Qt::ISODate),
+                                          [&] {
+                                              return QVariant(s.Dm().CotacaoMoedaZero(
+                                                  moeda, s.quVenda.FieldByName("DATA_EMISSAO").AsDateTime().date()));
+                                          })
+                                 .toDouble());
          }},
         {"VEITVALORMOEDA", EventoItem::Mudanca,
          [](TdmVendas& s, db::Field&) {

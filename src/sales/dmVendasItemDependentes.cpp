@@ -20,6 +20,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QStringLiteral>
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -51,6 +52,29 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
     dm_.ConfirmaRetendo();
     DrvDevVerificarEvento(ds, "AFTERPOST");
     somasItens_->ItemAlterado(item("NUMERO_PEDIDO").AsString(), item("COD").AsInteger());
+    if (laco_.ativo) {
+        if (laco_.inserindo && item("NUMERO_PEDIDO").AsString() == laco_.pedido) {
+            laco_.proximaSequencia = std::max(laco_.proximaSequencia, item("COD").AsInteger() + 1);
+            const double q = item("QUANTIDADE").AsFloat();
+            if (dmFiscal())
+                dmFiscal()->ItemGravadoNaReserva(item("CODIGO").AsString(), q, item("VEITENTREGA").AsString());
+            if (q > 0) {
+                const QString produto = item("CODIGO").AsString() + '\n';
+                for (const QString& chave : {produto + '\x01', produto + item("LECODIGO").AsString()}) {
+                    const auto it = laco_.jaLancada.find(chave);
+                    if (it != laco_.jaLancada.end())
+                        it->second += q;
+                }
+            }
+        } else {
+            // an item edited (a repeated product summed into its first line): read the order again
+            laco_.proximaSequencia = 0;
+            laco_.jaLancada.clear();
+            if (dmFiscal())
+                dmFiscal()->RelerReservasDoPedido();
+        }
+        laco_.inserindo = false;
+    }
     if (totaisNoFimDoLaco_)
         totaisPendentes_ = true;
     else
@@ -243,6 +267,25 @@ void TdmVendas::RevisaItensDoPedido()
         PVLacoGravacaoItem();
 }
 
+bool TdmVendas::FigurasDoLacoValem() const
+{
+    // compositions and production write items or stock of their own; a kit's availability reads its components'
+    const QString generico = Opcao("GPITEMGENERICO").toUpper(), gera = Opcao("GPGERAPV").toUpper();
+    return !QStringList{"C", "S", "I", "D", "X", "M", "A", "E", "V"}.contains(generico) &&
+           !QStringList{"S", "P", "X"}.contains(gera) && Opcao("PRODUTOREPETIDO").toUpper() != "T" &&
+           Opcao("GPPESQPRODCALCULO").toUpper() != "M";
+}
+
+QVariant TdmVendas::LidoNoLaco(const QString& chave, const std::function<QVariant()>& ler)
+{
+    if (!laco_.ativo)
+        return ler();
+    const auto it = laco_.lidos.find(chave);
+    if (it != laco_.lidos.end())
+        return it->second;
+    return laco_.lidos[chave] = ler();
+}
+
 void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
 {
     if (totaisNoFimDoLaco_) {
@@ -252,7 +295,27 @@ void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
     // each item's after-post would sum the whole order again: a file of thousands of lines grew with its square
     totaisNoFimDoLaco_ = true;
     totaisPendentes_ = false;
-    const auto fim = [this] {
+    laco_ = FigurasDoLaco{};
+    laco_.ativo = FigurasDoLacoValem();
+    laco_.pedido = quVenda.FieldByName("NUMERO_PEDIDO").AsString();
+    const bool reservas = laco_.ativo && dmFiscal();
+    if (reservas)
+        dmFiscal()->IniciaReservasDoPedido(laco_.pedido);
+    // each item's re-read after its insert: the items are read once, after the last
+    const bool refresca = quVendaItem.ForcedRefresh;
+    if (laco_.ativo)
+        quVendaItem.ForcedRefresh = false;
+    const auto fim = [this, reservas, refresca] {
+        const bool relidos = !quVendaItem.ForcedRefresh && refresca;
+        quVendaItem.ForcedRefresh = refresca;
+        laco_ = FigurasDoLaco{};
+        // the products' reservations the items stored make, written once
+        if (reservas && dmFiscal())
+            dmFiscal()->ConcluiReservasDoPedido();
+        if (relidos && quVendaItem.Active()) {
+            quVendaItem.Close();
+            quVendaItem.Open();
+        }
         const bool pendentes = totaisPendentes_;
         totaisNoFimDoLaco_ = totaisPendentes_ = false;
         if (!pendentes)

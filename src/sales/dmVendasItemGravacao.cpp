@@ -89,6 +89,8 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     auto item = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
     auto pedido = [this](const char* c) -> db::Field& { return quVenda.FieldByName(c); };
     const bool inserindo = ds.State() == db::DataSetState::dsInsert;
+    if (&ds == &quVendaItem)
+        laco_.inserindo = inserindo;
     const QDate hoje = QDate::currentDate();
     // ---- identity, quantity and value
     if (Opcao("PRDESCONTOPROMOCAO").toUpper() == "S" &&
@@ -315,9 +317,7 @@ void TdmVendas::LimiteCreditoItem(db::DataSet& ds)
         quVenda.FieldByName("IMPRESSO_NF").AsString() == "S")
         credito = "N";
     if ((tipo == "2" || tipo == "4" || credito == "S") && credito != "N") {
-        const bool liberado = ServicosVendas().ValidaLimCredPorUsuario &&
-                              ServicosVendas().ValidaLimCredPorUsuario(quVenda.FieldByName("CODIGO_CLIENTE").AsString(),
-                                                                       outros + total);
+        const bool liberado = dmFinanceiro() && dmFinanceiro()->ValidaLimCredPorUsuario();
         if (!liberado)
             MostraErro("Não há mais Crédito para venda à prazo para o cliente!\rLimite de crédito disponível: " +
                        vendas::TextoMoeda(rLimitePedido));
@@ -383,7 +383,14 @@ double TdmVendas::PVItemQuantidadeJaLancada()
         sql += " and LECODIGO = ?";
         v << local;
     }
-    return NumeroDe(Valor(dm_, sql, v));
+    // a new item of the import's loop: the order's figure so far, read once per product
+    if (!laco_.ativo || numero != laco_.pedido || i.State() != db::DataSetState::dsInsert)
+        return NumeroDe(Valor(dm_, sql, v));
+    const QString chave = i.FieldByName("CODIGO").AsString() + '\n' + (porLocal ? local : QStringLiteral("\x01"));
+    const auto it = laco_.jaLancada.find(chave);
+    if (it != laco_.jaLancada.end())
+        return it->second;
+    return laco_.jaLancada[chave] = NumeroDe(Valor(dm_, sql, v));
 }
 
 void TdmVendas::quVendaItemQUANTIDADESetText(db::Field& campo, const QString& texto)

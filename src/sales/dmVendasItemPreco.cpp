@@ -329,7 +329,7 @@ double TdmVendas::RetornaValorProdutoEmPromocao(const QString& produto, double q
 
 // ---------------------------------------------------------------- entry steps
 // Base price: the previous price, the cost, a promotion or the sale price.
-void TdmVendas::PrecoBase(db::Query& produto)
+void TdmVendas::PrecoBase(db::DataSet& produto)
 {
     auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
     auto prod = [&produto](const char* c) -> db::Field& { return produto.FieldByName(c); };
@@ -368,7 +368,7 @@ void TdmVendas::PrecoBase(db::Query& produto)
 }
 
 // The discount proposed at entry.
-void TdmVendas::DescontoEntrada(db::Query& produto)
+void TdmVendas::DescontoEntrada(db::DataSet& produto)
 {
     auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
     const QString esquema = Opcao("AT_PRECO_VENDA").toUpper();
@@ -510,7 +510,7 @@ void TdmVendas::OrigemDoPreco()
 }
 
 // The greatest of the discounts in force (scheme "S").
-void TdmVendas::MaiorDesconto(db::Query& produto)
+void TdmVendas::MaiorDesconto(db::DataSet& produto)
 {
     auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
     const QString codigo = produto.FieldByName("CODIGO").AsString();

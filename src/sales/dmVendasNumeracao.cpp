@@ -245,6 +245,9 @@ void TdmVendas::GravaLetraPedido(const QString& filial, const QString& letra)
 int TdmVendas::SequenciaVendasItem(const QString& numeroPedido)
 {
     TraceScope t("[TdmGlobal.SequenciaVendasItem]");
+    // the import's loop knows the order's highest number since its first item
+    if (laco_.ativo && laco_.proximaSequencia > 0 && numeroPedido == laco_.pedido)
+        return laco_.proximaSequencia;
     // read in the main transaction, so that items a unit of work inserted a moment ago count
     // (run for every item entered: prepared once for the session)
     db::Query& q = dm::ComandoDoModulo(dm_, "Select Max(Cod) from Avec85it Where numero_pedido = :N", dm_.IBTransaction1);
@@ -254,6 +257,8 @@ int TdmVendas::SequenciaVendasItem(const QString& numeroPedido)
     q.Close();
     const int r = maior > 0 ? maior + 1 : 1;
     t("Resultado: " + QString::number(r));
+    if (laco_.ativo && numeroPedido == laco_.pedido)
+        laco_.proximaSequencia = r;
     return r;
 }
 

@@ -89,7 +89,9 @@ QString TdmVendas::TipoOperacao(const QString& operacao)
         Log("[TdmGlobal.TipoOperacao]", "Operação não informada");
         return {};
     }
-    return DadoPorChave(dm_, "tipo_op as TP", "afvc0901", "    where cod_op = ", "cod_op", operacao);
+    return LidoNoLaco("TIPO_OP\n" + operacao, [&] {
+               return QVariant(DadoPorChave(dm_, "tipo_op as TP", "afvc0901", "    where cod_op = ", "cod_op", operacao));
+           }).toString();
 }
 
 bool TdmVendas::TipoOperacaoEntrada(const QString& operacao)
@@ -104,7 +106,9 @@ QString TdmVendas::TipoPagamentoCliente(const QString& cliente)
 
 QString TdmVendas::RamoCliente(const QString& cliente)
 {
-    return DadoPorChave(dm_, "RAMO", "AUGC0301", " where CODIGO_CLIENTE = ", "CODIGO_CLIENTE", cliente);
+    return LidoNoLaco("RAMO\n" + cliente, [&] {
+               return QVariant(DadoPorChave(dm_, "RAMO", "AUGC0301", " where CODIGO_CLIENTE = ", "CODIGO_CLIENTE", cliente));
+           }).toString();
 }
 
 bool TdmVendas::ClienteValido(const QString& cliente)

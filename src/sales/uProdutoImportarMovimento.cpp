@@ -2,7 +2,7 @@
 // and the buttons. The writers are in uProdutoImportarMovimentoGravacao.cpp.
 #include "sales/uProdutoImportarMovimento.h"
 #include "sales/uProdutoImportarMovimentoInterno.h"
-#include "sales/uServicosVendas.h"
+#include "sales/uConfiguraImpressao.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -714,10 +714,7 @@ void TfmProdutoImportarMovimento::bbAbrirClick()
 
 void TfmProdutoImportarMovimento::bbConfigClick()
 {
-    const int layout = Modo() == ModoImportacao::Compra ? 19 : Modo() == ModoImportacao::PedidoVenda ? 11 : 4;
-    if (!ServicosVendas().SelecionaConfiguracao)
-        RotinaNaoDisponivel("SelecionaConfiguracao");
-    ServicosVendas().SelecionaConfiguracao(layout);
+    SelecionaConfiguracao(Modo() == ModoImportacao::Compra ? 19 : Modo() == ModoImportacao::PedidoVenda ? 11 : 4);
 }
 
 void TfmProdutoImportarMovimento::bbImportarClick()

@@ -69,7 +69,8 @@ public:
         const char* entrega;
         const char* observacao;
     };
-    void ImportarItensArquivo(db::Query& item, const ColunasItemArquivo& colunas, const QString& rotina);
+    // False when the clerk cancelled in the progress window.
+    bool ImportarItensArquivo(db::Query& item, const ColunasItemArquivo& colunas, const QString& rotina);
 
     void bbAbrirClick();
     void bbConfigClick();

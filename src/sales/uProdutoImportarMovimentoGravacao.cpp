@@ -505,60 +505,80 @@ void TfmProdutoImportarMovimento::ImportarRegistroPedidoVenda()
     ui::BusyCursor ampulheta;
     TdmVendas& vendas = *dmVendas();
     db::Query& venda = vendas.quVenda;
-    cdsArquivo.First();
-    if (!cdsArquivo.IsEmpty()) {
-        const QString tabela = cdsArquivo.FieldByName("tvCodigo").AsString().trimmed();
-        const QString cliente = cdsArquivo.FieldByName("clCodigo").AsString().trimmed();
-        if (!tabela.isEmpty()) {
-            venda.Edit();
-            venda.FieldByName("CODIG_TRANSPORTADORA").SetAsString(cdsArquivo.FieldByName("foCodigoTransp").AsString());
-            // the table's change rule re-prices the items, which the file has not brought yet
-            db::Field& f = venda.FieldByName("TABELA_VENCIMENTO");
-            const auto regra = f.OnChange;
-            f.OnChange = nullptr;
-            AoSair religa([&f, regra] { f.OnChange = regra; });
-            f.SetAsString(cdsArquivo.FieldByName("tvCodigo").AsString());
-            venda.Post();
-        } else if (!cliente.isEmpty()) {
-            venda.Edit();
-            venda.FieldByName("CODIGO_CLIENTE").SetAsString(cliente);
-            venda.Post();
-        }
-    }
-    if (venda.FieldByName("CODIGO_CLIENTE").AsString().trimmed().isEmpty())
-        MostraErro("Pedido de venda não possui cliente, e no arquivo texto a primeira linha não possui código de cliente válido!");
+    // what the clerk typed before is the order's own; the file's header and items are one unit after it
     dmGlobal->SalvarAlteracoes(venda);
-
-    // the order's totals once, after the file's last item
-    vendas.ItensEmLaco([&] { ImportarItensArquivo(vendas.quVendaItem, {nullptr, "VEITENTREGADATA", "OBS"}, t.Tag()); });
+    const QString numero = venda.FieldByName("NUMERO_PEDIDO").AsString();
+    bool completo = true;
+    try {
+        dmGlobal->UmaUnidade("SP_IMPORTA_PEDIDO", [&] {
+            cdsArquivo.First();
+            if (!cdsArquivo.IsEmpty()) {
+                const QString tabela = cdsArquivo.FieldByName("tvCodigo").AsString().trimmed();
+                const QString cliente = cdsArquivo.FieldByName("clCodigo").AsString().trimmed();
+                if (!tabela.isEmpty()) {
+                    venda.Edit();
+                    venda.FieldByName("CODIG_TRANSPORTADORA").SetAsString(cdsArquivo.FieldByName("foCodigoTransp").AsString());
+                    // the table's change rule re-prices the items, which the file has not brought yet
+                    db::Field& f = venda.FieldByName("TABELA_VENCIMENTO");
+                    const auto regra = f.OnChange;
+                    f.OnChange = nullptr;
+                    AoSair religa([&f, regra] { f.OnChange = regra; });
+                    f.SetAsString(cdsArquivo.FieldByName("tvCodigo").AsString());
+                    venda.Post();
+                } else if (!cliente.isEmpty()) {
+                    venda.Edit();
+                    venda.FieldByName("CODIGO_CLIENTE").SetAsString(cliente);
+                    venda.Post();
+                }
+            }
+            if (venda.FieldByName("CODIGO_CLIENTE").AsString().trimmed().isEmpty())
+                MostraErro("Pedido de venda não possui cliente, e no arquivo texto a primeira linha não possui código de "
+                           "cliente válido!");
+            dmGlobal->SalvarAlteracoes(venda);
+            // the order's totals and its products' reservations once, after the file's last item
+            vendas.ItensEmLaco([&] {
+                completo = ImportarItensArquivo(vendas.quVendaItem, {nullptr, "VEITENTREGADATA", "OBS"}, t.Tag());
+            });
+            if (!completo)
+                throw db::EAbort();
+        });
+    } catch (...) {
+        // nothing of the file stays: the order's datasets show it as it was stored before
+        try {
+            vendas.quVendaItem.Close();
+            vendas.CarregaPedidoVenda(numero);
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco(t.Tag(), e, numero);
+        }
+        if (!completo) {
+            MostraAviso("Importação cancelada. Nenhum item do arquivo foi gravado no pedido.");
+            return;
+        }
+        throw;
+    }
     MostraAviso("Operação efetuada com sucesso!");
     Close();
 }
 
 // ---------------------------------------------------------------- items of an order
 // Each line whose product exists becomes an item through the item dataset's own rules; a line the rules
-// refuse is left out (they have shown their own message).
-void TfmProdutoImportarMovimento::ImportarItensArquivo(db::Query& item, const ColunasItemArquivo& colunas,
+// refuse is left out (they have shown their own message). A failure after an item was stored reaches the
+// caller, whose unit takes the whole file back. False when the clerk cancelled in the progress window.
+bool TfmProdutoImportarMovimento::ImportarItensArquivo(db::Query& item, const ColunasItemArquivo& colunas,
                                                        const QString& rotina)
 {
     ConsultaGuardada existe(rotina, "select count(*) from ACEC1101 where CODIGO = :P1");
     cdsArquivo.DisableControls();
+    ui::ProgressWindow& progresso = ui::progress();
     AoSair fim([&] {
         cdsArquivo.EnableControls();
-        dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
+        progresso.Finish();
     });
-    dmGlobal->PreparaSplashForm(cdsArquivo.RecordCount(), "Importando...", "Mostrar");
-    // the gauge follows the rows at most ten times a second: stepping it for each of thousands of rows cost
-    // more than some of the item's rules
-    QElapsedTimer desdeOPasso;
-    desdeOPasso.start();
-    int linha = 0;
+    progresso.Start(cdsArquivo.RecordCount(), "Importando...");
     for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
-        ++linha;
-        if (desdeOPasso.elapsed() >= 100) {
-            dmGlobal->PreparaSplashForm(linha, {}, "Inc");
-            desdeOPasso.start();
-        }
+        if (progresso.AbortRequested())
+            return false;
+        progresso.Step();
         const QString produto = cdsArquivo.FieldByName("prCodigo").AsString();
         if (produto.isEmpty() || existe(produto).toInt() <= 0)
             continue;
@@ -574,12 +594,17 @@ void TfmProdutoImportarMovimento::ImportarItensArquivo(db::Query& item, const Co
             item.FieldByName(colunas.observacao).SetAsString(cdsArquivo.FieldByName("moitObservacao").AsString());
             item.Post();
         } catch (const std::exception& e) {
+            // stored, then failed in its follow-ups: half an item, which the unit must take back
+            if (item.State() != db::DataSetState::dsInsert && item.State() != db::DataSetState::dsEdit &&
+                !OperacaoAbortada(e))
+                throw;
             if (!OperacaoAbortada(e))
                 TratarExcecaoBanco(rotina, e, produto);
             if (item.State() == db::DataSetState::dsInsert || item.State() == db::DataSetState::dsEdit)
                 item.Cancel();
         }
     }
+    return true;
 }
 
 // ---------------------------------------------------------------- purchase order
@@ -606,7 +631,10 @@ void TfmProdutoImportarMovimento::ImportarRegistroOrdemCompra()
     }
     dmGlobal->SalvarAlteracoes(compra);
 
-    ImportarItensArquivo(compras.quCompraItem, {"VALOR_UNITARIO", "ENTREGA", "OBSERVACAO"}, t.Tag());
+    if (!ImportarItensArquivo(compras.quCompraItem, {"VALOR_UNITARIO", "ENTREGA", "OBSERVACAO"}, t.Tag())) {
+        MostraAviso("Importação cancelada. Os itens gravados até o cancelamento ficam na ordem de compra.");
+        return;
+    }
     MostraAviso("Operação efetuada com sucesso!");
     Close();
 }

@@ -5,9 +5,8 @@
 // written nothing, unless the member's comment gives another answer.
 #include "core/uJanelasModulo.h"
 #include <QDate>
+#include <QDateTime>
 #include <QString>
-#include <QVariant>
-#include <QVariantList>
 #include <functional>
 #include <utility>
 
@@ -15,41 +14,42 @@ namespace db { class DataSet; }
 struct ArgumentosDesdobra;        // finance/dmFinanceiro.h
 struct ArgumentosDesdobraPagar;   // finance/uParcelasPagar.h
 
+// A document an invoicing picker chose: its key (number, series, operation, partner, branch), total and date.
+struct DocumentoSelecionado {
+    QString numero, serie, operacao, parceiro, filial;
+    double total = 0;
+    QDateTime data;
+};
+
 struct TServicosVendas {
-    using Rotina = std::function<QVariant(QVariantList& argumentos)>;
     // ---- the split of a document into receivables and payables (the finance part's): message and abort while
     // empty
     std::function<void(const ArgumentosDesdobra& argumentos)> DesdobraContasReceber;
     std::function<void(const ArgumentosDesdobraPagar& argumentos)> DesdobraContasPagar;
-    // release of a credit limit by another user: false (the refusal stands) while empty; it must not roll
-    // the main transaction back
-    std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;
     // ---- invoicing windows and pickers: placeholder window / message and abort while empty
-    // SelecionaDocumentoSaida/SelecionaDocumentoEntrada fill arguments 0-6 (number, series, operation, partner,
-    // branch, total, date) and answer true when confirmed; TfmVendasSaldo opens the consignment balance (or brings
-    // it forward).
-    Rotina TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada, SelecionaDocumentoEntradaMultiplaItem,
-        TfmVendasSaldo;
+    // the invoice window generating the queued order's invoice
+    std::function<void(const QString& pedido)> TfmNotaFiscal;
+    // the exit and entry document pickers: true, with the document, when one was confirmed
+    std::function<bool(DocumentoSelecionado& documento)> SelecionaDocumentoSaida, SelecionaDocumentoEntrada;
+    // the entry document search importing the chosen items into the order
+    std::function<bool(const QString& pedido)> SelecionaDocumentoEntradaMultiplaItem;
+    // the consignment balance (brought forward when already open)
+    std::function<void()> TfmVendasSaldo;
     // ---- the order's stock reservation (the fiscal rules', filled by the sales part; the queue tests fail it)
     std::function<void(const QString& pedido, bool verificar)> AtualizaReservaEstoque;
     // ---- finance window: the step is skipped with a trace line while empty
     // (document, customer, branch): the settlement window on the document's titles
     std::function<void(const QString& documento, const QString& cliente, const QString& filial)> TfmReceberAcerto;
-    // (customer, issue from, issue to): the settlement window non-modal on the customer's open titles, searched
-    std::function<void(const QString& cliente, const QDate& de, const QDate& ate)> TfmReceberAcertoPesquisa;
     // ---- product windows: message and abort while empty
     // (description): the product search by description under PRCADASTRO "D" into the order item's product
     std::function<bool(const QString& descricao)> SelecionaProdutoDescricao;
     // ---- reports: the quick order print behind "pve15" (the sales report centre's)
     std::function<void(const QString& pedido)> RelatorioPve15;
-    // ---- the layout editor of a personalised layout (identifier), filled by the sales data module
-    std::function<void(int identificador)> SelecionaConfiguracao;
     // Every member by name: the start-up check walks them.
     template <class V> void ParaCadaMembro(V&& v)
     {
         v("DesdobraContasReceber", DesdobraContasReceber);
         v("DesdobraContasPagar", DesdobraContasPagar);
-        v("ValidaLimCredPorUsuario", ValidaLimCredPorUsuario);
         v("TfmNotaFiscal", TfmNotaFiscal);
         v("SelecionaDocumentoSaida", SelecionaDocumentoSaida);
         v("SelecionaDocumentoEntrada", SelecionaDocumentoEntrada);
@@ -57,20 +57,17 @@ struct TServicosVendas {
         v("TfmVendasSaldo", TfmVendasSaldo);
         v("AtualizaReservaEstoque", AtualizaReservaEstoque);
         v("TfmReceberAcerto", TfmReceberAcerto);
-        v("TfmReceberAcertoPesquisa", TfmReceberAcertoPesquisa);
         v("SelecionaProdutoDescricao", SelecionaProdutoDescricao);
         v("RelatorioPve15", RelatorioPve15);
-        v("SelecionaConfiguracao", SelecionaConfiguracao);
     }
 };
 TServicosVendas& ServicosVendas();
 
 // The member's answer, or the message and the silent abort while it is empty.
-QVariant ChamaServicoVendas(const TServicosVendas::Rotina& rotina, const QString& nome, QVariantList argumentos = {});
-template <class... P, class... A>
-void ChamaServicoVendas(const std::function<void(P...)>& rotina, const QString& nome, A&&... argumentos)
+template <class R, class... P, class... A>
+R ChamaServicoVendas(const std::function<R(P...)>& rotina, const QString& nome, A&&... argumentos)
 {
     if (!rotina)
         RotinaNaoDisponivel(nome);
-    rotina(std::forward<A>(argumentos)...);
+    return rotina(std::forward<A>(argumentos)...);
 }

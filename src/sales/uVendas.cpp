@@ -768,8 +768,7 @@ void TfmVendas::AbrirNotaFiscal()
         Venda().Close();
         // the invoicing window generates the queued order's invoice; its placeholder until it is in the module
         if (ServicosVendas().TfmNotaFiscal) {
-            QVariantList a{numero};
-            ServicosVendas().TfmNotaFiscal(a);
+            ServicosVendas().TfmNotaFiscal(numero);
         } else {
             MostrarJanelaIndisponivel("Ruv50 - Emissão de Nota Fiscal");
         }

@@ -28,25 +28,14 @@ using vendas::TextoDe;
 TdmVendas& VImp() { return *dmVendas(); }
 TdmGlobal& DmImp() { return *dmGlobal; }
 
-// A document a picker chose.
-struct DocumentoEscolhidoVenda {
-    QString numero, serie, operacao, parceiro, filial;
-    double valor = 0;
-    QDateTime data;
-};
-
-bool EscolheDocumento(const TServicosVendas::Rotina& rotina, const QString& nome, DocumentoEscolhidoVenda& d)
+// The picker's document, its number trimmed; false when cancelled or none was chosen.
+bool EscolheDocumento(const std::function<bool(DocumentoSelecionado&)>& rotina, const QString& nome,
+                      DocumentoSelecionado& d)
 {
-    QVariantList a{QString(), QString(), QString(), QString(), QString(), 0.0, QDateTime()};
-    QVariant r;
-    if (!rotina)
-        RotinaNaoDisponivel(nome);
-    r = rotina(a);
-    if (!r.toBool() || a.size() < 7 || a[0].toString().trimmed().isEmpty())
+    if (!ChamaServicoVendas(rotina, nome, d))
         return false;
-    d = {a[0].toString().trimmed(), a[1].toString(), a[2].toString(), a[3].toString(), a[4].toString(),
-         a[5].toDouble(), a[6].toDateTime()};
-    return true;
+    d.numero = d.numero.trimmed();
+    return !d.numero.isEmpty();
 }
 
 QString Numero() { return VImp().quVenda.FieldByName("NUMERO_PEDIDO").AsString(); }
@@ -67,7 +56,7 @@ void EditaPedido()
 }
 
 // The document's items into the order from sequence start + their own; with the printed quantity for a return.
-void CopiaItensDocumento(const DocumentoEscolhidoVenda& d, const QString& pedido, int inicio, bool impressa)
+void CopiaItensDocumento(const DocumentoSelecionado& d, const QString& pedido, int inicio, bool impressa)
 {
     const QString colunas = "COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, LECODIGO, NUMERO_PEDIDO, QUANTIDADE, TOTAL_UNIT, VALOR, VEITREFERENCIADOCUMENTO, VEITREFERENCIASERIE";
     const QString origem = "cast(? as integer) + SEQUENCIA, CODIGOPRODUTO, DATA, DESCONTOPRODUTO, ICMS_ITEM, IPI_ITEM, "
@@ -81,7 +70,7 @@ void CopiaItensDocumento(const DocumentoEscolhidoVenda& d, const QString& pedido
 }
 
 // The document's additional remarks become the order's, kind "V", from the same start.
-void CopiaObservacoesDocumento(const DocumentoEscolhidoVenda& d, const QString& pedido, int inicio)
+void CopiaObservacoesDocumento(const DocumentoSelecionado& d, const QString& pedido, int inicio)
 {
     const QString codigo = d.filial + d.numero + d.serie + d.operacao + d.parceiro;
     vendas::Executa(DmImp(),
@@ -133,9 +122,8 @@ void sbSaldoClick()
         PVImportaDevolucao();
     } else if (r == "3)Itens") {
         DmImp().SalvarAlteracoes(VImp().quVenda);
-        QVariantList a{Numero()};
         ChamaServicoVendas(ServicosVendas().SelecionaDocumentoEntradaMultiplaItem,
-                           "SelecionaDocumentoEntradaMultiplaItem", a);
+                           "SelecionaDocumentoEntradaMultiplaItem", Numero());
     } else if (r == "4)Importar") {
         PVImportaPedidoBase();
     } else if (r == "5)Texto") {
@@ -158,7 +146,7 @@ void PVImportaDevolucao()
     TraceScope t("[TfmVendas.PVImportaDevolucao]");
     TdmVendas& v = VImp();
     TdmGlobal& dm = DmImp();
-    DocumentoEscolhidoVenda d;
+    DocumentoSelecionado d;
     if (!EscolheDocumento(ServicosVendas().SelecionaDocumentoEntrada, "SelecionaDocumentoEntrada", d))
         return;
     const QVariantList chave{d.numero.toInt(), d.serie, d.filial, d.operacao.toInt(), d.parceiro};
@@ -225,7 +213,7 @@ void PVImportaDevolucao()
 void PVImportaSaida()
 {
     TraceScope t("[TfmVendas.PVImportaSaida]");
-    DocumentoEscolhidoVenda d;
+    DocumentoSelecionado d;
     if (!EscolheDocumento(ServicosVendas().SelecionaDocumentoSaida, "SelecionaDocumentoSaida", d))
         return;
     SalvaPedido();

@@ -6,6 +6,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/Query.h"
@@ -122,7 +123,7 @@ void MovimentoRamo(TfmPesquisa& f)
 
 void UltimasCompras(TfmPesquisa& f)
 {
-    db::DataSet* item = DataSetPesquisa("quVendaItem");
+    db::DataSet* item = PedidoVendaItens();
     db::DataSet* ds = f.DataSet();
     if (!item || !item->Active() || !ds)
         return;
@@ -540,7 +541,7 @@ void TfmPesquisa::miSelecionarClick()
         else
             RotinaAusente("CarregaPedidoVenda");
     } else if (r == "Inserir" && ds) {
-        db::DataSet* venda = DataSetPesquisa("quVenda");
+        db::DataSet* venda = PedidoVendaCabecalho();
         if (!venda || !ServicosPesquisa().InseriProdutoPendencia) {
             RotinaAusente("InseriProdutoPendencia");
         } else {

@@ -4,6 +4,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/siblings/Siblings.h"
@@ -86,7 +87,7 @@ QString RegraOperacao()
 {
     if (ParamRegra("NFBLOQUEARUFOPERACAO") != "R")
         return {};
-    if (db::DataSet* venda = DataSetPesquisaPorNome("quVenda"); venda && venda->Active())
+    if (db::DataSet* venda = PedidoVendaCabecalho(); venda && venda->Active())
         return " and ope.ofregrafiltro in ('P', 'A')";
     QVariantList args{"quOpRegIt"};
     const QVariant q = siblings::Call("Mor3Out70", "RetornaOutQuery", args);

@@ -5,6 +5,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "core/uEntradasPacotes.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/MemTable.h"
@@ -464,7 +465,7 @@ void TrocaListaNumeroSerie(TfmPesquisa& f, const QStringList& linhas, const QStr
 void TfmPesquisa::dbgdPesquisaDblClickSelecaoNS()
 {
     db::DataSet* ds = DataSet();
-    db::DataSet* venda = DataSetPesquisa("quVenda");
+    db::DataSet* venda = PedidoVendaCabecalho();
     const QString pedido = venda && venda->Active() ? venda->FieldByName("NUMERO_PEDIDO").AsString().trimmed() : QString();
     if (!ds || pedido.isEmpty() || ds->FieldByName("NSNUMERO").AsString().isEmpty())
         return;

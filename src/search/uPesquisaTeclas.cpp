@@ -7,6 +7,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/siblings/Siblings.h"
@@ -160,7 +161,7 @@ void VeiculoAcertoTotal(TfmPesquisa& f)
 
 // ---------------------------------------------------------------- 9 to 15 serial numbers
 
-QString ProdutoItemVenda() { return CampoTecla(DataSetPesquisa("quVendaItem"), "CODIGO"); }
+QString ProdutoItemVenda() { return CampoTecla(PedidoVendaItens(), "CODIGO"); }
 
 bool Painel0Contem(const TfmPesquisa& f, const char* texto) { return TextoPainel(f, 0).contains(QString::fromUtf8(texto)); }
 bool Painel0E(const TfmPesquisa& f, const char* texto) { return TextoPainel(f, 0) == QString::fromUtf8(texto); }
@@ -497,7 +498,7 @@ void FixoFrequenciaSelecao(TfmPesquisa& f)
 void PreCadastroNoPedido(TfmPesquisa& f)
 {
     db::DataSet* ds = f.DataSet();
-    db::DataSet* itens = DataSetPesquisa("quVendaItem");
+    db::DataSet* itens = PedidoVendaItens();
     if (!ds || !itens)
         return RotinaAusente("quVendaItem");
     try {
@@ -520,7 +521,7 @@ void PreCadastroNasFaltas(TfmPesquisa& f)
     db::DataSet* ds = f.DataSet();
     if (!ds)
         return;
-    db::DataSet* venda = DataSetPesquisa("quVenda");
+    db::DataSet* venda = PedidoVendaCabecalho();
     QString pedido = CampoTecla(venda, "NUMERO_PEDIDO");
     if (pedido.isEmpty())
         pedido = "00000";

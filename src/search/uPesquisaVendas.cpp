@@ -4,6 +4,7 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPedidoVendaAberto.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -186,7 +187,7 @@ void SelecionaVendasRapidaClientes(const QString& cliente, const QString& nome)
     if (bDetectarErroSQL)
         MostraAviso("SelecionaVendasRapidaClientes\r" + q->SQLText());
     q->Open();
-    if (db::DataSet* venda = DataSetPesquisa("quVenda"))
+    if (db::DataSet* venda = PedidoVendaCabecalho())
         if (db::Field* regra = venda->FindField("AUX2"); regra && regra->OnGetText)
             q->FieldByName("AUX2").OnGetText = regra->OnGetText;
     f->SQLOriginal = q->SQLText();
@@ -239,7 +240,7 @@ bool SelecionaPedidosPendentesCliente(QString&, const QString& cliente)
     if (escolhido && q->Active() && !q->IsEmpty()) {
         const QString numero = q->FieldByName("numero_pedido").AsString();
         if (MostraPergunta("Deseja Carregar Pedido de Pendência nº " + numero + "?", {"Sim", "Não"}) == "Sim") {
-            if (db::DataSet* venda = DataSetPesquisa("quVenda"); venda && venda->State() == db::DataSetState::dsInsert)
+            if (db::DataSet* venda = PedidoVendaCabecalho(); venda && venda->State() == db::DataSetState::dsInsert)
                 dmGlobal->CancelarAlteracoes(*venda);
             if (ServicosPesquisa().CarregaPedidoVenda)
                 ServicosPesquisa().CarregaPedidoVenda(numero);

@@ -3,6 +3,7 @@
 #include "core/uSessao.h"
 #include "shared/uTesteAutomatizado.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Interaction.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -134,6 +135,7 @@ void TfmProgresso::PGAtualizaFaseManual(const QString& texto, int posicao, int n
         n.texto = texto;
     n.barra->setValue(std::clamp(posicao, 0, n.barra->maximum()));
     Mostra(n);
+    Avisa(n);
     Atualiza();
 }
 
@@ -147,6 +149,7 @@ void TfmProgresso::PGAtiva()
         setWindowModality(Qt::ApplicationModal);
     Show();
     raise();
+    Avisa(N(1));
     Atualiza();
 }
 
@@ -194,6 +197,14 @@ int TfmProgresso::MaximoNivel(int nivel) const
 {
     const Nivel* n = Achar(nivel);
     return n ? n->barra->maximum() : -1;
+}
+
+void TfmProgresso::Avisa(const Nivel& n)
+{
+    // the interaction service hears every move, so an unattended run can press the stop as a person would
+    if (isVisible() && ui::interaction().ProgressAdvanced(this, n.rotulo->text(), n.barra->value(), n.barra->maximum()) &&
+        btCancelar->isEnabled())
+        btCancelar->click();
 }
 
 void TfmProgresso::btCancelarClick()

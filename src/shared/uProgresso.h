@@ -66,6 +66,7 @@ private:
     const Nivel* Achar(int nivel) const;
     void Mostra(Nivel& n);
     void btCancelarClick();
+    void Avisa(const Nivel& n);                           // the move, told to the interaction service
     void Atualiza();                                      // lets the window repaint and the button be clicked
     std::vector<Nivel> niveis;
     bool bCancelado = false;

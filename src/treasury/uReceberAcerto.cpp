@@ -462,10 +462,9 @@ void AbreAcertoNotaFiscal(const QString& cliente, const QDate& de, const QDate& 
 }
 
 namespace {
-// the sales and invoicing windows reach the settlement through the sales services
+// the sales windows reach the settlement through the sales services
 const bool acrServicos = [] {
     ServicosVendas().TfmReceberAcerto = &AbreAcertoDocumento;
-    ServicosVendas().TfmReceberAcertoPesquisa = &AbreAcertoNotaFiscal;
     return true;
 }();
 } // namespace

@@ -1,5 +1,6 @@
 // Start-up: the station file, the command line, the login hand-off and the after-connect steps.
 #include "NucleoTeste.h"
+#include "core/uExcecao.h"
 #include "platform/os/Protect.h"
 #include <QDir>
 #include <QFile>

@@ -175,6 +175,47 @@ QStringList Andaimes(const QHash<QString, Uso>& usos, const Andares& t)
     return r;
 }
 
+// The folders whose headers declare a dataset member of each name (upper case, as the look-up by name is).
+QHash<QString, QSet<QString>> DonosDataSets(const QMap<QString, QString>& fontes, const Andares& andares)
+{
+    static const QRegularExpression declaracao(R"re(^[ \t]*(?:db::\w+|\w*Query\w*)[ \t]+(\w+(?:[ \t]*,[ \t]*\w+)*)[ \t]*;)re",
+                                               QRegularExpression::MultilineOption);
+    QHash<QString, QSet<QString>> r;
+    for (auto f = fontes.begin(); f != fontes.end(); ++f) {
+        if (!f.key().endsWith(".h"))
+            continue;
+        for (auto it = declaracao.globalMatch(f.value()); it.hasNext();)
+            for (const QString& nome : it.next().captured(1).split(','))
+                r[nome.trimmed().toUpper()].insert(PastaDe(f.key(), andares));
+    }
+    return r;
+}
+
+// Each look-up of a dataset by its name ("file: name") from a folder that may include no folder declaring it:
+// the caller stands below the dataset's owner and reads it by name instead of through a typed call up.
+QStringList PorNomeDeBaixo(const QMap<QString, QString>& fontes, const Andares& andares)
+{
+    static const QRegularExpression busca(R"re(\b(?:DataSetPorNome|ConsultaPorNome|DataSetPesquisa|DataSetPesquisaPorNome|)re"
+                                          R"re(DataSetGlobal|ValorCorrenteOut)\(\s*"(\w+)")re");
+    const QHash<QString, QSet<QString>> donos = DonosDataSets(fontes, andares);
+    QStringList r;
+    for (auto f = fontes.begin(); f != fontes.end(); ++f) {
+        const QString pasta = PastaDe(f.key(), andares);
+        for (auto it = busca.globalMatch(f.value()); it.hasNext();) {
+            const QString nome = it.next().captured(1);
+            const QSet<QString> d = donos.value(nome.toUpper());
+            bool alcanca = d.isEmpty();
+            for (const QString& dono : d)
+                alcanca = alcanca || PodeIncluir(pasta, dono, andares);
+            if (!alcanca)
+                r << f.key() + ": " + nome;
+        }
+    }
+    r.removeDuplicates();
+    r.sort();
+    return r;
+}
+
 // What is left to take out, member by member: a member joins neither list again, and one that is mended leaves it.
 // Most are the main window's table; tests still stand in for the split's members through the table.
 const QStringList andaimesRestantes = {
@@ -185,15 +226,81 @@ const QStringList andaimesRestantes = {
     "ServicosVendas.AtualizaReservaEstoque",
     "ServicosVendas.DesdobraContasPagar",
     "ServicosVendas.DesdobraContasReceber",
-    "ServicosVendas.SelecionaConfiguracao",
-    "ServicosVendas.TfmReceberAcertoPesquisa",
-    "ServicosVendas.ValidaLimCredPorUsuario",
 };
-// The sales table's Rotina members (TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada,
-// SelecionaDocumentoEntradaMultiplaItem, TfmVendasSaldo) still take their arguments by position.
-const QStringList posicionaisRestantes = {
-    "ServicosVendas: using Rotina = std::function<QVariant(QVariantList& argumentos)>;",
+const QStringList posicionaisRestantes = {};
+
+// The look-ups by name from below the dataset's owner still to be turned into typed calls up; one mended leaves
+// the list and none joins it. Most are the search windows' (their columns and keys name the caller's dataset).
+const QStringList porNomeRestantes = {
+    "core/uDataModProdutos.cpp: quFabricante",
+    "core/uDataModProdutos.cpp: quVeicModPesq",
+    "fiscal/dmFiscalCabecalho.cpp: quPagar",
+    "fiscal/dmFiscalCabecalho.cpp: quReceber",
+    "fiscal/dmFiscalEstoque.cpp: quProdutos",
+    "fiscal/dmFiscalExclusao.cpp: quReceber",
+    "fiscal/dmFiscalManutencao.cpp: quReceber",
+    "fiscal/dmFiscalTabelasWeb.cpp: quBandeira",
+    "fiscal/dmFiscalTransferencia.cpp: quCompra",
+    "fiscal/dmFiscalTransferencia.cpp: quCompraItem",
+    "partners/uClienteCadastro.cpp: quProdCli",
+    "partners/uClienteContatoVisita.cpp: quVisita",
+    "partners/uFornecedor.cpp: quOperacaoEntrada",
+    "partners/uFornecedor.cpp: quProdVend",
+    "partners/uFornecedorComissao.cpp: quMovItem",
+    "partners/uFornecedorComissaoCalculo.cpp: quComissao",
+    "partners/uFornecedorImpressao.cpp: quVendaItemDS",
+    "partners/uFornecedorInfo.cpp: quInfo",
+    "partners/uFornecedorInfo.cpp: quInfoIt",
+    "printing/uNotaFicalParc.cpp: qnota",
+    "search/uPesquisa.cpp: quAniversariante",
+    "search/uPesquisa.cpp: quCXPrev",
+    "search/uPesquisa.cpp: quLFMov",
+    "search/uPesquisa.cpp: quMov",
+    "search/uPesquisa.cpp: quMovItem",
+    "search/uPesquisa.cpp: quProdXForn",
+    "search/uPesquisa.cpp: quRamo",
+    "search/uPesquisa.cpp: quSaidaDocsRef",
+    "search/uPesquisaColunas.cpp: quAniversariante",
+    "search/uPesquisaColunas.cpp: quCidXTransp",
+    "search/uPesquisaColunas.cpp: quFixo",
+    "search/uPesquisaColunas.cpp: quLFMov",
+    "search/uPesquisaColunas.cpp: quProdCli",
+    "search/uPesquisaContatos.cpp: QuCliTab",
+    "search/uPesquisaContatos.cpp: quAgenda",
+    "search/uPesquisaContatos.cpp: quAniversariante",
+    "search/uPesquisaContatos.cpp: quContato",
+    "search/uPesquisaContatos.cpp: quRamoRel",
+    "search/uPesquisaDocumentos.cpp: quSaidaDocsRef",
+    "search/uPesquisaFinanceiro.cpp: quBanco",
+    "search/uPesquisaFinanceiro.cpp: quCXPrev",
+    "search/uPesquisaProdutos.cpp: QuCaracteristicas",
+    "search/uPesquisaProdutos.cpp: QuTipoCaract",
+    "search/uPesquisaProdutos.cpp: quProdDesc",
+    "search/uPesquisaProdutos.cpp: quProdutos",
+    "search/uPesquisaProdutosClientes.cpp: quProdXForn",
+    "search/uPesquisaProdutosInformacoes.cpp: quProdutos",
+    "search/uPesquisaTeclas.cpp: quAgenda",
+    "search/uPesquisaTeclas.cpp: quDevItem",
+    "search/uPesquisaTeclas.cpp: quFixo",
+    "search/uPesquisaTeclas.cpp: quLFMov",
+    "search/uPesquisaTeclas.cpp: quOperacao",
+    "search/uPesquisaTeclas.cpp: quPrestador",
+    "search/uPesquisaTeclas.cpp: quProdCli",
+    "search/uPesquisaTeclas.cpp: quProdXForn",
+    "search/uPesquisaTeclas.cpp: quProdutos",
+    "search/uPesquisaTransporte.cpp: quCidXTransp",
+    "search/uPesquisaTransporte.cpp: quCidades",
 };
+
+TEST(ServicosTabelas, NenhumDataSetProcuradoPeloNomeDeBaixo)
+{
+    const Andares andares = LerAndares();
+    ASSERT_GT(andares.usos.size(), 10) << raizFontes.toStdString();
+    const QMap<QString, QString> fontes = Fontes();
+    ASSERT_TRUE(DonosDataSets(fontes, andares).value("QUVENDA").contains("sales"));
+    const QStringList achados = PorNomeDeBaixo(fontes, andares);
+    EXPECT_EQ(achados, porNomeRestantes) << "\"" << achados.join("\",\n\"").toStdString() << "\"";
+}
 
 TEST(ServicosTabelas, SoChamadasParaCimaSemListasPosicionais)
 {
@@ -241,6 +348,26 @@ TEST(ServicosTabelas, AVerificacaoAcusaAndaimeEListaPosicional)
     EXPECT_EQ(usos.value("ServicosFiscal.Sobe").chamadores, QSet<QString>{"fiscal"});
     EXPECT_EQ(usos.value("ServicosFiscal.Andaime").chamadores, QSet<QString>{"principal"});
     EXPECT_EQ(Andaimes(usos, t), QStringList{"ServicosFiscal.Andaime"});
+}
+
+// The check on a small house: a dataset declared on a higher floor and looked up by name from a lower one is
+// named, one looked up from its own floor or from above is not, nor a name no header declares.
+TEST(ServicosTabelas, AVerificacaoAcusaDataSetProcuradoDeBaixo)
+{
+    Andares t;
+    t.usos = {{"core", {}}, {"fiscal", {"core"}}, {"sales", {"fiscal", "core"}}, {"invoicing", {"sales"}}};
+    const QMap<QString, QString> fontes = {
+        {"sales/dmVendas.h", "struct TdmVendas {\n    db::Query quVenda;        // the order\n    db::Query quItem, quObs;\n};\n"},
+        {"fiscal/dmFiscal.h", "class TdmFiscal {\n    QueryOut quMov;\n};\n"},
+        {"fiscal/dmFiscalLotes.cpp", "void a() { dm_.DataSetPorNome(\"quVenda\"); ConsultaPorNome(\"QUOBS\"); "
+                                     "dm_.DataSetPorNome(\"quMov\"); dm_.DataSetPorNome(\"quSolto\"); }\n"},
+        {"sales/dmVendas.cpp", "void b() { dmGlobal->DataSetPorNome(\"quItem\"); }\n"},
+        {"invoicing/uNota.cpp", "void c() { DataSetPesquisa(\"quVenda\"); }\n"},
+        {"core/uRotulos.cpp", "void d() { ValorCorrenteOut(\"quMov\", \"DATA\"); }\n"},
+    };
+    EXPECT_EQ(DonosDataSets(fontes, t).value("QUOBS"), QSet<QString>{"sales"});
+    EXPECT_EQ(PorNomeDeBaixo(fontes, t), (QStringList{"core/uRotulos.cpp: quMov", "fiscal/dmFiscalLotes.cpp: QUOBS",
+                                                      "fiscal/dmFiscalLotes.cpp: quVenda"}));
 }
 
 } // namespace

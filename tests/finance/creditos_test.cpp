@@ -6,6 +6,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Protect.h"
+#include "support/PedidoAbertoTeste.h"
 #include <QDate>
 #include <QString>
 #include <memory>
@@ -216,7 +217,7 @@ TEST_F(Creditos, CreditoDeDescontoDoPedido)
     item->FieldByName("VALOR").SetAsFloat(100);
     item->FieldByName("QUANTIDADE").SetAsFloat(2);
     item->Post();
-    dm->RegistrarDataSet(*item);
+    PedidoAbertoTeste aberto(nullptr, item.get());
     // item 1 stored: 5.00; item 2 from the edit: 2 x 100.00 x (12 - 10) % = 4.00, whole
     EXPECT_NEAR(F().RetornaCreditoDescontoUtilizado("000777", true), 9.00, 0.005);
     // below the reference the edited item counts half of its (negative) difference: 2 x 100 x (8 - 10) % / 2
@@ -224,7 +225,6 @@ TEST_F(Creditos, CreditoDeDescontoDoPedido)
     item->FieldByName("DESCONTO").SetAsFloat(8);
     item->Post();
     EXPECT_NEAR(F().RetornaCreditoDescontoUtilizado("000777", true), 3.00, 0.005);
-    dm->RemoverDataSet(*item);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "BancoDocumentos.h"
 #include "core/uJanelasModulo.h"
 #include "fiscal/dmFiscal.h"
+#include "invoicing/uNotaFiscalRegras.h"
 #include "invoicing/uPesqDocEnt.h"
 #include "invoicing/uPesqDocSai.h"
 #include "invoicing/uVendasSaldo.h"
@@ -78,18 +79,30 @@ TEST_F(Chamadores, PedidoDeVendaRecebeAsChavesEAbreOSaldoUmaVez)
     TServicosVendas& v = ServicosVendas();
     ASSERT_TRUE(v.SelecionaDocumentoSaida && v.TfmVendasSaldo && v.SelecionaDocumentoEntradaMultiplaItem);
     EscolheNumero("120001");
-    QVariantList a{QString(), QString(), QString(), QString(), QString(), 0.0, QDateTime()};
-    ASSERT_TRUE(v.SelecionaDocumentoSaida(a).toBool());
-    EXPECT_EQ(a[0].toString() + "/" + a[1].toString() + "/" + a[2].toString() + "/" + a[3].toString() + "/" +
-                  a[4].toString(),
-              "120001/01/1/00001/01");
-    QVariantList nada;
-    v.TfmVendasSaldo(nada);
+    DocumentoSelecionado d;
+    ASSERT_TRUE(v.SelecionaDocumentoSaida(d));
+    EXPECT_EQ(d.numero + "/" + d.serie + "/" + d.operacao + "/" + d.parceiro + "/" + d.filial, "120001/01/1/00001/01");
+    v.TfmVendasSaldo();
     TfmVendasSaldo* primeira = fmVendasSaldo;
     ASSERT_NE(primeira, nullptr);
     EXPECT_EQ(primeira->windowTitle(), "Carregar Saldo de Consignação");
-    v.TfmVendasSaldo(nada);
+    v.TfmVendasSaldo();
     EXPECT_EQ(fmVendasSaldo, primeira);
+}
+
+// "Pesquisa Saídas" of the invoice list reloads it on the chosen document's whole key (branch, operation and
+// customer each in its place).
+TEST_F(Chamadores, PesquisaSaidasDaNotaCarregaODocumentoEscolhido)
+{
+    TRegrasNotaFiscal regras;
+    EscolheNumero("120001");
+    regras.miPesquisarSaidaClick();
+    ASSERT_TRUE(regras.qnota.Active());
+    ASSERT_EQ(regras.qnota.RecordCount(), 1);
+    EXPECT_EQ(regras.qnota.FieldByName("DOCUMENTO").AsString() + "/" + regras.qnota.FieldByName("LOCAL_DOC").AsString() +
+                  "/" + regras.qnota.FieldByName("OPERACAO_DOC").AsString() + "/" +
+                  regras.qnota.FieldByName("COD_CLI").AsString(),
+              "120001/01/1/00001");
 }
 
 TEST_F(Chamadores, PesquisaOnLineLevaODocumentoAoModuloFiscal)
@@ -167,8 +180,7 @@ TEST_F(Chamadores, ItensDoPedidoAbremAPesquisaDeEntradaComAImportacao)
         visivel = w->findChild<QAction*>("miImportarPedidoVenda")->isVisible();
         w->SetModalResult(ui::mrCancel);
     });
-    QVariantList a{QString("00050")};
-    EXPECT_FALSE(ServicosVendas().SelecionaDocumentoEntradaMultiplaItem(a).toBool());
+    EXPECT_FALSE(ServicosVendas().SelecionaDocumentoEntradaMultiplaItem("00050"));
     EXPECT_TRUE(visivel);
 }
 

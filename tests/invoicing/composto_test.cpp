@@ -3,6 +3,9 @@
 #include "BancoNotaFiscal.h"
 #include "platform/db/Errors.h"
 #include "sales/uServicosVendas.h"
+#include "treasury/uReceberAcerto.h"
+#include <QCoreApplication>
+#include <QLineEdit>
 
 namespace {
 
@@ -131,14 +134,21 @@ TEST_F(Composto, AcertoDeContasDepoisDoReceber)
 {
     Empresa("NFDADOSRODAPE = 'R'");
     QStringList ordem;
-    ServicosVendas().DesdobraContasReceber = [&](const ArgumentosDesdobra&) { ordem << "receber"; };
-    ServicosVendas().TfmReceberAcertoPesquisa = [&](const QString& c, const QDate& de, const QDate& ate) {
-        ordem << c + " " + de.toString("dd/MM/yyyy") + " " + ate.toString("dd/MM/yyyy");
+    ServicosVendas().DesdobraContasReceber = [&](const ArgumentosDesdobra&) {
+        ordem << (fmReceberAcerto ? "acerto já aberto" : "receber");
     };
+    ASSERT_EQ(fmReceberAcerto, nullptr);
     ASSERT_TRUE(GeraCom("00050", [&] { tela->AnswerQuestion("Sim", "Será gerada uma nota fiscal complementar"); }));
-    ServicosVendas().TfmReceberAcertoPesquisa = nullptr;
-    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
-    EXPECT_EQ(ordem, (QStringList{"receber", "receber", "00001 " + hoje + " " + hoje}));
+    EXPECT_EQ(ordem, (QStringList{"receber", "receber"}));
+    // the settlement on the customer's open titles issued today, opened after both receivables
+    ASSERT_NE(fmReceberAcerto, nullptr);
+    const QString hoje = QDate::currentDate().toString("dd/MM/yy");
+    QStringList campos;
+    for (const char* nome : {"edClienteIni", "edClienteFim", "edEmissaoIni", "edEmissaoFim"})
+        campos << fmReceberAcerto->findChild<QLineEdit*>(nome)->text();
+    EXPECT_EQ(campos, (QStringList{"00001", "00001", hoje, hoje}));
+    fmReceberAcerto->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Composto, RepetirDadosAdicionais)

@@ -70,11 +70,11 @@ TEST_F(Ferramentas, SelecaoMultiplaGuardaAsChavesEscolhidas)
     Nota(5, "F");
     regras->NFSelecionaLote("000004", "000004", "01", {}, {});
     QList<QStringList> escolhas{{"000001", "01", "01"}, {"000002", "02", "01"}, {"000005", "F", "01"}};
-    regras->EscolheDocumentoSaida = [&](QString& d, QString& s, QString& f) {
+    regras->EscolheDocumentoSaida = [&](DocumentoEscolhido& d) {
         if (escolhas.isEmpty())
             return false;
         const QStringList e = escolhas.takeFirst();
-        d = e[0], s = e[1], f = e[2];
+        d.documento = e[0], d.serie = e[1], d.filial = e[2];
         return true;
     };
     regras->SeleoMltipla1Click();

@@ -280,8 +280,8 @@ TEST_F(Fila, TransferenciaLevaSoOsItensDoDocumentoListado)
 
 TEST_F(Fila, PesquisaDeSaidaRecusaSerieF)
 {
-    ServicosVendas().SelecionaDocumentoSaida = [](QVariantList& a) -> QVariant {
-        a = {"000005", "F", "01", "2", "00001", 0.0, QDateTime()};
+    regras->EscolheDocumentoSaida = [](DocumentoEscolhido& d) {
+        d = {.documento = "000005", .serie = "F", .operacao = "2", .parceiro = "00001", .filial = "01"};
         return true;
     };
     regras->miPesquisarSaidaClick();
@@ -290,13 +290,12 @@ TEST_F(Fila, PesquisaDeSaidaRecusaSerieF)
     tela->Clear();
     ASSERT_TRUE(Gera("00042"));
     regras->qnota.First();
-    ServicosVendas().SelecionaDocumentoSaida = [](QVariantList& a) -> QVariant {
-        a = {"000321", "01", "01", "2", "00001", 0.0, QDateTime()};
+    regras->EscolheDocumentoSaida = [](DocumentoEscolhido& d) {
+        d = {.documento = "000321", .serie = "01", .operacao = "2", .parceiro = "00001", .filial = "01"};
         return true;
     };
     regras->sbPesqDocSaidConsigClick();
     EXPECT_DOUBLE_EQ(Valor("select QTDE_ANTERIOR_BALANCO from ACEM1401 where DOCUMENTO = 1").toDouble(), 321);
-    ServicosVendas().SelecionaDocumentoSaida = nullptr;
 }
 
 } // namespace

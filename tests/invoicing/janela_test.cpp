@@ -130,8 +130,7 @@ TEST_F(Janela, EntregaDoPedidoGeraOPedidoExato)
     Pedido("000420");
     Item("000420", 1, "P1", 1, 5.00);
     tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda \"00042\" ?");
-    QVariantList a{"00042"};
-    ServicosVendas().TfmNotaFiscal(a);
+    ServicosVendas().TfmNotaFiscal("00042");
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "S");
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '000420'").toString(), "N");
     tela->Clear();

@@ -55,14 +55,13 @@ TEST_F(Verificacoes, LimiteDeCreditoUltrapassado)
     Executa("update AFVC0901 set OFCREDITO = 'S'");
     Executa("update AUGC0301 set LIMITE_CREDITO = 50");
     Executa("update AVEC8501 set VALOR_TOTAL = 88.99");
-    ServicosVendas().ValidaLimCredPorUsuario = [](const QString&, double) { return false; };
+    Empresa("PVLIBERACLICRED = 'N'");   // no release by another user's password
     EXPECT_FALSE(Gera("00042"));
     EXPECT_EQ(tela->LastMessage(), "O limite de crédito deste cliente está ultrapassado. Venda Abortada!");
     EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
     tela->Clear();
     Empresa("UGESPECIFICOEMPRESA = 25");
     EXPECT_TRUE(Gera("00042"));
-    ServicosVendas().ValidaLimCredPorUsuario = nullptr;
     tela->Clear();
 }
 

@@ -8,6 +8,7 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uJanelasModulo.h"
+#include "core/uPedidoVendaAberto.h"
 #include "finance/uServicosExternos.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "fiscal/uServicosFiscal.h"
@@ -77,6 +78,7 @@ int SessaoNovaEAnda()
     Anda("ServicosCatalogo", ServicosCatalogo(), vazios, membros);
     Anda("ServicosPrincipal", ServicosPrincipal(), vazios, membros);
     Anda("ServicosGrade", ServicosGrade(), vazios, membros);
+    Anda("PedidoVendaAberto", PedidoVendaAberto(), vazios, membros);
     std::fprintf(stderr, "%d members walked\n", membros);
     for (const QString& v : vazios)
         std::fprintf(stderr, "empty: %s\n", qPrintable(v));

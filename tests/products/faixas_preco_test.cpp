@@ -3,6 +3,7 @@
 #include "BancoRegrasProdutos.h"
 #include "admin/uPermissoes.h"
 #include "platform/os/Protect.h"
+#include "support/PedidoAbertoTeste.h"
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -114,7 +115,7 @@ protected:
         item->AddField("VEITCOMISSAO", db::FieldType::ftFloat);
         item->CreateDataSet();
         item->FieldByName("VALOR").OnChange = [this](db::Field&) { ++mudancasValor; };
-        dm->RegistrarDataSet(*item);
+        aberto = std::make_unique<PedidoAbertoTeste>(nullptr, item.get());
         item->Append();
         item->FieldByName("NUMERO_PEDIDO").SetAsString("123");
         item->FieldByName("VEITSEQUENCIA").SetAsInteger(1);
@@ -123,12 +124,12 @@ protected:
     }
     void TearDown() override
     {
-        if (item)
-            dm->RemoverDataSet(*item);
+        aberto.reset();
         item.reset();
         FaixasPreco::TearDown();
     }
     std::unique_ptr<db::MemTable> item;
+    std::unique_ptr<PedidoAbertoTeste> aberto;
     int mudancasValor = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "products/uServicosProdutos.h"
 #include "shared/uGlobal.h"
 #include "search/uPesquisa.h"
+#include "support/PedidoAbertoTeste.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -708,12 +709,7 @@ TEST_F(PesquisaProdutosJanela, PrecoDoPedidoAbertoPeloClienteOuPelaPromocao)
     venda.Append();
     venda.FieldByName("CODIGO_CLIENTE").SetAsString("C1");
     venda.Post();
-    dm->RegistrarDataSet(venda);
-    struct Retira {
-        TdmGlobal& dm;
-        db::MemTable& ds;
-        ~Retira() { dm.RemoverDataSet(ds); }
-    } retira{*dm, venda};
+    PedidoAbertoTeste aberto(&venda, nullptr);
     auto precos = [this] {
         QStringList p;
         NaJanela([&p](TfmPesquisaProdutos& f) {

@@ -1,6 +1,7 @@
 // The month's average price, the profit check, the margin colours, the cost history rows and the group formulas.
 #include "BancoCustos.h"
 #include "platform/db/MemTable.h"
+#include "support/PedidoAbertoTeste.h"
 #include <QColor>
 #include <QDate>
 #include <QString>
@@ -271,7 +272,7 @@ TEST_F(MargemMedia, MediaDosItensDoPedidoMantemAPosicao)
     db::MemTable itens("quVendaItem");
     itens.AddField("MARGEM_LUCRO", db::FieldType::ftFloat);
     itens.Open();
-    dm->RegistrarDataSet(itens);
+    PedidoAbertoTeste aberto(nullptr, &itens);
     EXPECT_DOUBLE_EQ(C().RetornaTotalLucro(), 0);
     for (double m : {10.0, 20.0, 36.0}) {
         itens.Append();
@@ -281,7 +282,6 @@ TEST_F(MargemMedia, MediaDosItensDoPedidoMantemAPosicao)
     itens.SetRecNo(2);
     EXPECT_DOUBLE_EQ(C().RetornaTotalLucro(), 22);
     EXPECT_EQ(itens.RecNo(), 2);
-    dm->RemoverDataSet(itens);
 }
 
 } // namespace

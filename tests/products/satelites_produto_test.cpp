@@ -2,6 +2,7 @@
 // being typed, similar products by maker code, the last synonym of a type, and the manual descriptions a
 // sibling package reloads through the exported routine.
 #include "BancoRegrasProdutos.h"
+#include "support/PedidoAbertoTeste.h"
 #include <QString>
 #include <QStringList>
 #include <dlfcn.h>
@@ -210,12 +211,11 @@ TEST_F(SatelitesProduto, OPrecoSimuladoDaDescricaoVemDoItemDoPedido)
     item.Append();
     item.FieldByName("VALOR").SetAsFloat(33.33);
     item.Post();
-    dm->RegistrarDataSet(item);
+    PedidoAbertoTeste aberto(nullptr, &item);
     P().CarregarProduto("P1");
     P().quProdDesc.Open();
     EXPECT_DOUBLE_EQ(P().quProdDesc.FieldByName("daPrecoSimulado").AsFloat(), 29.16);
     P().quProdDesc.Close();
-    dm->RemoverDataSet(item);
 }
 
 TEST_F(SatelitesProduto, AEspecificacaoDoProduto)

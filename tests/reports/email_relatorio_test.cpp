@@ -6,6 +6,7 @@
 #include "platform/db/MemTable.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "shared/uGlobal.h"
+#include "support/PedidoAbertoTeste.h"
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -120,7 +121,7 @@ TEST_F(EmailRelatorio, DestinatariosDaListaDeContatos)
 {
     Parametro("UGENVIOEMAIL", "S");
     auto venda = apoio::Tabela("quVenda", {"CODIGO_CLIENTE:S"}, {{"00042"}});
-    dm->RegistrarDataSet(*venda);
+    PedidoAbertoTeste aberto(&*venda, nullptr);
     // Without the contact list: the failure told, nothing sent.
     Envia("PDF");
     EXPECT_EQ(envios, 0);
@@ -134,7 +135,6 @@ TEST_F(EmailRelatorio, DestinatariosDaListaDeContatos)
     Envia("PDF");
     EXPECT_EQ(pedido, "C:00042");
     EXPECT_EQ(enviado.Destino, "a@exemplo.com;b@exemplo.com");
-    dm->RemoverDataSet(*venda);
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "products/dmCompras.h"
 #include "sales/uProdutoImportarMovimento.h"
 #include "sales/uProdutoImportarMovimentoInterno.h"
-#include "sales/uServicosVendas.h"
+#include "sales/uConfiguraImpressao.h"
+#include "shared/uProgresso.h"
+#include "platform/ui/Busy.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -357,14 +359,22 @@ INSTANTIATE_TEST_SUITE_P(Casos, Modos, ::testing::Values(
 
 TEST_F(Importacao, ConfigurarArquivoAbreOLayoutDoModo)
 {
-    QList<int> abertos;
-    ServicosVendas().SelecionaConfiguracao = [&abertos](int identificador) { abertos << identificador; };
-    for (const char* tipo : {"COMPRA", "PEDIDOVENDA", "ENTRADA", "BALANÇO", "OUTRO"})
-        Janela(QString::fromUtf8(tipo)).bbConfigClick();
-    ServicosVendas().SelecionaConfiguracao = nullptr;
-    EXPECT_EQ(abertos, (QList<int>{19, 11, 4, 4, 4}));
-    EXPECT_FALSE(ui::Guard([&] { Janela("COMPRA").bbConfigClick(); }));
-    EXPECT_EQ(tela->LastMessage(), "Rotina não disponível neste módulo: SelecionaConfiguracao");
+    // the layout editor answers with the layout it holds and is cancelled
+    QStringList abertos;
+    for (const char* tipo : {"COMPRA", "PEDIDOVENDA", "ENTRADA", "BALANÇO", "OUTRO"}) {
+        TfmProdutoImportarMovimento& j = Janela(QString::fromUtf8(tipo));
+        QTimer::singleShot(0, [&abertos] {
+            auto* editor = dynamic_cast<ui::Form*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            abertos << QString::number(dmConfImp()->quConfImp.ParamByName("IPIDENTIFICADOR").AsInteger()) + " " +
+                           editor->Caption();
+            editor->SetModalResult(ui::mrCancel);
+        });
+        j.bbConfigClick();
+    }
+    const QString texto = QString::fromUtf8("19 Configuração do Arquivo de Importação de Arquivo Texto");
+    const QString estoque = QString::fromUtf8("4 Configuração do Arquivo de Movimentação de Estoque (Entrada/Balanço)");
+    EXPECT_EQ(abertos, (QStringList{texto, "11" + texto.mid(2), estoque, estoque, estoque}));
 }
 
 TEST_F(Importacao, ImportacaoParcialSelecionaVariasLinhas)
@@ -807,6 +817,184 @@ TEST_F(ImportacaoPedido, ItensImportadosSaoOsDigitados)
     EXPECT_EQ(importados, digitados);
     // the prices the two products carry: 2 x 10,00 and 3 x 3,00
     EXPECT_DOUBLE_EQ(Valor("select sum(TOTAL_UNIT) from AVEC85IT where NUMERO_PEDIDO = '00042'").toDouble(), 29);
+}
+
+// The stored columns of every item of an order, one text per item in sequence order (the order's number and the
+// moments of the save are the only columns of their own).
+QStringList ColunasDosItens(const QString& pedido)
+{
+    QStringList r;
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+    q.SetSQLText("select * from AVEC85IT where NUMERO_PEDIDO = :N order by COD");
+    q.ParamByName("N").SetAsString(pedido);
+    for (q.Open(); !q.Eof(); q.Next()) {
+        QStringList valores;
+        for (int c = 0; c < q.FieldCount(); ++c) {
+            const db::Field& f = q.Fields(c);
+            if (f.FieldName != "NUMERO_PEDIDO" && f.DataType != db::FieldType::ftDateTime)
+                valores << f.FieldName + "=" + f.AsString();
+        }
+        r << valores.join(" ");
+    }
+    return r;
+}
+
+// The order's header as stored, without its number and moments.
+QString ColunasDoPedido(const QString& pedido)
+{
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+    q.SetSQLText("select * from AVEC8501 where NUMERO_PEDIDO = :N");
+    q.ParamByName("N").SetAsString(pedido);
+    q.Open();
+    QStringList valores;
+    for (int c = 0; !q.Eof() && c < q.FieldCount(); ++c) {
+        const db::Field& f = q.Fields(c);
+        if (f.FieldName != "NUMERO_PEDIDO" && f.DataType != db::FieldType::ftDateTime)
+            valores << f.FieldName + "=" + f.AsString();
+    }
+    return valores.join(" ");
+}
+
+// A progress window that counts what it is told and asks to stop after a number of steps (0: never).
+class ProgressoEspiao : public ui::ProgressWindow {
+public:
+    explicit ProgressoEspiao(int pararApos = 0) : pararApos_(pararApos) { anterior_ = ui::SetProgressWindow(this); }
+    ~ProgressoEspiao() override { ui::SetProgressWindow(anterior_); }
+    void Start(int t, const QString& texto) override
+    {
+        total = t;
+        titulo = texto;
+    }
+    void Step(const QString&) override { ++passos; }
+    void SetText(const QString&) override {}
+    void Finish() override { ++terminos; }
+    bool AbortRequested() const override { return pararApos_ > 0 && passos >= pararApos_; }
+    int total = -1, passos = 0, terminos = 0;
+    QString titulo;
+
+private:
+    int pararApos_;
+    ui::ProgressWindow* anterior_;
+};
+
+// Stock refused and trimmed, and each product's reservation kept: the order queued for invoicing reserves
+// what it holds, no stock goes negative and no pending order is made.
+class ImportacaoPedidoEstoque : public ImportacaoPedido {
+public:
+    void SetUp() override
+    {
+        ImportacaoPedido::SetUp();
+        Empresa("ACEITA_NEGATIVO = 'N', UGDESABILITARESERVA = 'P'");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
+                "('P3', 'Arruela', 'UN', 2.5, 1, 10)");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
+                "('P4', 'Prego', 'UN', 0.75, 0.3, 100)");
+    }
+    void PedidoNaFila(const QString& numero)
+    {
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
+                "DATA_EMISSAO, IMPRESSO_NF) values ('" + numero + "', '01', '0', '00001', '1', '01', current_date, 'N')");
+        Vendas().quVendaItem.Close();
+        Vendas().CarregaPedidoVenda(numero);
+    }
+    QString Reservas()
+    {
+        return Valor("select list(CODIGO || '=' || coalesce(cast(QTDE_PRODUCAO as numeric(18, 3)), -1), ' ') from (select CODIGO, QTDE_PRODUCAO "
+                     "from ACEC1101 order by CODIGO)").toString();
+    }
+};
+
+struct LinhaPedido {
+    const char* produto;
+    double quantidade;
+};
+// P4 with stock, P3 with 10 (twice: the second asks more than is left), 1234 with none, XX no product.
+const std::vector<LinhaPedido> linhasEstoque{{"P4", 2}, {"P3", 3}, {"1234", 2}, {"P3", 6}, {"XX", 1}, {"P4", 6}};
+
+TEST_F(ImportacaoPedidoEstoque, ArquivoGravaOQueAsLinhasDigitadasGravam)
+{
+    PedidoNaFila("00042");
+    ASSERT_EQ(Reservas(), "1234=0.000 P2=0.000 P3=0.000 P4=0.000");
+    QStringList arquivo;
+    for (const LinhaPedido& l : linhasEstoque)
+        arquivo << QString(l.produto).leftJustified(4) + QString::number(l.quantidade).rightJustified(3);
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    j.AbrirMovimentoTexto(Arquivo(arquivo));
+    tela->Clear();
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+    EXPECT_EQ(tela->MessageTexts(), QStringList{"Operação efetuada com sucesso!"});
+    // the module's progress window went through every line and is gone
+    ASSERT_NE(fmProgresso, nullptr);
+    EXPECT_EQ(fmProgresso->MaximoNivel(1), 6);
+    EXPECT_EQ(fmProgresso->PosicaoNivel(1), 6);
+    EXPECT_FALSE(fmProgresso->isVisible());
+    dmGlobal->SalvarAlteracoes(Vendas().quVenda);
+    const QStringList importados = ColunasDosItens("00042");
+    const QString cabecalhoImportado = ColunasDoPedido("00042"), reservasImportadas = Reservas();
+    // by hand: 2 x 0,75; 3 x 2,50; 1234 has no stock and is left out; the second P3 asks 6 where 10 - 3 reserved
+    // leave 7 and 3 are in the order already: 7 - 3 = 4 x 2,50; 6 x 0,75
+    EXPECT_EQ(Valor("select list(CODIGO || ':' || cast(QUANTIDADE as integer), ' ') from (select CODIGO, QUANTIDADE "
+                    "from AVEC85IT where NUMERO_PEDIDO = '00042' order by COD)").toString(), "P4:2 P3:3 P3:4 P4:6");
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '00042'").toDouble(), 23.5);
+    EXPECT_EQ(reservasImportadas, "1234=0.000 P2=0.000 P3=7.000 P4=8.000");
+
+    // the same lines typed one by one into another order, the first taken away
+    Executa("delete from AVEC85IT where NUMERO_PEDIDO = '00042'");
+    Executa("update AVEC8501 set IMPRESSO_NF = 'S' where NUMERO_PEDIDO = '00042'");
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 0");
+    PedidoNaFila("00043");
+    db::Query& item = Vendas().quVendaItem;
+    for (const LinhaPedido& l : linhasEstoque) {
+        if (QString(l.produto) == "XX")
+            continue;   // no product: the import skips it before the rules
+        ui::Guard([&] {
+            try {
+                item.Append();
+                item.FieldByName("CODIGO").SetText(l.produto);
+                item.FieldByName("QUANTIDADE").SetAsFloat(l.quantidade);
+                item.FieldByName("OBS").SetAsString(QString());
+                item.Post();
+            } catch (...) {
+                if (item.State() == db::DataSetState::dsInsert)
+                    item.Cancel();
+                throw;
+            }
+        });
+    }
+    dmGlobal->SalvarAlteracoes(Vendas().quVenda);
+    EXPECT_EQ(importados, ColunasDosItens("00043"));
+    EXPECT_EQ(cabecalhoImportado, ColunasDoPedido("00043"));
+    EXPECT_EQ(reservasImportadas, Reservas());
+}
+
+// The clerk's cancel in the progress window takes the whole file back: no item, the header's table from the
+// file's first line undone, the reservations as they were; the window stays open for another try.
+TEST_F(ImportacaoPedidoEstoque, CancelarDesfazOArquivoInteiro)
+{
+    PedidoNaFila("00042");
+    const QString cabecalho = ColunasDoPedido("00042"), reservas = Reservas();
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    j.AbrirMovimentoTexto(Arquivo({"P4    2     02", "P3    3", "P4    1", "P3    1", "P4    5"}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    {
+        ProgressoEspiao progresso(4);   // the fourth line is under way when the clerk cancels
+        EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+        EXPECT_EQ(progresso.total, 5);
+        EXPECT_EQ(progresso.passos, 4);
+        EXPECT_EQ(progresso.terminos, 1);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Importação cancelada. Nenhum item do arquivo foi gravado no pedido.");
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
+    EXPECT_EQ(ColunasDoPedido("00042"), cabecalho);
+    EXPECT_EQ(Reservas(), reservas);
+    // the order's datasets show it as stored
+    EXPECT_TRUE(Vendas().quVendaItem.IsEmpty());
+    EXPECT_EQ(Vendas().quVenda.FieldByName("TABELA_VENCIMENTO").AsString(), "01");
+    // a second run without cancel stores the file
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 5);
 }
 
 class ImportacaoCompra : public Importacao {

@@ -41,10 +41,10 @@ public:
                             "(10, 'F', '01', 'F0001', 5, %1, 'P1', 2, 10, 20)")
                         .arg(s));
         Empresa("CLAPENASPERMITIDO = 'N', PVIMPORTAENTRADA = 'I'");
-        ServicosVendas().SelecionaDocumentoEntrada = [this](QVariantList& a) {
+        ServicosVendas().SelecionaDocumentoEntrada = [this](DocumentoSelecionado& d) {
             ++escolhas;
-            a = {"000010", "F", "5", "F0001", "01", 40.0, QDateTime(QDate(2026, 12, 1), QTime(0, 0))};
-            return QVariant(true);
+            d = {"000010", "F", "5", "F0001", "01", 40.0, QDateTime(QDate(2026, 12, 1), QTime(0, 0))};
+            return true;
         };
         Vendas().CarregaPedidoVenda("00123");
     }
@@ -108,9 +108,9 @@ TEST_F(ImportaPedido, DocumentoJaImportadoSoParaOUsuarioMestre)
 
 TEST_F(ImportaPedido, SaidaCopiaOsItensSemMudarClienteNemOperacao)
 {
-    ServicosVendas().SelecionaDocumentoSaida = [](QVariantList& a) {
-        a = {"000010", "F", "5", "F0001", "01", 40.0, QDateTime(QDate(2026, 12, 1), QTime(0, 0))};
-        return QVariant(true);
+    ServicosVendas().SelecionaDocumentoSaida = [](DocumentoSelecionado& d) {
+        d = {"000010", "F", "5", "F0001", "01", 40.0, QDateTime(QDate(2026, 12, 1), QTime(0, 0))};
+        return true;
     };
     PVImportaSaida();
     EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 2);

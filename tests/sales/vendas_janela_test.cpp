@@ -490,11 +490,8 @@ TEST_F(JanelaVendas, FilaConfereOEstoqueDosLocais)
 TEST_F(JanelaVendas, FilaAbreANotaEFechaAJanela)
 {
     ServicosVendas().AtualizaReservaEstoque = [](const QString&, bool) {};
-    QVariantList nota;
-    ServicosVendas().TfmNotaFiscal = [&](QVariantList& a) {
-        nota = a;
-        return QVariant();
-    };
+    QStringList nota;
+    ServicosVendas().TfmNotaFiscal = [&](const QString& pedido) { nota << pedido; };
     Empresa("NFIMPRESSAO = 'S'");
     Pedido("00005");
     Item("00005", 1);
@@ -504,7 +501,7 @@ TEST_F(JanelaVendas, FilaAbreANotaEFechaAJanela)
     f.bbFilaClick();
     ServicosVendas().AtualizaReservaEstoque = nullptr;
     ServicosVendas().TfmNotaFiscal = nullptr;
-    EXPECT_EQ(nota, QVariantList{"00005"});
+    EXPECT_EQ(nota, QStringList{"00005"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmVendas, nullptr);
 }

@@ -17,6 +17,7 @@
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
+#include "support/PedidoAbertoTeste.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
@@ -57,6 +58,8 @@ protected:
     void TearDown() override
     {
         ServicosPesquisa() = salvos;
+        while (!abertos.empty())   // the last installed puts back what the one before installed
+            abertos.pop_back();
         for (db::MemTable* m : registrados)
             dm->RemoverDataSet(*m);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -74,6 +77,10 @@ protected:
             m->Fields(i).SetAsString(valores[i]);
         m->Post();
         dm->RegistrarDataSet(*m);
+        // the open order's header or items reach the lower floors as the sales part hands them down
+        if (nome == "quVenda" || nome == "quVendaItem")
+            abertos.push_back(std::make_unique<PedidoAbertoTeste>(nome == "quVenda" ? m.get() : nullptr,
+                                                                  nome == "quVendaItem" ? m.get() : nullptr));
         registrados << m.get();
         tabelas.push_back(std::move(m));
         return *registrados.last();
@@ -87,6 +94,7 @@ protected:
     TServicosPesquisa salvos;
     QList<db::MemTable*> registrados;
     std::vector<std::unique_ptr<db::MemTable>> tabelas;
+    std::vector<std::unique_ptr<PedidoAbertoTeste>> abertos;
 };
 
 // ---------------------------------------------------------------- column buttons

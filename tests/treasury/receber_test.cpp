@@ -765,7 +765,6 @@ TEST_F(Receber, AcertoPeloPedidoEPelaNotaFiscal)
     Titulo("000400", "00002", 1, 10);
     Executa("update ACRC5001 set SITUACAO_DOCUMENTO = 'V' where NUMERO_DOCUMENTO = '000300'");
     ASSERT_TRUE(ServicosVendas().TfmReceberAcerto);
-    ASSERT_TRUE(ServicosVendas().TfmReceberAcertoPesquisa);
     ServicosVendas().TfmReceberAcerto("000100", "00001", "01");
     ASSERT_NE(fmReceberAcerto, nullptr);
     EXPECT_EQ(fmReceberAcerto->Total("laTotDocumentos"), "3");

@@ -9,6 +9,8 @@
 #include <utility>
 #include <QList>
 
+class QWidget;
+
 namespace ui {
 
 enum class MessageKind { Information, Warning, Error };
@@ -70,6 +72,14 @@ public:
 
     // The printer set-up dialog over the options; false when cancelled.
     virtual bool SelectPrinter(PrintOptions& options) { (void)options; return true; }
+
+    // A progress window was shown or moved on (`window`, at `position` of `maximum`); true when the person pressed
+    // its stop there. On the screen a person presses the window's own button, so this service answers false.
+    virtual bool ProgressAdvanced(QWidget* window, const QString& text, int position, int maximum)
+    {
+        (void)window; (void)text; (void)position; (void)maximum;
+        return false;
+    }
 
     // True when a person answers in windows on the screen; an application shows its own windows only then.
     virtual bool ShowsWindows() const { return false; }

@@ -1,4 +1,6 @@
 #include "ScriptedInteraction.h"
+#include <QApplication>
+#include <QWidget>
 #include <algorithm>
 #include <stdexcept>
 #include <functional>
@@ -136,6 +138,29 @@ ScriptedInteraction& ScriptedInteraction::Meanwhile(std::function<void()> typing
     return *this;
 }
 
+ScriptedInteraction& ScriptedInteraction::StopProgressAt(int move)
+{
+    stopAt_ = move > 0 ? int(progress_.size()) + move : 0;
+    return *this;
+}
+
+bool ScriptedInteraction::ProgressAdvanced(QWidget* window, const QString& text, int position, int maximum)
+{
+    ProgressShown p;
+    p.window = window ? window->objectName() : QString();
+    p.text = text;
+    p.position = position;
+    p.maximum = maximum;
+    // modal: nothing else of the application takes a click while it shows
+    p.modal = window && window->isVisible() && QApplication::activeModalWidget() == window;
+    progress_ << p;
+    if (stopAt_ > 0 && int(progress_.size()) == stopAt_) {
+        stopAt_ = 0;
+        return true;
+    }
+    return false;
+}
+
 QList<Shown> ScriptedInteraction::Messages() const
 {
     QList<Shown> out;
@@ -164,6 +189,8 @@ void ScriptedInteraction::Clear()
     script_.clear();
     history_.clear();
     failures_.clear();
+    progress_.clear();
+    stopAt_ = 0;
 }
 
 void ScriptedInteraction::Fail(const QString& why)

@@ -30,6 +30,14 @@ struct Shown {
     QVariant answer;                                       // what the double answered (null when cancelled)
 };
 
+// One move of a progress window: its name, text and bar, and whether it was the modal window on top then.
+struct ProgressShown {
+    QString window;
+    QString text;
+    int position = 0, maximum = 0;
+    bool modal = false;
+};
+
 class ScriptedInteraction : public Interaction {
 public:
     ScriptedInteraction();
@@ -62,7 +70,11 @@ public:
     // prompt is shown, before its answer is given.
     ScriptedInteraction& Meanwhile(std::function<void()> typing);
 
+    // The stop of the progress window is pressed at its n-th move from now (1 = when it shows); 0 = never.
+    ScriptedInteraction& StopProgressAt(int move);
+
     // ---- what happened
+    const QList<ProgressShown>& Progress() const { return progress_; }   // every move of a progress window
     const QList<Shown>& History() const { return history_; }
     QList<Shown> Messages() const;                        // only the messages
     QStringList MessageTexts() const;
@@ -101,6 +113,7 @@ public:
     QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     bool SelectPrinter(PrintOptions& options) override;
+    bool ProgressAdvanced(QWidget* window, const QString& text, int position, int maximum) override;
 
 private:
     struct Reply {
@@ -119,6 +132,8 @@ private:
     std::vector<PrintOptions> printerAnswers_;
     QList<Shown> history_;
     QStringList failures_;
+    QList<ProgressShown> progress_;
+    int stopAt_ = 0;   // index into progress_ + 1 of the move that presses the stop
 };
 
 QString PromptKindName(PromptKind kind);

@@ -6,9 +6,11 @@
 #include "platform/db/Transaction.h"
 #include "shared/uGlobal.h"
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <exception>
+#include <map>
 
 namespace schema {
 
@@ -353,6 +355,32 @@ void CriarIndicesCatalogo(Esquema& e)
 
 QStringList IndicesCatalogoFaltantes(Esquema& e)
 {
+    // Every master login asks: two reads of the tables' and indexes' names, not the whole catalogue's columns
+    // (a tenth of a second on a new database). Where they fail, the snapshot's checks say why, as before.
+    try {
+        std::map<QString, QSet<QString>> indices;   // table: its indexes
+        db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
+        q.SetSQLText("select r.RDB$RELATION_NAME, i.RDB$INDEX_NAME from RDB$RELATIONS r left join RDB$INDICES i "
+                     "on i.RDB$RELATION_NAME = r.RDB$RELATION_NAME where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0");
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            QSet<QString>& daTabela = indices[q.Fields(0).AsString().trimmed()];
+            if (!q.Fields(1).IsNull())
+                daTabela.insert(q.Fields(1).AsString().trimmed());
+        }
+        q.Close();
+        QStringList faltam;
+        for (const IndiceCatalogo& d : CatalogoIndices()) {
+            const QString nome = QString(d.nome).toUpper();
+            const auto it = indices.find(QString(d.tabela).trimmed().toUpper());
+            if (!faltam.contains(nome) && it != indices.end() && !it->second.contains(nome))
+                faltam << nome;
+        }
+        return faltam;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
     QStringList faltam;
     for (const IndiceCatalogo& d : CatalogoIndices()) {
         const QString nome = QString(d.nome).toUpper();

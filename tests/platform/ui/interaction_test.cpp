@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 namespace {
 
@@ -139,6 +140,35 @@ TEST(ScriptedInteraction, PutsThePreviousServiceBack)
         EXPECT_EQ(&ui::interaction(), &outer);
     }
     EXPECT_EQ(&ui::interaction(), before);
+}
+
+// A progress window tells each move; the stop is pressed at the move asked for (counted from the request), once,
+// and a window that is shown but not modal is recorded as such.
+TEST(ScriptedInteraction, HearsTheProgressWindowAndPressesItsStopOnce)
+{
+    ui::ScriptedInteraction ui;
+    QWidget janela;
+    janela.setObjectName("fmBarra");
+    EXPECT_FALSE(ui.ProgressAdvanced(&janela, "antes", 0, 3)) << "no stop asked";
+    ui.StopProgressAt(2);
+    janela.show();
+    EXPECT_FALSE(ui.ProgressAdvanced(&janela, "um", 1, 3));
+    EXPECT_TRUE(ui.ProgressAdvanced(&janela, "dois", 2, 3));
+    EXPECT_FALSE(ui.ProgressAdvanced(&janela, "tres", 3, 3)) << "pressed once";
+    ASSERT_EQ(ui.Progress().size(), 4);
+    EXPECT_EQ(ui.Progress()[2].window, "fmBarra");
+    EXPECT_EQ(ui.Progress()[2].text, "dois");
+    EXPECT_EQ(ui.Progress()[2].position, 2);
+    EXPECT_EQ(ui.Progress()[2].maximum, 3);
+    EXPECT_FALSE(ui.Progress()[0].modal) << "hidden";
+    EXPECT_FALSE(ui.Progress()[1].modal) << "shown, not modal";
+    janela.hide();
+    janela.setWindowModality(Qt::ApplicationModal);
+    janela.show();
+    ui.ProgressAdvanced(&janela, "modal", 3, 3);
+    EXPECT_TRUE(ui.Progress().last().modal);
+    ui.Clear();
+    EXPECT_TRUE(ui.Progress().isEmpty());
 }
 
 TEST(ScriptedInteraction, UnusedAnswersAreReported)

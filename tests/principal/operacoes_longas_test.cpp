@@ -1,0 +1,476 @@
+// Every long operation a clerk can start, walked from one table: each runs on a fixture that takes several moves of
+// the module's progress window, which must be the modal window on top and advance; the stop pressed at its third
+// move (the second row done) must leave the database as its row says: the unit rolled back whole, or the rows
+// done kept and the rest untouched.
+#include "support/BancoModulo.h"
+#include "support/CaixaSmtp.h"
+#include "support/LinhasFaturamento.h"
+#include "auxiliary/uDmOut.h"
+#include "auxwindows/uProdutoContagemBal.h"
+#include "catalogue/uProdutoContagemAcerto.h"
+#include "core/uJanelasModulo.h"
+#include "partners/uFornecedorComissaoCalculo.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edits.h"
+#include "reportcentres/uProdutoRelatorios.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uSessao.h"
+#include "invoicing/uNotaFiscalRegras.h"
+#include "messaging/Uemailauto.h"
+#include "finance/dmFinanceiro.h"
+#include "platform/db/Errors.h"
+#include "platform/os/Settings.h"
+#include "platform/ui/Guard.h"
+#include "principal/uBancoDados.h"
+#include "sales/uServicosVendas.h"
+#include "shared/uConfigEmail.h"
+#include "shared/uProgresso.h"
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextStream>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class OperacoesLongas;
+
+// One long operation: where the clerk starts it, its fixture, the run, what a stop keeps and the check of it.
+struct OperacaoLonga {
+    const char* nome;                                  // the case's name
+    const char* menu;                                  // its menu item and command, as the clerk reaches it
+    const char* unidade;                               // "inteira" (rolled back whole) or "feitos" (kept what committed)
+    std::function<void(OperacoesLongas&)> prepara;     // rows enough for several moves
+    std::function<void(OperacoesLongas&)> executa;     // the command, answered as the clerk would
+    std::function<void(OperacoesLongas&)> confere;     // the database after the stop
+    int parada = 3;                                    // the move of the progress window that presses its stop
+};
+
+class OperacoesLongas : public test::BancoModulo, public ::testing::WithParamInterface<OperacaoLonga> {
+public:
+    void SetUp() override
+    {
+        AbreBanco({}, true);
+        os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\PausaTentativaItem", 0);
+    }
+    void TearDown() override
+    {
+        ServicosVendas().DesdobraContasReceber = nullptr;
+        FechaBanco([this] {
+            banco.reset();
+            regras.reset();
+            delete fmEmailAutomatico;
+            delete fmProdutoContagemBalanco;
+            delete fmProdutosRelatorios64;
+            comissao.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+    }
+    TfmBancoDados& Manutencao()
+    {
+        if (!banco)
+            banco = std::make_unique<TfmBancoDados>();
+        return *banco;
+    }
+    template <class T> static T* W(QWidget* janela, const char* nome)
+    {
+        return janela ? janela->findChild<T*>(QString::fromLatin1(nome)) : nullptr;
+    }
+    QString Arquivo(const QString& nome) const { return pasta.filePath(nome); }
+    // n documents of branch "01" with one item of 10,00 each, their totals zero and no exit date
+    void Documentos(int n)
+    {
+        for (int d = 1; d <= n; ++d) {
+            Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA, "
+                            "TOTAL_DOC) values (%1, '1', '00001', '2', '01', current_date, 0)")
+                        .arg(d));
+            Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO, "
+                            "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT, DATA) values (%1, '1', '00001', '2', '01', 1, 'P1', "
+                            "1, 10, current_date)")
+                        .arg(d));
+        }
+    }
+    // products 00001..0000n in stock 10, and count 7 (validated) counting each at 3
+    void Contagem(int n)
+    {
+        Empresa("PRCONTAGEM = 'S', SENHAEXCLUSAOBALANCO = null");
+        Executa("insert into ACEM16CG (CGCODIGO, CGSEQUENCIA, CGSITUACAO, PRCODIGO, CGDATAC1) values (7, 0, '3', '', "
+                "'2024-03-01 08:00')");
+        for (int p = 1; p <= n; ++p) {
+            const QString codigo = QString::number(p).rightJustified(5, '0');
+            Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PRCUSTOMEDIO, PCO_VENDA, PCO_CUSTO, "
+                    "UNIDADE_MEDIDA) values ('" + codigo + "', 'PRODUTO " + codigo + "', 10, 1, 2, 1, 'UN')");
+            Executa(QString("insert into ACEM16CG (CGCODIGO, CGSEQUENCIA, PRCODIGO, CGQUANTIDADEC1, CGQUANTIDADEC3, "
+                            "CGDATAC1) values (7, %1, '%2', 3, 3, '2024-03-01 10:00')")
+                        .arg(p)
+                        .arg(codigo));
+        }
+    }
+    // customers 10001..(10000 + n), as a transfer file would bring them
+    void Clientes(int n)
+    {
+        for (int c = 1; c <= n; ++c)
+            Executa(QString("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('%1', 'CLIENTE %1')").arg(10000 + c));
+    }
+
+    std::unique_ptr<TfmBancoDados> banco;
+    std::unique_ptr<TRegrasNotaFiscal> regras;
+    std::unique_ptr<test::CaixaSmtp> caixa;
+    std::unique_ptr<TCalculoComissao> comissao;
+};
+
+const OperacaoLonga kOperacoes[] = {
+    {"GerarNFTodaSelecao", "Faturamento > Emissão de Nota Fiscal > Gerar NF Toda Seleção", "feitos",
+     [](OperacoesLongas& t) {
+         t.Empresa(test::EmpresaFaturamento());
+         t.Empresa(test::EmpresaReceber());
+         for (const QString& l : test::LinhasFaturamento())
+             t.Executa(l);
+         t.Executa(test::TabelaDuasParcelas());
+         t.Executa(test::ProdutoFaturamento("P1"));
+         for (const char* p : {"00081", "00082", "00083", "00084", "00085"}) {
+             t.Executa(test::PedidoFaturamento(p));
+             t.Executa(test::ItemFaturamento(p, 1, "P1", 1, 10.00));
+         }
+         ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra& a) {
+             dmFinanceiro()->DesdobraContasReceber(a);
+         };
+     },
+     [](OperacoesLongas& t) {
+         t.regras = std::make_unique<TRegrasNotaFiscal>();
+         t.regras->edTexto.clear();
+         t.regras->bbPesquisarClick();
+         t.tela->CancelUnscripted = true;   // the instalments of each invoice are not viewed
+         t.tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar nota fiscal de todos pedidos pesquisados?");
+         ui::Guard([&] { t.regras->GerarNFTodaSeleo1Click(); });
+     },
+     [](OperacoesLongas& t) {
+         // the invoice under way when the stop came finished whole; the orders not reached stay queued
+         EXPECT_EQ(t.Valor("select list(NUMERO_PEDIDO || IMPRESSO_NF, ',') from (select * from AVEC8501 order by "
+                           "NUMERO_PEDIDO)").toString(),
+                   "00081S,00082S,00083N,00084N,00085N");
+         EXPECT_EQ(t.Conta("ACEM1401"), 2);
+         EXPECT_EQ(t.Conta("ACEM14IT"), 2);
+         EXPECT_EQ(t.Valor("select count(distinct NUMERO_DOCUMENTO) from ACRC5001").toInt(), 2)
+             << "each invoice with its receivables";
+     }},
+
+    {"MalaDireta", "Outros > Mala Direta Eletrônica > Enviar", "feitos",
+     [](OperacoesLongas& t) {
+         t.Empresa("EMAIL = 'loja@empresa.com.br', CLCONTATORESTRITO = 'A'");
+         for (int c = 1; c <= 5; ++c)
+             t.Executa(QString("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL) values ('%1', 'CLIENTE %1', "
+                               "'c%1@cliente.test')")
+                           .arg(QString::number(c).rightJustified(5, '0')));
+         t.caixa = std::make_unique<test::CaixaSmtp>();
+         ASSERT_GT(t.caixa->Porta(), 0);
+         ASSERT_TRUE(t.caixa->GravaConta(email::ArquivoConfigEmail(), "loja@empresa.com.br", "Loja Teste"));
+     },
+     [](OperacoesLongas& t) {
+         pacotes::ShowJanela("Out", "fmEmailAutomatico");
+         ASSERT_NE(fmEmailAutomatico, nullptr);
+         QWidget* f = fmEmailAutomatico;
+         OperacoesLongas::W<QRadioButton>(f, "rbDestino0")->setChecked(true);
+         OperacoesLongas::W<QLineEdit>(f, "edCodIni")->setText("'00001','00002','00003','00004','00005'");
+         OperacoesLongas::W<QLineEdit>(f, "EdAssunto")->setText("Novidades");
+         OperacoesLongas::W<QPlainTextEdit>(f, "meMensagem")->setPlainText("Linha fixa");
+         OperacoesLongas::W<QAbstractButton>(f, "btPesquisar")->click();
+         t.tela->AnswerQuestion("Sim", "Tem certeza de que deseja enviar email para registros selecionados?");
+         OperacoesLongas::W<QAbstractButton>(f, "btEnviar")->click();
+     },
+     [](OperacoesLongas& t) {
+         // the two messages sent stay sent and recorded; the three others are neither sent nor recorded
+         EXPECT_EQ(t.caixa->Recebidas().size(), 2);
+         EXPECT_EQ(t.Coluna("select COD_CLI from CADCOM order by COD_CLI"), (QStringList{"00001", "00002"}));
+         EXPECT_EQ(fmEmailAutomatico->cdsHistorico.RecordCount(), 2);
+         EXPECT_EQ(t.tela->LastMessage(), "Envio interrompido pelo usuário. As mensagens restantes não foram "
+                                          "enviadas.\rTotal de emails enviados: 2");
+     }},
+
+    {"TransferenciaExportar", "Outros > Manutenção dos Dados > Transferência > Exportar", "inteira",
+     [](OperacoesLongas& t) { t.Clientes(350); },
+     [](OperacoesLongas& t) {
+         ui::Guard([&] {
+             t.Manutencao().ExportarArquivoTranferencia("AUGC0301", {}, t.Arquivo("clientes.sql"), nullptr);
+         });
+     },
+     [](OperacoesLongas& t) {
+         // half a table's script would import as if it were the whole table
+         EXPECT_FALSE(QFile::exists(t.Arquivo("clientes.sql")));
+         EXPECT_EQ(t.tela->LastMessage(), "Exportação interrompida pelo usuário. O arquivo " + t.Arquivo("clientes.sql") +
+                                              " não foi gerado.");
+     }},
+
+    {"TransferenciaImportar", "Outros > Manutenção dos Dados > Transferência > Importar", "feitos",
+     [](OperacoesLongas& t) {
+         QFile f(t.Arquivo("clientes.sql"));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+         QTextStream s(&f);
+         for (int c = 1; c <= 350; ++c)
+             s << QString("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('%1', 'CLIENTE %1');\n").arg(20000 + c);
+     },
+     [](OperacoesLongas& t) { t.Manutencao().ExecutarScriptInsertUpdate(t.Arquivo("clientes.sql"), nullptr); },
+     [](OperacoesLongas& t) {
+         // each row committed as it went: the 200 lines read before the stop are in, the 150 after are not
+         EXPECT_EQ(t.Conta("AUGC0301", "where CODIGO_CLIENTE between '20001' and '20350'"), 200);
+         EXPECT_EQ(t.Valor("select max(CODIGO_CLIENTE) from AUGC0301").toString(), "20200");
+         EXPECT_TRUE(t.tela->LastMessage().startsWith("Importação interrompida pelo usuário na linha 201 de 350."))
+             << t.tela->LastMessage().toStdString();
+     }},
+
+    {"SincroniaCalculo", "Produtos > Contagem de Estoque > Sincronizar", "inteira",
+     [](OperacoesLongas& t) { t.Contagem(5); },
+     [](OperacoesLongas&) { ui::Guard([] { AbreSincroniaContagem(7, false); }); },
+     [](OperacoesLongas& t) {
+         // reading only: the window does not open and nothing was written
+         EXPECT_EQ(fmProdutoContagemBalanco, nullptr);
+         EXPECT_EQ(t.Conta("ACEM1401"), 0);
+         EXPECT_EQ(t.tela->LastMessage(), "Cálculo da sincronia interrompido pelo usuário. Nenhum balanço foi gerado.");
+     }},
+
+    {"SincroniaBalanco", "Produtos > Contagem de Estoque > Sincronizar > OK", "inteira",
+     [](OperacoesLongas& t) {
+         t.Contagem(5);
+         AbreSincroniaContagem(7, false);   // the list computed before the stop is armed
+     },
+     [](OperacoesLongas& t) {
+         ASSERT_NE(fmProdutoContagemBalanco, nullptr);
+         t.tela->AnswerQuestion("Sim", "Tem certeza de que deseja Inserir Balanço dos itens selecionados?");
+         OperacoesLongas::W<QAbstractButton>(fmProdutoContagemBalanco, "btOK")->click();
+     },
+     [](OperacoesLongas& t) {
+         // the document, its items, the stocks and the count's state are one unit
+         EXPECT_EQ(t.Conta("ACEM1401"), 0);
+         EXPECT_EQ(t.Conta("ACEM14IT"), 0);
+         EXPECT_EQ(t.Valor("select sum(ESTOQUE) from ACEC1101").toDouble(), 50) << "five products of 10 as they were";
+         EXPECT_EQ(t.Valor("select PRCODIGO from ACEM16CG where CGSEQUENCIA = 0").toString(), "")
+             << "the count can be synchronised again";
+         EXPECT_EQ(t.tela->LastMessage(), "Balanço cancelado pelo usuário.\rNenhum documento foi gravado e o estoque "
+                                          "não foi alterado.");
+     }},
+
+    {"RevisaoCalculoImpostos", "Outros > Manutenção dos Dados > Revisão de Cálculo de Impostos e Totais", "feitos",
+     [](OperacoesLongas& t) { t.Documentos(5); },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerText("01");
+         ui::Guard([&] { t.Manutencao().BitBtn1Click(); });
+     },
+     [](OperacoesLongas& t) {
+         EXPECT_EQ(t.Coluna("select DOCUMENTO from ACEM1401 where TOTAL_DOC = 10 order by DOCUMENTO"),
+                   (QStringList{"1", "2"}))
+             << "the two documents revised keep their totals, the three others wait for the next run";
+         EXPECT_EQ(t.Conta("ACEM1401", "where TOTAL_DOC = 0"), 3);
+         EXPECT_TRUE(t.tela->LastMessage().startsWith("Correção interrompida pelo usuário: 2 de 5"))
+             << t.tela->LastMessage().toStdString();
+     }},
+
+    {"RefazerNumeracaoPedidos", "Outros > Manutenção dos Dados > Refazer Numeração dos Pedidos", "feitos",
+     [](OperacoesLongas& t) {
+         t.Empresa("PVNUMERO = 'P'");
+         for (const char* p : {"00003", "00007", "00010", "00015", "00020"}) {
+             t.Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO) values ('%1')").arg(p));
+             t.Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD) values ('%1', 1)").arg(p));
+         }
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Sim", "refazer a numeração");
+         ui::Guard([&] { t.Manutencao().bbRefazerNumeracaoPVClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // each order moved with its items in its own unit: two renumbered, three as they were, none lost
+         EXPECT_EQ(t.Coluna("select NUMERO_PEDIDO from AVEC8501 order by 1"),
+                   (QStringList{"00001", "00002", "00010", "00015", "00020"}));
+         EXPECT_EQ(t.Coluna("select NUMERO_PEDIDO from AVEC85IT order by 1"),
+                   (QStringList{"00001", "00002", "00010", "00015", "00020"}));
+     }},
+
+    {"DataSaidaDocumentos", "Outros > Manutenção dos Dados > Data de Saída", "feitos",
+     [](OperacoesLongas& t) { t.Documentos(5); },
+     [](OperacoesLongas& t) { ui::Guard([&] { t.Manutencao().btDataSaidaClick(); }); },
+     [](OperacoesLongas& t) {
+         // the dates filled before the stop are committed, the three others stay empty
+         EXPECT_EQ(t.Coluna("select DOCUMENTO from ACEM1401 where DATA_SAIDA is not null order by DOCUMENTO"),
+                   (QStringList{"1", "2"}));
+         EXPECT_EQ(t.Conta("ACEM1401", "where DATA_SAIDA is null"), 3);
+         EXPECT_TRUE(t.tela->LastMessage().startsWith("Correção interrompida pelo usuário: 2 de 5"));
+     }},
+
+    {"AcertoValorColuna", "Outros > Manutenção dos Dados > Acerto de Valor (Arredondar)", "feitos",
+     [](OperacoesLongas& t) {
+         for (int p = 1; p <= 5; ++p)
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('%1', 'PRODUTO', %2)")
+                           .arg(QString::number(p).rightJustified(5, '0'))
+                           .arg(p + 0.125, 0, 'f', 3));
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Arredondar").AnswerText("ACEC1101").AnswerText("PCO_VENDA");
+         ui::Guard([&] { t.Manutencao().bbAcertaValorQQClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // one value per statement, committed: two values rounded to the cent (x,125 → x,13), three as they were
+         EXPECT_EQ(t.Conta("ACEC1101", "where PCO_VENDA * 1000 - floor(PCO_VENDA) * 1000 = 130"), 2);
+         EXPECT_EQ(t.Conta("ACEC1101", "where PCO_VENDA * 1000 - floor(PCO_VENDA) * 1000 = 125"), 3);
+     }},
+
+    {"CentroRelatoriosProdutos", "Produtos > Outros Relatórios > Curva ABC > Por Item > Pesquisar", "inteira",
+     [](OperacoesLongas& t) {
+         t.Empresa("PRSALVARPOSICAO = 'N', PRSALVARDESCCOM = 'N', UGOUTROSRELATORIOS = 'S', UGGERAL = '2'");
+         t.Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('00001', '1')");
+         t.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Cliente Um', 'SP')");
+         for (int d = 1; d <= 6; ++d) {
+             const QString produto = QString::number(100 + d);
+             t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('" + produto + "', 'PRODUTO " + produto + "')");
+             t.Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, "
+                               "ENTRADA_SAIDA, DATA) values (%1, '1', '01', '00001', '00001', 'S', '2024-02-15')")
+                           .arg(d));
+             t.Executa(QString("insert into ACEM14IT (SEQUENCIA, DOCUMENTO, COD_CLI, SERIE, COD_OP, MELOCAL, "
+                               "CODIGOPRODUTO, VALOR_TOTAL_UNIT, QUNATIDADEPRODUTO, MEITCFOP) values (1, %1, '00001', "
+                               "'1', '00001', '01', '%2', %3, 1, '00001')")
+                           .arg(d)
+                           .arg(produto)
+                           .arg(10 * d));
+         }
+     },
+     [](OperacoesLongas&) {
+         AbrirJanelaModulo("TfmProdutosRelatorios64", ModoJanela::PrimeiroUso, "Outros Relatórios");
+         ASSERT_NE(fmProdutosRelatorios64, nullptr);
+         QWidget* c = fmProdutosRelatorios64;
+         QTreeWidget* arvore = OperacoesLongas::W<QTreeWidget>(c, "tvRelatorios");
+         QTreeWidgetItem* no = arvore->topLevelItem(0);
+         for (const QString& p : {QString("Curva ABC"), QString("Por Item")}) {
+             QTreeWidgetItem* achado = nullptr;
+             for (int i = 0; no && i < no->childCount(); ++i)
+                 if (no->child(i)->text(0) == p)
+                     achado = no->child(i);
+             no = achado;
+         }
+         ASSERT_NE(no, nullptr);
+         arvore->setCurrentItem(no);
+         OperacoesLongas::W<ui::DateEdit>(c, "deDataDe")->SetText("01/01/24");
+         OperacoesLongas::W<ui::DateEdit>(c, "deDataAte")->SetText("31/03/24");
+         OperacoesLongas::W<QAbstractButton>(c, "btPesquisar")->click();
+     },
+     [](OperacoesLongas&) {
+         // a report stopped half-way leaves no half report to print or export
+         ui::DBGrid* grade = fmProdutosRelatorios64->Grade();
+         db::DataSet* linhas = grade ? grade->DataSet() : nullptr;
+         EXPECT_EQ(linhas && linhas->Active() ? linhas->RecordCount() : 0, 0);
+     }},
+
+    {"AcertoDaContagem", "Produtos > Contagem de Estoque > Gerar Acerto de Estoque", "inteira",
+     [](OperacoesLongas& t) {
+         t.Empresa("PRCONTAGEM = 'P', LOCALESTOQUE = 'N', UGESPECIFICOEMPRESA = 0, PRSALVARPOSICAO = 'N', "
+                   "PRAPLICACAO = 'C', ULT_NF = null");
+         t.Executa("update or insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (101, '0', 'ENTRADA ACERTO') "
+                   "matching (COD_OP)");
+         t.Executa("update or insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (501, '1', 'SAIDA ACERTO') "
+                   "matching (COD_OP)");
+         t.Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+         t.Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values (1, 1, "
+                   "'2025-03-10 10:00:00', 1, 'F')");
+         for (int p = 1; p <= 5; ++p) {
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, PRATIVO, COM_FAB_S_FS, QTDE_PRODUCAO, "
+                               "UNIDADE_MEDIDA, ESTOQUE, PRCUSTOMEDIO, PCO_VENDA) values ('P%1', 'PRODUTO %1', 'S', "
+                               "'1', 0, 'UN', 10, 1, 2)")
+                           .arg(p));
+             // odd products counted one more, even ones one less: both documents are written
+             t.Executa(QString("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, "
+                               "DIFERENCA) values (%1, 1, 'P%2', 0, 0, %3)")
+                           .arg(100 + p)
+                           .arg(p)
+                           .arg(p % 2 ? 1 : -1));
+         }
+         dmOut->CarregarContagem(1);
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Sim");
+         ui::Guard([] { AcertarContagem({1, 1, "101", "501"}); });
+     },
+     [](OperacoesLongas& t) {
+         // documents, items, stocks and statuses are one unit: the count stays finished and can be adjusted again
+         EXPECT_EQ(t.Conta("ACEM1401", "where SERIE_DOC = 'A'"), 0);
+         EXPECT_EQ(t.Conta("ACEM14IT", "where SERIE = 'A'"), 0);
+         EXPECT_EQ(t.Valor("select sum(ESTOQUE) from ACEC1101").toDouble(), 50);
+         EXPECT_EQ(t.Valor("select (select CTDTSTATUS from ACEM16CTDT where CTDTCODIGO = 1) || (select CTSTATUS "
+                           "from ACEM16CT where CTCODIGO = 1) from RDB$DATABASE").toString(), "FA");
+     }},
+
+    {"CalculoComissoes", "Fornecedores > Comissões > Calcular", "feitos",
+     [](OperacoesLongas& t) {
+         t.Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('101', '1')");
+         t.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C0001', 'CLIENTE UM')");
+         t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COMISSAO, COM_FAB_S_FS) values ('P1', 'PRODUTO P1', 0, '0')");
+         t.Executa("insert into AUGC05CV (CVCODIGO, CVSEQUENCIA, CVDESCRICAO, CVMONTIPO, CVMONPERCENTUAL, CVALIQUOTA, "
+                   "CVPAGAMENTO, CVSERVICO, CVSERVICOCOM, CVVARTIPO, CVALIQUOTAMANUAL) values (1, 0, 'REGRA 1', 'V', 100, "
+                   "'V', 'V', 'N', 0, 'D', 'N')");
+         int n = 0;
+         for (const char* nome : {"ANA", "BIA", "CAIO"}) {
+             ++n;
+             t.Executa(QString("insert into AUGC0501 (FCOD, FNOME, FTIPO, CVCODIGO, FCOMISSAO) values ('V000%1', '%2', "
+                               "'V', 1, 10)")
+                           .arg(n)
+                           .arg(nome));
+             t.Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, "
+                               "VENDEDOR_DOC, TOTAL_DOC) values ('%1', '1', '01', 'C0001', '101', '03/10/2026', "
+                               "'V000%1', 100)")
+                           .arg(n));
+             t.Executa(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, "
+                               "CODIGOPRODUTO, DATA, QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT, UGINSERIDO) values ('%1', "
+                               "'C0001', '101', '1', 1, '01', 'P1', '03/10/2026', 1, 100, "
+                               "cast('03/10/2026' as timestamp) + 1 / 86400.0)")
+                           .arg(n));
+         }
+         t.comissao = std::make_unique<TCalculoComissao>(*t.dm);
+         t.comissao->filtros.dataInicial = QDate(2026, 3, 1);
+         t.comissao->filtros.dataFinal = QDate(2026, 3, 31);
+     },
+     [](OperacoesLongas& t) { ui::Guard([&] { t.comissao->CalcularComissao(); }); },
+     [](OperacoesLongas& t) {
+         // each seller's items are committed as they are written: ANA and BIA calculated, CAIO not reached
+         EXPECT_EQ(t.comissao->cdsComissao.RecordCount(), 2);
+         EXPECT_EQ(t.Coluna("select DOCUMENTO from ACEM14IT where coalesce(COMISSAO, 0) > 0 order by DOCUMENTO"),
+                   (QStringList{"1", "2"}));
+         EXPECT_EQ(t.tela->LastMessage(), "Cálculo das comissões interrompido pelo usuário: 2 de 3 vendedores "
+                                          "calculados.");
+     },
+     5},   // the search and its step, the calculation shown, then one move per seller
+};
+
+TEST_P(OperacoesLongas, ProgressoModalEParadaSemNadaPelaMetade)
+{
+    const OperacaoLonga& op = GetParam();
+    SCOPED_TRACE(std::string(op.nome) + " — " + op.menu + " (" + op.unidade + ")");
+    op.prepara(*this);
+    if (HasFatalFailure())
+        return;
+    tela->StopProgressAt(op.parada);
+    op.executa(*this);
+    const QList<ui::ProgressShown>& movimentos = tela->Progress();
+    ASSERT_GE(movimentos.size(), op.parada) << "the progress window moved " << movimentos.size() << " times";
+    int maior = 0;
+    bool contada = false;
+    for (const ui::ProgressShown& m : movimentos) {
+        EXPECT_EQ(m.window, "fmProgresso") << m.text.toStdString();
+        EXPECT_TRUE(m.modal) << "not the modal window on top at: " << m.text.toStdString();
+        maior = std::max(maior, m.position);
+        contada = contada || m.maximum > 0;
+    }
+    // a bar of a known count moves on; one of an unknown count (a report's rows) is busy and moved at each row
+    if (contada)
+        EXPECT_GE(maior, 2) << "the bar advanced";
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible()) << "the progress window hidden at the end";
+    op.confere(*this);
+}
+
+void PrintTo(const OperacaoLonga& op, std::ostream* os) { *os << op.nome; }
+
+INSTANTIATE_TEST_SUITE_P(Todas, OperacoesLongas, ::testing::ValuesIn(kOperacoes),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace
