@@ -1,13 +1,15 @@
 // The text import of a sales order as the clerk runs it: a file of 20,000 lines read into the window's grid
 // ("&Abrir Arquivo") and every line posted as an item of the open order through the item rules ("Importar
 // &Registros"). Aims: per line, the 20,000-line import costs no more than 1.5x the 2,000-line one (it grew with
-// the square of the file: 500 lines 4.1 s, 2,000 lines 27.8 s, where ten times the lines cost ten times per line;
-// what still grows is the engine's read of the order's items of the product, which the item's repeated-product
-// and quantity-entered checks make per item); and the reading of the 20,000 lines into the grid
+// the square of the file: 500 lines 4.1 s, 2,000 lines 27.8 s); and the reading of the 20,000 lines into the grid
 // stays within 2x of the same 20,000 rows inserted into AVEC85IT by one prepared statement in one transaction.
-// The whole import against those bare rows is printed with that aim (2x) and not held to it: each line runs the
-// item's entry, save and after-post rules of the order (its product, prices, taxes, stock and reservation: about
-// fourteen statements per item, each prepared by the rule that runs it), which the bare rows leave out.
+// The whole import against those bare rows is printed with that aim (2x) and not held to it. Inside the import
+// each line runs one statement, the item's insert: the whole file is one unit, and what the item rules read from
+// the order, its products, operation, customer and quotes is read once per run and kept as running figures (the
+// next item number, each product's quantity already in the order and its reservation, written once at the end).
+// What the bare rows still leave out is the rules' own work on the item dataset, about 0.5 ms a line: the new
+// record's defaults, the product's entry (its data, prices, discounts, taxes, commission), the save's steps, and the
+// calculated fields worked out again at every field the rules set.
 #include "ApoioBench.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "sales/dmVendas.h"

@@ -272,8 +272,7 @@ bool TdmVendas::FigurasDoLacoValem() const
     // compositions and production write items or stock of their own; a kit's availability reads its components'
     const QString generico = Opcao("GPITEMGENERICO").toUpper(), gera = Opcao("GPGERAPV").toUpper();
     return !QStringList{"C", "S", "I", "D", "X", "M", "A", "E", "V"}.contains(generico) &&
-           !QStringList{"S", "P", "X"}.contains(gera) && Opcao("PRODUTOREPETIDO").toUpper() != "T" &&
-           Opcao("GPPESQPRODCALCULO").toUpper() != "M";
+           !QStringList{"S", "P", "X"}.contains(gera) && Opcao("GPPESQPRODCALCULO").toUpper() != "M";
 }
 
 QVariant TdmVendas::LidoNoLaco(const QString& chave, const std::function<QVariant()>& ler)

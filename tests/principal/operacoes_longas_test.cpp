@@ -224,7 +224,7 @@ const OperacaoLonga kOperacoes[] = {
              << t.tela->LastMessage().toStdString();
      }},
 
-    {"SincroniaCalculo", "Produtos > Contagem de Estoque > Sincronizar", "inteira",
+    {"SincroniaCalculo", "Produtos > Contagem de Estoque > Calcular", "inteira",
      [](OperacoesLongas& t) { t.Contagem(5); },
      [](OperacoesLongas&) { ui::Guard([] { AbreSincroniaContagem(7, false); }); },
      [](OperacoesLongas& t) {
@@ -234,7 +234,7 @@ const OperacaoLonga kOperacoes[] = {
          EXPECT_EQ(t.tela->LastMessage(), "Cálculo da sincronia interrompido pelo usuário. Nenhum balanço foi gerado.");
      }},
 
-    {"SincroniaBalanco", "Produtos > Contagem de Estoque > Sincronizar > OK", "inteira",
+    {"SincroniaBalanco", "Produtos > Contagem de Estoque > Calcular > OK", "inteira",
      [](OperacoesLongas& t) {
          t.Contagem(5);
          AbreSincroniaContagem(7, false);   // the list computed before the stop is armed
@@ -255,7 +255,7 @@ const OperacaoLonga kOperacoes[] = {
                                           "não foi alterado.");
      }},
 
-    {"RevisaoCalculoImpostos", "Outros > Manutenção dos Dados > Revisão de Cálculo de Impostos e Totais", "feitos",
+    {"RevisaoCalculoImpostos", "Outros > Manutenção dos Dados > Revisão de Cálculo", "feitos",
      [](OperacoesLongas& t) { t.Documentos(5); },
      [](OperacoesLongas& t) {
          t.tela->AnswerText("01");
@@ -270,7 +270,7 @@ const OperacaoLonga kOperacoes[] = {
              << t.tela->LastMessage().toStdString();
      }},
 
-    {"RefazerNumeracaoPedidos", "Outros > Manutenção dos Dados > Refazer Numeração dos Pedidos", "feitos",
+    {"RefazerNumeracaoPedidos", "Outros > Manutenção dos Dados > Refazer Nº Pedidos", "feitos",
      [](OperacoesLongas& t) {
          t.Empresa("PVNUMERO = 'P'");
          for (const char* p : {"00003", "00007", "00010", "00015", "00020"}) {
@@ -290,7 +290,7 @@ const OperacaoLonga kOperacoes[] = {
                    (QStringList{"00001", "00002", "00010", "00015", "00020"}));
      }},
 
-    {"DataSaidaDocumentos", "Outros > Manutenção dos Dados > Data de Saída", "feitos",
+    {"DataSaidaDocumentos", "Outros > Manutenção dos Dados > Valida Data_Saida", "feitos",
      [](OperacoesLongas& t) { t.Documentos(5); },
      [](OperacoesLongas& t) { ui::Guard([&] { t.Manutencao().btDataSaidaClick(); }); },
      [](OperacoesLongas& t) {
@@ -301,7 +301,7 @@ const OperacaoLonga kOperacoes[] = {
          EXPECT_TRUE(t.tela->LastMessage().startsWith("Correção interrompida pelo usuário: 2 de 5"));
      }},
 
-    {"AcertoValorColuna", "Outros > Manutenção dos Dados > Acerto de Valor (Arredondar)", "feitos",
+    {"AcertoValorColuna", "Outros > Manutenção dos Dados > Acerta Valor > Arredondar", "feitos",
      [](OperacoesLongas& t) {
          for (int p = 1; p <= 5; ++p)
              t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('%1', 'PRODUTO', %2)")
@@ -401,7 +401,7 @@ const OperacaoLonga kOperacoes[] = {
                            "from ACEM16CT where CTCODIGO = 1) from RDB$DATABASE").toString(), "FA");
      }},
 
-    {"CalculoComissoes", "Fornecedores > Comissões > Calcular", "feitos",
+    {"CalculoComissoes", "Fornecedores > Controle de Comissões > Pesquisar", "feitos",
      [](OperacoesLongas& t) {
          t.Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('101', '1')");
          t.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C0001', 'CLIENTE UM')");
