@@ -11,6 +11,10 @@
 #include "reports/uRelatorio.h"
 #include "support/TestDatabase.h"
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QMenu>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -44,6 +48,31 @@ protected:
     template <class W = QWidget> W* C(const char* nome) { return fmProdutoAquisicao->findChild<W*>(nome); }
     QString Usuario() const { return IbUserName.toUpper(); }
 };
+
+// "Incluir" > "Documento": the entry document picked in its search gives the calculation its keys and its total.
+TEST_F(JanelaAquisicao, DocumentoDeEntradaTrazSeuTotal)
+{
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, TOTAL_DOC) "
+            "values (120, '01', '01', '00002', 1102, current_date, 26.4)");
+    AbreCalculo();
+    bool escolheu = false;
+    QTimer::singleShot(0, [&escolheu] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        escolheu = w->objectName() == "fmPesquisaDocumentosEntrada";
+        w->findChild<QLineEdit*>("edDataInicial")->setText("01/01/20");
+        w->findChild<QLineEdit*>("edDataFinal")->setText("31/12/40");
+        w->findChild<QRadioButton*>("rgOnde1")->setChecked(true);
+        auto* documento = w->findChild<QLineEdit*>("edDocumento");
+        documento->setText("000120");
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QApplication::sendEvent(documento, &f3);
+    });
+    tela->AnswerQuestion("Documento", "Deseja efetuar pesquisa de produtos");
+    C<QPushButton>("bbIncluir")->click();
+    EXPECT_TRUE(escolheu);
+    EXPECT_NEAR(C<ui::NumberEdit>("edValorTotal")->AsFloat(), 26.4, 1e-9) << "the document's total, not zero";
+}
 
 TEST_F(JanelaAquisicao, OCaminhoDoUsuario)
 {
