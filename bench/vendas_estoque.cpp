@@ -53,7 +53,8 @@ void Prepara(const QString& pasta)
 // The order back as it was before its update, outside the timing.
 void Desfaz()
 {
-    for (const char* sql : {"delete from ACEM14IT", "delete from ACEM1401",
+    // the series' numbering lock row too: the replay inserts it as the recorded run did
+    for (const char* sql : {"delete from ACEM14IT", "delete from ACEM1401", "delete from ACEM14TRAVA",
                             "update AVEC8501 set IMPRESSO_NF = null, MEDOCUMENTOATUALIZADO = null",
                             "update AVEC85IT set VEITENTREGA = null, VEITENTREGADOCUMENTO = null, "
                             "VEITENTREGAQUANTIDADE = 0, VEITCONTROLENF = null"})
