@@ -271,13 +271,12 @@ public:
     // A run of new items of one order (a text file's lines, the order locked by its window): the plain
     // reservation of a product (no branch, location, technical assistance or production order) is read once,
     // kept as a running figure as the run's items are stored (ItemGravadoNaReserva), and written to the product
-    // once, at ConcluiReservasDoPedido; AbandonaReservasDoPedido drops what was held back (the run's unit went
-    // back). ReservaDoProduto is the QTDE_PRODUCAO the product's row would hold by now.
+    // once, at ConcluiReservasDoPedido (also after a failure: inside the caller's unit its rollback takes them back).
+    // ReservaDoProduto is the QTDE_PRODUCAO the product's row would hold by now.
     void IniciaReservasDoPedido(const QString& sPedido);
     void ItemGravadoNaReserva(const QString& sProduto, double dQuantidade, const QString& sEntrega);
     void RelerReservasDoPedido();   // an item of the order was edited: the sums are read again
     void ConcluiReservasDoPedido();
-    void AbandonaReservasDoPedido();
     double ReservaDoProduto(const QString& sProduto, double dLida) const;
     double ReservadoOrdemProducao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);
     void ReservadoOrdemProducaoComposicao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);

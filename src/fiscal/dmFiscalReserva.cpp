@@ -237,8 +237,6 @@ void TdmFiscal::ConcluiReservasDoPedido()
     dm_.ConfirmaRetendo();
 }
 
-void TdmFiscal::AbandonaReservasDoPedido() { reservasPedido_ = ReservasDoPedido{}; }
-
 void TdmFiscal::RelerReservasDoPedido() { reservasPedido_.somas.clear(); }
 
 double TdmFiscal::ReservaDoProduto(const QString& sProduto, double dLida) const

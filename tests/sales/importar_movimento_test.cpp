@@ -13,7 +13,6 @@
 #include "sales/uProdutoImportarMovimentoInterno.h"
 #include "sales/uConfiguraImpressao.h"
 #include "shared/uProgresso.h"
-#include "platform/ui/Busy.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -855,28 +854,6 @@ QString ColunasDoPedido(const QString& pedido)
     return valores.join(" ");
 }
 
-// A progress window that counts what it is told and asks to stop after a number of steps (0: never).
-class ProgressoEspiao : public ui::ProgressWindow {
-public:
-    explicit ProgressoEspiao(int pararApos = 0) : pararApos_(pararApos) { anterior_ = ui::SetProgressWindow(this); }
-    ~ProgressoEspiao() override { ui::SetProgressWindow(anterior_); }
-    void Start(int t, const QString& texto) override
-    {
-        total = t;
-        titulo = texto;
-    }
-    void Step(const QString&) override { ++passos; }
-    void SetText(const QString&) override {}
-    void Finish() override { ++terminos; }
-    bool AbortRequested() const override { return pararApos_ > 0 && passos >= pararApos_; }
-    int total = -1, passos = 0, terminos = 0;
-    QString titulo;
-
-private:
-    int pararApos_;
-    ui::ProgressWindow* anterior_;
-};
-
 // Stock refused and trimmed, and each product's reservation kept: the order queued for invoicing reserves
 // what it holds, no stock goes negative and no pending order is made.
 class ImportacaoPedidoEstoque : public ImportacaoPedido {
@@ -968,8 +945,9 @@ TEST_F(ImportacaoPedidoEstoque, ArquivoGravaOQueAsLinhasDigitadasGravam)
     EXPECT_EQ(reservasImportadas, Reservas());
 }
 
-// The clerk's cancel in the progress window takes the whole file back: no item, the header's table from the
-// file's first line undone, the reservations as they were; the window stays open for another try.
+// The clerk's cancel in the module's progress window (modal, advancing line by line) takes the whole file back:
+// no item, the header's table from the file's first line undone, the reservations as they were; the window
+// stays open for another try.
 TEST_F(ImportacaoPedidoEstoque, CancelarDesfazOArquivoInteiro)
 {
     PedidoNaFila("00042");
@@ -977,13 +955,18 @@ TEST_F(ImportacaoPedidoEstoque, CancelarDesfazOArquivoInteiro)
     TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
     j.AbrirMovimentoTexto(Arquivo({"P4    2     02", "P3    3", "P4    1", "P3    1", "P4    5"}));
     tela->AnswerQuestion("Sim", "Tem certeza");
-    {
-        ProgressoEspiao progresso(4);   // the fourth line is under way when the clerk cancels
-        EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
-        EXPECT_EQ(progresso.total, 5);
-        EXPECT_EQ(progresso.passos, 4);
-        EXPECT_EQ(progresso.terminos, 1);
+    tela->StopProgressAt(4);   // shown, then the first three lines: the third is stored before the stop is seen
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+    QList<int> posicoes;
+    for (const ui::ProgressShown& p : tela->Progress()) {
+        EXPECT_EQ(p.window, "fmProgresso");
+        EXPECT_TRUE(p.modal);
+        EXPECT_EQ(p.maximum, 5);
+        posicoes << p.position;
     }
+    EXPECT_EQ(posicoes, (QList<int>{0, 1, 2, 3}));
+    ASSERT_NE(fmProgresso, nullptr);
+    EXPECT_FALSE(fmProgresso->isVisible());
     EXPECT_EQ(tela->LastMessage(), "Importação cancelada. Nenhum item do arquivo foi gravado no pedido.");
     EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
     EXPECT_EQ(ColunasDoPedido("00042"), cabecalho);
@@ -995,6 +978,7 @@ TEST_F(ImportacaoPedidoEstoque, CancelarDesfazOArquivoInteiro)
     tela->AnswerQuestion("Sim", "Tem certeza");
     EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
     EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 5);
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
 }
 
 class ImportacaoCompra : public Importacao {
