@@ -3,6 +3,7 @@
 // of one day. Each run reads on a query of its own and the values reach the statements bound.
 #include "principal/uBancoDados.h"
 #include "core/uDataMod.h"
+#include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/db.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QTime>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -121,6 +123,21 @@ struct ProgressoBalanco {
     }
 };
 
+// One item of the count in a unit of its own inside the document's: a failure is reported, undoes that item
+// alone and the count goes on with the next product.
+void InsereItemBalanco(const ItemDocumentoNovo& i)
+{
+    try {
+        dmGlobal->UmaUnidade("SP_BALANCOITEM", [&] { dmFiscal()->InseriItemAcem14it(i); });
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TdmGlobal.InseriItemAcem14it", e, i.documento);
+        MostraAviso("Não Foi possível inserir o item " + QString::number(i.sequencia) + "\r\n(Prod.:" + i.produto +
+                    ") do documento " + i.documento + "\r\n" + TratarExcecao(e));
+    }
+}
+
 // The count document written as one unit; false (with its message) when the stop undid it.
 bool BalancoEmUnidade(const std::function<void()>& corpo)
 {
@@ -208,7 +225,7 @@ void TfmBancoDados::btZerarComBalancoClick()
                     ValoresDoProduto(i, *produtos);
                     i.local = l;
                     i.recalcularEstoque = true;
-                    dmFiscal()->InseriItemAcem14it(i);
+                    InsereItemBalanco(i);
                 }
                 progresso.Passo("Verificando " + QString::number(++n) + " de " + QString::number(total));
             }
@@ -259,7 +276,7 @@ void TfmBancoDados::btZerarComBalancoClick()
             ValoresDoProduto(i, *produtos);
             i.local = local;
             i.recalcularEstoque = true;
-            dmFiscal()->InseriItemAcem14it(i);
+            InsereItemBalanco(i);
             progresso.Passo("Inserindo " + QString::number(n) + QStringLiteral("º produto"));
         }
     });
@@ -307,7 +324,7 @@ void TfmBancoDados::BitBtn2Click()
             const double soma = somas->Fields(1).AsFloat();
             ++n;
             ItemDocumentoNovo i = ItemBalanco(documento, n, data, produto, soma < 0 ? 0 : soma, "Soma dos Locais");
-            dmFiscal()->InseriItemAcem14it(i);
+            InsereItemBalanco(i);
             dmFiscal()->PosicaoEstoque(produto);
             depois->ParamByName("DOCUMENTO").SetAsString(documento);
             depois->ParamByName("SEQUENCIA").SetAsInteger(n);

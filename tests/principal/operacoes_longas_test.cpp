@@ -358,6 +358,34 @@ const OperacaoLonga kOperacoes[] = {
                                           "não foi alterado.");
      }},
 
+    {"BalancoSomaDosLocais", "Outros > Manutenção dos Dados > Otimizador > Bal. Geral p/Local", "inteira",
+     [](OperacoesLongas& t) {
+         // one location count of 2024-03-01 with five products of 4 each in location 1
+         t.Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA) values (1, "
+                   "'AC', '00000', '00000', '01', '2024-03-01')");
+         for (int p = 1; p <= 5; ++p) {
+             const QString produto = QString::number(p).rightJustified(5, '0');
+             t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('" + produto + "', 'PRODUTO')");
+             t.Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, "
+                               "CODIGOPRODUTO, QUNATIDADEPRODUTO, DATA, LECODIGO) values (1, 'AC', '00000', '00000', "
+                               "'01', %1, '%2', 4, '2024-03-01', '1')")
+                           .arg(p)
+                           .arg(produto));
+         }
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Sim", "somar as quantidades").AnswerText("01/03/24");
+         ui::Guard([&] { t.Manutencao().BitBtn2Click(); });
+     },
+     [](OperacoesLongas& t) {
+         // the general count is one unit: only the location count is left, no header or item of the sum
+         EXPECT_EQ(t.Conta("ACEM1401"), 1);
+         EXPECT_EQ(t.Conta("ACEM14IT"), 5);
+         EXPECT_EQ(t.Conta("ACEM14IT", "where OBSERVACAO_PRODUTO = 'Soma dos Locais'"), 0);
+         EXPECT_EQ(t.tela->LastMessage(), "Balanço cancelado pelo usuário.\rNenhum documento foi gravado e o estoque "
+                                          "não foi alterado.");
+     }},
+
     {"RecalculoCustoMedio", "Outros > Manutenção dos Dados > Otimizador > Recalcular Custo Médio", "feitos",
      [](OperacoesLongas& t) {
          t.Empresa("I_CE = 'G', PRAVISALOCAL = 'N'");
