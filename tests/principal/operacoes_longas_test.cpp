@@ -338,6 +338,53 @@ const OperacaoLonga kOperacoes[] = {
      },
      4},   // the reading, the count known, then one move per product
 
+    {"RevisaoPosicaoEstoque", "Outros > Manutenção dos Dados > Otimizador > Revisar", "feitos",
+     [](OperacoesLongas& t) {
+         t.Empresa("PRSALVARPOSICAO = 'N'");
+         // a general count of 7 for each product and no movement after it: each position revised is 7
+         t.Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA, ENTRADA_SAIDA) "
+                   "values (1, 'AC', '00000', '00000', '01', '2024-03-01', 'B')");
+         for (int p = 1; p <= 5; ++p) {
+             const QString produto = QString::number(p).rightJustified(5, '0');
+             t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE) values ('" + produto + "', 'PRODUTO', 99)");
+             t.Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, "
+                               "CODIGOPRODUTO, QUNATIDADEPRODUTO, DATA, HORAMOVIMENTO) values (1, 'AC', '00000', "
+                               "'00000', '01', %1, '%2', 7, '2024-03-01', '1899-12-30 10:00:00')")
+                           .arg(p)
+                           .arg(produto));
+         }
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerText("");
+         ui::Guard([&] { t.Manutencao().bbRevisarClick(); });
+     },
+     [](OperacoesLongas& t) {
+         EXPECT_EQ(t.Conta("ACEC1101", "where ESTOQUE = 7"), 2) << "the two products revised keep their position";
+         EXPECT_EQ(t.Conta("ACEC1101", "where ESTOQUE = 99"), 3);
+         EXPECT_EQ(t.tela->LastMessage(), "Atualização interrompida pelo usuário: 2 de 5 produtos atualizados.\r"
+                                          "Execute-a novamente para concluir.");
+     }},
+
+    {"PreencheSimilares", "Outros > Manutenção dos Dados > Otimizador > Preencher Similar", "feitos",
+     [](OperacoesLongas& t) {
+         for (int p = 1; p <= 5; ++p)
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOFORNECEDOR) values ('%1', 'PRODUTO', "
+                               "'F%1')")
+                           .arg(QString::number(p).rightJustified(5, '0')));
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Sim", "completar produtos");
+         ui::Guard([&] { t.Manutencao().btPreencheSimilarClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // each similarity row committed as it was inserted: two products completed, three not reached
+         EXPECT_EQ(t.Valor("select count(distinct PRCODIGO) from ACEC11PRPR").toInt(), 2);
+         EXPECT_EQ(t.tela->LastMessage(), "Atualização interrompida pelo usuário: 2 de 5 produtos verificados.\r"
+                                          "Foram inseridos 2 Produto(s) sem similaridade própria.\rExecute-a novamente "
+                                          "para concluir.");
+     },
+     4},   // the reading, the count known, then one move per product
+
     {"BalancoAutomatico", "Outros > Manutenção dos Dados > Otimizador > Zerar com Balanço > Atual", "inteira",
      [](OperacoesLongas& t) {
          for (int p = 1; p <= 5; ++p)
