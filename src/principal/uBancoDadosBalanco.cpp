@@ -216,8 +216,9 @@ void TfmBancoDados::btZerarComBalancoClick()
                 dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço Automático")));
             if (documento.isEmpty())
                 return;   // the failure is shown by the header routine
-            int sequencia = 0, n = 0;
+            int sequencia = 0;
             for (; !produtos->Eof(); produtos->Next()) {
+                progresso.Passo("Verificando " + QString::number(sequencia) + " de " + QString::number(total));
                 for (const QString& l : codigosLocais) {
                     ItemDocumentoNovo i = ItemBalanco(documento, ++sequencia, data,
                                                       produtos->FieldByName("CODIGO").AsString(), 0,
@@ -227,7 +228,6 @@ void TfmBancoDados::btZerarComBalancoClick()
                     i.recalcularEstoque = true;
                     InsereItemBalanco(i);
                 }
-                progresso.Passo("Verificando " + QString::number(++n) + " de " + QString::number(total));
             }
             gravado = true;
         });

@@ -405,6 +405,28 @@ const OperacaoLonga kOperacoes[] = {
                                           "não foi alterado.");
      }},
 
+    {"BalancoAutomaticoZerar", "Outros > Manutenção dos Dados > Otimizador > Zerar com Balanço > Zerar", "inteira",
+     [](OperacoesLongas& t) {
+         for (int p = 1; p <= 5; ++p)
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA) "
+                               "values ('%1', 'PRODUTO', 10, 2, 1, 'UN')")
+                           .arg(QString::number(p).rightJustified(5, '0')));
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Zerar").AnswerText("");
+         t.tela->AnswerQuestion("Sim", "zerar quantidade de estoque").AnswerQuestion("Sim", "Zerar com balanço");
+         t.tela->AnswerText("01/03/24").AnswerText("");
+         ui::Guard([&] { t.Manutencao().btZerarComBalancoClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // the zeroing count is one unit: no header, no item, every stock as it was
+         EXPECT_EQ(t.Conta("ACEM1401"), 0);
+         EXPECT_EQ(t.Conta("ACEM14IT"), 0);
+         EXPECT_EQ(t.Valor("select sum(ESTOQUE) from ACEC1101").toDouble(), 50);
+         EXPECT_EQ(t.tela->LastMessage(), "Balanço cancelado pelo usuário.\rNenhum documento foi gravado e o estoque "
+                                          "não foi alterado.");
+     }},
+
     {"BalancoSomaDosLocais", "Outros > Manutenção dos Dados > Otimizador > Bal. Geral p/Local", "inteira",
      [](OperacoesLongas& t) {
          // one location count of 2024-03-01 with five products of 4 each in location 1
