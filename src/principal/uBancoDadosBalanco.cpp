@@ -3,6 +3,7 @@
 // of one day. Each run reads on a query of its own and the values reach the statements bound.
 #include "principal/uBancoDados.h"
 #include "core/uDataMod.h"
+#include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/db.h"
@@ -16,6 +17,8 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QTime>
+#include <exception>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -105,9 +108,48 @@ bool DataBalanco(const QString& texto, const QString& mensagemFutura, QDate& dat
 const char* const rotuloData = "Informe a data do balanço (dd/mm/aa):";
 const char* const rotuloLocal = "Informe o código do local de estoque desejado:";
 
+// The module's progress window over a count, modal while it runs and hidden whatever happens. A count document
+// is one unit (header, items, stocks): its stop undoes the whole document, and the tool can be run again.
+struct BalancoCancelado {};
+
 struct ProgressoBalanco {
-    ~ProgressoBalanco() { dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar")); }
+    ui::ProgressWindow& p = ui::progress();
+    ~ProgressoBalanco() { p.Finish(); }
+    void Passo(const QString& texto)
+    {
+        p.Step(texto);
+        if (p.AbortRequested())
+            throw BalancoCancelado{};
+    }
 };
+
+// One item of the count in a unit of its own inside the document's: a failure is reported, undoes that item
+// alone and the count goes on with the next product.
+void InsereItemBalanco(const ItemDocumentoNovo& i)
+{
+    try {
+        dmGlobal->UmaUnidade("SP_BALANCOITEM", [&] { dmFiscal()->InseriItemAcem14it(i); });
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TdmGlobal.InseriItemAcem14it", e, i.documento);
+        MostraAviso("Não Foi possível inserir o item " + QString::number(i.sequencia) + "\r\n(Prod.:" + i.produto +
+                    ") do documento " + i.documento + "\r\n" + TratarExcecao(e));
+    }
+}
+
+// The count document written as one unit; false (with its message) when the stop undid it.
+bool BalancoEmUnidade(const std::function<void()>& corpo)
+{
+    try {
+        dmGlobal->UmaUnidade("SP_BALANCOAUTOMATICO", corpo);
+    } catch (const BalancoCancelado&) {
+        MostraAviso(QStringLiteral("Balanço cancelado pelo usuário.\rNenhum documento foi gravado e o estoque não "
+                                   "foi alterado."));
+        return false;
+    }
+    return true;
+}
 
 void ZeraEstoque(const QString& produto)
 {
@@ -154,13 +196,6 @@ void TfmBancoDados::btZerarComBalancoClick()
         if (!Seleciona1Texto(QString::fromUtf8(rotuloLocal), QString::fromUtf8(rotuloLocal), local))
             return;
         local = local.trimmed();
-        ProgressoBalanco progresso;
-        const int total = produtos->RecordCount();
-        dmGlobal->PreparaSplashForm(total, "Aguarde...", "Mostrar");
-        const QString documento =
-            dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço Automático")));
-        if (documento.isEmpty())
-            return;   // the failure is shown by the header routine
         auto locais = ConsultaBalanco("select CODIGO from ACEC1401" + QString(local.isEmpty() ? "" : " where CODIGO = :LOCAL"),
                                "quBalancoLocais");
         if (!local.isEmpty())
@@ -172,21 +207,33 @@ void TfmBancoDados::btZerarComBalancoClick()
         locais->Close();
         if (codigosLocais.isEmpty())
             codigosLocais << local;   // the typed one, possibly empty
-        int sequencia = 0;
-        for (; !produtos->Eof(); produtos->Next()) {
-            dmGlobal->PreparaSplashForm(0, "Verificando " + QString::number(sequencia) + " de " + QString::number(total),
-                                        "Atualizar");
-            for (const QString& l : codigosLocais) {
-                ItemDocumentoNovo i = ItemBalanco(documento, ++sequencia, data, produtos->FieldByName("CODIGO").AsString(),
-                                                  0, QStringLiteral("Balanço Automático"));
-                ValoresDoProduto(i, *produtos);
-                i.local = l;
-                i.recalcularEstoque = true;
-                dmFiscal()->InseriItemAcem14it(i);
+        ProgressoBalanco progresso;
+        const int total = produtos->RecordCount();
+        bool gravado = false;
+        const bool concluido = BalancoEmUnidade([&] {
+            progresso.p.Start(total, "Aguarde...");
+            const QString documento =
+                dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço Automático")));
+            if (documento.isEmpty())
+                return;   // the failure is shown by the header routine
+            int sequencia = 0;
+            for (; !produtos->Eof(); produtos->Next()) {
+                progresso.Passo("Verificando " + QString::number(sequencia) + " de " + QString::number(total));
+                for (const QString& l : codigosLocais) {
+                    ItemDocumentoNovo i = ItemBalanco(documento, ++sequencia, data,
+                                                      produtos->FieldByName("CODIGO").AsString(), 0,
+                                                      QStringLiteral("Balanço Automático"));
+                    ValoresDoProduto(i, *produtos);
+                    i.local = l;
+                    i.recalcularEstoque = true;
+                    InsereItemBalanco(i);
+                }
             }
-        }
+            gravado = true;
+        });
         produtos->Close();
-        MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
+        if (concluido && gravado)
+            MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
         return;
     }
 
@@ -199,39 +246,43 @@ void TfmBancoDados::btZerarComBalancoClick()
     if (!Seleciona1Texto(QString::fromUtf8(rotuloLocal), QString::fromUtf8(rotuloLocal), local))
         local.clear();
     local = local.trimmed();
-    const QString documento =
-        dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço Automático")));
-    if (documento.isEmpty())
-        return;
-    ProgressoBalanco progresso;
-    dmGlobal->PreparaSplashForm(produtos->RecordCount(), "Aguarde...", "Mostrar");
     const bool zerarNegativo =
         MostraPergunta("Zerar estoque negativo ou manter atual?", {"Zerar", "Manter"}) == "Zerar";
-    int n = 0;
-    for (; !produtos->Eof(); produtos->Next()) {
-        const QString codigo = produtos->FieldByName("CODIGO").AsString();
-        double quantidade = 0;
-        if (opcao == "Atual") {
-            quantidade = produtos->FieldByName("ESTOQUE").AsFloat();
-        } else if (opcao == "Local Ind.") {
-            double saldo = 0, entrada = 0, saida = 0;
-            quantidade = dmFiscal()->QuantidadeLocalProduto(local, codigo, saldo, entrada, saida);
-        } else {
-            quantidade = dmFiscal()->PosicaoEstoque(codigo);
+    ProgressoBalanco progresso;
+    const int total = produtos->RecordCount();
+    QString documento;
+    const bool concluido = BalancoEmUnidade([&] {
+        progresso.p.Start(total, "Aguarde...");
+        documento = dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço Automático")));
+        if (documento.isEmpty())
+            return;
+        int n = 0;
+        for (; !produtos->Eof(); produtos->Next()) {
+            const QString codigo = produtos->FieldByName("CODIGO").AsString();
+            double quantidade = 0;
+            if (opcao == "Atual") {
+                quantidade = produtos->FieldByName("ESTOQUE").AsFloat();
+            } else if (opcao == "Local Ind.") {
+                double saldo = 0, entrada = 0, saida = 0;
+                quantidade = dmFiscal()->QuantidadeLocalProduto(local, codigo, saldo, entrada, saida);
+            } else {
+                quantidade = dmFiscal()->PosicaoEstoque(codigo);
+            }
+            if (zerarNegativo && quantidade < 0) {
+                quantidade = 0;
+                ZeraEstoque(codigo);
+            }
+            ItemDocumentoNovo i = ItemBalanco(documento, ++n, data, codigo, quantidade, QStringLiteral("Balanço Automático"));
+            ValoresDoProduto(i, *produtos);
+            i.local = local;
+            i.recalcularEstoque = true;
+            InsereItemBalanco(i);
+            progresso.Passo("Inserindo " + QString::number(n) + QStringLiteral("º produto"));
         }
-        if (zerarNegativo && quantidade < 0) {
-            quantidade = 0;
-            ZeraEstoque(codigo);
-        }
-        ItemDocumentoNovo i = ItemBalanco(documento, ++n, data, codigo, quantidade, QStringLiteral("Balanço Automático"));
-        ValoresDoProduto(i, *produtos);
-        i.local = local;
-        i.recalcularEstoque = true;
-        dmFiscal()->InseriItemAcem14it(i);
-        dmGlobal->PreparaSplashForm(0, "Inserindo " + QString::number(n) + QStringLiteral("º produto"), "Atualizar");
-    }
+    });
     produtos->Close();
-    MostraAviso(QStringLiteral("Operação efetuada com sucesso!") + "\nBalanço: " + documento);
+    if (concluido && !documento.isEmpty())
+        MostraAviso(QStringLiteral("Operação efetuada com sucesso!") + "\nBalanço: " + documento);
 }
 
 void TfmBancoDados::BitBtn2Click()
@@ -253,33 +304,36 @@ void TfmBancoDados::BitBtn2Click()
     somas->Open();
     somas->FetchAll();
     somas->First();
-    const QString documento =
-        dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço - Soma p/ Local")));
-    if (documento.isEmpty())
-        return;
     ProgressoBalanco progresso;
-    dmGlobal->PreparaSplashForm(somas->RecordCount(), "Aguarde...", "Mostrar");
-    // later than the location counts of the same moment, on a TIME as on a TIMESTAMP column
-    auto depois = ConsultaBalanco("update ACEM14IT set HORAMOVIMENTO = dateadd(1 second to HORAMOVIMENTO)"
-                           " where SERIE = 'AC' and DOCUMENTO = :DOCUMENTO and SEQUENCIA = :SEQUENCIA"
-                           " and COD_CLI = '00000' and COD_OP = '00000' and CODIGOPRODUTO = :PRODUTO"
-                           " and MELOCAL = '01'",
-                           "quBalancoHora");
-    int n = 0;
-    for (; !somas->Eof(); somas->Next()) {
-        const QString produto = somas->Fields(0).AsString();
-        const double soma = somas->Fields(1).AsFloat();
-        ++n;
-        ItemDocumentoNovo i = ItemBalanco(documento, n, data, produto, soma < 0 ? 0 : soma, "Soma dos Locais");
-        dmFiscal()->InseriItemAcem14it(i);
-        dmFiscal()->PosicaoEstoque(produto);
-        depois->ParamByName("DOCUMENTO").SetAsString(documento);
-        depois->ParamByName("SEQUENCIA").SetAsInteger(n);
-        depois->ParamByName("PRODUTO").SetAsString(produto);
-        depois->ExecSQL();
-        dmGlobal->IBTransaction1.CommitRetaining();
-        dmGlobal->PreparaSplashForm(0, "Inserindo " + QString::number(n) + QStringLiteral("º produto"), "Atualizar");
-    }
+    const int total = somas->RecordCount();
+    QString documento;
+    const bool concluido = BalancoEmUnidade([&] {
+        progresso.p.Start(total, "Aguarde...");
+        documento = dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço - Soma p/ Local")));
+        if (documento.isEmpty())
+            return;
+        // later than the location counts of the same moment, on a TIME as on a TIMESTAMP column
+        auto depois = ConsultaBalanco("update ACEM14IT set HORAMOVIMENTO = dateadd(1 second to HORAMOVIMENTO)"
+                               " where SERIE = 'AC' and DOCUMENTO = :DOCUMENTO and SEQUENCIA = :SEQUENCIA"
+                               " and COD_CLI = '00000' and COD_OP = '00000' and CODIGOPRODUTO = :PRODUTO"
+                               " and MELOCAL = '01'",
+                               "quBalancoHora");
+        int n = 0;
+        for (; !somas->Eof(); somas->Next()) {
+            const QString produto = somas->Fields(0).AsString();
+            const double soma = somas->Fields(1).AsFloat();
+            ++n;
+            ItemDocumentoNovo i = ItemBalanco(documento, n, data, produto, soma < 0 ? 0 : soma, "Soma dos Locais");
+            InsereItemBalanco(i);
+            dmFiscal()->PosicaoEstoque(produto);
+            depois->ParamByName("DOCUMENTO").SetAsString(documento);
+            depois->ParamByName("SEQUENCIA").SetAsInteger(n);
+            depois->ParamByName("PRODUTO").SetAsString(produto);
+            depois->ExecSQL();
+            progresso.Passo("Inserindo " + QString::number(n) + QStringLiteral("º produto"));
+        }
+    });
     somas->Close();
-    MostraAviso(QStringLiteral("Operação efetuada com sucesso!") + "\nBalanço: " + documento);
+    if (concluido && !documento.isEmpty())
+        MostraAviso(QStringLiteral("Operação efetuada com sucesso!") + "\nBalanço: " + documento);
 }

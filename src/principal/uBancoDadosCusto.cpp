@@ -1,11 +1,13 @@
 // The maintenance window's average-cost replay: every stock entry of a period, in date order, through the
 // cost routine by the company's entry-cost method, with the results written on the item, the product and the
-// product's location. Each item commits on its own, so a stopped replay keeps the work done.
+// product's location. Each item commits on its own, so a stopped replay keeps the work done and says how far it
+// got; the replay starts again from the period's first entry, so running it again finishes it.
 #include "principal/uBancoDados.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
+#include "platform/ui/Busy.h"
 #include "products/dmCustos.h"
 #include "products/dmProdutos.h"
 #include "prompts/uAutorizacao.h"
@@ -31,8 +33,10 @@ void TfmBancoDados::bbRecalculaCustoMedioClick()
     ui_->bbRecalculaCustoMedio->setEnabled(false);
     db::Query& q = dmGlobal->quLacoAux;
     bool controlesDesligados = false;
+    // the module's progress window, modal while it runs
+    ui::ProgressWindow& progresso = ui::progress();
     const auto fim = qScopeGuard([&] {
-        dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar"));
+        progresso.Finish();
         if (controlesDesligados)
             q.EnableControls();
         ui_->bbRecalculaCustoMedio->setEnabled(true);
@@ -75,13 +79,19 @@ void TfmBancoDados::bbRecalculaCustoMedioClick()
     const bool porLocal = dmGlobal->ParamEmpresa("PRAVISALOCAL") == "P";
     q.FetchAll();
     const int total = q.RecordCount();
-    dmGlobal->PreparaSplashForm(total, QStringLiteral("Atualizando 0 de ") + QString::number(total) + " produtos.",
-                                "Mostrar");
+    progresso.Start(total, QStringLiteral("Atualizando 0 de ") + QString::number(total) + " produtos.");
     int n = 0;
     for (q.First(); !q.Eof(); q.Next()) {
+        // heard before the next item: the items replayed are committed, the rest wait for the next run
+        if (n > 0 && progresso.AbortRequested()) {
+            q.Close();
+            MostraAviso(QStringLiteral("Recálculo do custo médio interrompido pelo usuário: ") + QString::number(n) +
+                        " de " + QString::number(total) +
+                        QStringLiteral(" itens atualizados.\rExecute-o novamente para concluir."));
+            return;
+        }
         ++n;
-        dmGlobal->PreparaSplashForm(0, "Atualizando " + QString::number(n) + " de " + QString::number(total) +
-                                           " produtos.", "Atualizar");
+        progresso.Step("Atualizando " + QString::number(n) + " de " + QString::number(total) + " produtos.");
         const QString documento = q.FieldByName("DOCUMENTO").AsString(), serie = q.FieldByName("SERIE").AsString(),
                       cliente = q.FieldByName("COD_CLI").AsString(), operacao = q.FieldByName("COD_OP").AsString(),
                       filial = q.FieldByName("MELOCAL").AsString(), codigo = q.FieldByName("CODIGOPRODUTO").AsString();

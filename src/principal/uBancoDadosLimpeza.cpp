@@ -1,6 +1,6 @@
 // The maintenance window's database cleaning (a period's rows of one kind removed, with an audit row) and the
-// archiving of old stock movements. Each cleaning runs as one unit: what it deleted before an error is
-// rolled back, never left for the next commit.
+// archiving of old stock movements. Each cleaning runs as one unit under the module's progress window: what it
+// deleted before an error or the window's stop is rolled back, never left for the next commit.
 #include "principal/uBancoDados.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -24,6 +24,21 @@
 namespace {
 
 const char* const entre = " between :Inicio and :Fim";
+
+struct LimpezaCancelada {};
+
+// The module's progress window over a cleaning, modal while it runs and hidden whatever happens; its stop is
+// heard between two statements (or two duplicated items) and undoes the whole cleaning.
+struct ProgressoLimpeza {
+    ui::ProgressWindow& p = ui::progress();
+    ~ProgressoLimpeza() { p.Finish(); }
+    void Passo()
+    {
+        p.Step();
+        if (p.AbortRequested())
+            throw LimpezaCancelada{};
+    }
+};
 
 // The positions of the kind list: the statements in their order (":Inicio" and ":Fim" the period), the
 // audit action and table ("" when none) and whether a commit-retain follows the statements.
@@ -71,7 +86,7 @@ void ExecutaLimpeza(const QString& sql, const QDate& inicio, const QDate& fim)
 }
 
 // Items sharing the whole key: each one moved to a sequence of its own, the highest plus one at that moment.
-void SeparaDuplicados()
+void SeparaDuplicados(ProgressoLimpeza& progresso)
 {
     db::Query grupos(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quLimpezaGrupos");
     grupos.SetSQLText("select COD_CLI, COD_OP, DOCUMENTO, SEQUENCIA, SERIE, MELOCAL, count(*) from ACEM14IT"
@@ -85,6 +100,8 @@ void SeparaDuplicados()
         lista << g;
     }
     grupos.Close();
+    progresso.p.Start(int(lista.size()) + 1, "Aguarde...");
+    progresso.Passo();   // the items without a document, deleted before
     db::Query maior(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quLimpezaMaior");
     maior.SetSQLText("select coalesce(max(SEQUENCIA), 0) + 1 from ACEM14IT");
     db::Query move(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quLimpezaMove");
@@ -103,6 +120,7 @@ void SeparaDuplicados()
                 move.ParamByName(nomes[c]).SetValue(g.at(c));
             move.ExecSQL();
         }
+        progresso.Passo();
     }
 }
 
@@ -125,6 +143,11 @@ void TfmBancoDados::btLimparClick()
         // what was pending stays apart from this cleaning, which is undone as a whole on an error
         dmGlobal->IBTransaction1.CommitRetaining();
         try {
+            ProgressoLimpeza progresso;
+            const auto executa = [&](const QString& sql, const QDate& inicio, const QDate& fim) {
+                ExecutaLimpeza(sql, inicio, fim);
+                progresso.Passo();
+            };
             const PosicaoLimpeza& p = Posicao(posicao);
             QDate inicio, fim;
             if (posicao != 5) {
@@ -138,24 +161,31 @@ void TfmBancoDados::btLimparClick()
                 rodou = MostraPergunta(QStringLiteral("Essa operação irá DANIFICAR todo seu controle de estoque!!! Tem certeza de que deseja continuar?"),
                                        {"Sim", QStringLiteral("Não")}) == "Sim";
                 if (rodou) {
+                    progresso.p.Start(int(p.sql.size()) + 1, "Aguarde...");
                     for (const QString& sql : p.sql)
-                        ExecutaLimpeza(sql, inicio, fim);
+                        executa(sql, inicio, fim);
                     audita(p);
                     if (MostraPergunta(QStringLiteral("Deseja excluir também contas a receber? Essa operação irá DANIFICAR todo seu controle de FINANCEIRO!!! Tem certeza de que deseja continuar?"),
                                        {"Sim", QStringLiteral("Não")}) == "Sim")
-                        ExecutaLimpeza(QString("delete from ACRC5001 where upper(CRSERIE) = 'F' and DATA_EMISSAO") + entre,
+                        executa(QString("delete from ACRC5001 where upper(CRSERIE) = 'F' and DATA_EMISSAO") + entre,
                                 inicio, fim);
                 }
             } else if (posicao == 5) {
+                progresso.p.Start(0, "Aguarde...");
                 ExecutaLimpeza("delete from ACEM14IT where DOCUMENTO is null or trim(DOCUMENTO) = ''", inicio, fim);
-                SeparaDuplicados();
+                SeparaDuplicados(progresso);
             } else {
+                progresso.p.Start(int(p.sql.size()), "Aguarde...");
                 for (const QString& sql : p.sql)
-                    ExecutaLimpeza(sql, inicio, fim);
+                    executa(sql, inicio, fim);
                 audita(p);
             }
             if (rodou)
                 MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
+        } catch (const LimpezaCancelada&) {
+            dmGlobal->IBTransaction1.RollbackRetaining();
+            MostraAviso(QStringLiteral("Limpeza cancelada pelo usuário.\rNenhum registro foi excluído."));
+            return;
         } catch (const db::EAbort&) {
             dmGlobal->IBTransaction1.RollbackRetaining();
             throw;

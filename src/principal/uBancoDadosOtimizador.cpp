@@ -30,15 +30,28 @@ TfmBancoDados::AtualizaOPItemFn& AtualizaOPItem()
     return fn;
 }
 
-// The frame every tool runs in: the hourglass, and the progress window hidden at the end, also on error.
+// The frame every tool runs in: the hourglass and the module's progress window, modal while it runs and hidden
+// at the end, also on error. Each tool's rows stand on their own (a product's position, its reservation, an
+// order item's produced quantity, a similarity row), so a stop ends the run before the next row, keeps those
+// done and says how far it got: running the tool again finishes it.
 struct Ferramenta {
     ui::BusyCursor ampulheta;
-    ~Ferramenta() { dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar")); }
-    static void Progresso(int numero, const QString& texto, const char* acao = "Atualizar")
+    ui::ProgressWindow& p = ui::progress();
+    ~Ferramenta() { p.Finish(); }
+    // one row more; true when the stop was pressed
+    bool Passo(const QString& texto = {})
     {
-        dmGlobal->PreparaSplashForm(numero, texto, QString::fromLatin1(acao));
+        p.Step(texto);
+        return p.AbortRequested();
     }
 };
+
+QString AvisoOtimizadorInterrompido(int feitos, int total, const QString& registros)
+{
+    return QStringLiteral("Atualização interrompida pelo usuário: ") + QString::number(feitos) +
+           (total > 0 ? " de " + QString::number(total) : QString()) + " " + registros +
+           QStringLiteral(" atualizados.\rExecute-a novamente para concluir.");
+}
 
 std::unique_ptr<db::Query> LeituraOtimizador(const QString& sql)
 {
@@ -124,16 +137,24 @@ void TfmBancoDados::bbRevisarClick()
     sFiltroRevisao = filtro;
     Ferramenta f;
     const int total = ContagemOtimizador("select count(*) from acec1101");
-    Ferramenta::Progresso(total, "Aguarde. Atualizando " + QString::number(total) + " Produtos... ", "Mostrar");
+    f.p.Start(total, "Aguarde. Atualizando " + QString::number(total) + " Produtos... ");
     auto q = LeituraOtimizador("Select codigo from acec1101 " + filtro);
     if (!AbreFiltrada(*q))
         return;
     int n = 0;
     for (; !q->Eof(); q->Next()) {
         ++n;
-        Ferramenta::Progresso(0, "Aguarde. Atualizando " + QString::number(n) + " de " + QString::number(total) +
-                                     " Produtos... ", "Atualizar");
         dmFiscal()->PosicaoEstoque(q->Fields(0).AsString().toUpper());
+        if (f.Passo("Aguarde. Atualizando " + QString::number(n) + " de " + QString::number(total) + " Produtos... ")) {
+            q->Next();
+            if (!q->Eof()) {
+                q->Close();
+                ComitaOtimizador();
+                MostraAviso(AvisoOtimizadorInterrompido(n, total, "produtos"));
+                return;
+            }
+            break;
+        }
     }
     q->Close();
     ComitaOtimizador();
@@ -151,12 +172,18 @@ void TfmBancoDados::bbRevisarColClick()
     }
     produtos.FetchAll();
     const int total = produtos.RecordCount();
-    Ferramenta::Progresso(total, "Aguarde. Atualizando " + QString::number(total) + " Produtos... ", "Mostrar");
+    f.p.Start(total, "Aguarde. Atualizando " + QString::number(total) + " Produtos... ");
+    int n = 0;
     for (produtos.First(); !produtos.Eof(); produtos.Next()) {
         const QString codigo = produtos.FieldByName("CODIGO").AsString();
         if (codigo.size() > 3 && codigo.toUpper().startsWith("COL"))
             dmFiscal()->PosicaoColecao(codigo);
-        Ferramenta::Progresso(0, {}, "Incrementar");
+        ++n;
+        if (f.Passo() && n < total) {
+            ComitaOtimizador();
+            MostraAviso(AvisoOtimizadorInterrompido(n, total, "produtos"));
+            return;
+        }
     }
     ComitaOtimizador();
     MostraAviso(QStringLiteral("Operação efetuada com Sucesso!"));
@@ -169,10 +196,14 @@ void TfmBancoDados::bbReservaClick()
     if (!Seleciona1Texto("Filtro", "Informe um filtro SQL (where) adicional se desejar:", filtro))
         filtro.clear();   // no filter: every product
     Ferramenta f;
-    Ferramenta::Progresso(0, "Aguarde. Atualizando Produtos... ", "Mostrar");
+    f.p.Start(0, "Aguarde. Atualizando Produtos... ");
     auto q = LeituraOtimizador("Select codigo, cod_emb_colecao from acec1101 " + filtro);
     if (!AbreFiltrada(*q))
         return;
+    q->FetchAll();
+    const int total = q->RecordCount();
+    f.p.Start(total, "Aguarde. Atualizando " + QString::number(total) + " Produtos... ");
+    q->First();
     auto grava = EscritaOtimizador("update ACEC1101 set QTDE_PRODUCAO = :QTDE where CODIGO = :CODIGO");
     int n = 0;
     for (; !q->Eof(); q->Next()) {
@@ -183,7 +214,12 @@ void TfmBancoDados::bbReservaClick()
         grava->ExecSQL();
         ComitaOtimizador();
         ++n;
-        Ferramenta::Progresso(0, "Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º Produtos... "), "Atualizar");
+        // each product's reservation is committed on its own
+        if (f.Passo("Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º Produtos... ")) && n < total) {
+            q->Close();
+            MostraAviso(AvisoOtimizadorInterrompido(n, total, "produtos"));
+            return;
+        }
     }
     q->Close();
     MostraAviso(QStringLiteral("Operação efetuada com Sucesso!"));
@@ -227,7 +263,8 @@ void TfmBancoDados::bbQtdeOPTotalClick()
         return;
     }
     Ferramenta f;
-    Ferramenta::Progresso(ContagemOtimizador("select count(opCodigo) from Agpc10opit"), "Aguarde...", "Mostrar");
+    const int total = ContagemOtimizador("select count(opCodigo) from Agpc10opit");
+    f.p.Start(total, "Aguarde...");
     auto q = LeituraOtimizador("Select opCodigo, OPITSEQUENCIA, prCodigo from Agpc10opit ");
     q->Open();
     int n = 1;
@@ -235,7 +272,11 @@ void TfmBancoDados::bbQtdeOPTotalClick()
         AtualizaOPItem()(q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString());
         ComitaOtimizador();
         ++n;
-        Ferramenta::Progresso(0, "Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º produtos... "), "Atualizar");
+        if (f.Passo("Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º produtos... ")) && n <= total) {
+            q->Close();
+            MostraAviso(AvisoOtimizadorInterrompido(n - 1, total, "itens"));
+            return;
+        }
     }
     q->Close();
     MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
@@ -273,17 +314,27 @@ void TfmBancoDados::btPreencheSimilarClick()
                        {"Sim", QStringLiteral("Não")}) != "Sim")
         return;
     int inseridos = 0, semReferencia = 0;
+    bool interrompida = false;
     {
         Ferramenta f;
-        Ferramenta::Progresso(0, "Aguarde...", "Mostrar");
+        f.p.Start(0, "Aguarde...");
         auto q = LeituraOtimizador("select * from acec1101 ");
         q->Open();
+        q->FetchAll();
+        const int total = q->RecordCount();
+        f.p.Start(total, "Aguarde...");
+        q->First();
         auto existe = EscritaOtimizador("select count(*) from acec11prpr where prCodigo = :PRODUTO"
                               " and PRPRCODIGOFABRICANTE = :REFERENCIA");
         int n = 0;
         for (; !q->Eof(); q->Next()) {
+            // the stop is heard before the next product: each similarity row was committed as it was inserted
+            if (n > 0 && f.p.AbortRequested()) {
+                interrompida = true;
+                break;
+            }
             ++n;
-            Ferramenta::Progresso(0, QString::number(n) + QStringLiteral("º Item verificado..."), "Atualizar");
+            f.p.Step(QString::number(n) + QStringLiteral("º Item verificado..."));
             const QString codigo = q->FieldByName("CODIGO").AsString();
             const QString fornecedor = q->FieldByName("PRCODIGOFORNECEDOR").AsString();
             const QString outro = q->FieldByName("OUTRO_CODIGO").AsString();
@@ -306,6 +357,13 @@ void TfmBancoDados::btPreencheSimilarClick()
             ++inseridos;
         }
         q->Close();
+        if (interrompida) {
+            MostraAviso(QStringLiteral("Atualização interrompida pelo usuário: ") + QString::number(n) + " de " +
+                        QString::number(total) + QStringLiteral(" produtos verificados.\rForam inseridos ") +
+                        QString::number(inseridos) +
+                        QStringLiteral(" Produto(s) sem similaridade própria.\rExecute-a novamente para concluir."));
+            return;
+        }
     }
     MostraAviso(QStringLiteral("Operação efetuada com sucesso!") + "\nForam inseridos " + QString::number(inseridos) +
                 QStringLiteral(" Produto(s) sem similaridade própria.") + "\nAtenção:Foram encontrados " +

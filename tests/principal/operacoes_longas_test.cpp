@@ -27,6 +27,7 @@
 #include "shared/uProgresso.h"
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -316,6 +317,198 @@ const OperacaoLonga kOperacoes[] = {
          // one value per statement, committed: two values rounded to the cent (x,125 → x,13), three as they were
          EXPECT_EQ(t.Conta("ACEC1101", "where PCO_VENDA * 1000 - floor(PCO_VENDA) * 1000 = 130"), 2);
          EXPECT_EQ(t.Conta("ACEC1101", "where PCO_VENDA * 1000 - floor(PCO_VENDA) * 1000 = 125"), 3);
+     }},
+
+    {"ReservaProdutos", "Outros > Manutenção dos Dados > Otimizador > Reserva", "feitos",
+     [](OperacoesLongas& t) {
+         for (int p = 1; p <= 5; ++p)
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, QTDE_PRODUCAO) values ('%1', 'PRODUTO', 99)")
+                           .arg(QString::number(p).rightJustified(5, '0')));
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerText("");
+         ui::Guard([&] { t.Manutencao().bbReservaClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // no order reserves them: each product reached holds 0, committed on its own; the three others wait
+         EXPECT_EQ(t.Conta("ACEC1101", "where QTDE_PRODUCAO = 0"), 2);
+         EXPECT_EQ(t.Conta("ACEC1101", "where QTDE_PRODUCAO = 99"), 3);
+         EXPECT_EQ(t.tela->LastMessage(), "Atualização interrompida pelo usuário: 2 de 5 produtos atualizados.\r"
+                                          "Execute-a novamente para concluir.");
+     },
+     4},   // the reading, the count known, then one move per product
+
+    {"RevisaoPosicaoEstoque", "Outros > Manutenção dos Dados > Otimizador > Revisar", "feitos",
+     [](OperacoesLongas& t) {
+         t.Empresa("PRSALVARPOSICAO = 'N'");
+         // a general count of 7 for each product and no movement after it: each position revised is 7
+         t.Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA, ENTRADA_SAIDA) "
+                   "values (1, 'AC', '00000', '00000', '01', '2024-03-01', 'B')");
+         for (int p = 1; p <= 5; ++p) {
+             const QString produto = QString::number(p).rightJustified(5, '0');
+             t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE) values ('" + produto + "', 'PRODUTO', 99)");
+             t.Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, "
+                               "CODIGOPRODUTO, QUNATIDADEPRODUTO, DATA, HORAMOVIMENTO) values (1, 'AC', '00000', "
+                               "'00000', '01', %1, '%2', 7, '2024-03-01', '1899-12-30 10:00:00')")
+                           .arg(p)
+                           .arg(produto));
+         }
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerText("");
+         ui::Guard([&] { t.Manutencao().bbRevisarClick(); });
+     },
+     [](OperacoesLongas& t) {
+         EXPECT_EQ(t.Conta("ACEC1101", "where ESTOQUE = 7"), 2) << "the two products revised keep their position";
+         EXPECT_EQ(t.Conta("ACEC1101", "where ESTOQUE = 99"), 3);
+         EXPECT_EQ(t.tela->LastMessage(), "Atualização interrompida pelo usuário: 2 de 5 produtos atualizados.\r"
+                                          "Execute-a novamente para concluir.");
+     }},
+
+    {"PreencheSimilares", "Outros > Manutenção dos Dados > Otimizador > Preencher Similar", "feitos",
+     [](OperacoesLongas& t) {
+         for (int p = 1; p <= 5; ++p)
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOFORNECEDOR) values ('%1', 'PRODUTO', "
+                               "'F%1')")
+                           .arg(QString::number(p).rightJustified(5, '0')));
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Sim", "completar produtos");
+         ui::Guard([&] { t.Manutencao().btPreencheSimilarClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // each similarity row committed as it was inserted: two products completed, three not reached
+         EXPECT_EQ(t.Valor("select count(distinct PRCODIGO) from ACEC11PRPR").toInt(), 2);
+         EXPECT_EQ(t.tela->LastMessage(), "Atualização interrompida pelo usuário: 2 de 5 produtos verificados.\r"
+                                          "Foram inseridos 2 Produto(s) sem similaridade própria.\rExecute-a novamente "
+                                          "para concluir.");
+     },
+     4},   // the reading, the count known, then one move per product
+
+    {"BalancoAutomatico", "Outros > Manutenção dos Dados > Otimizador > Zerar com Balanço > Atual", "inteira",
+     [](OperacoesLongas& t) {
+         for (int p = 1; p <= 5; ++p)
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA) "
+                               "values ('%1', 'PRODUTO', 10, 2, 1, 'UN')")
+                           .arg(QString::number(p).rightJustified(5, '0')));
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Atual").AnswerText("").AnswerText("01/03/24").AnswerText("").AnswerQuestion("Manter");
+         ui::Guard([&] { t.Manutencao().btZerarComBalancoClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // the document, its items and the stocks are one unit: nothing of the count is left
+         EXPECT_EQ(t.Conta("ACEM1401"), 0);
+         EXPECT_EQ(t.Conta("ACEM14IT"), 0);
+         EXPECT_EQ(t.Valor("select sum(ESTOQUE) from ACEC1101").toDouble(), 50) << "five products of 10 as they were";
+         EXPECT_EQ(t.tela->LastMessage(), "Balanço cancelado pelo usuário.\rNenhum documento foi gravado e o estoque "
+                                          "não foi alterado.");
+     }},
+
+    {"BalancoAutomaticoZerar", "Outros > Manutenção dos Dados > Otimizador > Zerar com Balanço > Zerar", "inteira",
+     [](OperacoesLongas& t) {
+         for (int p = 1; p <= 5; ++p)
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA) "
+                               "values ('%1', 'PRODUTO', 10, 2, 1, 'UN')")
+                           .arg(QString::number(p).rightJustified(5, '0')));
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Zerar").AnswerText("");
+         t.tela->AnswerQuestion("Sim", "zerar quantidade de estoque").AnswerQuestion("Sim", "Zerar com balanço");
+         t.tela->AnswerText("01/03/24").AnswerText("");
+         ui::Guard([&] { t.Manutencao().btZerarComBalancoClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // the zeroing count is one unit: no header, no item, every stock as it was
+         EXPECT_EQ(t.Conta("ACEM1401"), 0);
+         EXPECT_EQ(t.Conta("ACEM14IT"), 0);
+         EXPECT_EQ(t.Valor("select sum(ESTOQUE) from ACEC1101").toDouble(), 50);
+         EXPECT_EQ(t.tela->LastMessage(), "Balanço cancelado pelo usuário.\rNenhum documento foi gravado e o estoque "
+                                          "não foi alterado.");
+     }},
+
+    {"BalancoSomaDosLocais", "Outros > Manutenção dos Dados > Otimizador > Bal. Geral p/Local", "inteira",
+     [](OperacoesLongas& t) {
+         // one location count of 2024-03-01 with five products of 4 each in location 1
+         t.Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA) values (1, "
+                   "'AC', '00000', '00000', '01', '2024-03-01')");
+         for (int p = 1; p <= 5; ++p) {
+             const QString produto = QString::number(p).rightJustified(5, '0');
+             t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('" + produto + "', 'PRODUTO')");
+             t.Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, "
+                               "CODIGOPRODUTO, QUNATIDADEPRODUTO, DATA, LECODIGO) values (1, 'AC', '00000', '00000', "
+                               "'01', %1, '%2', 4, '2024-03-01', '1')")
+                           .arg(p)
+                           .arg(produto));
+         }
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Sim", "somar as quantidades").AnswerText("01/03/24");
+         ui::Guard([&] { t.Manutencao().BitBtn2Click(); });
+     },
+     [](OperacoesLongas& t) {
+         // the general count is one unit: only the location count is left, no header or item of the sum
+         EXPECT_EQ(t.Conta("ACEM1401"), 1);
+         EXPECT_EQ(t.Conta("ACEM14IT"), 5);
+         EXPECT_EQ(t.Conta("ACEM14IT", "where OBSERVACAO_PRODUTO = 'Soma dos Locais'"), 0);
+         EXPECT_EQ(t.tela->LastMessage(), "Balanço cancelado pelo usuário.\rNenhum documento foi gravado e o estoque "
+                                          "não foi alterado.");
+     }},
+
+    {"RecalculoCustoMedio", "Outros > Manutenção dos Dados > Otimizador > Recalcular Custo Médio", "feitos",
+     [](OperacoesLongas& t) {
+         t.Empresa("I_CE = 'G', PRAVISALOCAL = 'N'");
+         t.Executa("insert into AFVC0901 (COD_OP, TIPO_OP, OFPERMITECALCCUSTOMEDIO) values ('00005', '5', 'S')");
+         for (int d = 1; d <= 5; ++d) {
+             const QString produto = QString::number(d).rightJustified(5, '0');
+             t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_CUSTO) values ('" + produto + "', 'PRODUTO', 0)");
+             t.Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA) "
+                               "values (%1, '1', '00001', '00005', '01', '2024-03-0%1')")
+                           .arg(d));
+             // one unit of 10 × d, on its own day so that the replay's order is known
+             t.Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, "
+                               "CODIGOPRODUTO, QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT, DATA, BAIXA) values (%1, '1', "
+                               "'00001', '00005', '01', 1, '%2', 1, %3, '2024-03-0%1', 'S')")
+                           .arg(d)
+                           .arg(produto)
+                           .arg(10 * d));
+         }
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerPeriod(QDate(2024, 3, 1), QDate(2024, 3, 31)).AnswerText("");
+         ui::Guard([&] { t.Manutencao().bbRecalculaCustoMedioClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // each item committed as it was replayed: the first two products take their entry's cost (10,00 / 1 and
+         // 20,00 / 1), the three later ones keep theirs
+         EXPECT_EQ(t.Coluna("select CODIGO || ':' || cast(PCO_CUSTO as numeric(9, 2)) from ACEC1101 order by CODIGO"),
+                   (QStringList{"00001:10.00", "00002:20.00", "00003:0.00", "00004:0.00", "00005:0.00"}));
+         EXPECT_EQ(t.tela->LastMessage(), "Recálculo do custo médio interrompido pelo usuário: 2 de 5 itens "
+                                          "atualizados.\rExecute-o novamente para concluir.");
+     }},
+
+    {"LimpezaPedidos", "Outros > Manutenção dos Dados > Limpeza > Pedidos de Vendas > Limpar", "inteira",
+     [](OperacoesLongas& t) {
+         for (int p = 1; p <= 5; ++p) {
+             const QString numero = QString::number(p).rightJustified(5, '0');
+             t.Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO) values ('" + numero + "', '2024-03-01')");
+             t.Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, DATA_EMISSAO) values ('" + numero + "', 1, "
+                       "'2024-03-01')");
+         }
+     },
+     [](OperacoesLongas& t) {
+         QWidget* f = &t.Manutencao();
+         OperacoesLongas::W<QComboBox>(f, "cbTabela")->setCurrentIndex(0);
+         OperacoesLongas::W<QLineEdit>(f, "mdPeriodoInicial")->setText("01/01/24");
+         OperacoesLongas::W<QLineEdit>(f, "mdPeriodoFinal")->setText("31/12/24");
+         t.tela->AnswerQuestion("Sim");
+         ui::Guard([&] { t.Manutencao().btLimparClick(); });
+     },
+     [](OperacoesLongas& t) {
+         // the orders and their items go together or not at all: both deletes undone
+         EXPECT_EQ(t.Conta("AVEC8501"), 5);
+         EXPECT_EQ(t.Conta("AVEC85IT"), 5);
+         EXPECT_EQ(t.tela->LastMessage(), "Limpeza cancelada pelo usuário.\rNenhum registro foi excluído.");
      }},
 
     {"CentroRelatoriosProdutos", "Produtos > Outros Relatórios > Curva ABC > Por Item > Pesquisar", "inteira",
