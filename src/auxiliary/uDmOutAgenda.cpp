@@ -305,7 +305,8 @@ void TdmOut::LigaAgenda()
     };
     db::Field& ativo = quSMSAgenda.FieldByName("MAATIVO");
     ativo.OnGetText = [](db::Field& f, QString& texto, bool) { texto = f.AsInteger() == 1 ? "S" : "N"; };
-    ativo.OnSetText = [](db::Field& f, const QString& texto) { f.SetAsInteger(texto == "S" ? 1 : 0); };
+    // the agenda window's check boxes write "1"/"0", the grid "S"/"N"
+    ativo.OnSetText = [](db::Field& f, const QString& texto) { f.SetAsInteger(texto == "S" || texto == "1" ? 1 : 0); };
     quSMSAgenda.FieldByName("MADATA").OnSetText = [this](db::Field& f, const QString& t) { dm_.ValidaData(f, t); };
     quSMSAgenda.OnNewRecord = [](db::DataSet& ds) {
         ds.FieldByName("MACODIGO").SetAsInteger(ProximoCodigoOut("MACODIGO", "AUGC34MA"));

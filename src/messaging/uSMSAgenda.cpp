@@ -30,37 +30,7 @@
 
 TfmSMSAgenda* fmSMSAgenda = nullptr;
 
-TServicosAgenda& ServicosAgenda()
-{
-    static TServicosAgenda s;
-    return s;
-}
-
 namespace {
-
-// The agenda's routines are the auxiliary data module's (its part is made when the session starts).
-const bool agendaRegistrada = [] {
-    TServicosAgenda& s = ServicosAgenda();
-    s.CarregaSMS = [](const QString& tipo) {
-        if (!dmOut)
-            RotinaNaoDisponivel("CarregaSMS");
-        dmOut->CarregaSMS(tipo);
-    };
-    s.MensagensSMS = [] {
-        QStringList mensagens;
-        for (int codigo = 1; !DescricaoTipoSMS(codigo).isEmpty(); ++codigo)
-            mensagens << DescricaoTipoSMS(codigo);
-        return mensagens;
-    };
-    s.EnviaEmailDinamico = [](const QString& chamador, const QString& email, int codigo, const QStringList& campos,
-                              const QStringList& valores) {
-        if (!dmOut || !dmGlobal)
-            RotinaNaoDisponivel("EnviaEmailDinamico");
-        dmOut->EnviaEmailDinamico(chamador, email, codigo, dmGlobal->Database1, dmGlobal->IBTransaction1, campos,
-                                  valores);
-    };
-    return true;
-}();
 
 // The kinds: their letter, tab and the suffix of their tab's controls.
 const struct {
@@ -119,13 +89,12 @@ const bool registrada = [] {
     RegistrarJanelaModulo("TfmSMSAgenda", JanelaModulo{
         []() -> ui::Form* {
             // the agenda lives in the auxiliary data module: without it the window cannot work
-            db::DataSet* agenda = dmGlobal->DataSetPorNome("quSMSAgenda");
-            if (!agenda) {
+            if (!dmOut) {
                 Log("[TfmSMSAgenda]", "quSMSAgenda não disponível neste módulo");
                 MostrarJanelaIndisponivel("Agenda de Mensagens");
                 throw db::EAbort();
             }
-            fmSMSAgenda = new TfmSMSAgenda(*agenda);
+            fmSMSAgenda = new TfmSMSAgenda(dmOut->quSMSAgenda);
             fmSMSAgenda->BindGlobal(&fmSMSAgenda);
             return fmSMSAgenda;
         },
@@ -173,12 +142,9 @@ TfmSMSAgenda::TfmSMSAgenda(db::DataSet& agenda, QWidget* parent)
     ui_->cbTextoE->SetItems({"Avise-me quando chegar", "Status do Pagamento"});
     // the message kinds: a blank entry, then the captions in code order (the layout's list is not used)
     QStringList mensagens{QString()}, codigos{"0"};
-    if (auto& lista = ServicosAgenda().MensagensSMS) {
-        mensagens += lista();
-        for (int i = 1; i < mensagens.size(); ++i)
-            codigos << QString::number(i);
-    } else {
-        Log("[TfmSMSAgenda]", "Rotina não disponível neste módulo: sSMS");
+    for (int codigo = 1; !DescricaoTipoSMS(codigo).isEmpty(); ++codigo) {
+        mensagens << DescricaoTipoSMS(codigo);
+        codigos << QString::number(codigo);
     }
     ui_->cbMensagemM->SetItems(mensagens, codigos);
     if (db::DataSet* relatorios = dmGlobal->DataSetPorNome("quRPPesquisa"))
@@ -323,8 +289,8 @@ void TfmSMSAgenda::MudaAba()
     const QVariant atual = agenda_.Active() && !agenda_.IsEmpty() && agenda_.FieldByName("MAID").AsString() == tipo
                                ? agenda_.FieldByName("MACODIGO").Value()
                                : QVariant();
-    if (auto& carrega = ServicosAgenda().CarregaSMS)
-        carrega(tipo);
+    if (dmOut)
+        dmOut->CarregaSMS(tipo);
     else
         Indisponivel("CarregaSMS");
     if (atual.isValid() && agenda_.Active())
@@ -494,14 +460,14 @@ void TfmSMSAgenda::btTestarClick()
     } catch (const std::exception& e) {
         MostraAviso(kFalhaCampos + "\r" + db::ExceptionMessage(e));
     }
-    auto& envia = ServicosAgenda().EnviaEmailDinamico;
-    if (!envia) {
+    if (!dmOut) {
         Indisponivel("EnviaEmailDinamico");
         return;
     }
     t("EnviaEmailDinamico");
     try {
-        envia("TfmSMSAgenda", *email, agenda_.FieldByName("MACODIGO").AsInteger(), campos, valores);
+        dmOut->EnviaEmailDinamico("TfmSMSAgenda", *email, agenda_.FieldByName("MACODIGO").AsInteger(),
+                                  dmGlobal->Database1, dmGlobal->IBTransaction1, campos, valores);
     } catch (const std::exception& e) {
         t(db::ExceptionMessage(e));   // a failed send is only traced
     }

@@ -5,36 +5,12 @@
 #include "platform/ui/Form.h"
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 namespace Ui { class TfmSMSAgenda; }
 namespace db { class DataSet; }
 class QMenu;
 class QWidget;
-
-// What the agenda takes from the auxiliary data module (its dataset "quSMSAgenda" and report list
-// "quRPPesquisa" are found by name), filled from it at start-up. While a member is empty (a test's stand-in that
-// left) the window says so and does not do that part.
-struct TServicosAgenda {
-    // Reloads the agenda dataset with the rows of one kind ("M", "C", "S", "E", "@").
-    std::function<void(const QString& tipo)> CarregaSMS;
-    // The captions of the message kinds sSMS, codes 1 to 43 in order.
-    std::function<QStringList()> MensagensSMS;
-    // The real send of one e-mail notice to one address (caller name, address, the row's MACODIGO, and the
-    // selection's first row as column names and values).
-    std::function<void(const QString& chamador, const QString& email, int codigo, const QStringList& campos,
-                       const QStringList& valores)>
-        EnviaEmailDinamico;
-    // Every member by name: the start-up check walks them.
-    template <class V> void ParaCadaMembro(V&& v)
-    {
-        v("CarregaSMS", CarregaSMS);
-        v("MensagensSMS", MensagensSMS);
-        v("EnviaEmailDinamico", EnviaEmailDinamico);
-    }
-};
-TServicosAgenda& ServicosAgenda();
 
 class TfmSMSAgenda final : public ui::Form {
 public:

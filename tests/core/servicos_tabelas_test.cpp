@@ -219,9 +219,6 @@ QStringList PorNomeDeBaixo(const QMap<QString, QString>& fontes, const Andares& 
 // What is left to take out, member by member: a member joins neither list again, and one that is mended leaves it.
 // Most are the main window's table; tests still stand in for the split's members through the table.
 const QStringList andaimesRestantes = {
-    "ServicosAgenda.CarregaSMS",
-    "ServicosAgenda.EnviaEmailDinamico",
-    "ServicosAgenda.MensagensSMS",
     "ServicosPrincipal.TextoSituacaoPagar",
     "ServicosVendas.AtualizaReservaEstoque",
     "ServicosVendas.DesdobraContasPagar",

@@ -1,12 +1,14 @@
-// The message agenda, opened from its menu item over the auxiliary data module's agenda dataset (a stand-in
-// here, with recording stand-ins of its routines, until that module is in the module): the tabs by kind, a
-// new row, the frequency boxes, the message kinds, the recipient search, the column tokens, the test send.
+// The message agenda, opened from its menu item over the auxiliary data module's agenda (the session's own part):
+// the tabs by kind, a new row, the frequency boxes, the message kinds, the recipient search, the column tokens,
+// the test send.
 #include "BancoMensagens.h"
+#include "auxiliary/uDmOut.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
 #include "messaging/uSMSAgenda.h"
 #include "messaging/Uemailsmtp.h"
 #include "partners/uPesquisaCliente.h"
+#include "platform/siblings/Siblings.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
@@ -24,15 +26,6 @@ namespace {
 
 using namespace mensagens_teste;
 
-// The columns the window edits, as the stand-in posts them.
-const char* const kColunasAgenda[] = {
-    "MACODIGO", "MAID", "MATEXTO", "MAMSGCODIGO", "MAHORA", "MADATA", "MADIA", "MASEMDOM", "MASEMSEG", "MASEMTER",
-    "MASEMQUA", "MASEMQUI", "MASEMSEX", "MASEMSAB", "MAFREQUENCIA", "MANUMREG", "MAEMAIL", "RPCODIGO", "MAFILTROSCPV",
-    "MAMENSAGEM", "PRCODIGO", "CLCODIGO", "MACLNOME", "MASQLSELECAO", "MASQLUPDATEPOS", "MASQLUPDATENEG", "MACOPIA",
-    "MACOPIAOCULTA", "MALISTAANEXOS", "MALISTAIMAGENS", "MASATELITE", "MAINTERVALOEMAIL", "MABOLANEXAR",
-    "MABOLDOCUMENTO", "MABOLCLIENTE", "MABOLFILIAL", "MABOLSEQ", "MABOLBANCO", "MANFEANEXAR", "MANFEDOCUMENTO",
-    "MANFECLIENTE", "MANFEFILIAL", "MANFESERIE", "MANFEOPERACAO", "MAATIVO"};
-
 // The message kinds' captions, codes 1 to 43.
 const QStringList kMensagensSMS = {
     "Total de Vendas do Dia", "Total de Vendas da Semana", "Total de Vendas do Mês", "Total de Compras do Dia",
@@ -49,58 +42,6 @@ const QStringList kMensagensSMS = {
     "Produtos com Estoque Abaixo do Mínimo", "Produtos com Estoque Acima do Máximo", "Total de Ordens de Serviço do Dia",
     "Total de Ordens de Serviço do Mês", "Total de Ordens de Serviço do Ano", "Aviso de Exclusão de Contas a Receber",
     "Aviso de Exclusão de Contas a Pagar", "Lembrete de Contas a Receber Para Cliente"};
-
-// A stand-in of the auxiliary data module's agenda: its dataset over AUGC34MA, reloaded by kind, new rows
-// numbered after the highest, committed after posting and deleting; its routines recorded.
-struct AgendaAuxiliar {
-    explicit AgendaAuxiliar(TdmGlobal& dm) : dm(dm), quSMSAgenda(&dm.Database1, &dm.IBTransaction1, "quSMSAgenda")
-    {
-        QStringList colunas, valores, atribuicoes;
-        for (const char* c : kColunasAgenda) {
-            colunas << c;
-            valores << QString(":") + c;
-            atribuicoes << QString(c) + " = :" + c;
-        }
-        us.InsertSQL = {"insert into AUGC34MA (" + colunas.join(", ") + ") values (" + valores.join(", ") + ")"};
-        us.ModifySQL = {"update AUGC34MA set " + atribuicoes.join(", ") +
-                        " where MACODIGO = :OLD_MACODIGO and MAID = :OLD_MAID"};
-        us.DeleteSQL = {"delete from AUGC34MA where MACODIGO = :OLD_MACODIGO and MAID = :OLD_MAID"};
-        quSMSAgenda.UpdateObject = &us;
-        quSMSAgenda.SetSQLText("select * from AUGC34MA where MAID = :TIPO order by MADATA, MAHORA, MATEXTO");
-        quSMSAgenda.OnNewRecord = [&dm](db::DataSet& ds) {
-            ds.FieldByName("MACODIGO").SetAsInteger(dm.CarregaNumeroInteiro("max(MACODIGO)", "AUGC34MA", "") + 1);
-            for (const char* d : {"MASEMDOM", "MASEMSEG", "MASEMTER", "MASEMQUA", "MASEMQUI", "MASEMSEX", "MASEMSAB"})
-                ds.FieldByName(d).SetAsString("N");
-            ds.FieldByName("MAFREQUENCIA").SetAsString("D");
-        };
-        quSMSAgenda.AfterPost = [&dm](db::DataSet&) { dm.ConfirmaRetendo(); };
-        quSMSAgenda.AfterDelete = [&dm](db::DataSet&) { dm.ConfirmaRetendo(); };
-        dm.RegistrarDataSet(quSMSAgenda);
-        anterior = ServicosAgenda();
-        TServicosAgenda& s = ServicosAgenda();
-        s.CarregaSMS = [this](const QString& tipo) {
-            cargas << tipo;
-            quSMSAgenda.Close();
-            quSMSAgenda.ParamByName("TIPO").SetAsString(tipo);
-            quSMSAgenda.Open();
-        };
-        s.MensagensSMS = [] { return kMensagensSMS; };
-        s.EnviaEmailDinamico = [this](const QString& chamador, const QString& email, int codigo,
-                                      const QStringList& campos, const QStringList& valores) {
-            envios << QStringList{chamador, email, QString::number(codigo), campos.join(","), valores.join(",")}.join("|");
-        };
-    }
-    ~AgendaAuxiliar()
-    {
-        ServicosAgenda() = anterior;   // the module's own routines come back
-        dm.RemoverDataSet(quSMSAgenda);
-    }
-    TdmGlobal& dm;
-    TServicosAgenda anterior;
-    db::Query quSMSAgenda;
-    db::UpdateSQL us;
-    QStringList cargas, envios;
-};
 
 class Agenda : public BancoMensagens {
 protected:
@@ -124,12 +65,11 @@ protected:
         };
         for (const char* l : linhas)
             Executa(QString::fromUtf8(l));
-        auxiliar = std::make_unique<AgendaAuxiliar>(*dm);
+        ASSERT_NE(dmOut, nullptr) << "the session makes the auxiliary part";
     }
     void TearDown() override
     {
         delete fmSMSAgenda;
-        auxiliar.reset();
         BancoMensagens::TearDown();
     }
     TfmSMSAgenda& Janela()
@@ -140,7 +80,9 @@ protected:
         return *fmSMSAgenda;
     }
     template <class T> T* W(const char* nome) { return Janela().findChild<T*>(QString::fromLatin1(nome)); }
-    db::Query& Ds() { return auxiliar->quSMSAgenda; }
+    db::Query& Ds() { return dmOut->quSMSAgenda; }
+    // The kind the agenda holds: the tab's reload keeps only its rows.
+    QString Carregado() { return Ds().Active() && Ds().ParamCount() ? Ds().ParamByName("MAID").AsString() : QString(); }
     void Aba(int i) { W<QTabWidget>("pcAgenda")->setCurrentIndex(i); }
     QStringList Textos()
     {
@@ -166,14 +108,13 @@ protected:
             fmPesquisaCliente->SetModalResult(ui::mrOk);
         });
     }
-    std::unique_ptr<AgendaAuxiliar> auxiliar;
 };
 
 TEST_F(Agenda, PeloMenuAsMensagensEONovoDeSQL)
 {
     TfmSMSAgenda& f = Janela();
     EXPECT_EQ(f.windowTitle(), "Agenda de Mensagens");
-    EXPECT_EQ(auxiliar->cargas.value(0), "M");
+    EXPECT_EQ(Carregado(), "M");
     EXPECT_EQ(Textos(), (QStringList{"Vendas do dia", "Aviso exclusão"}));
     auto* grade = W<ui::DBGrid>("dbgdAgenda");
     ASSERT_EQ(grade->ColumnCount(), 12);
@@ -188,7 +129,8 @@ TEST_F(Agenda, PeloMenuAsMensagensEONovoDeSQL)
     EXPECT_EQ(abas, (QStringList{"&Mensagens", "&DravePreview", "Execução de SQL", "E-commerce", "Envio de E-mail de Avisos"}));
 
     Aba(2);
-    EXPECT_EQ(auxiliar->cargas.last(), "S");
+    EXPECT_EQ(Carregado(), "S");
+    EXPECT_TRUE(Ds().IsEmpty());
     W<QAbstractButton>("btNovo")->click();
     EXPECT_EQ(Ds().FieldByName("MACODIGO").AsInteger(), 4);
     EXPECT_EQ(Ds().FieldByName("MAID").AsString(), "S");
@@ -224,6 +166,8 @@ TEST_F(Agenda, FrequenciaEMensagem)
     auto* mensagem = W<ui::DBComboBox>("cbMensagemM");
     ASSERT_EQ(mensagem->count(), 44);
     EXPECT_EQ(mensagem->itemText(0), "");
+    for (int i = 0; i < kMensagensSMS.size(); ++i)
+        EXPECT_EQ(mensagem->itemText(i + 1), kMensagensSMS[i]) << i + 1;
     mensagem->setCurrentIndex(34);
     emit mensagem->activated(34);
     EXPECT_EQ(mensagem->currentText(), "Aniversariantes do Dia");
@@ -231,6 +175,24 @@ TEST_F(Agenda, FrequenciaEMensagem)
     mensagem->setCurrentIndex(0);
     emit mensagem->activated(0);
     EXPECT_EQ(Ds().FieldByName("MAMSGCODIGO").AsInteger(), 0);
+}
+
+// "Ativo" turns a row on and off: the box writes 1 and 0 through the column's own text ("S"/"N" in the grid).
+TEST_F(Agenda, AtivoLigaEDesligaALinha)
+{
+    Janela();
+    ASSERT_TRUE(Ds().Locate("MACODIGO", 2));
+    auto* ativo = W<ui::DBCheckBox>("ckAtivoM");
+    EXPECT_FALSE(ativo->isChecked());
+    ativo->click();
+    EXPECT_EQ(Ds().FieldByName("MAATIVO").AsInteger(), 1);
+    W<QAbstractButton>("btSalvar")->click();
+    EXPECT_EQ(Valor("select MAATIVO from AUGC34MA where MACODIGO = 2").toInt(), 1);
+    ASSERT_TRUE(Ds().Locate("MACODIGO", 2));
+    EXPECT_TRUE(ativo->isChecked());
+    ativo->click();
+    W<QAbstractButton>("btSalvar")->click();
+    EXPECT_EQ(Valor("select MAATIVO from AUGC34MA where MACODIGO = 2").toInt(), 0);
 }
 
 TEST_F(Agenda, PesquisaDoEmailDoCliente)
@@ -305,23 +267,43 @@ TEST_F(Agenda, MenuDeCamposDoAvisoPorEmail)
 
 TEST_F(Agenda, TestarPerguntaAntesEEnviaAoEnderecoDigitado)
 {
+    // the notice's report gets the selection's first row as its filter
+    Executa("update AUGC34MA set RPCODIGO = 12 where MACODIGO = 3");
+    siblings::Recorder relatorios;
+    QList<QVariantList> pedidos;
+    relatorios.Answer("Mor3Cpr70", "SalvarDravePreview", [&](QVariantList& a) {
+        pedidos << a;
+        return QVariant();
+    });
+    relatorios.AnswerWith("Mor3Cpr70", "RetornarRelatorioAuxiliar", 0);
+    Sink sink;
+    GravaConta("CfgEmail.ini", sink.Porta());
     Janela();
     Aba(4);
     ASSERT_TRUE(Ds().Locate("MACODIGO", 3));
     tela->AnswerQuestion("Não", "O teste executará a seleção");
     W<QAbstractButton>("btTestar")->click();
-    EXPECT_TRUE(auxiliar->envios.isEmpty());
+    EXPECT_TRUE(sink.Mensagens().isEmpty());
     tela->AnswerQuestion("Sim").AnswerText("  ");
     W<QAbstractButton>("btTestar")->click();
-    EXPECT_TRUE(auxiliar->envios.isEmpty());
+    EXPECT_TRUE(sink.Mensagens().isEmpty());
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_EQ(Valor("select SITUACAO from ENVIO_TESTE").toString(), "N") << "the window itself runs no statement";
     tela->AnswerQuestion("Sim").AnswerText("teste@loja.test");
     W<QAbstractButton>("btTestar")->click();
-    EXPECT_EQ(auxiliar->envios,
-              QStringList{"TfmSMSAgenda|teste@loja.test|3|CODIGO,NOME,EMAIL|00001,Ana,ana@cliente.test"});
     const ui::Shown& pedido = tela->History().last();
     EXPECT_EQ(pedido.title, "Dravento");
     EXPECT_EQ(pedido.text, "EMAIL Para teste:");
-    EXPECT_EQ(Valor("select SITUACAO from ENVIO_TESTE").toString(), "N") << "the window itself runs no statement";
+    // rule 3 sent to the address typed, its subject filled from the selection
+    ASSERT_EQ(sink.Mensagens().size(), 1);
+    EXPECT_TRUE(sink.Mensagens()[0].contains("X-Sink-To: <teste@loja.test>")) << sink.Mensagens()[0].left(400).toStdString();
+    EXPECT_EQ(LeMensagem(sink.Mensagens()[0])["subject"].toString(), "Aviso Ana");
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0].value(0).toInt(), 12);
+    EXPECT_EQ(pedidos[0].value(4).toStringList(), (QStringList{"CODIGO", "NOME", "EMAIL"}));
+    EXPECT_EQ(pedidos[0].value(5).toStringList(), (QStringList{"00001", "Ana", "ana@cliente.test"}));
+    // the positive statement is the send's, after the mail went
+    EXPECT_EQ(Valor("select SITUACAO from ENVIO_TESTE").toString(), "S");
 }
 
 TEST_F(Agenda, RelatorioConfigurarSMTPEConstantes)
@@ -361,16 +343,6 @@ TEST_F(Agenda, RelatorioConfigurarSMTPEConstantes)
     EXPECT_EQ(remetente, "loja@empresa.com.br");
     EXPECT_EQ(sArqConfigGlobal, Pasta() + "cfgemail.ini");
     EXPECT_EQ(sFilialGlobal, "");
-}
-
-TEST_F(Agenda, SemAAgendaDoModuloAuxiliarOAvisoDeIndisponivel)
-{
-    auxiliar.reset();
-    ui::Guard([] { pacotes::ShowJanela("Out", "fmSMSAgenda"); });
-    EXPECT_EQ(fmSMSAgenda, nullptr);
-    ASSERT_NE(fmJanelaIndisponivel, nullptr);
-    EXPECT_TRUE(fmJanelaIndisponivel->Texto().contains("Agenda de Mensagens"));
-    delete fmJanelaIndisponivel;
 }
 
 } // namespace

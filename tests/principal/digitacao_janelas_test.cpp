@@ -645,11 +645,8 @@ TEST_P(DigitacaoJanelas, CadaControleGuardaEMostraOQueFoiDigitado)
     for (const QString& n : naoAbriram)
         std::cout << "  não abriu: " << n.toStdString() << "\n";
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-    // The message agenda's datasets live in a data-module part the module does not have yet: it cannot open, and
-    // this list only shrinks.
-    const QStringList naoAbremAinda = {"TfmSMSAgenda"};
     for (const QString& n : naoAbriram)
-        EXPECT_TRUE(naoAbremAinda.contains(n)) << n.toStdString() << " does not open";
+        ADD_FAILURE() << n.toStdString() << " does not open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Partes, DigitacaoJanelas, ::testing::Range(0, kPartes),

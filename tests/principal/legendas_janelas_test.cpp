@@ -106,10 +106,9 @@ TEST_F(LegendasDasJanelas, NenhumaLegendaCortadaNasJanelasRegistradas)
             falhas << nome + " | " + c;
     }
     EXPECT_GE(janelas, 30) << "the registries are filled at start-up";
-    // Windows whose datasets read columns a new database does not hold yet, or live in a data-module part the
-    // module does not have yet (the message agenda), cannot open here; every other window must open, and this
-    // list only shrinks.
-    const QStringList aindaSemColunas = {"TfmSMSAgenda"};
+    // Windows whose datasets read columns a new database does not hold yet cannot open here; every other window
+    // must open, and this list only shrinks.
+    const QStringList aindaSemColunas = {};
     QStringList cortadas, fechadas;
     for (const QString& f : falhas) {
         const QString classe = f.section(" | ", 0, 0);

@@ -13,7 +13,6 @@
 #include "fiscal/uServicosFinanceiro.h"
 #include "fiscal/uServicosFiscal.h"
 #include "invoicing/uServicosImpressaoNotaFiscal.h"
-#include "messaging/uSMSAgenda.h"
 #include "partners/uFornecedorComissao.h"
 #include "partners/uServicosParceiros.h"
 #include "printing/uNotaFiscalEtiquetaEntrega.h"
@@ -70,7 +69,6 @@ int SessaoNovaEAnda()
     Anda("ServicosExternosFinanceiro", ServicosExternosFinanceiro(), vazios, membros);
     Anda("ServicosImpressaoNotaFiscal", ServicosImpressaoNotaFiscal(), vazios, membros);
     Anda("ServicosPesquisa", ServicosPesquisa(), vazios, membros);
-    Anda("ServicosAgenda", ServicosAgenda(), vazios, membros);
     Anda("ServicosParceiros", ServicosParceiros(), vazios, membros);
     Anda("ServicosComissao", ServicosComissao(), vazios, membros);
     Anda("ServicosProdutos", ServicosProdutos(), vazios, membros);
