@@ -771,53 +771,6 @@ TEST_F(ImportacaoPedido, CadaLinhaNaoReleOPedidoNemOsProdutos)
     EXPECT_DOUBLE_EQ(Vendas().quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 460);
 }
 
-// The items a file imports are the items a clerk types: every column the entry's rules write holds the same
-// value (the import keeps the entry's statements prepared from line to line; a clerk's entry is the first).
-TEST_F(ImportacaoPedido, ItensImportadosSaoOsDigitados)
-{
-    const auto linhas = [](const QString& pedido) {
-        QStringList r;
-        db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
-        q.SetSQLText("select * from AVEC85IT where NUMERO_PEDIDO = :N order by COD");
-        q.ParamByName("N").SetAsString(pedido);
-        for (q.Open(); !q.Eof(); q.Next()) {
-            QStringList valores;
-            for (int c = 0; c < q.FieldCount(); ++c) {
-                const db::Field& f = q.Fields(c);
-                // the order's number and the moment of the save are the only columns of their own
-                if (f.FieldName != "NUMERO_PEDIDO" && f.DataType != db::FieldType::ftDateTime)
-                    valores << f.FieldName + "=" + f.AsString();
-            }
-            r << valores.join(" ");
-        }
-        return r;
-    };
-    Pedido("00001");
-    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
-    j.AbrirMovimentoTexto(Arquivo({"1234  2", "P2    3"}));
-    tela->AnswerQuestion("Sim", "Tem certeza");
-    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
-    dmGlobal->SalvarAlteracoes(Vendas().quVenda);
-
-    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
-            "DATA_EMISSAO) values ('00043', '01', '0', '00001', '1', '01', current_date)");
-    Vendas().quVendaItem.Close();
-    Vendas().CarregaPedidoVenda("00043");
-    db::Query& item = Vendas().quVendaItem;
-    for (const auto& [codigo, quantidade] : {std::pair{"1234", 2.0}, std::pair{"P2", 3.0}}) {
-        item.Append();
-        item.FieldByName("CODIGO").SetText(codigo);
-        item.FieldByName("QUANTIDADE").SetAsFloat(quantidade);
-        item.FieldByName("OBS").SetAsString(QString());
-        item.Post();
-    }
-    const QStringList importados = linhas("00042"), digitados = linhas("00043");
-    ASSERT_EQ(importados.size(), 2);
-    EXPECT_EQ(importados, digitados);
-    // the prices the two products carry: 2 x 10,00 and 3 x 3,00
-    EXPECT_DOUBLE_EQ(Valor("select sum(TOTAL_UNIT) from AVEC85IT where NUMERO_PEDIDO = '00042'").toDouble(), 29);
-}
-
 // The stored columns of every item of an order, one text per item in sequence order (the order's number and the
 // moments of the save are the only columns of their own).
 QStringList ColunasDosItens(const QString& pedido)
@@ -837,6 +790,37 @@ QStringList ColunasDosItens(const QString& pedido)
     }
     return r;
 }
+
+// The items a file imports are the items a clerk types: every column the entry's rules write holds the same
+// value (the import keeps the entry's statements prepared from line to line; a clerk's entry is the first).
+TEST_F(ImportacaoPedido, ItensImportadosSaoOsDigitados)
+{
+    Pedido("00001");
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    j.AbrirMovimentoTexto(Arquivo({"1234  2", "P2    3"}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+    dmGlobal->SalvarAlteracoes(Vendas().quVenda);
+
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
+            "DATA_EMISSAO) values ('00043', '01', '0', '00001', '1', '01', current_date)");
+    Vendas().quVendaItem.Close();
+    Vendas().CarregaPedidoVenda("00043");
+    db::Query& item = Vendas().quVendaItem;
+    for (const auto& [codigo, quantidade] : {std::pair{"1234", 2.0}, std::pair{"P2", 3.0}}) {
+        item.Append();
+        item.FieldByName("CODIGO").SetText(codigo);
+        item.FieldByName("QUANTIDADE").SetAsFloat(quantidade);
+        item.FieldByName("OBS").SetAsString(QString());
+        item.Post();
+    }
+    const QStringList importados = ColunasDosItens("00042"), digitados = ColunasDosItens("00043");
+    ASSERT_EQ(importados.size(), 2);
+    EXPECT_EQ(importados, digitados);
+    // the prices the two products carry: 2 x 10,00 and 3 x 3,00
+    EXPECT_DOUBLE_EQ(Valor("select sum(TOTAL_UNIT) from AVEC85IT where NUMERO_PEDIDO = '00042'").toDouble(), 29);
+}
+
 
 // The order's header as stored, without its number and moments.
 QString ColunasDoPedido(const QString& pedido)
