@@ -1,6 +1,6 @@
 #pragma once
-// The routines of subsystems that are not in the module yet, as the sales rules call them. Each member is
-// filled by its subsystem when it lands (tests install their own). While a member is empty the caller
+// The routines of the floors above sales that the sales rules call. Each member is filled by its owner
+// when its part starts (tests install their own). While a member is empty the caller
 // shows "Rotina não disponível neste módulo: " + the routine's name and ends the action silently, having
 // written nothing, unless the member's comment gives another answer.
 #include "core/uJanelasModulo.h"
