@@ -171,7 +171,8 @@ void TfmProduto::laCadastroItensReferentesClick()
     }
     const bool interrompida = andamento->Interrompido() && verificadas < int(marcadas.size());
     andamento.reset();
-    const QString resumo = "Produtos Gerados:\r" + gerados + "\r" + "Produtos Atualizados:" + "\r" + atualizados + "\r" + falhas;
+    const QString resumo =
+        "Produtos Gerados:\r" + gerados + "\r" + "Produtos Atualizados:" + "\r" + atualizados + "\r" + falhas;
     if (interrompida)
         MostraAviso(QString("Replicação interrompida pelo usuário: %1 de %2 unidades verificadas.\r")
                         .arg(verificadas)

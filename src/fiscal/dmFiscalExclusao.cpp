@@ -127,9 +127,8 @@ void TdmFiscal::ExcluiDependentesDocumento(ExclusaoDocumento& e)
     const QString numero = NumeroDocumento(e.documento);
     const QVariantList chave = documento::ChaveItens(e.documento, e.serie, e.cliente, e.operacao, e.filial);
     struct Fim {
-        TdmGlobal& dm;
         ~Fim() { bAtualizarEstoque = false; }
-    } fim{dm_};
+    } fim;
     // 6: the order or return the document came from (its items are still there for the reopening)
     if (e.reabrirPedido) {
         if (e.entradaSaida != "E") {

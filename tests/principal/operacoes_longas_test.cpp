@@ -638,7 +638,7 @@ const OperacaoLonga kOperacoes[] = {
      },
      5},   // the search and its step, the calculation shown, then one move per seller
 
-    {"GravarReducoesZ", "Faturamento > Outros > Conferência Redução Z > Gravar Redução", "feitos",
+    {"GravarReducoesZ", "Faturamento > Outras Opções > Conferência Redução Z > Gravar Redução", "feitos",
      [](OperacoesLongas& t) {
          t.Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('05929', '1', 'CUPOM')");
          QFile f(t.Arquivo("MorCfgCf.xml"));
