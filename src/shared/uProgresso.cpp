@@ -135,7 +135,11 @@ void TfmProgresso::PGAtualizaFaseManual(const QString& texto, int posicao, int n
     Nivel& n = N(nivel);
     if (!texto.isEmpty())
         n.texto = texto;
+    // a bar repaints itself at once at every value it takes: here it is only marked, and painted with the rest
+    // of the window at its next repaint (a few times a second)
+    n.barra->setUpdatesEnabled(false);
     n.barra->setValue(std::clamp(posicao, 0, n.barra->maximum()));
+    n.barra->setUpdatesEnabled(true);
     Mostra(n);
     Avisa(n);
     Atualiza();
