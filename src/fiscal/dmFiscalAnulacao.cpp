@@ -239,6 +239,14 @@ void TdmFiscal::CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirma
                     numero.clear();
                     MostraAviso(QStringLiteral("Documento de acerto cancelado pelo usuário.\rNenhum documento de "
                                                "acerto foi gravado; o documento continua anulado."));
+                } catch (const db::EAbort&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    // one item refused: none of the adjusting document stays, and the user reads why
+                    numero.clear();
+                    TratarExcecaoBanco("AnularDocumento", e);
+                    MostraAviso("Documento de acerto não gravado; o documento continua anulado.\rErro: " +
+                                TratarExcecao(e));
                 }
                 if (!numero.isEmpty())
                     MostraAviso("Documento de acerto inserido com sucesso: " + numero);

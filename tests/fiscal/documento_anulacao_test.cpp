@@ -162,6 +162,34 @@ TEST_F(AnulacaoDocumento, PararNoAcertoNaoDeixaDocumentoDeAcertoPelaMetade)
     EXPECT_FALSE(dm->EmUnidade());
 }
 
+// An item of the adjusting document refused by the database: none of that document stays (before, its header
+// and the items before the refused one did), the user reads why, and the annulment stands.
+TEST_F(AnulacaoDocumento, ItemRecusadoNoAcertoNaoDeixaOsOutros)
+{
+    Operacao(99, "TIPO_OP = 'C'");
+    Produto("P3", "ESTOQUE = 0");
+    Abre();
+    for (const char* p : {"P1", "P2", "P3"}) {
+        NovoItem(p, 2, 10);
+        Balanco(p, 10, QDate(2026, 3, 20), QTime(8, 0));
+    }
+    Executa("create exception E_TESTE_ACERTO 'item recusado'");
+    Executa("create trigger TR_TESTE_ACERTO for ACEM14IT before insert as begin "
+            "if (new.SERIE = 'A' and new.CODIGOPRODUTO = 'P2') then exception E_TESTE_ACERTO; end");
+    tela->AnswerQuestion("Sim", "cancelar Documento");
+    tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?");
+    Anula(123, 1);
+    EXPECT_EQ(Estado(), "CA") << "the annulment stands";
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'A'").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 0);
+    const QStringList mensagens = tela->MessageTexts();
+    EXPECT_TRUE(mensagens.filter(QString::fromUtf8("Documento de acerto não gravado; o documento continua anulado."
+                                                   "\rErro: ")).size() == 1)
+        << mensagens.join(" | ").toStdString();
+    EXPECT_TRUE(mensagens.filter("Documento de acerto inserido com sucesso").isEmpty());
+    EXPECT_FALSE(dm->EmUnidade());
+}
+
 TEST_F(AnulacaoDocumento, EntradaSemOperacaoDeAcertoAindaCancelada)
 {
     Operacao(99, "TIPO_OP = 'C'");
