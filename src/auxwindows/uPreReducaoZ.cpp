@@ -15,6 +15,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
+#include "shared/uProgresso.h"
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
@@ -367,10 +368,6 @@ void GravaReducoesZ(const QDate& inicio, const QDate& fim)
     TraceScope t("[TfmPreReducaoZ.GravaReducoesZ]");
     TdmGlobal& dm = *dmGlobal;
     const ConfiguracaoCupom cfg = CarregaConfiguracaoCupom();
-    struct Esconde {
-        TdmGlobal& dm;
-        ~Esconde() { dm.PreparaSplashForm(0, {}, "Ocultar"); }
-    } esconde{dm};
     struct Dia {
         int codigo;
         QDate data;
@@ -389,13 +386,22 @@ void GravaReducoesZ(const QDate& inicio, const QDate& fim)
                             q.Fields(3).AsInteger(), q.Fields(4).AsFloat(), q.Fields(5).AsFloat()});
         q.Close();
     }
-    dm.PreparaSplashForm(int(dias.size()), "Aguarde. Gravando Documentos...", "Mostrar");
+    // the module's progress window, modal while it runs; its stop comes between two days: each day is written
+    // whole in its own unit, those written stay, the rest stay in staging for the next run
+    AndamentoProgresso andamento(int(dias.size()), "Aguarde. Gravando Documentos...");
     const double pis = dm.CarregaNumero("OFPIS", "AFVC0901", "where COD_OP = " + StrToSQL(cfg.operacao));
     const double cofins = dm.CarregaNumero("OFCOFINS", "AFVC0901", "where COD_OP = " + StrToSQL(cfg.operacao));
     int linha = 0;
     for (const Dia& d : dias) {
-        dm.PreparaSplashForm(++linha, "Aguarde. Gravando Documentos. " + QString::number(linha) + "º item...",
-                             "Inc");
+        if (andamento.Interrompido()) {
+            MostraAviso(QString("Gravação interrompida pelo usuário: %1 de %2 dias verificados.\rOs demais dias "
+                                "continuam na importação; execute-a novamente para concluir.")
+                            .arg(linha)
+                            .arg(dias.size()));
+            return;
+        }
+        ++linha;
+        andamento.Passo("Aguarde. Gravando Documentos. " + QString::number(linha) + "º item...");
         const QString dia = d.data.toString("dd/MM/yyyy");
         db::Query& q = dm.quAux;
         q.Close();

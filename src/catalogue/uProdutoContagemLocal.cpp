@@ -20,6 +20,7 @@
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "shared/uGlobal.h"
+#include "shared/uProgresso.h"
 #include "products/dmProdutos.h"
 #include <QAction>
 #include <QApplication>
@@ -118,9 +119,14 @@ struct CursorEspera {
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
 
-struct OcultaAndamento {
-    ~OcultaAndamento() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-};
+// A stop of the progress window between two products: the items inserted stay in the count.
+void clInsercaoInterrompida(int feitos, int total)
+{
+    MostraAviso(QString("Inserção interrompida pelo usuário: %1 de %2 produtos verificados.\rOs itens já "
+                        "inseridos permanecem na contagem.")
+                    .arg(feitos)
+                    .arg(total));
+}
 
 void clReabreItens()
 {
@@ -527,19 +533,23 @@ void TFmProdutoContagemLocal::InserirPorSelecao()
             return;
     }
     OcupaContagem ocupa(*this);
-    OcultaAndamento oculta;
     struct Reabre {
         ~Reabre() { clReabreItens(); }
     } reabre;
     const int total = int(codigos.size());
-    dmGlobal->PreparaSplashForm(total, "Carregando os itens selecionados...", "Mostrar");
+    // the module's progress window, modal while it runs; its stop comes between two products: the items
+    // inserted stay in the count (a next run skips them), the products not reached are not inserted
+    AndamentoProgresso andamento(total, "Carregando os itens selecionados...");
     const int detalhe = clCampo(Out().QuContProdDT, "CTDTCODIGO").toInt();
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProdutoNoDetalhe");
     q.SetSQLText(clProdutoNoDetalhe);
     for (int n = 1; n <= total; ++n) {
+        if (andamento.Interrompido()) {
+            clInsercaoInterrompida(n - 1, total);
+            return;
+        }
         const QString& produto = codigos[n - 1];
-        dmGlobal->PreparaSplashForm(n, "Inserindo " + QString::number(n) + "º item de " + QString::number(total),
-                                    "Inc");
+        andamento.Passo("Inserindo " + QString::number(n) + "º item de " + QString::number(total));
         q.Close();
         q.ParamByName("CTDTCODIGO").SetAsInteger(detalhe);
         q.ParamByName("PRCODIGO").SetAsString(produto);
@@ -627,14 +637,22 @@ void TFmProdutoContagemLocal::InserirPorGrupo(bool porFornecedor)
         return;
     }
     OcupaContagem ocupa(*this);
-    OcultaAndamento oculta;
-    dmGlobal->PreparaSplashForm(q.RecordCount(), "Aguarde...", "Mostrar");
+    // the module's progress window, modal while it runs; its stop comes between two products: each item is
+    // committed as it is inserted and stays, the products not reached are not inserted
+    const int total = q.RecordCount();
+    AndamentoProgresso andamento(total, "Aguarde...");
     try {
         for (int linha = 1; !q.Eof(); q.Next(), ++linha) {
+            if (andamento.Interrompido()) {
+                clInsercaoInterrompida(linha - 1, total);
+                return;
+            }
             const QString produto = q.FieldByName("CODIGO").AsString();
-            if (produto.trimmed().isEmpty())
+            if (produto.trimmed().isEmpty()) {
+                andamento.Passo();
                 continue;
-            dmGlobal->PreparaSplashForm(linha, "Inserindo " + QString::number(linha) + "° item", "Inc");
+            }
+            andamento.Passo("Inserindo " + QString::number(linha) + "° item");
             clInsereItem(produto);
             dmGlobal->ConfirmaRetendo();
         }

@@ -6,6 +6,7 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/db.h"
+#include "shared/uProgresso.h"
 #include <QApplication>
 #include <QDateTime>
 #include <QStringList>
@@ -73,16 +74,24 @@ int Contador(db::Query& q, const char* sql, int contagem, int detalhe)
 struct ctSomas {
     double C = 0, E = 0, R = 0, CC = 0, EC = 0, RC = 0, CV = 0, EV = 0, RV = 0;
     int processados = 0;
+    bool interrompido = false;                           // the progress window's stop: no totals come of it
     QString posicaoProduto, posicaoContagem;
 };
 
+// Under the module's progress window, modal while it runs; its stop ends the reading at the next row.
 ctSomas ctSoma(db::Query& q, bool empresa4)
 {
     ctSomas t;
+    AndamentoProgresso andamento(q.RecordCount(), "Aguarde. Calculando " + QString::number(q.RecordCount()) +
+                                                      " itens... ");
     // customer 4 counts reserved stock as present only in counts after 2014
     const QDateTime corte(QDate(2014, 12, 31), QTime(23, 59, 59));
-    int linha = 0;
     for (q.First(); !q.Eof(); q.Next()) {
+        if (andamento.Interrompido()) {
+            t.interrompido = true;
+            break;
+        }
+        andamento.Passo();
         try {
             const double qt = q.FieldByName("contagem").AsFloat();
             const double s = q.FieldByName("estoqueatual").AsFloat();
@@ -107,9 +116,16 @@ ctSomas ctSoma(db::Query& q, bool empresa4)
             throw;
         } catch (const std::exception&) {
         }
-        dmGlobal->PreparaSplashForm(++linha, {}, "Inc");
     }
+    q.First();
     return t;
+}
+
+// A calculation stopped: no totals row, so nothing is printed from half the items.
+bool ctInterrompido()
+{
+    MostraAviso("Cálculo dos totais interrompido pelo usuário. Nenhum total foi calculado.");
+    return false;
 }
 
 // Opens the totals read whole; a failure is logged under the routine and told as the calculation's failure.
@@ -143,14 +159,10 @@ void CriaTabelaTotaisContagem(db::MemTable& tabela)
 
 namespace {
 
-// While the totals are worked out: the wait cursor on; the progress panel hidden after.
+// While the totals are worked out: the wait cursor on.
 struct EsperaTotais {
     EsperaTotais() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~EsperaTotais()
-    {
-        dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
-        QApplication::restoreOverrideCursor();
-    }
+    ~EsperaTotais() { QApplication::restoreOverrideCursor(); }
     EsperaTotais(const EsperaTotais&) = delete;
     EsperaTotais& operator=(const EsperaTotais&) = delete;
 };
@@ -172,10 +184,10 @@ bool CalcularContagemBalanco(int contagem, int detalhe, db::MemTable& tabela)
         MostraAvisoExtenso("quTotalizadores", q.SQLText(), false, "Confirmação");
     if (!AbreTotalizadores(q, "TFmProdutoContagemLocal.CalcularContagemBalanco"))
         return false;
-    const int linhas = q.RecordCount();
-    dm.PreparaSplashForm(linhas, "Aguarde. Calculando " + QString::number(linhas) + " itens... ", "Mostrar");
     const bool empresa4 = dm.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 4;
     const ctSomas somas = ctSoma(q, empresa4);
+    if (somas.interrompido)
+        return ctInterrompido();
     const double C = somas.C, E = somas.E, R = somas.R, CC = somas.CC, EC = somas.EC, RC = somas.RC, CV = somas.CV,
                  EV = somas.EV, RV = somas.RV;
     const QString posicaoProduto = somas.posicaoProduto, posicaoContagem = somas.posicaoContagem;
@@ -271,10 +283,10 @@ bool CalcularDetalhesContagem(const QList<int>& detalhes, db::MemTable& tabela)
     ctLiga(q, detalhes);
     if (!AbreTotalizadores(q, "TfmProdutoContagemLocalImp.CalcularContagemBalanco"))
         return false;
-    dm.PreparaSplashForm(q.RecordCount(), "Aguarde. Calculando " + QString::number(q.RecordCount()) + " itens... ",
-                         "Mostrar");
     const bool empresa4 = dm.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 4;
     const ctSomas s = ctSoma(q, empresa4);
+    if (s.interrompido)
+        return ctInterrompido();
     db::Query c(&dm.Database1, &dm.IBTransaction1, "quContadores");
     c.SetSQLText("select count(distinct ctit.prcodigo) from ACEM16CTIT ctit where (ctit.diferenca <> 0) and (" +
                  ctFiltro(detalhes) + ")");

@@ -11,9 +11,11 @@
 #include "core/uSessao.h"
 #include "products/dmProdutos.h"
 #include "prompts/uAutorizacao.h"
+#include "shared/uProgresso.h"
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <memory>
 
 using namespace cadprod;
 
@@ -110,17 +112,20 @@ void TfmProduto::laCadastroItensReferentesClick()
         QString pai;
         ~VoltaAoPai()
         {
-            ui::Guard([this] {
-                dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
-                P().CarregarProduto(pai);
-            });
+            ui::Guard([this] { P().CarregarProduto(pai); });
         }
     } volta{pai};
     QString gerados, atualizados, falhas;
-    dmGlobal->PreparaSplashForm(int(slAuxGeral.size()), "Replicado produto..." + pai, "Mostrar");
     const QStringList marcadas = slAuxGeral;
+    // the module's progress window, modal while it runs; its stop comes between two units of measure: each
+    // unit's copy and updates are kept whole, the units not reached are left as they were
+    auto andamento = std::make_unique<AndamentoProgresso>(int(marcadas.size()), "Replicado produto..." + pai);
+    int verificadas = 0;
     for (const QString& linha : marcadas) {
-        dmGlobal->PreparaSplashForm(0, "Criando produtos...", "Incrementar");
+        if (andamento->Interrompido())
+            break;
+        ++verificadas;
+        andamento->Passo("Criando produtos...");
         const QString unidade = linha.section(';', 0, 0);
         const double quantidade = Quantidade(linha.section(';', 1));
         try {
@@ -164,7 +169,15 @@ void TfmProduto::laCadastroItensReferentesClick()
             falhas += "-->Falha ao verificar unidade " + unidade + " - " + Relata(rotinaReplica, e, unidade) + "\r";
         }
     }
-    dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
-    MostraAviso("Operação realizada com sucesso!\rProdutos Gerados:\r" + gerados + "\r" + "Produtos Atualizados:" + "\r" +
-                atualizados + "\r" + falhas);
+    const bool interrompida = andamento->Interrompido() && verificadas < int(marcadas.size());
+    andamento.reset();
+    const QString resumo =
+        "Produtos Gerados:\r" + gerados + "\r" + "Produtos Atualizados:" + "\r" + atualizados + "\r" + falhas;
+    if (interrompida)
+        MostraAviso(QString("Replicação interrompida pelo usuário: %1 de %2 unidades verificadas.\r")
+                        .arg(verificadas)
+                        .arg(marcadas.size()) +
+                    resumo);
+    else
+        MostraAviso("Operação realizada com sucesso!\r" + resumo);
 }

@@ -9,9 +9,9 @@
 #include "core/uSQL.h"
 #include "platform/ui/DBGrid.h"
 #include "search/uServicosPesquisa.h"
+#include "shared/uProgresso.h"
 #include <QDate>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QString>
 #include <QTime>
 #include <functional>
@@ -375,7 +375,9 @@ void TdmFinanceiro::GerarContas(const QString& periodo, const QString& tipo, con
     if (tipo != "P")
         return;
     const int total = Valor(dm_, "select count(*) from ACPC9601").toInt();
-    dm_.PreparaSplashForm(total, "Aguarde. Verificando " + QString::number(total) + " Contas... ", "Mostrar");
+    // the module's progress window, modal while it runs; its stop comes between two fixed accounts: the payables
+    // of the accounts reached stay (each in its own unit), the accounts not reached generate nothing
+    AndamentoProgresso andamento(total, "Aguarde. Verificando " + QString::number(total) + " Contas... ");
     // the payables are filled field by field and never shown: their calculated fields are worked out once before
     // each post (and when a row is read) instead of at every value set
     struct Fim {
@@ -383,7 +385,6 @@ void TdmFinanceiro::GerarContas(const QString& periodo, const QString& tipo, con
         bool calculos;
         ~Fim()
         {
-            f.dm_.PreparaSplashForm(0, {}, "Ocultar");
             f.quPagar.Close();
             f.quPagar.AutoCalcFields = calculos;
             f.pagarSemLinhas_ = {};
@@ -395,10 +396,18 @@ void TdmFinanceiro::GerarContas(const QString& periodo, const QString& tipo, con
     const QDate inicioDado = inicio;
     QString ultimoFornecedor;
     int linha = 0;
-    QElapsedTimer desdeOTexto;
     quFixo.First();
     while (!quFixo.Eof()) {
+        if (andamento.Interrompido()) {
+            dm_.MostraAviso(QString("Geração interrompida pelo usuário: %1 de %2 contas verificadas.\rAs contas a "
+                                    "pagar já geradas permanecem; as demais contas fixas não foram geradas.")
+                                .arg(linha)
+                                .arg(total));
+            Audita(dm_, "Gerou contas a pagar automática dos pgtos fixos", "Mês: " + periodo, "ACPC6001");
+            return;
+        }
         ++linha;
+        andamento.Passo("Aguarde. Verificando " + QString::number(linha) + "º Conta... ");
         const QString filtro = FiltroFilialFixo();
         const QString fornecedor = quFixo.FieldByName("CODIGO_FORNECEDOR").AsString();
         const Gerador g = GeradorDe(quFixo.FieldByName("PFID").AsString(), frequencia, grade != nullptr);
@@ -425,11 +434,6 @@ void TdmFinanceiro::GerarContas(const QString& periodo, const QString& tipo, con
                 break;
             case Gerador::Nenhum: break;
             }
-        }
-        // the text repaints the whole window: at most ten times a second, and the last account's always
-        if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100 || linha == total) {
-            dm_.PreparaSplashForm(linha, "Aguarde. Verificando " + QString::number(linha) + "º Conta... ", "paAndamento");
-            desdeOTexto.start();
         }
         quFixo.GotoBookmark(aqui);
         if (gerou && (opcao == "E" || opcao == "A"))

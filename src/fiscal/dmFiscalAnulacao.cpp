@@ -8,6 +8,7 @@
 #include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
+#include "shared/uProgresso.h"
 #include <QApplication>
 #include <QDate>
 #include <QString>
@@ -187,49 +188,68 @@ void TdmFiscal::CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirma
                 d.placa = documento;
                 d.dataSaida = QDate::currentDate();
                 d.credito = "N";
-                const QString numero = InseriDocumentoAcem1401(d);
-                if (!numero.isEmpty()) {
-                    dm_.PreparaSplashForm(int(contados.size()), QStringLiteral("Inserindo itens..."), "Mostrar");
-                    struct Esconde {
-                        TdmGlobal& dm;
-                        ~Esconde() { dm.PreparaSplashForm(0, QString(), "Ocultar"); }
-                    } esconde{dm_};
-                    int posicao = 0;
-                    for (const QString& produto : contados) {
-                        ++posicao;
-                        const QVariantMap it = Ler(
-                            QString("select first 1 It.* from ACEM14IT It where") + documento::CondicaoItens() +
-                                " and It.CODIGOPRODUTO = :PRODUTO order by It.SEQUENCIA",
-                            documento::ChaveItens(documento, serie, cliente, operacao, filial) + QVariantList{produto});
-                        if (it.isEmpty())
-                            continue;
-                        ItemDocumentoNovo i;
-                        i.filial = filial;
-                        i.documento = numero;
-                        i.sequencia = posicao;
-                        i.quantidade = NumeroM(it, "QUNATIDADEPRODUTO");
-                        i.cliente = "00000";
-                        i.data = QDate::currentDate();
-                        i.serie = "A";
-                        i.operacao = opAcerto;
-                        i.produto = produto;
-                        i.valorUnitario = NumeroM(it, "VALOR_UNITARIOPRODUTO");
-                        i.precoVenda = NumeroM(it, "PCO_VENDA");
-                        i.precoCusto = NumeroM(it, "PCO_CUSTO");
-                        i.unidade = TextoM(it, "UNIDADE_MEDIDA");
-                        i.ipi = NumeroM(it, "IPI_ITEM");
-                        i.icms = NumeroM(it, "ICMS_ITEM");
-                        i.total = NumeroM(it, "VALOR_TOTAL_UNIT");
-                        i.aux1 = TextoM(it, "AUX1");
-                        i.local = TextoM(it, "LECODIGO");
-                        i.hora = QTime::currentTime();
-                        dm_.PreparaSplashForm(1, "Processando " + QString::number(posicao) + "º item...", "Incrementar");
-                        InseriItemAcem14it(i);
-                    }
-                    dm_.GravaLog(IbUserName, "Inseriu Documento de Acerto (Anula)", "Doc." + numero + " Sér. A ",
-                                 "ACEM1401", QDate::currentDate(), QTime::currentTime());
-                    MostraAviso("Documento de acerto inserido com sucesso: " + numero);
+                // the adjusting document is one unit: its header, items and record are written whole, or none of
+                // them (a stop of the progress window undoes it; the annulment itself stands)
+                struct AcertoInterrompido {};
+                QString numero;
+                try {
+                    dm_.UmaUnidade("SP_ACERTO_ANULACAO", [&] {
+                        numero = InseriDocumentoAcem1401(d);
+                        if (numero.isEmpty())
+                            return;
+                        AndamentoProgresso andamento(int(contados.size()), QStringLiteral("Inserindo itens..."));
+                        int posicao = 0;
+                        for (const QString& produto : contados) {
+                            if (andamento.Interrompido())
+                                throw AcertoInterrompido{};
+                            ++posicao;
+                            const QVariantMap it = Ler(
+                                QString("select first 1 It.* from ACEM14IT It where") + documento::CondicaoItens() +
+                                    " and It.CODIGOPRODUTO = :PRODUTO order by It.SEQUENCIA",
+                                documento::ChaveItens(documento, serie, cliente, operacao, filial) + QVariantList{produto});
+                            if (it.isEmpty())
+                                continue;
+                            ItemDocumentoNovo i;
+                            i.filial = filial;
+                            i.documento = numero;
+                            i.sequencia = posicao;
+                            i.quantidade = NumeroM(it, "QUNATIDADEPRODUTO");
+                            i.cliente = "00000";
+                            i.data = QDate::currentDate();
+                            i.serie = "A";
+                            i.operacao = opAcerto;
+                            i.produto = produto;
+                            i.valorUnitario = NumeroM(it, "VALOR_UNITARIOPRODUTO");
+                            i.precoVenda = NumeroM(it, "PCO_VENDA");
+                            i.precoCusto = NumeroM(it, "PCO_CUSTO");
+                            i.unidade = TextoM(it, "UNIDADE_MEDIDA");
+                            i.ipi = NumeroM(it, "IPI_ITEM");
+                            i.icms = NumeroM(it, "ICMS_ITEM");
+                            i.total = NumeroM(it, "VALOR_TOTAL_UNIT");
+                            i.aux1 = TextoM(it, "AUX1");
+                            i.local = TextoM(it, "LECODIGO");
+                            i.hora = QTime::currentTime();
+                            andamento.Passo("Processando " + QString::number(posicao) + "º item...");
+                            InseriItemAcem14it(i);
+                        }
+                        dm_.GravaLog(IbUserName, "Inseriu Documento de Acerto (Anula)", "Doc." + numero + " Sér. A ",
+                                     "ACEM1401", QDate::currentDate(), QTime::currentTime());
+                    });
+                } catch (const AcertoInterrompido&) {
+                    numero.clear();
+                    MostraAviso(QStringLiteral("Documento de acerto cancelado pelo usuário.\rNenhum documento de "
+                                               "acerto foi gravado; o documento continua anulado."));
+                } catch (const db::EAbort&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    // one item refused: none of the adjusting document stays, and the user reads why
+                    numero.clear();
+                    TratarExcecaoBanco("AnularDocumento", e);
+                    MostraAviso("Documento de acerto não gravado; o documento continua anulado.\rErro: " +
+                                TratarExcecao(e));
                 }
+                if (!numero.isEmpty())
+                    MostraAviso("Documento de acerto inserido com sucesso: " + numero);
             }
         }
     } catch (const db::EAbort&) {

@@ -17,6 +17,7 @@
 #include "platform/os/Protect.h"
 #include "platform/siblings/Siblings.h"
 #include "prompts/uAutorizacao.h"
+#include "shared/uProgresso.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -126,13 +127,8 @@ void TdmFiscal::ExcluiDependentesDocumento(ExclusaoDocumento& e)
     const QString numero = NumeroDocumento(e.documento);
     const QVariantList chave = documento::ChaveItens(e.documento, e.serie, e.cliente, e.operacao, e.filial);
     struct Fim {
-        TdmGlobal& dm;
-        ~Fim()
-        {
-            dm.PreparaSplashForm(0, QString(), "Ocultar");
-            bAtualizarEstoque = false;
-        }
-    } fim{dm_};
+        ~Fim() { bAtualizarEstoque = false; }
+    } fim;
     // 6: the order or return the document came from (its items are still there for the reopening)
     if (e.reabrirPedido) {
         if (e.entradaSaida != "E") {
@@ -171,15 +167,21 @@ void TdmFiscal::ExcluiDependentesDocumento(ExclusaoDocumento& e)
         q.Close();
     }
     if (!itens.empty()) {
-        dm_.PreparaSplashForm(int(itens.size()), QStringLiteral("Aguarde. Atualizando Estoque..."), "Mostrar");
+        // the module's progress window, modal while it runs; its stop undoes the whole deletion (the document's
+        // unit), so the document stays as it was
+        AndamentoProgresso andamento(int(itens.size()), QStringLiteral("Aguarde. Atualizando Estoque..."));
         const QString ns = P("UGNSPORUNIDADE");
         const bool liberaNS = ns == "O" || ns == "F" || ns == "S" || ns == "L" || ns == "V";
         const QString obs = documento::ChaveObservacao(e.filial, e.documento, e.serie, e.operacao, e.cliente);
         QStringList chavesIntegracao;
         int linha = 0;
         for (const ItemExcluido& i : itens) {
+            if (andamento.Interrompido()) {
+                MostraAviso(QStringLiteral("Exclusão cancelada pelo usuário.\rO documento não foi excluído."));
+                throw db::EAbort();
+            }
             Executa("delete from AUGC70OB where OBID = 'M' and OBCODIGO = :C", {obs});
-            dm_.PreparaSplashForm(0, "Aguarde. Atualizando Estoque (" + QString::number(++linha) + ")...", "Incrementar");
+            andamento.Passo("Aguarde. Atualizando Estoque (" + QString::number(++linha) + ")...");
             sAuxiliarExclusao = ChaveIntegracaoItem(e.documento, e.serie, e.cliente, e.operacao, e.filial, i.produto);
             Executa(QString("delete from ACEM14IT where ") + condicaoItensExclusao + " and upper(CODIGOPRODUTO) = :PRODUTO",
                     chave + QVariantList{i.produto});
@@ -193,7 +195,7 @@ void TdmFiscal::ExcluiDependentesDocumento(ExclusaoDocumento& e)
                                     " and OFCODIGO = " + StrToSQL(e.operacao)};
             siblings::Call("Mor3Out70", "ExcluirRegistroNumerosSerieProduto", argumentos);
         }
-        dm_.PreparaSplashForm(0, QStringLiteral("Finalizando..."), "Atualizar");
+        andamento.Texto(QStringLiteral("Finalizando..."));
         // after the commit: the integration rows, the stock and last packing of each product, the received
         // quantities of an entry's purchase orders; a failure there is reported and the deletion stands
         const bool entrada = e.entradaSaida == "E";

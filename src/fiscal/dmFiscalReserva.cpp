@@ -8,6 +8,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
+#include "shared/uProgresso.h"
 #include <QDate>
 #include <QLocale>
 #include <QSet>
@@ -20,6 +21,7 @@
 #include <QVariantMap>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <QList>
 #include <QPair>
 #include <QStringLiteral>
@@ -150,12 +152,12 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
         reservado += ReservadoAssistenciaTecnica(sProduto, *q);
 
     if (dm_.ParamEmpresa("GPRESERVA") == "S") {
-        const bool splash = sCodigoColecao != marcadorProducao;
-        if (splash)
-            dm_.PreparaSplashForm(100, "Atualizando Reserva do Produto " + sProduto, "Mostrar");
+        // the module's progress window, or a phase of the caller's where one shows; the product's reservation is
+        // one figure worked out whole, so this phase has no stop of its own
+        std::optional<AndamentoProgresso> andamento;
+        if (sCodigoColecao != marcadorProducao)
+            andamento.emplace(0, "Atualizando Reserva do Produto " + sProduto, false);
         reservado += ReservadoOrdemProducao(sProduto, *q, sLocalEstoque);
-        if (splash)
-            dm_.PreparaSplashForm(100, "Atualizando Reserva do Produto " + sProduto, "Ocultar");
     }
     if (desabilita == "S")
         reservado = 0;
@@ -331,7 +333,8 @@ double TdmFiscal::ReservadoOrdemProducao(const QString& sProduto, db::Query& q, 
 void TdmFiscal::ReservadoOrdemProducaoComposicao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque)
 {
     TraceScope t("TdmGlobal.ReservadoOrdemProducaoComposicao");
-    dm_.PreparaSplashForm(100, "Atualizando Reserva do Produto " + sProduto, "Incrementar");
+    if (AndamentoProgresso* andamento = AndamentoProgresso::Atual())
+        andamento->Texto("Atualizando Reserva do Produto " + sProduto);
     const bool materiaPrima = dm_.ParamEmpresa("GPRESERVAMP") == "S";
     QString sql;
     if (dm_.ParamEmpresa("GPCOMLETO") == "A") {

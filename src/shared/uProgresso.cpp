@@ -8,9 +8,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThread>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <QCoreApplication>
 #include <QString>
 #include <QWidget>
@@ -133,7 +135,11 @@ void TfmProgresso::PGAtualizaFaseManual(const QString& texto, int posicao, int n
     Nivel& n = N(nivel);
     if (!texto.isEmpty())
         n.texto = texto;
+    // a bar repaints itself at once at every value it takes: here it is only marked, and painted with the rest
+    // of the window at its next repaint (a few times a second)
+    n.barra->setUpdatesEnabled(false);
     n.barra->setValue(std::clamp(posicao, 0, n.barra->maximum()));
+    n.barra->setUpdatesEnabled(true);
     Mostra(n);
     Avisa(n);
     Atualiza();
@@ -181,6 +187,18 @@ void TfmProgresso::SetText(const QString& text)
 
 void TfmProgresso::Finish() { PGDesativa(); }
 
+void TfmProgresso::PGRetiraNiveis(int desde)
+{
+    desde = std::max(desde, 2);
+    while (int(niveis.size()) >= desde) {
+        delete niveis.back().rotulo;
+        delete niveis.back().barra;
+        niveis.pop_back();
+    }
+    adjustSize();
+    Atualiza();
+}
+
 QString TfmProgresso::TextoNivel(int nivel) const
 {
     const Nivel* n = Achar(nivel);
@@ -222,4 +240,78 @@ void TfmProgresso::Atualiza()
         return;
     ultimaAtualizacao = agora;
     QCoreApplication::processEvents();
+}
+
+namespace {
+AndamentoProgresso* andamentoAtual = nullptr;
+}
+
+AndamentoProgresso* AndamentoProgresso::Atual() { return andamentoAtual; }
+
+AndamentoProgresso::AndamentoProgresso(int total, const QString& texto, bool comParada)
+    : anterior_(std::exchange(andamentoAtual, this))
+{
+    // windows live on the application's thread only: work run elsewhere shows nothing
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        nivel_ = -1;
+        return;
+    }
+    if (&ui::progress() == &ProgressoPadraoDoModulo() && fmProgresso && fmProgresso->isVisible()) {
+        nivel_ = fmProgresso->Niveis() + 1;
+        fmProgresso->PGIniciaFaseManual(texto, total, nivel_, total > 0 ? pgPercentual : pgTexto);
+        return;
+    }
+    ui::progress().Start(total, texto);
+    if (!comParada && fmProgresso && &ui::progress() == &ProgressoPadraoDoModulo()) {
+        fmProgresso->btCancelar->setEnabled(false);
+        paradaDesligada_ = true;
+    }
+}
+
+AndamentoProgresso::~AndamentoProgresso()
+{
+    andamentoAtual = anterior_;
+    if (nivel_ < 0)
+        return;
+    if (nivel_ > 0) {
+        if (fmProgresso)
+            fmProgresso->PGRetiraNiveis(nivel_);
+        return;
+    }
+    if (paradaDesligada_ && fmProgresso)
+        fmProgresso->btCancelar->setEnabled(true);
+    ui::progress().Finish();
+}
+
+void AndamentoProgresso::Passo(const QString& texto)
+{
+    ++posicao_;
+    if (nivel_ < 0)
+        return;
+    if (nivel_ > 0) {
+        if (fmProgresso)
+            fmProgresso->PGAtualizaFaseManual(texto, posicao_, nivel_);
+        return;
+    }
+    ui::progress().Step(texto);
+}
+
+void AndamentoProgresso::Texto(const QString& texto)
+{
+    if (nivel_ < 0)
+        return;
+    // a new text is a move of the window too (it repaints and may be stopped there)
+    if (fmProgresso && (nivel_ > 0 || &ui::progress() == &ProgressoPadraoDoModulo())) {
+        fmProgresso->PGAtualizaFaseManual(texto, posicao_, std::max(nivel_, 1));
+        return;
+    }
+    ui::progress().SetText(texto);
+}
+
+bool AndamentoProgresso::Interrompido() const
+{
+    if (nivel_ < 0)
+        return false;
+    return nivel_ > 0 ? fmProgresso && fmProgresso->AbortRequested() : ui::progress().AbortRequested();
 }

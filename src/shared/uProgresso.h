@@ -48,6 +48,7 @@ public:
     bool AbortRequested() const override { return bCancelado; }
 
     int Niveis() const { return int(niveis.size()); }
+    void PGRetiraNiveis(int desde);                      // the levels from this one on are taken away
     QString TextoNivel(int nivel) const;                 // what the level shows now
     int PosicaoNivel(int nivel) const;
     int MaximoNivel(int nivel) const;
@@ -77,3 +78,27 @@ extern TfmProgresso* fmProgresso;
 
 // The module's progress seam, the one ui::progress() gives unless a caller installed another.
 ui::ProgressWindow& ProgressoPadraoDoModulo();
+
+// Long work under the module's progress window: modal and shown while it lives, hidden when it ends. Work
+// started by a routine that already shows the window is a level below the caller's (one window, the caller's
+// stop), taken away when it ends. Without a stop (one figure worked out whole) the window's stop is off.
+class AndamentoProgresso {
+public:
+    AndamentoProgresso(int total, const QString& texto, bool comParada = true);
+    ~AndamentoProgresso();
+    AndamentoProgresso(const AndamentoProgresso&) = delete;
+    AndamentoProgresso& operator=(const AndamentoProgresso&) = delete;
+    void Passo(const QString& texto = {});               // one step more; the text when given
+    void Texto(const QString& texto);
+    bool Interrompido() const;                           // the stop was pressed (the caller's, when nested)
+    bool Aninhado() const { return nivel_ > 0; }
+    int Posicao() const { return posicao_; }
+    static AndamentoProgresso* Atual();                  // the innermost work under way; nullptr when none
+
+private:
+    AndamentoProgresso* anterior_ = nullptr;
+    int nivel_ = 0;                                      // the level of the caller's window; 0 = a window of its own,
+                                                         // -1 = none (no window can show here)
+    int posicao_ = 0;
+    bool paradaDesligada_ = false;
+};

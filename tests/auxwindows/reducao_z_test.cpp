@@ -3,6 +3,8 @@
 #include "BancoJanelas.h"
 #include "auxwindows/uPreReducaoZ.h"
 #include "core/uSessao.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "shared/uProgresso.h"
 #include <QFile>
 #include <QStringEncoder>
 #include <QLineEdit>
@@ -300,6 +302,39 @@ TEST_F(ReducaoZ, FalhaDaReducaoDeixaODiaInteiroEGravaOSeguinte)
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ' and cast(DATA as date) = '2024-03-16'"), 1);
     EXPECT_EQ(Conta("ACEM14RZ", "where RZCODIGO = 9"), 1);
     EXPECT_TRUE(tela->MessageTexts().join("\n").contains("Falha na gravação do documento.\rErro: "));
+}
+
+TEST_F(ReducaoZ, ParadaEntreDoisDiasGuardaOsGravadosEDeixaOsDemais)
+{
+    // four staged days, each with its coupons adding up; the stop pressed at the third move of the progress
+    // window, once the second day is under way: the days 15 and 16 are written whole, 17 and 18 stay staged
+    QStringList linhas{kArquivo[2]};
+    const char* const dias[] = {"2024-03-16", "2024-03-17", "2024-03-18"};
+    for (int i = 0; i < 3; ++i) {
+        Cupom(3 + i, "80.00", dias[i]);
+        linhas << "|C405|" + QString::number(16 + i) + "032024|1|" + QString::number(126 + i) + "|4600|123536,78|80,00|";
+    }
+    ImportaReducoesZ(LeLinhasEFD(linhas));
+    ASSERT_EQ(Conta("ACEM14RZTM"), 4);
+    tela->StopProgressAt(3);
+    Grava();
+    QList<int> posicoes;
+    for (const ui::ProgressShown& p : tela->Progress()) {
+        EXPECT_EQ(p.window, "fmProgresso");
+        EXPECT_TRUE(p.modal) << p.text.toStdString();
+        EXPECT_EQ(p.maximum, 4);
+        posicoes << p.position;
+    }
+    EXPECT_EQ(posicoes, (QList<int>{0, 1, 2}));
+    ASSERT_NE(fmProgresso, nullptr);
+    EXPECT_FALSE(fmProgresso->isVisible());
+    EXPECT_EQ(Coluna("select extract(day from DATA) from ACEM1401 where SERIE_DOC = 'RZ' order by DATA"),
+              (QStringList{"15", "16"}));
+    EXPECT_EQ(Conta("ACEM14RZ", "where RZDATA >= '2024-03-01'"), 2);
+    EXPECT_EQ(Coluna("select extract(day from RZTMDTDOC) from ACEM14RZTM order by RZTMDTDOC"),
+              (QStringList{"17", "18"}));
+    EXPECT_EQ(tela->LastMessage(), "Gravação interrompida pelo usuário: 2 de 4 dias verificados.\rOs demais dias "
+                                   "continuam na importação; execute-a novamente para concluir.");
 }
 
 TEST_F(ReducaoZ, SemConfiguracaoNadaEGravado)

@@ -12,6 +12,7 @@
 #include "catalogue/uServicosCatalogo.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uSessao.h"
+#include "shared/uProgresso.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -33,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -751,6 +753,46 @@ TEST_F(ContagemJanela, TotaisEmpresa4EDivisoesPorZero)
     EXPECT_EQ(totais.FieldByName("ACURACIDADE").AsString(), "0,00") << "no item counted";
 }
 
+// The totals of a count print (one detail, or the details found) under the progress window: its stop ends the
+// reading at the next row and no totals row comes of it, so the print that needs it is not made.
+TEST_F(ContagemJanela, TotaisParadosNoProgressoNaoDaoLinha)
+{
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+    Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+            "(1, 1, '2025-03-10 10:00:00', 1, 'F')");
+    for (int i = 1; i <= 3; ++i)
+        Executa(QString("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, DIFERENCA) "
+                        "values (%1, 1, 'P%1', 4, 3, 1)").arg(i));
+    const std::pair<const char*, std::function<bool(db::MemTable&)>> casos[] = {
+        {"um detalhe", [](db::MemTable& t) { return CalcularContagemBalanco(1, 1, t); }},
+        {"detalhes encontrados", [](db::MemTable& t) { return CalcularDetalhesContagem({1}, t); }},
+    };
+    for (const auto& [nome, calcula] : casos) {
+        SCOPED_TRACE(nome);
+        tela->Clear();
+        db::MemTable totais("jvmdTotais");
+        tela->StopProgressAt(3);   // shown, the first row, the second: the stop is seen before the third
+        EXPECT_FALSE(calcula(totais));
+        QList<int> posicoes;
+        for (const ui::ProgressShown& p : tela->Progress()) {
+            EXPECT_EQ(p.window, "fmProgresso");
+            EXPECT_TRUE(p.modal);
+            EXPECT_EQ(p.maximum, 3);
+            EXPECT_EQ(p.text, "Aguarde. Calculando 3 itens... ");
+            posicoes << p.position;
+        }
+        EXPECT_EQ(posicoes, (QList<int>{0, 1, 2}));
+        ASSERT_NE(fmProgresso, nullptr);
+        EXPECT_FALSE(fmProgresso->isVisible());
+        EXPECT_EQ(totais.Active() ? totais.RecordCount() : 0, 0);
+        EXPECT_EQ(tela->LastMessage(),
+                  QString::fromUtf8("Cálculo dos totais interrompido pelo usuário. Nenhum total foi calculado."));
+        // run again without a stop: the whole count is read
+        ASSERT_TRUE(calcula(totais));
+        EXPECT_EQ(totais.FieldByName("CONTAGEMTOTAL").AsString(), "12,00") << "three items counted 4";
+    }
+}
+
 TEST_F(ContagemJanela, DetalhesPorIntervaloListaEData)
 {
     Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
@@ -1099,10 +1141,8 @@ TEST_F(InsercaoNaContagem, SelecaoMultiplaPulaOQueJaEstaNoDetalhe)
     QStringList contadores;
     auto regra = IT().BeforePost;
     IT().BeforePost = [&](db::DataSet& ds) {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->objectName() == "SplashForm")
-                if (auto* l = t->findChild<QLabel*>("paAndamento"))
-                    contadores << l->text();
+        if (fmProgresso && fmProgresso->isVisible())
+            contadores << fmProgresso->TextoNivel(1);
         if (regra)
             regra(ds);
     };
@@ -1118,21 +1158,91 @@ TEST_F(InsercaoNaContagem, SelecaoMultiplaPulaOQueJaEstaNoDetalhe)
         }
         p.SetModalResult(ui::mrOk);
     });
-    const bool gravava = bGravaLog;
-    bGravaLog = true;
     f.InserirPorSelecao();
-    bGravaLog = gravava;
     IT().BeforePost = regra;
-    QFile trace(ArquivoLogAtual());
-    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
-    const QString linhas = QString::fromUtf8(trace.readAll());
-    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Carregando os itens selecionados...")));
-    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Inc: Inserindo 1º item de 3"))) << "the counter starts at 1";
+    QStringList textos;
+    for (const ui::ProgressShown& p : tela->Progress())
+        textos << p.text;
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("Carregando os itens selecionados..."))) << "after the picker's own";
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("Inserindo 1º item de 3"))) << "the counter starts at 1";
     EXPECT_EQ(Itens(), QStringList({"P1", "P2", "P3"}));
     EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 1);
     ASSERT_FALSE(contadores.isEmpty());
     EXPECT_EQ(contadores.first(), QString::fromUtf8("Inserindo 2º item de 3")) << contadores.join(" | ").toStdString();
     EXPECT_EQ(IT().RecordCount(), 3) << "the item grid refreshed";
+}
+
+// The progress window's stop between two products: the items inserted stay, the products not reached are not
+// inserted, and nothing says it went well. The pickers show progress windows of their own first: the stop is
+// asked once the first item is posted, and pressed at the next move (the second product).
+TEST_F(InsercaoNaContagem, PararNaSelecaoOuNoGrupoGuardaOsItensJaInseridos)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    auto regra = IT().BeforePost;
+    bool pedida = false;
+    IT().BeforePost = [&](db::DataSet& ds) {
+        if (!std::exchange(pedida, true))
+            tela->StopProgressAt(1);
+        if (regra)
+            regra(ds);
+    };
+    // the moves of the insertion's window, from the one that showed it
+    const auto confere = [&](const QString& inicio) {
+        const QList<ui::ProgressShown>& m = tela->Progress();
+        int primeiro = int(m.size()) - 1;
+        while (primeiro >= 0 && m[primeiro].text != inicio)
+            --primeiro;
+        ASSERT_GE(primeiro, 0) << inicio.toStdString();
+        QList<int> posicoes;
+        for (int i = primeiro; i < m.size(); ++i) {
+            EXPECT_EQ(m[i].window, "fmProgresso");
+            EXPECT_TRUE(m[i].modal) << m[i].text.toStdString();
+            EXPECT_EQ(m[i].maximum, 3);
+            posicoes << m[i].position;
+        }
+        EXPECT_EQ(posicoes, (QList<int>{0, 1, 2}));
+        ASSERT_NE(fmProgresso, nullptr);
+        EXPECT_FALSE(fmProgresso->isVisible());
+    };
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(fmPesquisaProdutos, nullptr);
+        TfmPesquisaProdutos& p = *fmPesquisaProdutos;
+        p.findChild<ui::MaskEdit*>("edDescricao")->SetText("PRODUTO");
+        p.bbPesquisaClick();
+        db::Query& q = p.quConsulta();
+        for (const char* c : {"P1", "P2", "P3"}) {
+            ASSERT_TRUE(q.Locate("CODIGOPROD", c)) << c;
+            p.Grade().SelectRow(q.GetBookmark(), true);
+        }
+        p.SetModalResult(ui::mrOk);
+    });
+    f.InserirPorSelecao();
+    confere("Carregando os itens selecionados...");
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2"}));
+    EXPECT_EQ(IT().RecordCount(), 2) << "the item grid refreshed";
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Inserção interrompida pelo usuário: 2 de 3 produtos verificados."
+                                                     "\rOs itens já inseridos permanecem na contagem."));
+
+    // by group: three products of group 001 by description, the third not reached
+    Executa("delete from ACEM16CTIT");
+    ReabreItens();
+    Executa("update ACEC1101 set GRUPO = '001' where CODIGO = 'P3'");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P3', '01', 4, 0)");
+    tela->Clear();
+    pedida = false;
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Todos", "vinculados a este(s) grupo(s)");
+        f.InserirPorGrupo(false);
+    }
+    confere("Aguarde...");
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2"}));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Inserção interrompida pelo usuário: 2 de 3 produtos verificados."
+                                                     "\rOs itens já inseridos permanecem na contagem."));
+    IT().BeforePost = regra;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // new children copied from the parent and existing ones updated, the final message, and a unit whose copy
 // fails while the others go on.
 #include "BancoCatalogo.h"
+#include "shared/uProgresso.h"
 #include <QTabWidget>
 #include <QLabel>
 #include <QMouseEvent>
@@ -138,6 +139,36 @@ TEST_F(ReplicaProduto, CopiaQueFalhaEntraNaListaDeFalhasEOPaiFicaComoEstava)
                     "where CODIGO = '00000000020'")
                   .toString(),
               "|UN");
+    EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "00000000020");
+}
+
+// The progress window's stop between two units of measure: the units done keep their child, whole; the unit not
+// reached gets none, and the message says the run was stopped.
+TEST_F(ReplicaProduto, PararEntreDuasUnidadesGuardaAsFeitas)
+{
+    Abre();
+    P().CarregarProduto("00000000020");
+    Marca({{"CX", 24}, {"PC", 2}, {"UN", 3}});
+    tela->StopProgressAt(3);   // shown, the first unit, the second: the stop is seen before the third
+    Replica();
+    QList<int> posicoes;
+    for (const ui::ProgressShown& p : tela->Progress()) {
+        EXPECT_EQ(p.window, "fmProgresso");
+        EXPECT_TRUE(p.modal) << p.text.toStdString();
+        EXPECT_EQ(p.maximum, 3);
+        posicoes << p.position;
+    }
+    EXPECT_EQ(posicoes, (QList<int>{0, 1, 2}));
+    ASSERT_NE(fmProgresso, nullptr);
+    EXPECT_FALSE(fmProgresso->isVisible());
+    EXPECT_EQ(Valor("select PRQUANTIDADEREFERENTE from ACEC1101 where CODIGO = '00000000030'").toDouble(), 24);
+    EXPECT_EQ(Valor("select UNIDADE_MEDIDA from ACEC1101 where CODIGO = '00000000032'").toString(), "PC");
+    EXPECT_EQ(Valor("select PRQUANTIDADEREFERENTE from ACEC1101 where CODIGO = '00000000032'").toDouble(), 2);
+    EXPECT_EQ(Conta("ACEC1101"), 4) << "no child for UN";
+    EXPECT_EQ(Valor("select PRCODIGOALTERNATIVO from ACEC1101 where CODIGO = '00000000020'").toString(), "00000000032");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Replicação interrompida pelo usuário: 2 de 3 unidades "
+                                                     "verificadas.\rProdutos Gerados:\r    PC - 00000000032\r\r"
+                                                     "Produtos Atualizados:\r    CX - 00000000030\r\r"));
     EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "00000000020");
 }
 

@@ -3,6 +3,8 @@
 // run, the forecast copies and the overwrite option.
 #include "BancoPagar.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "shared/uProgresso.h"
 #include <QDate>
 #include <QString>
 
@@ -126,6 +128,36 @@ TEST_F(PagarFixo, OpcaoEExcluiAsContasServidas)
     Fixa(2, "F", 15, 70);
     Gera("03/24", "P", {});
     EXPECT_EQ(Valor("select list(SEQUENCIA) from ACPC9601").toString(), "2");
+}
+
+// Under the progress window: its stop comes between two fixed accounts; the payables of the accounts reached
+// stay, the others are not generated, the run is audited and nothing says it went well.
+TEST_F(PagarFixo, PararEntreDuasContasGuardaAsGeradas)
+{
+    for (int s = 1; s <= 4; ++s)
+        Fixa(s, "P", 5 * s, 100);
+    tela->StopProgressAt(3);   // shown, the first account, the second: the stop is seen before the third
+    Gera("03/24", "P", {});
+    QList<int> posicoes;
+    for (const ui::ProgressShown& p : tela->Progress()) {
+        EXPECT_EQ(p.window, "fmProgresso");
+        EXPECT_TRUE(p.modal) << p.text.toStdString();
+        EXPECT_EQ(p.maximum, 4);
+        posicoes << p.position;
+    }
+    EXPECT_EQ(posicoes, (QList<int>{0, 1, 2}));
+    ASSERT_NE(fmProgresso, nullptr);
+    EXPECT_FALSE(fmProgresso->isVisible());
+    EXPECT_EQ(Vencimentos(), (QStringList{"050324", "100324"}));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Geração interrompida pelo usuário: 2 de 4 contas verificadas.\r"
+                                                     "As contas a pagar já geradas permanecem; as demais contas fixas "
+                                                     "não foram geradas."));
+    EXPECT_EQ(Valor("select count(*) from ARQLOG where ACAO = 'Gerou contas a pagar automática dos pgtos fixos'")
+                  .toInt(),
+              1);
+    // the next run generates the other two and keeps the first two as they were
+    Gera("03/24", "P", {});
+    EXPECT_EQ(Vencimentos(), (QStringList{"050324", "100324", "150324", "200324"}));
 }
 
 TEST_F(PagarFixo, PrevisoesCopiadasDoModelo)

@@ -6,6 +6,8 @@
 #include <memory>
 #include "core/uSessao.h"
 #include "platform/siblings/Siblings.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "shared/uProgresso.h"
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -101,18 +103,16 @@ TEST_F(AnulacaoDocumento, AcertoDeSaidaComBalancosPosteriores)
     Balanco("P2", 10, QDate(2026, 3, 21), QTime(8, 0));
     tela->AnswerQuestion("Sim", "cancelar Documento");
     tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?");
-    QStringList progresso;
-    const SplashFn anterior = RegistrarSplash([&progresso](int, const QString& texto, const QString& acao) {
-        progresso << acao + ":" + texto;
-    });
     Anula(123, 1);
-    RegistrarSplash(anterior);
     EXPECT_EQ(Estado(), "CA");
     // the items of the adjusting document go in under the progress window, one step per counted product
+    QStringList progresso;
+    for (const ui::ProgressShown& p : tela->Progress())
+        progresso << p.text;
     EXPECT_EQ(progresso.filter("Inserindo itens...").size(), 1) << progresso.join(" | ").toStdString();
-    EXPECT_TRUE(progresso.contains("Incrementar:Processando 1º item...")) << progresso.join(" | ").toStdString();
-    EXPECT_TRUE(progresso.contains("Incrementar:Processando 2º item...")) << progresso.join(" | ").toStdString();
-    EXPECT_TRUE(progresso.filter("Ocultar:").size() >= 1) << progresso.join(" | ").toStdString();
+    EXPECT_TRUE(progresso.contains("Processando 1º item...")) << progresso.join(" | ").toStdString();
+    EXPECT_TRUE(progresso.contains("Processando 2º item...")) << progresso.join(" | ").toStdString();
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
     const QString acerto = Valor("select DOCUMENTO from ACEM1401 where SERIE_DOC = 'A' and DATA_BALANCO = '123'").toString();
     ASSERT_FALSE(acerto.isEmpty());
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 2);
@@ -125,6 +125,69 @@ TEST_F(AnulacaoDocumento, AcertoDeSaidaComBalancosPosteriores)
     Anula(123, 1);
     EXPECT_EQ(Estado(), "");
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 2);
+}
+
+// The progress window's stop while the adjusting document's items go in: that document is undone whole (no
+// header, no item, no record), the annulment itself stands.
+TEST_F(AnulacaoDocumento, PararNoAcertoNaoDeixaDocumentoDeAcertoPelaMetade)
+{
+    Operacao(99, "TIPO_OP = 'C'");
+    Produto("P3", "ESTOQUE = 0");
+    Abre();
+    for (const char* p : {"P1", "P2", "P3"}) {
+        NovoItem(p, 2, 10);
+        Balanco(p, 10, QDate(2026, 3, 20), QTime(8, 0));
+    }
+    tela->AnswerQuestion("Sim", "cancelar Documento");
+    tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?");
+    tela->StopProgressAt(3);   // shown, the first product, the second: the stop is seen before the third
+    Anula(123, 1);
+    QList<int> posicoes;
+    for (const ui::ProgressShown& p : tela->Progress())
+        if (p.maximum == 3) {   // the adjusting document's window (the stock update shows its own before)
+            EXPECT_EQ(p.window, "fmProgresso");
+            EXPECT_TRUE(p.modal) << p.text.toStdString();
+            posicoes << p.position;
+        }
+    EXPECT_EQ(posicoes, (QList<int>{0, 1, 2}));
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
+    EXPECT_EQ(Estado(), "CA") << "the annulment stands";
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'A'").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from ARQLOG where ACAO = 'Inseriu Documento de Acerto (Anula)'").toInt(), 0);
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8(
+        "Documento de acerto cancelado pelo usuário.\rNenhum documento de acerto foi gravado; o documento continua "
+        "anulado.")))
+        << tela->MessageTexts().join(" | ").toStdString();
+    EXPECT_FALSE(dm->EmUnidade());
+}
+
+// An item of the adjusting document refused by the database: none of that document stays (before, its header
+// and the items before the refused one did), the user reads why, and the annulment stands.
+TEST_F(AnulacaoDocumento, ItemRecusadoNoAcertoNaoDeixaOsOutros)
+{
+    Operacao(99, "TIPO_OP = 'C'");
+    Produto("P3", "ESTOQUE = 0");
+    Abre();
+    for (const char* p : {"P1", "P2", "P3"}) {
+        NovoItem(p, 2, 10);
+        Balanco(p, 10, QDate(2026, 3, 20), QTime(8, 0));
+    }
+    Executa("create exception E_TESTE_ACERTO 'item recusado'");
+    Executa("create trigger TR_TESTE_ACERTO for ACEM14IT before insert as begin "
+            "if (new.SERIE = 'A' and new.CODIGOPRODUTO = 'P2') then exception E_TESTE_ACERTO; end");
+    tela->AnswerQuestion("Sim", "cancelar Documento");
+    tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?");
+    Anula(123, 1);
+    EXPECT_EQ(Estado(), "CA") << "the annulment stands";
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'A'").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 0);
+    const QStringList mensagens = tela->MessageTexts();
+    EXPECT_TRUE(mensagens.filter(QString::fromUtf8("Documento de acerto não gravado; o documento continua anulado."
+                                                   "\rErro: ")).size() == 1)
+        << mensagens.join(" | ").toStdString();
+    EXPECT_TRUE(mensagens.filter("Documento de acerto inserido com sucesso").isEmpty());
+    EXPECT_FALSE(dm->EmUnidade());
 }
 
 TEST_F(AnulacaoDocumento, EntradaSemOperacaoDeAcertoAindaCancelada)

@@ -11,6 +11,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/os/Protect.h"
 #include "platform/siblings/Siblings.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "shared/uProgresso.h"
 #include "support/TestDatabase.h"
 #include <QString>
 #include <QStringList>
@@ -61,6 +63,14 @@ protected:
             r << Valor(sql).toString();
         return r.join(" ");
     }
+    // the texts the progress window showed, move by move
+    QStringList Andamento() const
+    {
+        QStringList t;
+        for (const ui::ProgressShown& p : tela->Progress())
+            t << p.text;
+        return t;
+    }
     QStringList splash;
     SplashFn splashAnterior;
     siblings::Recorder pacotes;
@@ -75,11 +85,43 @@ TEST_F(ExclusaoDocumento, TudoDoDocumentoSaiNumaUnidade)
     EXPECT_EQ(Restante(), "0 0 0 0 0 0");
     EXPECT_EQ(Valor("select count(*) from ARQLOG where TABELA = 'ACEM14IT'").toInt(), 2);
     EXPECT_EQ(Valor("select count(*) from ARQLOG where TABELA = 'ACEM1401'").toInt(), 1);
-    EXPECT_TRUE(splash.contains("Mostrar:Aguarde. Atualizando Estoque...")) << splash.join("|").toStdString();
+    const QStringList andamento = Andamento();
+    EXPECT_TRUE(andamento.contains("Aguarde. Atualizando Estoque...")) << andamento.join("|").toStdString();
     for (const char* t : {"Aguarde. Atualizando Estoque (1)...", "Aguarde. Atualizando Estoque (2)...", "Finalizando..."})
-        EXPECT_TRUE(splash.filter(QString::fromUtf8(t)).size() == 1) << t << " " << splash.join("|").toStdString();
+        EXPECT_TRUE(andamento.filter(QString::fromUtf8(t)).size() == 1) << t << " " << andamento.join("|").toStdString();
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
     EXPECT_FALSE(bAtualizarEstoque);
     EXPECT_FALSE(dm->EmUnidade());
+}
+
+// The progress window's stop while the items go: the whole deletion is undone, the document stays as it was
+// and can be deleted later.
+TEST_F(ExclusaoDocumento, PararNosItensDesfazAExclusaoInteira)
+{
+    Produto("P3", "ESTOQUE = 0");
+    DocumentoCompleto();
+    NovoItem("P3", 1, 10);
+    dm->IBTransaction1.CommitRetaining();
+    Recarrega();
+    ASSERT_EQ(Restante(), "1 3 1 1 1 2");
+    tela->StopProgressAt(3);   // shown, the first item, the second: the stop is seen before the third
+    EXPECT_THROW(M().Delete(), db::EAbort);
+    QList<int> posicoes;
+    for (const ui::ProgressShown& p : tela->Progress()) {
+        EXPECT_EQ(p.window, "fmProgresso");
+        EXPECT_TRUE(p.modal) << p.text.toStdString();
+        EXPECT_EQ(p.maximum, 3);
+        posicoes << p.position;
+    }
+    EXPECT_EQ(posicoes, (QList<int>{0, 1, 2}));
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Exclusão cancelada pelo usuário.\rO documento não foi excluído."));
+    EXPECT_EQ(Restante(), "1 3 1 1 1 2");
+    EXPECT_FALSE(dm->EmUnidade());
+    EXPECT_FALSE(bAtualizarEstoque);
+    Recarrega();
+    M().Delete();
+    EXPECT_EQ(Restante(), "0 0 0 0 0 0");
 }
 
 TEST_F(ExclusaoDocumento, SemIntegracaoNenhumaChaveRegistrada)
@@ -96,7 +138,7 @@ TEST_F(ExclusaoDocumento, DocumentoSemItensAindaLevaRegistrosCaixaEVinculos)
     Recarrega();
     M().Delete();
     EXPECT_EQ(Restante(), "0 0 1 0 0 0");   // the observations go with the items
-    EXPECT_FALSE(splash.contains("Mostrar:Aguarde. Atualizando Estoque..."));
+    EXPECT_FALSE(Andamento().contains("Aguarde. Atualizando Estoque..."));
 }
 
 // Another station holds the document's cash movement: the deletion stops there and nothing of it stays.
@@ -119,7 +161,7 @@ TEST_F(ExclusaoDocumento, UmaFalhaNoMeioNaoDeixaNadaPelaMetade)
     EXPECT_EQ(Restante(), "1 2 1 1 1 2");
     EXPECT_FALSE(dm->EmUnidade());
     EXPECT_FALSE(bAtualizarEstoque);
-    EXPECT_TRUE(splash.contains("Ocultar:")) << splash.join("|").toStdString();
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible()) << "the progress window hidden after the failure";
     // the document can still be deleted once the other station lets go
     Recarrega();
     M().Delete();
@@ -178,6 +220,7 @@ TEST_F(ExclusaoDocumento, PacoteEletronicoBloqueiaAntesDeQualquerGravacao)
     EXPECT_EQ(Valor("select count(*) from ACEM14IT").toInt(), 1);
     EXPECT_EQ(Valor("select count(*) from ACXM80MV").toInt(), 1);
     EXPECT_TRUE(splash.isEmpty());
+    EXPECT_TRUE(tela->Progress().isEmpty());
     IbPassword.clear();
 }
 

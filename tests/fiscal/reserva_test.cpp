@@ -5,9 +5,13 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "shared/uProgresso.h"
 #include "support/OutraEstacao.h"
 #include <memory>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +84,51 @@ TEST_F(Reserva, ComposicaoCircularTermina)
     EXPECT_DOUBLE_EQ(Fiscal().Reservado("A", true, {}), 3 + 2 * 0);
     EXPECT_DOUBLE_EQ(Gravado("B"), 3);   // B is a component of the open order of A
     bGravaLog = false;
+}
+
+// The production part of a reservation under the module's progress window: a window of its own, modal, when
+// nothing shows one (its stop off: the figure is worked out whole); inside a caller's run, a level below the
+// caller's in the same window, taken away when it ends.
+TEST_F(Reserva, ProducaoNoProgressoProprioOuNoDoChamador)
+{
+    Empresa("GPRESERVA = 'S'");
+    Produto("A");
+    Produto("B");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('A', 1, 'B', 1)");
+    Executa("insert into AGPC10OPIT (OPCODIGO, OPITSEQUENCIA, PRCODIGO, OPITQUANTIDADE, OPITRESERVA)"
+            " values (1, 1, 'A', 3, 'S')");
+    const auto textos = [this] {
+        QStringList t;
+        for (const ui::ProgressShown& p : tela->Progress()) {
+            EXPECT_EQ(p.window, "fmProgresso");
+            EXPECT_TRUE(p.modal) << p.text.toStdString();
+            t << p.text;
+        }
+        return t;
+    };
+    tela->StopProgressAt(2);   // the stop is off: pressing it at the component changes nothing
+    EXPECT_DOUBLE_EQ(Fiscal().Reservado("A", true, {}), 3);
+    EXPECT_DOUBLE_EQ(Gravado("B"), 3) << "the component recomputed whole";
+    EXPECT_EQ(textos(), (QStringList{"Atualizando Reserva do Produto A", "Atualizando Reserva do Produto A",
+                                     "Atualizando Reserva do Produto B"}));
+    ASSERT_NE(fmProgresso, nullptr);
+    EXPECT_FALSE(fmProgresso->isVisible());
+    EXPECT_FALSE(fmProgresso->AbortRequested());
+
+    // a caller's run shows the window: the reservation is its second level, and the caller's stays as it was
+    tela->Clear();
+    ui::progress().Start(5, "Gerando notas fiscais da seleção");
+    ui::progress().Step("Pedido 00081 (1 de 5)");
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 0");
+    EXPECT_DOUBLE_EQ(Fiscal().Reservado("A", true, {}), 3);
+    EXPECT_DOUBLE_EQ(Gravado("B"), 3);
+    EXPECT_EQ(textos(), (QStringList{"Gerando notas fiscais da seleção", "Pedido 00081 (1 de 5)",
+                                     "Atualizando Reserva do Produto A", "Atualizando Reserva do Produto B"}));
+    EXPECT_TRUE(fmProgresso->isVisible()) << "one window, the caller's";
+    EXPECT_EQ(fmProgresso->Niveis(), 1) << "the reservation's level taken away";
+    EXPECT_EQ(fmProgresso->TextoNivel(1), "Pedido 00081 (1 de 5)");
+    EXPECT_EQ(fmProgresso->PosicaoNivel(1), 1);
+    ui::progress().Finish();
 }
 
 // Another station's document holding the product while the reservation is written: waited for without an error

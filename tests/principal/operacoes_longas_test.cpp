@@ -6,8 +6,10 @@
 #include "support/CaixaSmtp.h"
 #include "support/LinhasFaturamento.h"
 #include "auxiliary/uDmOut.h"
+#include "auxwindows/uPreReducaoZ.h"
 #include "auxwindows/uProdutoContagemBal.h"
 #include "catalogue/uProdutoContagemAcerto.h"
+#include "catalogue/uProdutoContagemTotais.h"
 #include "core/uJanelasModulo.h"
 #include "partners/uFornecedorComissaoCalculo.h"
 #include "platform/ui/DBGrid.h"
@@ -19,6 +21,7 @@
 #include "messaging/Uemailauto.h"
 #include "finance/dmFinanceiro.h"
 #include "platform/db/Errors.h"
+#include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
 #include "platform/ui/Guard.h"
 #include "principal/uBancoDados.h"
@@ -124,6 +127,7 @@ public:
     std::unique_ptr<TRegrasNotaFiscal> regras;
     std::unique_ptr<test::CaixaSmtp> caixa;
     std::unique_ptr<TCalculoComissao> comissao;
+    std::unique_ptr<db::MemTable> totais;
 };
 
 const OperacaoLonga kOperacoes[] = {
@@ -633,6 +637,57 @@ const OperacaoLonga kOperacoes[] = {
                                           "calculados.");
      },
      5},   // the search and its step, the calculation shown, then one move per seller
+
+    {"GravarReducoesZ", "Faturamento > Outras Opções > Conferência Redução Z > Gravar Redução", "feitos",
+     [](OperacoesLongas& t) {
+         t.Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('05929', '1', 'CUPOM')");
+         QFile f(t.Arquivo("MorCfgCf.xml"));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         QTextStream(&f) << "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><ROWDATA>"
+                            "<ROW CFOpCodigo=\"05929\" CFClCodigo=\"00009\" CFFilial=\"01\" CFCaixa=\"01\"/>"
+                            "</ROWDATA></DATAPACKET>";
+         f.close();
+         // five days of 2024-03, each with one coupon of 10,00 that matches its reduction
+         QStringList linhas;
+         for (int d = 11; d <= 15; ++d) {
+             t.Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, "
+                               "TOTAL_DOC) values (%1, '03', '01', '00009', '05929', '2024-03-%1', 10)")
+                           .arg(d));
+             linhas << "|C405|" + QString::number(d) + "032024|1|" + QString::number(d) + "|100|1000,00|10,00|";
+         }
+         ImportaReducoesZ(LeLinhasEFD(linhas));
+         ASSERT_EQ(t.Conta("ACEM14RZTM"), 5);
+     },
+     [](OperacoesLongas&) { ui::Guard([] { GravaReducoesZ(QDate(2024, 3, 1), QDate(2024, 3, 31)); }); },
+     [](OperacoesLongas& t) {
+         // each day written whole in its own unit: the first two are documents, the three others stay staged
+         EXPECT_EQ(t.Coluna("select extract(day from DATA) from ACEM1401 where SERIE_DOC = 'RZ' order by DATA"),
+                   (QStringList{"11", "12"}));
+         EXPECT_EQ(t.Conta("ACEM14RZ"), 2);
+         EXPECT_EQ(t.Conta("ACEM14RZTM"), 3);
+         EXPECT_EQ(t.tela->LastMessage(), "Gravação interrompida pelo usuário: 2 de 5 dias verificados.\rOs demais "
+                                          "dias continuam na importação; execute-a novamente para concluir.");
+     }},
+
+    {"TotaisDaContagem", "Produtos > Cadastros > Contagem de Estoque > Visualizar", "inteira",
+     [](OperacoesLongas& t) {
+         t.Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+         t.Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values (1, 1, "
+                   "'2025-03-10 10:00:00', 1, 'F')");
+         for (int p = 1; p <= 5; ++p)
+             t.Executa(QString("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, "
+                               "DIFERENCA) values (%1, 1, 'P%1', 4, 3, 1)")
+                           .arg(p));
+     },
+     [](OperacoesLongas& t) {
+         t.totais = std::make_unique<db::MemTable>("jvmdContIT");
+         EXPECT_FALSE(CalcularContagemBalanco(1, 1, *t.totais));
+     },
+     [](OperacoesLongas& t) {
+         // reading only: no totals row, so the count print has nothing to print from half the items
+         EXPECT_EQ(t.totais->Active() ? t.totais->RecordCount() : 0, 0);
+         EXPECT_EQ(t.tela->LastMessage(), "Cálculo dos totais interrompido pelo usuário. Nenhum total foi calculado.");
+     }},
 };
 
 TEST_P(OperacoesLongas, ProgressoModalEParadaSemNadaPelaMetade)
