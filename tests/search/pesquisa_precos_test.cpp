@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uDataSetsPesquisa.h"
+#include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisaProdutos.h"
