@@ -1,8 +1,8 @@
 #pragma once
 // The datasets of the higher parts that the search windows list and edit: the partners', the finance's, the fiscal
-// documents', the products' and the sales orders' registers. Each part puts its own datasets here when it is created and takes them
-// back at its end; while one is empty its part is not in the module and the window says the routine is not
-// available.
+// documents', the products' and the sales orders' registers. Each part puts its own here when it is created and
+// takes them back at its end; while one is empty its part is not in the module and the window says the routine is
+// not available.
 namespace db {
 class DataSet;
 }
