@@ -207,6 +207,7 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
     p.quReceber = &quReceber;
     p.quPagar = &quPagar;
     p.quContaVal = &quContaVal;
+    p.quCXContas = &quCXContas;
     p.quCXPrev = &quCXPrev;
     p.quFixo = &quFixo;
     p.quBanco = &quBanco;

@@ -442,6 +442,7 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
     ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
     ServicosPesquisa().CarregaTabelaVencimentoDF = [this](const QString& tabela) { CarregaTabelaVencimentoDF(tabela); };
+    DataSetsPesquisa().quTabVenc = &quTabVenc;
     DataSetsPesquisa().quTabVencDF = &quTabVencDF;
     DataSetsPesquisa().quAmbientesPedido = &quAmbientesPedido;
     DataSetsPesquisa().quAmbientes = &quAmbientes;

@@ -19,11 +19,12 @@ struct TDataSetsPesquisa {
     db::DataSet* quPrestador = nullptr;
     db::DataSet* quCidades = nullptr;
     db::DataSet* quCidXTransp = nullptr;
-    // ---- finance: the receivable and the payable, a title's other values, the cash-flow forecast, the fixed
-    // payments, the bank accounts, their payment forms and a partner's bank options
+    // ---- finance: the receivable and the payable, a title's other values, the cash accounts, the cash-flow
+    // forecast, the fixed payments, the bank accounts, their payment forms and a partner's bank options
     db::DataSet* quReceber = nullptr;
     db::DataSet* quPagar = nullptr;
     db::DataSet* quContaVal = nullptr;
+    db::DataSet* quCXContas = nullptr;
     db::DataSet* quCXPrev = nullptr;
     db::DataSet* quFixo = nullptr;
     db::DataSet* quBanco = nullptr;
@@ -49,7 +50,8 @@ struct TDataSetsPesquisa {
     db::DataSet* QuTipoCaract = nullptr;
     db::DataSet* QuCaracteristicas = nullptr;
     db::DataSet* QuProdCBQ = nullptr;
-    // ---- sales: the fixed days of a payment-term table, the rooms of an order and the room register
+    // ---- sales: the payment-term tables and their fixed days, the rooms of an order and the room register
+    db::DataSet* quTabVenc = nullptr;
     db::DataSet* quTabVencDF = nullptr;
     db::DataSet* quAmbientesPedido = nullptr;
     db::DataSet* quAmbientes = nullptr;
@@ -71,6 +73,7 @@ struct TDataSetsPesquisa {
         v("quReceber", quReceber);
         v("quPagar", quPagar);
         v("quContaVal", quContaVal);
+        v("quCXContas", quCXContas);
         v("quCXPrev", quCXPrev);
         v("quFixo", quFixo);
         v("quBanco", quBanco);
@@ -91,6 +94,7 @@ struct TDataSetsPesquisa {
         v("QuTipoCaract", QuTipoCaract);
         v("QuCaracteristicas", QuCaracteristicas);
         v("QuProdCBQ", QuProdCBQ);
+        v("quTabVenc", quTabVenc);
         v("quTabVencDF", quTabVencDF);
         v("quAmbientesPedido", quAmbientesPedido);
         v("quAmbientes", quAmbientes);

@@ -7,6 +7,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "search/uDataSetsPesquisa.h"
+#include "search/uPesquisaGeral.h"
+#include "search/uPesquisaGeralTipos.h"
 #include "search/uPesquisaDocumentos.h"
 #include "search/uPesquisaFinanceiro.h"
 #include "search/uPesquisaProdutos.h"
@@ -113,6 +115,34 @@ TEST_F(DataSetsDasPartes, SemODataSetARotinaNaoEstaDisponivel)
     MontarCadastroCidadesXTransportadoras();
     ASSERT_NE(fmJanelaIndisponivel, nullptr);
     fmJanelaIndisponivel->Close();
+}
+
+// A result column of the general search that takes its text from the owner's field of that name: the owner's
+// display text while the owner is there, the stored code while it is missing.
+TEST_F(DataSetsDasPartes, ColunaComOTextoDoCampoDoDono)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '1', 'VENDA')");
+    db::DataSet& operacao = *DataSetsPesquisa().quOperacao;
+    operacao.Open();   // the owner puts its display texts on at the open
+    db::Field& doDono = operacao.FieldByName("TIPO_OP");
+    ASSERT_TRUE(static_cast<bool>(doDono.OnGetText));
+    QStringList textos;
+    for (const bool comDono : {true, false}) {
+        if (!comDono)
+            DataSetsPesquisa().quOperacao = nullptr;
+        ui::ScriptedInteraction it;
+        TfmPesquisaGeral f;
+        ASSERT_TRUE(f.PreencherArraysPesquisa(tpOperacao, false));
+        f.bbPesquisaClick();
+        ASSERT_EQ(f.quConsulta.RecordCount(), 1);
+        db::Field* tipo = f.quConsulta.FindField("tipo_op");
+        ASSERT_NE(tipo, nullptr);
+        textos << tipo->DisplayText();
+    }
+    QString doDonoTexto;
+    doDono.OnGetText(doDono, doDonoTexto, true);
+    ASSERT_NE(doDonoTexto, "1") << "the owner's text is not the code";
+    EXPECT_EQ(textos, (QStringList{doDonoTexto, "1"}));
 }
 
 } // namespace
