@@ -74,7 +74,7 @@ TEST_F(DataSetsDasPartes, AParteQueSaiLevaOsSeus)
             restantes << nome;
     });
     EXPECT_EQ(restantes, QStringList{});
-    guardados = DataSetsPesquisa();
+    guardados = DataSetsPesquisa();   // nothing of the gone session comes back at the end
 }
 
 // Each opener with its dataset missing (its loader is there): the notice, nothing opened, the caller told no.
