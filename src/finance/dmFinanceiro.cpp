@@ -7,6 +7,7 @@
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "partners/dmParceiros.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uServicosPesquisa.h"
 #include <QString>
 #include <QStringList>
@@ -183,6 +184,7 @@ TdmFinanceiro::~TdmFinanceiro()
     for (db::DataSet* ds : DataSets()) {
         if (dm_.DataSetPorNome(ds->Name) == ds)
             dm_.RemoverDataSet(*ds);
+        DataSetsPesquisa().Solta(*ds);
     }
 }
 
@@ -201,6 +203,16 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);
     }
+    TDataSetsPesquisa& p = DataSetsPesquisa();
+    p.quReceber = &quReceber;
+    p.quPagar = &quPagar;
+    p.quContaVal = &quContaVal;
+    p.quCXContas = &quCXContas;
+    p.quCXPrev = &quCXPrev;
+    p.quFixo = &quFixo;
+    p.quBanco = &quBanco;
+    p.quBancoTabVenc = &quBancoTabVenc;
+    p.QuOpBanco = &QuOpBanco;
     LigaRegrasReceber();
     LigaRegrasPagar();
     CriaRegrasCaixa();

@@ -3,6 +3,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/uServicosFiscal.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisaProdutos.h"
 #include <QDate>
 #include <QDateTime>
@@ -114,8 +115,10 @@ TdmFiscal::~TdmFiscal()
     DesligarRegrasCabecalho();
     for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto, &quVolumeMov, &quOperacaoEntrada, &quMensagem,
                          &quClasFisc, &quClasMonofasico, &quLFOperacao, &quDev, &quDevItem, &quLFMov, &quLFMovItem,
-                         &quLFMovNF})
+                         &quLFMovNF}) {
         dm_.RemoverDataSet(*q);
+        DataSetsPesquisa().Solta(*q);
+    }
     if (fiscalAtual == this) {
         fiscalAtual = nullptr;
         DesligarServicosPesquisa();

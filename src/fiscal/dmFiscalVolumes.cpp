@@ -7,6 +7,7 @@
 #include "core/uDrvDev.h"
 #include "core/uSessao.h"
 #include "core/uJanelasModulo.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uServicosPesquisa.h"
 #include <QApplication>
 #include <QDateTime>
@@ -68,6 +69,12 @@ void TdmFiscal::CarregarVolumesDocumento(const QString& sDocumento, const QStrin
 
 void TdmFiscal::LigarServicosPesquisa()
 {
+    TDataSetsPesquisa& d = DataSetsPesquisa();
+    d.quMov = &quMov;
+    d.quMovItem = &quMovItem;
+    d.quLFMov = &quLFMov;
+    d.quDevItem = &quDevItem;
+    d.quOperacao = &quOperacao;
     TServicosPesquisa& s = ServicosPesquisa();
     // the keys in CarregarDocumento's order: document, customer, series, operation, branch
     s.CarregarDocumento = [this](const QStringList& c) {

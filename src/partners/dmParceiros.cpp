@@ -6,6 +6,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uServicosPesquisa.h"
 #include "platform/db/Errors.h"
 #include <QApplication>
@@ -209,6 +210,7 @@ TdmParceiros::~TdmParceiros()
                          &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab, &quCidades, &quRegiao,
                          &quRegiaoPesq, &quCidXTransp}) {
         dm_.RemoverDataSet(*q);
+        DataSetsPesquisa().Solta(*q);
         q->BeforeOpen = q->AfterOpen = q->BeforeClose = q->AfterClose = q->AfterScroll = nullptr;
         q->OnNewRecord = q->BeforePost = q->AfterPost = q->BeforeDelete = q->AfterDelete = q->OnCalcFields = nullptr;
         q->OnDeleteError = nullptr;
@@ -344,6 +346,16 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
         };
         dm.RegistrarCarregador("AUGC0301", [this](const QString& c) { CarregaCliente(c); });
         dm.RegistrarCarregador("AUGC0501", [this](const QString& c) { CarregaPrestador(c); });
+        TDataSetsPesquisa& p = DataSetsPesquisa();
+        p.quRamo = &quRamo;
+        p.quRamoRel = &quRamoRel;
+        p.quAniversariante = &quAniversariante;
+        p.quContato = &quContato;
+        p.QuCliTab = &QuCliTab;
+        p.quAgenda = &quAgenda;
+        p.quPrestador = &quPrestador;
+        p.quCidades = &quCidades;
+        p.quCidXTransp = &quCidXTransp;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "fiscal/uServicosFiscal.h"
 #include "products/dmProdutosInterno.h"
 #include "core/uSQL.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
@@ -82,8 +83,10 @@ TdmProdutos::~TdmProdutos()
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
                                                               &QuPXFatorGR, &quProdCli, &quProdDesc, &quProdDescManual,
                                                               &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
-                                                              &quProdPos, &tbProdTipo, &quProdDescricoes})
+                                                              &quProdPos, &tbProdTipo, &quProdDescricoes}) {
         dm_.RemoverDataSet(*ds);
+        DataSetsPesquisa().Solta(*ds);
+    }
     if (parteProdutos == this) {
         parteProdutos = nullptr;
         TServicosFiscal& f = ServicosFiscal();
@@ -126,6 +129,13 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
         ServicosPesquisa().CarregaProdutoXFornecedor = [this](const QString& p, const QString& f, const QString& l) {
             CarregaProdutoXFornecedor(p, f, l);
         };
+        TDataSetsPesquisa& d = DataSetsPesquisa();
+        d.quProdutos = &quProdutos;
+        d.quProdDesc = &quProdDesc;
+        d.quProdCli = &quProdCli;
+        d.quProdXForn = &quProdXForn;
+        d.quProdPos = &quProdPos;
+        d.quProdAplic = &quProdAplic;
     }
 }
 

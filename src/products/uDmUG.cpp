@@ -7,6 +7,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uServicosPesquisa.h"
 #include <QDate>
 #include <algorithm>
@@ -433,6 +434,8 @@ TDmUG::~TDmUG()
         dm_.RemoverDataSet(QuTipoCaract);
         dm_.RemoverDataSet(QuCaracteristicas);
         dm_.RemoverDataSet(QuProdCBQ);
+        for (const db::DataSet* ds : {&quSaidaDocsRef, &QuTipoCaract, &QuCaracteristicas, &QuProdCBQ})
+            DataSetsPesquisa().Solta(*ds);
     }
 }
 
@@ -464,6 +467,10 @@ void TDmUG::DataModuleCreate(TdmGlobal&)
         ServicosPesquisa().AbreCBQ = [this](const QString& produto) { AbreCBQ(produto); };
         dm_.RegistrarDataSet(quSaidaDocsRef);
         ServicosPesquisa().AbreSaidaDocsRef = [this] { AbreSaidaDocsRef(); };
+        DataSetsPesquisa().QuTipoCaract = &QuTipoCaract;
+        DataSetsPesquisa().QuCaracteristicas = &QuCaracteristicas;
+        DataSetsPesquisa().quSaidaDocsRef = &quSaidaDocsRef;
+        DataSetsPesquisa().QuProdCBQ = &QuProdCBQ;
         ServicosPesquisa().AbreTipoCaracteristicas = [this](int tipo, const QString& ordem) {
             AbreTipoCaracteristicas(tipo, ordem);
         };

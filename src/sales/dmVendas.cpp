@@ -16,6 +16,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uServicosPesquisa.h"
 #include "sales/uServicosVendas.h"
@@ -312,6 +313,7 @@ TdmVendas::~TdmVendas()
         } catch (...) {
         }
         dm_.RemoverDataSet(*ds);
+        DataSetsPesquisa().Solta(*ds);
     }
 }
 
@@ -440,6 +442,10 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
     ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
     ServicosPesquisa().CarregaTabelaVencimentoDF = [this](const QString& tabela) { CarregaTabelaVencimentoDF(tabela); };
+    DataSetsPesquisa().quTabVenc = &quTabVenc;
+    DataSetsPesquisa().quTabVencDF = &quTabVencDF;
+    DataSetsPesquisa().quAmbientesPedido = &quAmbientesPedido;
+    DataSetsPesquisa().quAmbientes = &quAmbientes;
     // a pending item picked in the grid window goes into the current order (the origin as its observation)
     ServicosPesquisa().InseriProdutoPendencia = [this](const QString& pedido, int, const QString& produto, double quantidade,
                                                       double desconto, const QString& origem) {

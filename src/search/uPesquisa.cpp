@@ -16,6 +16,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/StatusPanels.h"
 #include "platform/siblings/Siblings.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGanchoMensagens.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
@@ -115,7 +116,7 @@ void PedidoCliente(TfmPesquisa& f)
 
 void MovimentoRamo(TfmPesquisa& f)
 {
-    db::DataSet* ramo = DataSetPesquisa("quRamo");
+    db::DataSet* ramo = DataSetsPesquisa().quRamo;
     const QString codigo = ramo && ramo->Active() ? TextoCampoGrade(*ramo, "COD_RAMO") : QString();
     pacotes::AbrirProdutoMovimentoItem(QString(), codigo, codigo);
     f.Close();
@@ -158,7 +159,7 @@ struct RegraTitulo {
 
 int TagPrevisao(const TfmPesquisa& f)
 {
-    db::DataSet* prev = DataSetPesquisa("quCXPrev");
+    db::DataSet* prev = DataSetsPesquisa().quCXPrev;
     return prev && f.DataSet() == prev ? prev->Tag : -1;
 }
 
@@ -207,8 +208,6 @@ void PintaCelula(ui::CellStyle& estilo, const QColor& fundo)
 } // namespace
 
 // ---------------------------------------------------------------- the shared helpers of the window's files
-
-db::DataSet* DataSetPesquisa(const QString& nome) { return DataSetPesquisaPorNome(nome); }
 
 void RotinaAusente(const QString& rotina)
 {
@@ -458,10 +457,10 @@ void TfmPesquisa::FormClose(ui::CloseAction& action)
         dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false, QString::fromUtf8(tipo.janelaFechamento));
     // 8. the datasets the flags opened
     if (bLancamentosEPP)
-        if (db::DataSet* lf = DataSetPesquisa("quLFMov"))
+        if (db::DataSet* lf = DataSetsPesquisa().quLFMov)
             lf->Close();
     if (bFornecedorXProduto)
-        if (db::DataSet* pf = DataSetPesquisa("quProdXForn"))
+        if (db::DataSet* pf = DataSetsPesquisa().quProdXForn)
             pf->Close();
     // 9. the quick customer search remembers whether it was maximised
     if (tpdTipoCorrente == tpdPesquisaClientePedido) {
@@ -602,7 +601,7 @@ void TfmPesquisa::dbgdPesquisaDrawColumnCell(int, ui::GridColumn& coluna, ui::Ce
     switch (tpdTipoCorrente) {
     case tpdDocumentosReferenciados: {
         PintaCelula(estilo, Qt::white);
-        db::DataSet* ref = DataSetPesquisa("quSaidaDocsRef");
+        db::DataSet* ref = DataSetsPesquisa().quSaidaDocsRef;
         if (!ref || ref != ds)
             ref = ds;
         const db::Field* f = ref->FindField("DFRTIPO");
@@ -635,7 +634,7 @@ void TfmPesquisa::dsPesquisaDataChange()
     if (!ds || !ds->Active())
         return;
     // 1. contact rows inserted in the grid take the link
-    db::DataSet* contato = DataSetPesquisa("quAniversariante");
+    db::DataSet* contato = DataSetsPesquisa().quAniversariante;
     if (!VinculoCategoria.isEmpty() && !VinculoCodigo.isEmpty() && ds->State() == db::DataSetState::dsInsert &&
         contato && contato->Active()) {
         if (ds->FindField("ANVINCULOCODIGO") && ds->FieldByName("ANVINCULOCODIGO").AsString().isEmpty())
@@ -728,8 +727,8 @@ void TfmPesquisa::ImportaDocumentoEntradaEtiqueta()
     if (!ServicosPesquisa().SelecionaDocumentoEntrada(chaves))
         return;
     ServicosPesquisa().CarregarDocumento(chaves);
-    db::DataSet* itens = DataSetPesquisa("quMovItem");
-    db::DataSet* documento = DataSetPesquisa("quMov");
+    db::DataSet* itens = DataSetsPesquisa().quMovItem;
+    db::DataSet* documento = DataSetsPesquisa().quMov;
     if (!itens)
         return RotinaAusente("quMovItem");
     const auto fecha = [&] {

@@ -7,6 +7,7 @@
 #include "core/uSessao.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DBGrid.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaContatos.h"
 #include "search/uPesquisaFinanceiro.h"
@@ -39,7 +40,7 @@ struct RegraBotao {
     TTipoPesquisa pesquisa;     // for Seletor::Pesquisa
     std::array<const char*, 3> respostas;
     int resposta;               // which answer (1..3) the field takes
-    const char* alvo;           // dataset by name; nullptr: the grid's
+    db::DataSet* TDataSetsPesquisa::*alvo;   // a higher part's dataset; nullptr: the grid's
     const char* destino;        // the field written
     Edicao edicao;
     Conversao conversao;
@@ -50,7 +51,23 @@ struct RegraBotao {
 
 QString ParamBotao(const QString& campo) { return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString(); }
 
-db::DataSet* AlvoBotao(TfmPesquisa& f, const char* nome) { return nome ? DataSetPesquisa(QString::fromUtf8(nome)) : f.DataSet(); }
+db::DataSet* AlvoBotao(TfmPesquisa& f, db::DataSet* TDataSetsPesquisa::*alvo)
+{
+    return alvo ? DataSetsPesquisa().*alvo : f.DataSet();
+}
+
+// The name of a higher part's dataset, for the trace of a missing one.
+QString NomeAlvo(db::DataSet* TDataSetsPesquisa::*alvo)
+{
+    QString nome = QStringLiteral("dsPesquisa");
+    TDataSetsPesquisa& d = DataSetsPesquisa();
+    if (alvo)
+        d.ParaCadaMembro([&](const char* n, db::DataSet*& membro) {
+            if (&membro == &(d.*alvo))
+                nome = QString::fromUtf8(n);
+        });
+    return nome;
+}
 
 bool FornecedorDoBotao(QString& codigo, const QString& tipo = {})
 {
@@ -97,7 +114,7 @@ void ObservacaoNumeroSerie(TfmPesquisa& f)
 
 void ContaPagamentoFixo(TfmPesquisa&)
 {
-    db::DataSet* fixo = DataSetPesquisa("quFixo");
+    db::DataSet* fixo = DataSetsPesquisa().quFixo;
     if (!fixo)
         return RotinaAusente("quFixo");
     QString conta, r2, r3;
@@ -115,7 +132,7 @@ void ContaPagamentoFixo(TfmPesquisa&)
 
 void CidadeDestino(TfmPesquisa&)
 {
-    db::DataSet* cx = DataSetPesquisa("quCidXTransp");
+    db::DataSet* cx = DataSetsPesquisa().quCidXTransp;
     if (!cx)
         return RotinaAusente("quCidXTransp");
     QString codigo, r2, nome;
@@ -140,7 +157,7 @@ void EmitenteDesconto(TfmPesquisa& f)
 
 void EmitenteLancamento(TfmPesquisa&)
 {
-    db::DataSet* lf = DataSetPesquisa("quLFMov");
+    db::DataSet* lf = DataSetsPesquisa().quLFMov;
     QString codigo;
     if (!lf || !ClienteOuFornecedor(codigo))
         return;
@@ -160,7 +177,7 @@ void CarregaMovimento(const char* tipo)
 
 void RamoContato(TfmPesquisa& f)
 {
-    db::DataSet* contato = DataSetPesquisa("quAniversariante");
+    db::DataSet* contato = DataSetsPesquisa().quAniversariante;
     const QString codigo = contato && contato->Active() ? contato->FieldByName("ANCODIGO").AsString() : QString();
     SelecionaRamoContato(codigo.toInt());
     f.tpdTipoCorrente = tpdAbreContato;   // the branch list used a kind of its own
@@ -168,7 +185,7 @@ void RamoContato(TfmPesquisa& f)
 
 void ProdutoCliente(TfmPesquisa&)
 {
-    db::DataSet* pc = DataSetPesquisa("quProdCli");
+    db::DataSet* pc = DataSetsPesquisa().quProdCli;
     if (!pc)
         return RotinaAusente("quProdCli");
     const QString id = pc->FieldByName("PDID").AsString();
@@ -204,7 +221,7 @@ const RegraBotao regrasBotao[] = {
     { 6, "ORCODIGO", qualquerBotao, qualquerBotao, nullptr, SB::Pesquisa, tpOperacaoRestricao, tresRespostas("orCodigo"), 1, nullptr, "ORCODIGO", EB::Editar, CB::Texto, nullptr},
     { 7, "AECODIGO", qualquerBotao, qualquerBotao, nullptr, SB::Equipamento, tpRamo, semRespostas, 1, nullptr, "AECODIGO", EB::Editar, CB::Inteiro, nullptr},
     { 8, "CCCODIGO", qualquerBotao, qualquerBotao, nullptr, SB::Pesquisa, tpCCusto, tresRespostas("ccCodigo"), 1, nullptr, "CCCODIGO", EB::Editar, CB::Texto, nullptr},
-    { 9, "FOCODIGO", qualquerBotao, tpdCidadesXTransportadoras, nullptr, SB::Transportadora, tpRamo, semRespostas, 1, "quCidXTransp", "FOCODIGO", EB::Editar, CB::Texto, nullptr},
+    { 9, "FOCODIGO", qualquerBotao, tpdCidadesXTransportadoras, nullptr, SB::Transportadora, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quCidXTransp, "FOCODIGO", EB::Editar, CB::Texto, nullptr},
     {10, "RCCODIGODESTINO", qualquerBotao, tpdCidadesXTransportadoras, nullptr, SB::Especial, tpRamo, semRespostas, 0, nullptr, nullptr, EB::Nenhuma, CB::Texto, CidadeDestino},
     {11, "FOCODIGO", qualquerBotao, qualquerBotao, nullptr, SB::Fornecedor, tpRamo, semRespostas, 1, nullptr, "FOCODIGO", EB::Editar, CB::Texto, nullptr},
     {12, "CODIGO_FORNECEDOR", qualquerBotao, qualquerBotao, nullptr, SB::Fornecedor, tpRamo, semRespostas, 1, nullptr, "CODIGO_FORNECEDOR", EB::Editar, CB::Texto, nullptr},
@@ -214,18 +231,18 @@ const RegraBotao regrasBotao[] = {
     {16, "HCCODIGO", qualquerBotao, tpdVeiculoKM, nullptr, SB::Pesquisa, tpCtbHistorico, {"hcCodigo", "hcDescricao", "hcDescricao"}, 1, nullptr, "HCCODIGO", EB::Editar, CB::Texto, nullptr},
     {17, "XPOBSERVACAO", qualquerBotao, qualquerBotao, nullptr, SB::Pesquisa, tpCtbHistorico, {"hcCodigo", "hcDescricao", "hcDescricao"}, 2, nullptr, "XPOBSERVACAO", EB::Editar, CB::Texto, nullptr},
     {18, "IVCODIGO", qualquerBotao, tpdVeiculoKM, nullptr, SB::Pesquisa, tpItemVerificacao, tresRespostas("IVCODIGO"), 1, nullptr, "IVCODIGO", EB::Editar, CB::Texto, nullptr},
-    {19, nullptr, qualquerBotao, tpdAgendaVendedor, nullptr, SB::Cliente, tpRamo, semRespostas, 1, "quAgenda", "CLCODIGO", EB::Editar, CB::Texto, nullptr},
+    {19, nullptr, qualquerBotao, tpdAgendaVendedor, nullptr, SB::Cliente, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quAgenda, "CLCODIGO", EB::Editar, CB::Texto, nullptr},
     {20, nullptr, 0, tpdEtiquetaProduto, nullptr, SB::Produto, tpRamo, semRespostas, 1, nullptr, "codigo", EB::Editar, CB::Texto, nullptr},
     {21, "PRCODIGO", qualquerBotao, tpdItemVerificacaoCad, nullptr, SB::Produto, tpRamo, semRespostas, 1, nullptr, "PRCodigo", EB::Editar, CB::Texto, nullptr},
     {22, "XCCODIGO", qualquerBotao, qualquerBotao, nullptr, SB::Pesquisa, tpCXConta, {"conta", "descricao", "descricao"}, 1, nullptr, "xcCodigo", EB::Editar, CB::Texto, nullptr},
     {23, "XCCODIGOBANCO", qualquerBotao, qualquerBotao, nullptr, SB::Pesquisa, tpCXConta, {"conta", "descricao", "descricao"}, 1, nullptr, "XCCODIGOBANCO", EB::Editar, CB::Texto, nullptr},
-    {24, "PCCODIGOCREDITO", qualquerBotao, tpdCXPrevisao, nullptr, SB::CtbConta, tpRamo, semRespostas, 1, "quCXPrev", "PCCODIGOCREDITO", EB::Editar, CB::Inteiro, nullptr},
-    {25, "PCCODIGODEBITO", qualquerBotao, tpdCXPrevisao, nullptr, SB::CtbConta, tpRamo, semRespostas, 1, "quCXPrev", "PCCODIGODEBITO", EB::Editar, CB::Inteiro, nullptr},
-    {26, "PCCODIGOCREDITOESTOQUE", qualquerBotao, tpdCXPrevisao, nullptr, SB::CtbConta, tpRamo, semRespostas, 1, "quCXPrev", "PCCODIGOCREDITOESTOQUE", EB::Editar, CB::Inteiro, nullptr},
-    {27, "PCCODIGODEBITOESTOQUE", qualquerBotao, tpdCXPrevisao, nullptr, SB::CtbConta, tpRamo, semRespostas, 1, "quCXPrev", "PCCODIGODEBITOESTOQUE", EB::Editar, CB::Inteiro, nullptr},
-    {28, nullptr, 0, tpdRamoContato, nullptr, SB::Pesquisa, tpRamo, tresRespostas("Cod_Ramo"), 1, "quRamoRel", "RACODIGO", EB::Editar, CB::Texto, nullptr},
+    {24, "PCCODIGOCREDITO", qualquerBotao, tpdCXPrevisao, nullptr, SB::CtbConta, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quCXPrev, "PCCODIGOCREDITO", EB::Editar, CB::Inteiro, nullptr},
+    {25, "PCCODIGODEBITO", qualquerBotao, tpdCXPrevisao, nullptr, SB::CtbConta, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quCXPrev, "PCCODIGODEBITO", EB::Editar, CB::Inteiro, nullptr},
+    {26, "PCCODIGOCREDITOESTOQUE", qualquerBotao, tpdCXPrevisao, nullptr, SB::CtbConta, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quCXPrev, "PCCODIGOCREDITOESTOQUE", EB::Editar, CB::Inteiro, nullptr},
+    {27, "PCCODIGODEBITOESTOQUE", qualquerBotao, tpdCXPrevisao, nullptr, SB::CtbConta, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quCXPrev, "PCCODIGODEBITOESTOQUE", EB::Editar, CB::Inteiro, nullptr},
+    {28, nullptr, 0, tpdRamoContato, nullptr, SB::Pesquisa, tpRamo, tresRespostas("Cod_Ramo"), 1, &TDataSetsPesquisa::quRamoRel, "RACODIGO", EB::Editar, CB::Texto, nullptr},
     {29, nullptr, 11, qualquerBotao, &TfmPesquisa::bLancamentosISS, SB::CtbLancamento, tpRamo, semRespostas, 1, nullptr, "CODIGO_CONTABIL", EB::EditarAntes, CB::Texto, nullptr},
-    {30, nullptr, 13, qualquerBotao, &TfmPesquisa::bLancamentosEPP, SB::CtbLancamento, tpRamo, semRespostas, 1, "quLFMov", "CODIGO_CONTABIL", EB::EditarAntes, CB::SoPositivo, nullptr},
+    {30, nullptr, 13, qualquerBotao, &TfmPesquisa::bLancamentosEPP, SB::CtbLancamento, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quLFMov, "CODIGO_CONTABIL", EB::EditarAntes, CB::SoPositivo, nullptr},
     {31, nullptr, 1, qualquerBotao, &TfmPesquisa::bDescontoEmitente, SB::Especial, tpRamo, semRespostas, 0, nullptr, nullptr, EB::Nenhuma, CB::Texto, EmitenteDesconto},
     {32, nullptr, 4, qualquerBotao, &TfmPesquisa::bLancamentosISS, SB::Cliente, tpRamo, semRespostas, 1, nullptr, "EMITENTE", EB::Editar, CB::Texto, nullptr},
     {33, nullptr, 0, qualquerBotao, &TfmPesquisa::bLancamentosISS, SB::Especial, tpRamo, semRespostas, 0, nullptr, nullptr, EB::Nenhuma, CB::Texto, [](TfmPesquisa&) { CarregaMovimento("ISS"); }},
@@ -233,22 +250,22 @@ const RegraBotao regrasBotao[] = {
     {35, nullptr, 0, tpdOperacaoProduto, nullptr, SB::Pesquisa, tpOperacao, tresRespostas("cod_op"), 1, nullptr, "OFCODIGO", EB::EditarAntes, CB::Texto, nullptr},
     {36, nullptr, 3, tpdOperacaoProduto, nullptr, SB::Cliente, tpRamo, semRespostas, 1, nullptr, "clCODIGO", EB::EditarAntes, CB::Texto, nullptr},
     {37, nullptr, 4, tpdOperacaoProduto, nullptr, SB::Fornecedor, tpRamo, semRespostas, 1, nullptr, "foCODIGO", EB::EditarAntes, CB::Texto, nullptr},
-    {38, nullptr, 4, qualquerBotao, &TfmPesquisa::bLancamentosEPP, SB::Pesquisa, tpOperacao, tresRespostas("cod_op"), 1, "quLFMov", "OPERACAO", EB::EditarAntes, CB::Texto, nullptr},
-    {39, nullptr, 5, qualquerBotao, &TfmPesquisa::bLancamentosEPP, SB::Pesquisa, tpLFOperacao, tresRespostas("CODIGO_operacao"), 1, "quLFMov", "CODIGO_FISCAL", EB::EditarAntes, CB::Texto, nullptr},
-    {40, nullptr, 0, tpdCPPagamentoFixo, nullptr, SB::Fornecedor, tpRamo, semRespostas, 1, "quFixo", "CODIGO_FORNECEDOR", EB::Editar, CB::Texto, nullptr},
+    {38, nullptr, 4, qualquerBotao, &TfmPesquisa::bLancamentosEPP, SB::Pesquisa, tpOperacao, tresRespostas("cod_op"), 1, &TDataSetsPesquisa::quLFMov, "OPERACAO", EB::EditarAntes, CB::Texto, nullptr},
+    {39, nullptr, 5, qualquerBotao, &TfmPesquisa::bLancamentosEPP, SB::Pesquisa, tpLFOperacao, tresRespostas("CODIGO_operacao"), 1, &TDataSetsPesquisa::quLFMov, "CODIGO_FISCAL", EB::EditarAntes, CB::Texto, nullptr},
+    {40, nullptr, 0, tpdCPPagamentoFixo, nullptr, SB::Fornecedor, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quFixo, "CODIGO_FORNECEDOR", EB::Editar, CB::Texto, nullptr},
     {41, "RACODIGO", qualquerBotao, tpdAbreContato, nullptr, SB::Especial, tpRamo, semRespostas, 0, nullptr, nullptr, EB::Nenhuma, CB::Texto, RamoContato},
-    {42, "FOCODIGO", qualquerBotao, tpdAbreContato, nullptr, SB::Fornecedor, tpRamo, semRespostas, 1, "quAniversariante", "FOCODIGO", EB::Editar, CB::Texto, nullptr},
-    {43, "CLCODIGO", qualquerBotao, tpdClienteXProduto, nullptr, SB::Cliente, tpRamo, semRespostas, 1, "quProdCli", "CLCODIGO", EB::Editar, CB::Texto, nullptr},
+    {42, "FOCODIGO", qualquerBotao, tpdAbreContato, nullptr, SB::Fornecedor, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quAniversariante, "FOCODIGO", EB::Editar, CB::Texto, nullptr},
+    {43, "CLCODIGO", qualquerBotao, tpdClienteXProduto, nullptr, SB::Cliente, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quProdCli, "CLCODIGO", EB::Editar, CB::Texto, nullptr},
     {44, "PRCODIGO", qualquerBotao, tpdProdutoXCliente, nullptr, SB::Especial, tpRamo, semRespostas, 0, nullptr, nullptr, EB::Nenhuma, CB::Texto, ProdutoCliente},
     {44, "COMPLEMENTO_DESC", qualquerBotao, tpdProdutoXCliente, nullptr, SB::Especial, tpRamo, semRespostas, 0, nullptr, nullptr, EB::Nenhuma, CB::Texto, ProdutoCliente},
     {45, nullptr, 6, qualquerBotao, &TfmPesquisa::bLancamentosEPP, SB::Especial, tpRamo, semRespostas, 0, nullptr, nullptr, EB::Nenhuma, CB::Texto, EmitenteLancamento},
-    {46, nullptr, 7, qualquerBotao, &TfmPesquisa::bLancamentosEPP, SB::Pesquisa, tpMensagem, {"CODIGO", "DESCRICAO", "mensagem_1"}, 2, "quLFMov", "SAUX3", EB::EditarAntes, CB::Texto, nullptr},
-    {47, nullptr, 0, qualquerBotao, &TfmPesquisa::bFornecedorXProduto, SB::Fornecedor, tpRamo, semRespostas, 1, "quProdXForn", "FORNECEDOR", EB::EditarAntes, CB::Texto, nullptr},
-    {48, nullptr, 0, qualquerBotao, &TfmPesquisa::bProdutoXFornecedor, SB::Produto, tpRamo, semRespostas, 1, "quProdXForn", "PRODUTO", EB::EditarAntes, CB::Texto, nullptr},
-    {49, "EVCODIGO", qualquerBotao, tpdCXPrevisao, nullptr, SB::Pesquisa, TpVeiculo, tresRespostas("EVCODIGO"), 1, "quCXPrev", "EVCODIGO", EB::Editar, CB::Texto, nullptr},
-    {50, "IVCODIGO", qualquerBotao, tpdCXPrevisao, nullptr, SB::Pesquisa, TpItensVerificacaoVeiculoEqui, tresRespostas("IVCODIGO"), 1, "quCXPrev", "IVCODIGO", EB::Editar, CB::Texto, nullptr},
-    {51, "TVCODIGO", qualquerBotao, tpdBancoFormasPagamento, nullptr, SB::Pesquisa, tpTabVenc, tresRespostas("codigo"), 1, "quBancoTabVenc", "TVCODIGO", EB::Editar, CB::Texto, nullptr},
-    {52, "TVCODIGO", qualquerBotao, tpdClientesXTabelasVencimento, nullptr, SB::Pesquisa, tpTabVenc, tresRespostas("codigo"), 1, "QuCliTab", "TVCODIGO", EB::Editar, CB::Texto, nullptr},
+    {46, nullptr, 7, qualquerBotao, &TfmPesquisa::bLancamentosEPP, SB::Pesquisa, tpMensagem, {"CODIGO", "DESCRICAO", "mensagem_1"}, 2, &TDataSetsPesquisa::quLFMov, "SAUX3", EB::EditarAntes, CB::Texto, nullptr},
+    {47, nullptr, 0, qualquerBotao, &TfmPesquisa::bFornecedorXProduto, SB::Fornecedor, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quProdXForn, "FORNECEDOR", EB::EditarAntes, CB::Texto, nullptr},
+    {48, nullptr, 0, qualquerBotao, &TfmPesquisa::bProdutoXFornecedor, SB::Produto, tpRamo, semRespostas, 1, &TDataSetsPesquisa::quProdXForn, "PRODUTO", EB::EditarAntes, CB::Texto, nullptr},
+    {49, "EVCODIGO", qualquerBotao, tpdCXPrevisao, nullptr, SB::Pesquisa, TpVeiculo, tresRespostas("EVCODIGO"), 1, &TDataSetsPesquisa::quCXPrev, "EVCODIGO", EB::Editar, CB::Texto, nullptr},
+    {50, "IVCODIGO", qualquerBotao, tpdCXPrevisao, nullptr, SB::Pesquisa, TpItensVerificacaoVeiculoEqui, tresRespostas("IVCODIGO"), 1, &TDataSetsPesquisa::quCXPrev, "IVCODIGO", EB::Editar, CB::Texto, nullptr},
+    {51, "TVCODIGO", qualquerBotao, tpdBancoFormasPagamento, nullptr, SB::Pesquisa, tpTabVenc, tresRespostas("codigo"), 1, &TDataSetsPesquisa::quBancoTabVenc, "TVCODIGO", EB::Editar, CB::Texto, nullptr},
+    {52, "TVCODIGO", qualquerBotao, tpdClientesXTabelasVencimento, nullptr, SB::Pesquisa, tpTabVenc, tresRespostas("codigo"), 1, &TDataSetsPesquisa::QuCliTab, "TVCODIGO", EB::Editar, CB::Texto, nullptr},
     {53, "COCODIGO", qualquerBotao, tpdContContrato, nullptr, SB::Pesquisa, TpContadores, {"COCODIGO", "CODESCRICAO", "COCODIGO"}, 1, nullptr, "COCODIGO", EB::Editar, CB::Inteiro, nullptr, "CODESCRICAO"},
     {54, "COCODIGO", qualquerBotao, tpdFranquiaPorGrupoContrato, nullptr, SB::Pesquisa, TpContadoresGrupo, {"COCODIGO", "CODESCRICAO", "COCODIGO"}, 1, nullptr, "COCODIGO", EB::Editar, CB::Inteiro, nullptr, "CODESCRICAO"},
     {55, "IMCODIGO", qualquerBotao, qualquerBotao, nullptr, SB::Pesquisa, tpLFRetencoes, tresRespostas("IMCODIGO"), 1, nullptr, "IMCODIGO", EB::Editar, CB::SoInteiro, nullptr},
@@ -313,7 +330,7 @@ void ExecutaBotao(const RegraBotao& r, TfmPesquisa& f)
         return r.especial(f);
     db::DataSet* ds = AlvoBotao(f, r.alvo);
     if (!ds) {
-        RotinaAusente(QString::fromUtf8(r.alvo ? r.alvo : "dsPesquisa"));
+        RotinaAusente(NomeAlvo(r.alvo));
         return;
     }
     if (r.edicao == EB::EditarAntes)

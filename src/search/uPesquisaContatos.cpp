@@ -5,6 +5,7 @@
 #include "core/uSQL.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
@@ -56,7 +57,7 @@ private:
 
 void AbreAgenda(const TJanelaGrade& janela, const QString& vendedor, const QString& tipo, int tag)
 {
-    db::DataSet* agenda = DataSetPesquisa("quAgenda");
+    db::DataSet* agenda = DataSetsPesquisa().quAgenda;
     if (!agenda || !ServicosPesquisa().CarregaAgenda) {
         Log("[TfmPesquisa]", "Rotina não disponível: CarregaAgenda");
         MostrarJanelaIndisponivel(janela.titulo);
@@ -168,7 +169,7 @@ bool SelecionaRamoContato(int contato)
         MostraAviso("Código do Contato");
         throw db::EAbort();
     }
-    db::DataSet* ramos = DataSetPesquisa("quRamoRel");
+    db::DataSet* ramos = DataSetsPesquisa().quRamoRel;
     if (!ramos || !ServicosPesquisa().CarregaRelacaoRamos) {
         Log("[TfmPesquisa]", "Rotina não disponível: CarregaRelacaoRamos");
         MostrarJanelaIndisponivel(janelaRamosContato.titulo);
@@ -215,7 +216,7 @@ bool SelecionaClienteVinculado(const QString& principal, QString& vinculado)
 void MostraClientesXTabelasVencimento(const QString& id, const QString& codigo, const QString& tipo)
 {
     TraceScope t("[MostraClientesXTabelasVencimento]");
-    db::DataSet* tabelas = DataSetPesquisa("QuCliTab");
+    db::DataSet* tabelas = DataSetsPesquisa().QuCliTab;
     if (!tabelas || !ServicosPesquisa().CarregaClientesTabelasVencimento) {
         Log("[TfmPesquisa]", "Rotina não disponível: CarregaClientesTabelasVencimento");
         MostrarJanelaIndisponivel(janelaClienteTabela.titulo);
@@ -328,7 +329,7 @@ QString ContatosPessoais(const QString& categoria, const QString& codigo, ui::DB
     // only an empty code: the partner register passes five blanks for a partner not saved yet
     if (codigo.isEmpty())
         MostraErro("Código inválido");
-    db::DataSet* contatos = DataSetPesquisa("quAniversariante");
+    db::DataSet* contatos = DataSetsPesquisa().quAniversariante;
     if (!contatos || !ServicosPesquisa().CarregaContatoEmpresa) {
         Log("[TfmPesquisa]", "Rotina não disponível: CarregaContatoEmpresa");
         MostrarJanelaIndisponivel("Cadastro de Contatos");
@@ -436,7 +437,7 @@ QString AbreContatoSelecao(const QString& categoria, const QString& codigo, ui::
 void AbreContatoNegocio(const QString& origem, const QString& codigo, ui::DBGrid* grade, bool mostrarJanela)
 {
     TraceScope t("[AbreContatoNegocio]");
-    db::DataSet* contatos = DataSetPesquisa("quContato");
+    db::DataSet* contatos = DataSetsPesquisa().quContato;
     if (!contatos || !ServicosPesquisa().CarregaContato) {
         Log("[TfmPesquisa]", "Rotina não disponível: CarregaContato");
         MostrarJanelaIndisponivel("Cadastro de Contatos de Negócio");

@@ -5,6 +5,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/StatusPanels.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uJanelaGrade.h"
 #include "search/uPesquisa.h"
@@ -91,7 +92,7 @@ bool SelecionaVolumesNF(db::DataSet& volumes, const QString& documento, const QS
 int MostrarDocumentosReferenciados()
 {
     TraceScope t("[MostrarDocumentosReferenciados]");
-    db::DataSet* ref = DataSetPesquisa("quSaidaDocsRef");
+    db::DataSet* ref = DataSetsPesquisa().quSaidaDocsRef;
     if (!ref || !ServicosPesquisa().AbreSaidaDocsRef) {
         t("quSaidaDocsRef não disponível");
         MostraAviso("Rotina não disponível neste módulo.");

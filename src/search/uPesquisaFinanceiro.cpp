@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/StatusPanels.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uJanelaGrade.h"
 #include "search/uPesquisa.h"
@@ -162,9 +163,9 @@ const TJanelaGrade janelaItensConta{
      {"Valor_Total_Unit", "Valor Total", 70}}};
 
 // A dataset of another part with its loader; a missing one is the placeholder notice.
-db::DataSet* Disponivel(const char* nome, bool carregador)
+db::DataSet* Disponivel(db::DataSet* TDataSetsPesquisa::*membro, const char* nome, bool carregador)
 {
-    db::DataSet* ds = DataSetPesquisa(QString::fromLatin1(nome));
+    db::DataSet* ds = DataSetsPesquisa().*membro;
     if (ds && carregador)
         return ds;
     Log("[TfmPesquisa]", QString::fromLatin1(nome) + " não disponível");
@@ -204,7 +205,7 @@ bool SelecionaCXPrevisao(const QString& tipo, db::DataSet* ds)
 {
     TraceScope t("[SelecionaCXPrevisao]");
     auto& carrega = ServicosPesquisa().CarregaCXPrevisao;
-    db::DataSet* prev = Disponivel("quCXPrev", static_cast<bool>(carrega));
+    db::DataSet* prev = Disponivel(&TDataSetsPesquisa::quCXPrev, "quCXPrev", static_cast<bool>(carrega));
     if (!prev)
         return false;
     int marca = -1;
@@ -213,7 +214,7 @@ bool SelecionaCXPrevisao(const QString& tipo, db::DataSet* ds)
             marca = p.marca;
     QString sufixo;
     if (tipo == "R" || tipo == "P") {
-        db::DataSet* titulo = DataSetPesquisa(tipo == "R" ? "quReceber" : "quPagar");
+        db::DataSet* titulo = tipo == "R" ? DataSetsPesquisa().quReceber : DataSetsPesquisa().quPagar;
         if (titulo)
             SalvaInserindo(*titulo, true);
         prev->Tag = marca;
@@ -253,7 +254,7 @@ bool CXPrevMostraJanelaPrevisao(const QString& tipo, const QString& sufixo)
 {
     const QString tag = "[CXPrevMostraJanelaPrevisao]";
     Log(tag, "***INICIO");
-    db::DataSet* prev = DataSetPesquisa("quCXPrev");
+    db::DataSet* prev = DataSetsPesquisa().quCXPrev;
     if (!prev) {
         MostraAviso("Rotina não disponível neste módulo.");
         return false;
@@ -323,7 +324,7 @@ void SelecionaContaVal(const QString& documento, const QString& emitente, const 
 {
     TraceScope t("[SelecionaContaVal]");
     auto& carrega = ServicosPesquisa().CarregaContaVal;
-    db::DataSet* ds = Disponivel("quContaVal", static_cast<bool>(carrega));
+    db::DataSet* ds = Disponivel(&TDataSetsPesquisa::quContaVal, "quContaVal", static_cast<bool>(carrega));
     if (!ds)
         return;
     carrega(documento, emitente, filial, sequencia, tipo);
@@ -340,7 +341,7 @@ void MostrarBancoFormasPagamento(db::DataSet& formas)
             MostraAviso("Rotina não disponível neste módulo.");
             return;
         }
-        db::DataSet* banco = DataSetPesquisa("quBanco");
+        db::DataSet* banco = DataSetsPesquisa().quBanco;
         ServicosPesquisa().CarregaBancoFormasPagamento(Texto(banco, "CODIGO_BANCO"), Texto(banco, "COD_AGENCIA"));
     }
     Edita(janelaFormasPagamento, formas);
@@ -350,7 +351,7 @@ void MostraOpcoesBancariasEspecificas(const QString& identificador, const QStrin
 {
     TraceScope t("[MostraOpcoesBancariasEspecificas]");
     auto& carrega = ServicosPesquisa().CarregaOpcoesBancariasEspecificas;
-    db::DataSet* ds = Disponivel("QuOpBanco", static_cast<bool>(carrega));
+    db::DataSet* ds = Disponivel(&TDataSetsPesquisa::QuOpBanco, "QuOpBanco", static_cast<bool>(carrega));
     if (!ds)
         return;
     carrega(identificador, codigo);
@@ -369,7 +370,7 @@ bool TVAbreCadastroDiasFixos(const QString& tabela)
 {
     TraceScope t("[TVAbreCadastroDiasFixos]");
     auto& carrega = ServicosPesquisa().CarregaTabelaVencimentoDF;
-    db::DataSet* ds = Disponivel("quTabVencDF", static_cast<bool>(carrega));
+    db::DataSet* ds = Disponivel(&TDataSetsPesquisa::quTabVencDF, "quTabVencDF", static_cast<bool>(carrega));
     if (!ds)
         return false;
     carrega(tabela);

@@ -18,6 +18,7 @@
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
 #include "prompts/uAutorizacao.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPopupPesquisa.h"
@@ -440,9 +441,8 @@ void TfmPesquisaGeral::ExibeColunas()
         }
         if (d.manipulador) {
             // the owner's display texts, or the raw value while the owner is not in the module
-            const QStringList partes = QString(d.manipulador).split('.');
-            db::DataSet* dono = DataSetPesquisaPorNome(partes.value(0));
-            db::Field* origem = dono ? dono->FindField(partes.value(1)) : nullptr;
+            db::DataSet* dono = DataSetsPesquisa().*d.manipulador;
+            db::Field* origem = dono ? dono->FindField(d.coluna) : nullptr;
             if (origem && origem->OnGetText)
                 f->OnGetText = origem->OnGetText;
         }

@@ -3,6 +3,7 @@
 // fields, joins and grid columns of the kinds that have them, and the rules (conditions, final fragment,
 // extra select text, status-bar panels, settings) that make the kinds differ. All of it is data; the
 // pieces that depend on the session are named and resolved by the search window.
+#include "search/uDataSetsPesquisa.h"
 #include <QString>
 #include <vector>
 
@@ -242,14 +243,15 @@ const TRegraTipoDef* RegraTipo(TTipoPesquisa tipo);
 // tables (nullptr: none).
 const std::vector<const char*>* LigacoesTipoPadrao(TTipoPesquisa tipo);
 
-// How a result column is shown: a display format, a code table, the display handler of a data-module
-// dataset's field ("quOperacao.TIPO_OP"), a code-to-text domain, an edit mask, or the lot-expiry text.
+// How a result column is shown: a display format, a code table, the display handler of the field of the same
+// name in a higher part's dataset (quOperacao's TIPO_OP), a code-to-text domain, an edit mask, or the lot-expiry
+// text.
 struct TExibicaoColunaDef {
     TTipoPesquisa tipo;
     const char* coluna;
     const char* formato = nullptr;
     const char* tabela = nullptr;      // a code table of CodigosExibicao
-    const char* manipulador = nullptr; // "dataset.FIELD"
+    db::DataSet* TDataSetsPesquisa::*manipulador = nullptr;   // the dataset whose field gives the text
     const char* dominio = nullptr;     // RetornaSituacaoEquivalente's domain
     const char* mascara = nullptr;
     bool vencimentoLote = false;

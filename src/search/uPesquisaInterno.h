@@ -20,8 +20,6 @@ int RegraTeclaPesquisa(const TfmPesquisa& f, int tecla, Qt::KeyboardModifiers mo
 // The column-button rules in their order; answers the number of the rule that ran (0 none).
 int ExecutaBotaoColunaPesquisa(TfmPesquisa& f);
 
-// A dataset of the data module or its parts by name (nullptr when none is registered).
-db::DataSet* DataSetPesquisa(const QString& nome);
 // The routine of a later subsystem is missing: traced and told, nothing changes.
 void RotinaAusente(const QString& rotina);
 // Edit state before a write: always, or only when the row is browsing.

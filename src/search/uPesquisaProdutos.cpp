@@ -4,6 +4,7 @@
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/ui/Form.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
 #include "search/uServicosPesquisa.h"
@@ -68,8 +69,8 @@ struct LimpezaPrecos {
 
 bool DisponivelPrecos(const QString& titulo, db::DataSet*& produtos, db::DataSet*& precos)
 {
-    produtos = DataSetPesquisa("quProdutos");
-    precos = DataSetPesquisa("quProdDesc");
+    produtos = DataSetsPesquisa().quProdutos;
+    precos = DataSetsPesquisa().quProdDesc;
     if (produtos && precos && ServicosPesquisa().CarregarProduto && ServicosPesquisa().CarregaProdutoDescricaoQuantidade)
         return true;
     Log("[TfmPesquisa]", "Rotina não disponível: CarregaProdutoDescricaoQuantidade");
@@ -154,7 +155,7 @@ bool InserirCadastroRapido(db::DataSet& produtos, const QString&)
 int AbreProdutoTIPOCaracteristica()
 {
     TraceScope t("[AbreProdutoTIPOCaracteristica]");
-    db::DataSet* tipos = DataSetPesquisa("QuTipoCaract");
+    db::DataSet* tipos = DataSetsPesquisa().QuTipoCaract;
     if (!tipos || !ServicosPesquisa().AbreTipoCaracteristicas) {
         Indisponivel("AbreTipoCaracteristicas", janelaTiposCaracteristica.titulo);
         return ui::mrCancel;
@@ -168,8 +169,8 @@ int AbreProdutoTIPOCaracteristica()
 void AbreProdutoCaracteristica(int tipo)
 {
     TraceScope t("[AbreProdutoCaracteristica]");
-    db::DataSet* tipos = DataSetPesquisa("QuTipoCaract");
-    db::DataSet* caracteristicas = DataSetPesquisa("QuCaracteristicas");
+    db::DataSet* tipos = DataSetsPesquisa().QuTipoCaract;
+    db::DataSet* caracteristicas = DataSetsPesquisa().QuCaracteristicas;
     if (!tipos || !caracteristicas || !ServicosPesquisa().AbreTipoCaracteristicas || !ServicosPesquisa().AbreCaracteristicas) {
         Indisponivel("AbreCaracteristicas", janelaCaracteristicas.titulo);
         return;

@@ -6,6 +6,7 @@
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
@@ -75,7 +76,7 @@ const QColor corFaceBotao(240, 240, 240);
 
 bool DisponivelFornecedor(const QString& titulo, db::DataSet*& ds)
 {
-    ds = DataSetPesquisa("quProdXForn");
+    ds = DataSetsPesquisa().quProdXForn;
     if (ds && ServicosPesquisa().CarregaProdutoXFornecedor)
         return true;
     Log("[TfmPesquisa]", "Rotina não disponível: CarregaProdutoXFornecedor");

@@ -10,6 +10,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uJanelaGrade.h"
 #include "search/uPesquisa.h"
@@ -69,9 +70,10 @@ const TJanelaGrade janelaAlternativo{
      {"estoque", "Estoque", 80}}};
 
 // A dataset of another part, opened by that part's loader; a missing one is the placeholder notice.
-db::DataSet* Satelite(const char* nome, const std::function<void(const QString&)>& carregar, const QString& produto)
+db::DataSet* Satelite(db::DataSet* TDataSetsPesquisa::*membro, const char* nome,
+                      const std::function<void(const QString&)>& carregar, const QString& produto)
 {
-    db::DataSet* ds = DataSetPesquisa(QString::fromLatin1(nome));
+    db::DataSet* ds = DataSetsPesquisa().*membro;
     if (!ds || !carregar) {
         Log("[TfmPesquisa]", QString::fromLatin1(nome) + " não disponível");
         MostraAviso("Rotina não disponível neste módulo.");
@@ -107,7 +109,8 @@ bool SelecionaPosicionamentoLocal(const QString& produto)
 {
     TraceScope t("[SelecionaPosicionamentoLocal]");
     JanelaDaLista f;
-    db::DataSet* ds = Satelite("quProdPos", ServicosPesquisa().CarregaProdutoPosicaoEstoque, produto);
+    db::DataSet* ds =
+        Satelite(&TDataSetsPesquisa::quProdPos, "quProdPos", ServicosPesquisa().CarregaProdutoPosicaoEstoque, produto);
     if (!ds)
         return false;
     Fecha fecha{ds};
@@ -121,7 +124,8 @@ void MostrarProdutoAplicacao(const QString& produto)
 {
     TraceScope t("[MostrarProdutoAplicacao]");
     JanelaDaLista f;
-    db::DataSet* ds = Satelite("quProdAplic", ServicosPesquisa().CarregaProdutoAplicacao, produto);
+    db::DataSet* ds =
+        Satelite(&TDataSetsPesquisa::quProdAplic, "quProdAplic", ServicosPesquisa().CarregaProdutoAplicacao, produto);
     if (!ds)
         return;
     Fecha fecha{ds};
@@ -189,10 +193,10 @@ void MostrarCBQ(const QString& produto)
     const QString tag = "[MostrarCBQ]";
     Log(tag, "***INICIO");
     try {
-        db::DataSet* ds = Satelite("QuProdCBQ", ServicosPesquisa().AbreCBQ, produto);
+        db::DataSet* ds = Satelite(&TDataSetsPesquisa::QuProdCBQ, "QuProdCBQ", ServicosPesquisa().AbreCBQ, produto);
         if (ds) {
             // new bar-code rows take their product from the product dataset
-            db::DataSet* produtos = DataSetPesquisa("quProdutos");
+            db::DataSet* produtos = DataSetsPesquisa().quProdutos;
             if (produtos && (!produtos->Active() || produtos->FieldByName("CODIGO").AsString() != produto) &&
                 ServicosPesquisa().CarregarProduto)
                 ServicosPesquisa().CarregarProduto(produto);

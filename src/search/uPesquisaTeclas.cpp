@@ -16,6 +16,7 @@
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
 #include "prompts/uAutorizacao.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
@@ -86,7 +87,7 @@ void CopiaPrecosCliente(TfmPesquisa&)
         return RotinaAusente("SelecionaProduto");
     if (!ServicosPesquisa().SelecionaProduto(origem, descricao))
         return;
-    db::DataSet* produtos = DataSetPesquisa("quProdutos");
+    db::DataSet* produtos = DataSetsPesquisa().quProdutos;
     const QString destino = CampoTecla(produtos, "CODIGO");
     const QString colunas = dmGlobal->RetornarCamposVariosExceto("ACEC11PD", ",", {"PRCODIGO", "PDSEQUENCIA"});
     // Firebird 3 gives every row of one insert-select the same max()+1: the rows are copied one by one, each
@@ -108,7 +109,7 @@ void CopiaPrecosCliente(TfmPesquisa&)
                              QString::number(antes));
         return;
     }
-    if (db::DataSet* pc = DataSetPesquisa("quProdCli")) {
+    if (db::DataSet* pc = DataSetsPesquisa().quProdCli) {
         pc->Close();
         pc->Open();
     }
@@ -232,7 +233,7 @@ void NSPesquisaLote(TfmPesquisa& f)
 
 void NSDadosCompra(TfmPesquisa&)
 {
-    db::DataSet* dev = DataSetPesquisa("quDevItem");
+    db::DataSet* dev = DataSetsPesquisa().quDevItem;
     MostrarNSDocumentoCompraDevolucao(CampoTecla(dev, "PRCODIGO"), CampoTecla(dev, "DECODIGO"), CampoTecla(dev, "DELOCAL"), false);
 }
 
@@ -252,7 +253,7 @@ void CopiaUFOperacao(TfmPesquisa& f)
     QString codigo, r2, r3;
     if (!SelecionaPesquisaGeral(tpOperacao, codigo, r2, r3, "cod_op"))
         return;
-    const QString atual = CampoTecla(DataSetPesquisa("quOperacao"), "COD_OP");
+    const QString atual = CampoTecla(DataSetsPesquisa().quOperacao, "COD_OP");
     dmGlobal->ExecutaSQL("Insert into AFVC09OU (OFCODIGO, OUCODIGO, OUUF, OUID) Select " + StrToSQL(atual) +
                          ",  Gen_ID(GEN_OUCODIGO, 1), ouUF, 'O' From AFVC09OU " + "Where ofCodigo = " + StrToSQL(codigo));
     ComitaTecla();
@@ -283,7 +284,7 @@ void LancamentoFiltroData(TfmPesquisa&)
     if (!SelecionaData("Informe a Data Inicial", "Informe a Data Inicial", inicio) ||
         !SelecionaData("Informe a Data Final", "Informe a Data Final", fim))
         return;
-    auto* q = dynamic_cast<db::Query*>(DataSetPesquisa("quLFMov"));
+    auto* q = dynamic_cast<db::Query*>(DataSetsPesquisa().quLFMov);
     if (!q)
         return RotinaAusente("quLFMov");
     q->Close();
@@ -416,7 +417,7 @@ bool DuasDatas(const QString& t1, const QString& t2, QString& inicio, QString& f
 
 void PostaFixoTecla()
 {
-    if (db::DataSet* fixo = DataSetPesquisa("quFixo"))
+    if (db::DataSet* fixo = DataSetsPesquisa().quFixo)
         dmGlobal->SalvarAlteracoes(*fixo);
 }
 
@@ -609,7 +610,7 @@ void LocalizaCodigoFornecedor(TfmPesquisa& f)
 
 void ExcluiProdutosFornecedor(TfmPesquisa&)
 {
-    const QString codigo = CampoTecla(DataSetPesquisa("quPrestador"), "FCOD");
+    const QString codigo = CampoTecla(DataSetsPesquisa().quPrestador, "FCOD");
     const QString confirmado = dmGlobal->CarregaDado("fCod", "Augc0501", "Where fCod = " + StrToSQL(codigo));
     const QString nome = dmGlobal->CarregaDado("fNOME", "augc0501", "where fcod=" + StrToSQL(confirmado));
     if (confirmado.isEmpty() ||
@@ -617,7 +618,7 @@ void ExcluiProdutosFornecedor(TfmPesquisa&)
         return;
     dmGlobal->DeletaRegistros("Augm2101", "Where Fornecedor = " + StrToSQL(confirmado));
     ComitaTecla();
-    if (db::DataSet* pf = DataSetPesquisa("quProdXForn")) {
+    if (db::DataSet* pf = DataSetsPesquisa().quProdXForn) {
         pf->Close();
         pf->Open();
     }
@@ -779,7 +780,7 @@ void InsereDiaAgenda(db::DataSet& agenda, const QDate& dia)
 void AgendaInserirSabadoDomingo()
 {
     TraceScope t("[TdmGlobal.AgendaInserirSabadoDomingo]");
-    db::DataSet* agenda = DataSetPesquisa("quAgenda");
+    db::DataSet* agenda = DataSetsPesquisa().quAgenda;
     if (!agenda)
         return RotinaAusente("quAgenda");
     QDate inicio, fim;
@@ -793,7 +794,7 @@ void AgendaInserirSabadoDomingo()
 void AgendaInserirDias()
 {
     TraceScope t("[TdmGlobal.AgendaInserirDias]");
-    db::DataSet* agenda = DataSetPesquisa("quAgenda");
+    db::DataSet* agenda = DataSetsPesquisa().quAgenda;
     if (!agenda)
         return RotinaAusente("quAgenda");
     QDate inicio, fim;

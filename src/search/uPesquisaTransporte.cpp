@@ -6,6 +6,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
@@ -89,8 +90,8 @@ bool SelecionaVeiculoMotorista(const QString& motorista, int& veiculo)
 void MontarCadastroCidadesXTransportadoras()
 {
     TraceScope t("[MontarCadastroCidadesXTransportadoras]");
-    db::DataSet* transportadoras = DataSetPesquisa("quCidXTransp");
-    db::DataSet* cidades = DataSetPesquisa("quCidades");
+    db::DataSet* transportadoras = DataSetsPesquisa().quCidXTransp;
+    db::DataSet* cidades = DataSetsPesquisa().quCidades;
     if (!transportadoras || !cidades || !ServicosPesquisa().CarregaTransportadoradaCidade) {
         Log("[TfmPesquisa]", "Rotina não disponível: CarregaTransportadoradaCidade");
         MostrarJanelaIndisponivel(janelaCidadeTransportadoras.titulo);

@@ -8,6 +8,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
@@ -78,10 +79,9 @@ void FechaQuery(db::Query& q)
     }
 }
 
-int Ambientes(const TJanelaGrade& janela, const QString& nomeDataSet, bool disponivel,
+int Ambientes(const TJanelaGrade& janela, db::DataSet* ds, const QString& nomeDataSet, bool disponivel,
               const std::function<void()>& carrega)
 {
-    db::DataSet* ds = DataSetPesquisa(nomeDataSet);
     if (!ds || !disponivel) {
         Log("[TfmPesquisa]", "Rotina não disponível: " + nomeDataSet);
         MostrarJanelaIndisponivel(janela.titulo);
@@ -255,13 +255,15 @@ bool SelecionaPedidosPendentesCliente(QString&, const QString& cliente)
 int MostrarAmbientesPedido(const QString& pedido)
 {
     TraceScope t("[MostrarAmbientesPedido]");
-    return Ambientes(janelaAmbientesPedido, "quAmbientesPedido", bool(ServicosPesquisa().CarregarAmbientesPedido),
+    return Ambientes(janelaAmbientesPedido, DataSetsPesquisa().quAmbientesPedido, "quAmbientesPedido",
+                     bool(ServicosPesquisa().CarregarAmbientesPedido),
                      [&] { ServicosPesquisa().CarregarAmbientesPedido(pedido); });
 }
 
 int MostrarAmbientesCadastro()
 {
     TraceScope t("[MostrarAmbientesCadastro]");
-    return Ambientes(janelaAmbientesCadastro, "quAmbientes", bool(ServicosPesquisa().CarregarAmbientesCadastro),
+    return Ambientes(janelaAmbientesCadastro, DataSetsPesquisa().quAmbientes, "quAmbientes",
+                     bool(ServicosPesquisa().CarregarAmbientesCadastro),
                      [] { ServicosPesquisa().CarregarAmbientesCadastro(); });
 }

@@ -227,7 +227,7 @@ const QStringList andaimesRestantes = {
 const QStringList posicionaisRestantes = {};
 
 // The look-ups by name from below the dataset's owner still to be turned into typed calls up; one mended leaves
-// the list and none joins it. Most are the search windows' (their columns and keys name the caller's dataset).
+// the list and none joins it.
 const QStringList porNomeRestantes = {
     "core/uDataModProdutos.cpp: quFabricante",
     "core/uDataModProdutos.cpp: quVeicModPesq",
@@ -249,44 +249,6 @@ const QStringList porNomeRestantes = {
     "partners/uFornecedorInfo.cpp: quInfo",
     "partners/uFornecedorInfo.cpp: quInfoIt",
     "printing/uNotaFicalParc.cpp: qnota",
-    "search/uPesquisa.cpp: quAniversariante",
-    "search/uPesquisa.cpp: quCXPrev",
-    "search/uPesquisa.cpp: quLFMov",
-    "search/uPesquisa.cpp: quMov",
-    "search/uPesquisa.cpp: quMovItem",
-    "search/uPesquisa.cpp: quProdXForn",
-    "search/uPesquisa.cpp: quRamo",
-    "search/uPesquisa.cpp: quSaidaDocsRef",
-    "search/uPesquisaColunas.cpp: quAniversariante",
-    "search/uPesquisaColunas.cpp: quCidXTransp",
-    "search/uPesquisaColunas.cpp: quFixo",
-    "search/uPesquisaColunas.cpp: quLFMov",
-    "search/uPesquisaColunas.cpp: quProdCli",
-    "search/uPesquisaContatos.cpp: QuCliTab",
-    "search/uPesquisaContatos.cpp: quAgenda",
-    "search/uPesquisaContatos.cpp: quAniversariante",
-    "search/uPesquisaContatos.cpp: quContato",
-    "search/uPesquisaContatos.cpp: quRamoRel",
-    "search/uPesquisaDocumentos.cpp: quSaidaDocsRef",
-    "search/uPesquisaFinanceiro.cpp: quBanco",
-    "search/uPesquisaFinanceiro.cpp: quCXPrev",
-    "search/uPesquisaProdutos.cpp: QuCaracteristicas",
-    "search/uPesquisaProdutos.cpp: QuTipoCaract",
-    "search/uPesquisaProdutos.cpp: quProdDesc",
-    "search/uPesquisaProdutos.cpp: quProdutos",
-    "search/uPesquisaProdutosClientes.cpp: quProdXForn",
-    "search/uPesquisaProdutosInformacoes.cpp: quProdutos",
-    "search/uPesquisaTeclas.cpp: quAgenda",
-    "search/uPesquisaTeclas.cpp: quDevItem",
-    "search/uPesquisaTeclas.cpp: quFixo",
-    "search/uPesquisaTeclas.cpp: quLFMov",
-    "search/uPesquisaTeclas.cpp: quOperacao",
-    "search/uPesquisaTeclas.cpp: quPrestador",
-    "search/uPesquisaTeclas.cpp: quProdCli",
-    "search/uPesquisaTeclas.cpp: quProdXForn",
-    "search/uPesquisaTeclas.cpp: quProdutos",
-    "search/uPesquisaTransporte.cpp: quCidXTransp",
-    "search/uPesquisaTransporte.cpp: quCidades",
 };
 
 TEST(ServicosTabelas, NenhumDataSetProcuradoPeloNomeDeBaixo)

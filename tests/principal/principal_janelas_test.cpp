@@ -9,6 +9,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/StatusPanels.h"
 #include "platform/ui/WebView.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisa.h"
 #include <QApplication>
 #include <QColor>
@@ -27,8 +28,14 @@ namespace {
 
 class JanelasMenuTeste : public PrincipalTeste {
 protected:
+    void SetUp() override
+    {
+        PrincipalTeste::SetUp();
+        dataSetsGuardados = DataSetsPesquisa();
+    }
     void TearDown() override
     {
+        DataSetsPesquisa() = dataSetsGuardados;
         for (auto& t : tabelas)
             dm->RemoverDataSet(*t);
         PrincipalTeste::TearDown();
@@ -59,6 +66,7 @@ protected:
         return r;
     }
     std::vector<std::unique_ptr<db::MemTable>> tabelas;
+    TDataSetsPesquisa dataSetsGuardados;   // the parts' own, back after a stand-in
 };
 
 TEST_F(JanelasMenuTeste, PagamentosFixosAbreAGradeModalEFechaQuFixoDepois)
@@ -115,6 +123,7 @@ TEST_F(JanelasMenuTeste, LancamentosEPPAbreUmaJanelaNovaPorVezNaGlobal)
     db::MemTable& lf = Registra("quLFMov", {"DATA_DOC_FIS", "NUMERO_DOCUMENTO", "A_nf", "serie", "operacao",
                                             "CODIGO_FISCAL", "Emitente", "emitentenome", "base_calculo", "vl_isento",
                                             "aliq_icms", "vl_icms", "vl_outras", "CODIGO_CONTABIL", "saux3"});
+    DataSetsPesquisa().quLFMov = &lf;   // what the window closes is the one it shows
     EXPECT_TRUE(Executar("miPrincLFiscalLctoEPP"));
     QPointer<TfmPesquisa> primeira = fmPesquisa;
     ASSERT_NE(primeira, nullptr);

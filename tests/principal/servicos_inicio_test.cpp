@@ -19,6 +19,7 @@
 #include "products/uServicosProdutos.h"
 #include "prompts/uAutorizacao.h"
 #include "sales/uServicosVendas.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uServicosPesquisa.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
@@ -77,6 +78,7 @@ int SessaoNovaEAnda()
     Anda("ServicosPrincipal", ServicosPrincipal(), vazios, membros);
     Anda("ServicosGrade", ServicosGrade(), vazios, membros);
     Anda("PedidoVendaAberto", PedidoVendaAberto(), vazios, membros);
+    Anda("DataSetsPesquisa", DataSetsPesquisa(), vazios, membros);
     std::fprintf(stderr, "%d members walked\n", membros);
     for (const QString& v : vazios)
         std::fprintf(stderr, "empty: %s\n", qPrintable(v));

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StatusPanels.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaGeral.h"
@@ -53,11 +54,13 @@ protected:
         teste::SessaoBusca::SetUp();
         iPausaGradeLayout = 1;
         salvos = ServicosPesquisa();
+        dataSetsSalvos = DataSetsPesquisa();
         fmPesquisa = nullptr;
     }
     void TearDown() override
     {
         ServicosPesquisa() = salvos;
+        DataSetsPesquisa() = dataSetsSalvos;
         while (!abertos.empty())   // the last installed puts back what the one before installed
             abertos.pop_back();
         for (db::MemTable* m : registrados)
@@ -92,6 +95,7 @@ protected:
         return ExecutaBotaoColunaPesquisa(f);
     }
     TServicosPesquisa salvos;
+    TDataSetsPesquisa dataSetsSalvos;   // the parts' own datasets, back in place after the stand-ins
     QList<db::MemTable*> registrados;
     std::vector<std::unique_ptr<db::MemTable>> tabelas;
     std::vector<std::unique_ptr<PedidoAbertoTeste>> abertos;
@@ -106,6 +110,7 @@ TEST_F(AcoesGrade, BotaoDaColunaPorRegra)
     Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00020', 'T', 'TRANSPORTES')");
     // FOCODIGO of the city-by-carrier grid writes into quCidXTransp, not into the grid's dataset
     db::MemTable& cid = Registra("quCidXTransp", {"FOCODIGO", "RCCODIGO"});
+    DataSetsPesquisa().quCidXTransp = &cid;
     db::MemTable grade("quGrade");
     grade.AddField("FOCODIGO", db::FieldType::ftString, 5);
     grade.AddField("OUTRA", db::FieldType::ftString, 5);
@@ -127,6 +132,7 @@ TEST_F(AcoesGrade, BotaoDaColunaPorRegra)
     }
     // every column of the seller's agenda opens the customer picker into quAgenda
     db::MemTable& agenda = Registra("quAgenda", {"CLCODIGO", "AGDATA"});
+    DataSetsPesquisa().quAgenda = &agenda;
     db::MemTable dias("quDias");
     dias.AddField("AGDIASEMANA", db::FieldType::ftString, 1);
     dias.AddField("AGHORA", db::FieldType::ftString, 5);
@@ -144,7 +150,9 @@ TEST_F(AcoesGrade, BotaoDaColunaPorRegra)
     // the forecast instead of the account search when CRPREVISAOCX is "S"
     Parametro("CRPREVISAOCX", "S");
     db::MemTable& fixo = Registra("quFixo", {"XCCODIGO", "CODIGO_FORNECEDOR", "SEQUENCIA"}, {"000123", "00007", "3"});
-    Registra("quCXPrev", {"XCCODIGO", "DESCRICAO", "XPVALOR", "XPOBSERVACAO", "EVCODIGO", "IVCODIGO"});
+    DataSetsPesquisa().quFixo = &fixo;
+    DataSetsPesquisa().quCXPrev =
+        &Registra("quCXPrev", {"XCCODIGO", "DESCRICAO", "XPVALOR", "XPOBSERVACAO", "EVCODIGO", "IVCODIGO"});
     // the forecast of the fixed payment, confirmed: its rows are the finance part's
     QString tipoPrevisao, emitente, sequencia;
     ServicosPesquisa().CarregaCXPrevisao = [&](const QString&, const QString& e, const QString& q, const QString& t,
@@ -203,8 +211,8 @@ TEST_F(AcoesGrade, BotoesQueEscreviamSemEdicaoEditamALinha)
 TEST_F(AcoesGrade, RamoDoContatoMantemOTipo)
 {
     ui::ScriptedInteraction it;
-    Registra("quAniversariante", {"ANCODIGO"}, {"12"});
-    Registra("quRamoRel", {"RACODIGO", "DESC_RAMO"});
+    DataSetsPesquisa().quAniversariante = &Registra("quAniversariante", {"ANCODIGO"}, {"12"});
+    DataSetsPesquisa().quRamoRel = &Registra("quRamoRel", {"RACODIGO", "DESC_RAMO"});
     QString contato;
     TfmPesquisa f;
     // the contact's branches are the partners part's; the branch list opens in a window of its own
@@ -257,10 +265,11 @@ TEST_F(AcoesGrade, CopiaPrecosDoClienteEntreProdutos)
     Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('DEST', 'DESTINO')");
     Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO) values ('ORIG', 101, 10)");
     Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO) values ('ORIG', 102, 20)");
-    Registra("quProdutos", {"CODIGO"}, {"DEST"});
+    DataSetsPesquisa().quProdutos = &Registra("quProdutos", {"CODIGO"}, {"DEST"});
     db::Query prodCli(&dm->Database1, &dm->IBTransaction1, "quProdCli");
     prodCli.SetSQLText("select PRCODIGO, PXCODIGO from ACEC11PD where PRCODIGO = 'DEST'");
     dm->RegistrarDataSet(prodCli);
+    DataSetsPesquisa().quProdCli = &prodCli;
     ServicosPesquisa().SelecionaProduto = [](QString& c, QString&) { c = "ORIG"; return true; };
     std::unique_ptr<TfmPesquisa> f(new TfmPesquisa());
     f->tpdTipoCorrente = tpdClienteXProduto;
@@ -641,7 +650,7 @@ TEST_F(AcoesGrade, CopiaDosEstadosDaOperacao)
                             "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUUF) values (2, '5', 'O', 'RJ')",
                             "set generator GEN_OUCODIGO to 40"})
         Executa(sql);
-    Registra("quOperacao", {"COD_OP"}, {"9"});
+    DataSetsPesquisa().quOperacao = &Registra("quOperacao", {"COD_OP"}, {"9"});
     db::Query estados(&dm->Database1, &dm->IBTransaction1, "quOperacaoUF");
     estados.SetSQLText("select OUCODIGO, OFCODIGO, OUUF from AFVC09OU where OFCODIGO = '9' order by OUCODIGO");
     estados.Open();
@@ -768,6 +777,7 @@ TEST_F(AcoesGrade, LancamentosFiscaisPorPeriodoSemEmpresaProcessada)
         "union all select 2, cast('2026-02-05' as timestamp), 8 from rdb$database",
         "union all select 0, cast('2026-01-06' as timestamp), 7 from rdb$database) lf"};
     dm->RegistrarDataSet(lf);
+    DataSetsPesquisa().quLFMov = &lf;
     TfmPesquisa f;
     f.bLancamentosEPP = true;
     const auto codigos = [&] {
@@ -930,6 +940,8 @@ TEST_F(AcoesGrade, EtiquetasDoDocumentoDeEntradaEDoFornecedor)
     Linha(*mov, {"000010"});
     dm->RegistrarDataSet(*itens);
     dm->RegistrarDataSet(*mov);
+    DataSetsPesquisa().quMovItem = itens.get();
+    DataSetsPesquisa().quMov = mov.get();
     QStringList carregado;
     ServicosPesquisa().SelecionaDocumentoEntrada = [](QStringList& c) {
         c = QStringList{"000010", "1", "00020"};
@@ -998,11 +1010,12 @@ TEST_F(AcoesGrade, ProdutosDoFornecedor)
     ExecutaRegraTeclaPesquisa(f, Qt::Key_F10, Qt::NoModifier);
     EXPECT_EQ(g->FieldByName("FICODIGOFORNECEDOR").AsString(), "AB-20");
     // F9: every product of the current supplier goes after the question; the list is read again
-    Registra("quPrestador", {"FCOD"}, {"00020"});
+    DataSetsPesquisa().quPrestador = &Registra("quPrestador", {"FCOD"}, {"00020"});
     db::Query pf(&dm->Database1, &dm->IBTransaction1, "quProdXForn");
     pf.SetSQLText("select PRODUTO from AUGM2101 where FORNECEDOR = '00020'");
     pf.Open();
     dm->RegistrarDataSet(pf);
+    DataSetsPesquisa().quProdXForn = &pf;
     it.AnswerQuestion("Não", "Deseja excluir todos os produtos fornecidos por DISTRIBUIDORA?");
     ExecutaRegraTeclaPesquisa(f, Qt::Key_F9, Qt::NoModifier);
     EXPECT_EQ(Linhas("select count(*) from AUGM2101"), QStringList{"3"});

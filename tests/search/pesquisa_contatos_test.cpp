@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaContatos.h"
@@ -44,7 +45,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         teste::SessaoBusca::TearDown();
     }
-    db::DataSet& Contatos() { return *DataSetPesquisa("quAniversariante"); }
+    db::DataSet& Contatos() { return *DataSetsPesquisa().quAniversariante; }
 };
 
 // Selects the rows of the first `n` contacts and closes the window.
@@ -178,7 +179,7 @@ TEST_F(ContatosGrade, GradeDoChamadorFicaComAsLinhas)
         EXPECT_EQ(grade.Columns(16).FieldName, "ANTIPO");
         Contatos().Close();
     }
-    db::DataSet& negocio = *DataSetPesquisa("quContato");
+    db::DataSet& negocio = *DataSetsPesquisa().quContato;
     ui::DBGrid grade(&negocio);
     AbreContatoNegocio("C", "00001", &grade, false);
     EXPECT_TRUE(negocio.Active());

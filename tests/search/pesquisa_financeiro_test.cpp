@@ -6,6 +6,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaFinanceiro.h"
@@ -30,20 +31,23 @@ protected:
         teste::SessaoBusca::SetUp();
         fmPesquisa = nullptr;
         guardados = ServicosPesquisa();
+        dataSetsGuardados = DataSetsPesquisa();
     }
     void TearDown() override
     {
         ServicosPesquisa() = guardados;
+        DataSetsPesquisa() = dataSetsGuardados;
         for (db::DataSet* ds : registrados)
             dm->RemoverDataSet(*ds);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         teste::SessaoBusca::TearDown();
     }
-    // A dataset of the owner that is not in the module yet, registered under its name for the test.
-    db::Query& Registra(const char* nome)
+    // A stand-in for the owner's dataset, in its place for the search windows and under its name for the test.
+    db::Query& Registra(db::DataSet* TDataSetsPesquisa::*membro, const char* nome)
     {
         consultas.push_back(std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1, nome));
         dm->RegistrarDataSet(*consultas.back());
+        DataSetsPesquisa().*membro = consultas.back().get();
         registrados.push_back(consultas.back().get());
         return *consultas.back();
     }
@@ -57,6 +61,7 @@ protected:
         return l;
     }
     TServicosPesquisa guardados;
+    TDataSetsPesquisa dataSetsGuardados;
     std::vector<std::unique_ptr<db::Query>> consultas;
     std::vector<db::DataSet*> registrados;
 };
@@ -65,7 +70,7 @@ protected:
 // the kind's layout decides the columns.
 TEST_F(Financeiro, PrevisaoPorTipoComSeuTituloEColunas)
 {
-    db::Query& prev = Registra("quCXPrev");
+    db::Query& prev = Registra(&TDataSetsPesquisa::quCXPrev, "quCXPrev");
     QStringList chamadas;
     ServicosPesquisa().CarregaCXPrevisao = [&](const QString& d, const QString& e, const QString& s, const QString& k,
                                                const QString& b, const QString& c, const QString& conta,
@@ -131,7 +136,7 @@ TEST_F(Financeiro, CentroDeCustoObrigatorioReabreAJanela)
     Executa("insert into ACXC9001 (CONTA, DESCRICAO, XCCCUSTOOBRIG) values ('9', 'VENDAS', 'S')");
     Executa("insert into ACXC94XP (XPCODIGO, XPID, XCCODIGO, XPVALOR) values (1, 'R', '9', 10)");
     Parametro("CXOBRIGACENTROCUSTO", "S");
-    db::Query& prev = Registra("quCXPrev");
+    db::Query& prev = Registra(&TDataSetsPesquisa::quCXPrev, "quCXPrev");
     prev.SetSQLText("select * from ACXC94XP where XPID = 'R'");
     db::UpdateSQL us;
     us.ModifySQL = QStringList{"update ACXC94XP set CCCODIGO = :CCCODIGO where XPCODIGO = :OLD_XPCODIGO"};
@@ -157,7 +162,7 @@ TEST_F(Financeiro, CentroDeCustoObrigatorioReabreAJanela)
 
 TEST_F(Financeiro, OpcoesBancariasComABaseDeDescontoSoNaEmpresaSeis)
 {
-    db::Query& op = Registra("QuOpBanco");
+    db::Query& op = Registra(&TDataSetsPesquisa::QuOpBanco, "QuOpBanco");
     ServicosPesquisa().CarregaOpcoesBancariasEspecificas = [&](const QString& id, const QString& codigo) {
         op.SetSQLText("select * from AUGC09CL where ID = " + StrToSQL(id) + " and IDCODIGO = " + StrToSQL(codigo));
         op.Open();
@@ -199,7 +204,7 @@ TEST_F(Financeiro, DiasFixosDaTabelaPeloCarregadorDasVendas)
     EXPECT_TRUE(TVAbreCadastroDiasFixos("T1"));
     EXPECT_EQ(colunas, QStringList{"TVDFDIA"});
     EXPECT_EQ(linhas, 1);
-    EXPECT_FALSE(DataSetPesquisa("quTabVencDF")->Active());
+    EXPECT_FALSE(DataSetsPesquisa().quTabVencDF->Active());
 }
 
 // The items behind a receivable: the missing keys abort first; a document without series asks for it, and a

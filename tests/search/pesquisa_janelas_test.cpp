@@ -431,7 +431,7 @@ TEST_F(JanelasGrade, VolumesDoDocumentoPeloCarregadorDosDocumentos)
                     .arg(i));
     Executa("insert into ACEM14VL (VLCODIGO, MELOCAL, OFCODIGO, CLCODIGO, MESERIE, MEDOCUMENTO) "
             "values (4, '02', '510', '00001', '1', '000123')");
-    db::DataSet* v = DataSetPesquisa("quVolumeMov");
+    db::DataSet* v = dm->DataSetPorNome("quVolumeMov");
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(ServicosPesquisa().CarregarVolumesDocumento);
     ui::ScriptedInteraction it;

@@ -7,6 +7,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StatusPanels.h"
+#include "search/uDataSetsPesquisa.h"
+#include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisaProdutos.h"
@@ -59,7 +61,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         teste::SessaoBusca::TearDown();
     }
-    db::Query& ProdCli() { return *static_cast<db::Query*>(DataSetPesquisa("quProdCli")); }
+    db::Query& ProdCli() { return *static_cast<db::Query*>(DataSetsPesquisa().quProdCli); }
 };
 
 // The rows of the window's dataset, one field each, in order.
@@ -169,7 +171,7 @@ TEST_F(PrecosGrade, CadaJanelaComoSuaTabela)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_FALSE(ProdCli().Active());
-    EXPECT_FALSE(DataSetPesquisa("quProdXForn")->Active());
+    EXPECT_FALSE(DataSetsPesquisa().quProdXForn->Active());
 }
 
 TEST_F(PrecosGrade, PrecosDoClienteOrdemEClienteDevolvido)
@@ -312,7 +314,7 @@ TEST_F(PrecosGrade, ProdutosDoFornecedorEmModoLista)
     EXPECT_EQ(produtos, (QStringList{"P2"}));
     EXPECT_EQ(colunas, 5);
     EXPECT_EQ(lista.FieldByName("CODIGO").AsString(), "P2") << "the dataset is left on its first row";
-    EXPECT_FALSE(DataSetPesquisa("quProdXForn")->Active());
+    EXPECT_FALSE(DataSetsPesquisa().quProdXForn->Active());
     EXPECT_EQ(r.Pendentes(), 0);
 }
 
