@@ -141,6 +141,17 @@ target_link_libraries(mor3_test_pch PUBLIC ${MOR3_LIBS} GTest::gtest GTest::gmoc
 target_compile_options(mor3_test_pch PRIVATE ${MOR3_TEST_OPTIMIZE})
 target_precompile_headers(mor3_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/test_pch.h)
 
+# An entry's measured run time (tests/Custos.cmake) when it has one, else the estimate given.
+include(${PROJECT_SOURCE_DIR}/tests/Custos.cmake)
+function(mor3_custo_medido entrada estimativa saida)
+  list(FIND MOR3_CUSTOS_TESTES ${entrada} i)
+  if(i GREATER -1)
+    math(EXPR i "${i} + 1")
+    list(GET MOR3_CUSTOS_TESTES ${i} estimativa)
+  endif()
+  set(${saida} ${estimativa} PARENT_SCOPE)
+endfunction()
+
 # mor3_test(<name> [SHARDS n] [COST seconds] [MODELOS dialects...]): one GoogleTest binary of every .cpp in the
 # current test folder, run by CTest as n entries that split its tests (GoogleTest sharding), so a long binary uses
 # every core. Its entries start once the new-database templates of the dialects given (default 3) are built
@@ -184,14 +195,16 @@ function(mor3_test name)
   endif()
   if(T_SHARDS EQUAL 1)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900 COST ${cost}
+    mor3_custo_medido(${name} ${cost} custo)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900 COST ${custo}
       FIXTURES_REQUIRED "${fixtures}")
   else()
     math(EXPR last "${T_SHARDS} - 1")
     foreach(i RANGE ${last})
       add_test(NAME ${name}/${i} COMMAND ${name} --gtest_brief=1)
+      mor3_custo_medido(${name}/${i} ${cost} custo)
       set_tests_properties(${name}/${i} PROPERTIES
-        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 900 COST ${cost}
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 900 COST ${custo}
         FIXTURES_REQUIRED "${fixtures}")
     endforeach()
   endif()
