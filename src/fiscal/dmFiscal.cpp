@@ -3,6 +3,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/uServicosFiscal.h"
+#include "partners/uServicosParceiros.h"
 #include "search/uPesquisaProdutos.h"
 #include <QDate>
 #include <QDateTime>
@@ -119,6 +120,8 @@ TdmFiscal::~TdmFiscal()
     if (fiscalAtual == this) {
         fiscalAtual = nullptr;
         DesligarServicosPesquisa();
+        ServicosParceiros().OperacoesEntrada = nullptr;
+        ServicosParceiros().ItensDocumento = nullptr;
     }
 }
 

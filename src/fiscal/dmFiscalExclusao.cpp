@@ -483,13 +483,13 @@ void TdmFiscal::NFCancelamentoNSSatus(const QString& sDocumento, const QString& 
 }
 
 // ---------------------------------------------------------------- the receivable lock of customer 4
-void TdmFiscal::BloqueiaCR_NFeProcessada()
+void TdmFiscal::BloqueiaCR_NFeProcessada(db::DataSet& quReceber)
 {
     TraceScope t("[TDmGlobal.BloqueiaCR_NFeProcessada]");
     if (dm_.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() != 4)
         return;
-    db::DataSet* receber = dm_.DataSetPorNome("quReceber");
-    if (!receber || !receber->Active())
+    db::DataSet* receber = &quReceber;
+    if (!receber->Active())
         return;
     bool pedir = false;
     try {

@@ -107,7 +107,8 @@ NotaDoParcelamento NotaDasParcelas(db::DataSet* receber)
         const db::Field* f = receber->FindField(c);
         return f ? f->AsString() : QString();
     };
-    db::DataSet* janela = dmGlobal->DataSetPorNome("qnota");
+    const auto& documentoJanela = ServicosParcelamento().DocumentoJanela;
+    db::DataSet* janela = documentoJanela ? documentoJanela() : nullptr;
     if (janela && janela->Active() && !janela->IsEmpty() && janela->FindField("DOCUMENTO") &&
         chaves::TextoDocumento(janela->FieldByName("DOCUMENTO").AsString()) == campo("NUMERO_DOCUMENTO")) {
         const db::Field* data = janela->FindField("DATA");
@@ -212,6 +213,12 @@ void TqrNotaFiscalParcelamento::QRDBText3Print(QString& texto)
 void TqrNotaFiscalParcelamento::QuickRepPreview()
 {
     Preview();
+}
+
+TServicosParcelamento& ServicosParcelamento()
+{
+    static TServicosParcelamento s;
+    return s;
 }
 
 void VisualizarParcelamentoNotaFiscal()

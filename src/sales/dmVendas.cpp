@@ -258,6 +258,7 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
                                 double valor, double desconto, double descontoPerc) {
         InsereTabelaFlex(tipo, pedido, sequencia, vendedor, produto, credito, debito, valor, desconto, descontoPerc);
     };
+    c.ItensTabelaFlex = [this]() -> db::Query& { return quVendaItemDS; };
 }
 
 int TdmVendas::LeiturasCompletasItens() const { return somasItens_->LeiturasCompletas(); }
@@ -282,6 +283,7 @@ TdmVendas::~TdmVendas()
     c.GerarCreditoPontuacaoCliente = nullptr;
     c.InserirPedidoVendaCliente = nullptr;
     c.InsereTabelaFlex = nullptr;
+    c.ItensTabelaFlex = nullptr;
     PedidoVendaAberto() = {};
     ServicosPesquisa().CarregaPedidoVenda = nullptr;
     ServicosPesquisa().quVendaAUX2GetText = nullptr;

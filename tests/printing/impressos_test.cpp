@@ -32,6 +32,7 @@ protected:
     }
     void TearDown() override
     {
+        ServicosParcelamento() = parcelamento;
         ServicosEtiquetas() = {};
         BancoImpressao::TearDown();
     }
@@ -77,11 +78,13 @@ protected:
         n->FieldByName("DATA").SetAsDateTime(QDateTime(QDate(2024, 3, 15), QTime()));
         n->FieldByName("TOTAL_DOC").SetAsFloat(3234.56);
         n->Post();
-        dm->RegistrarDataSet(*n);
+        // the invoicing window's document, as that floor hands it down
+        ServicosParcelamento().DocumentoJanela = [t = n.get()]() -> db::DataSet* { return t; };
         return n;
     }
     static bool Tem(const QString& texto, const char* parte) { return texto.contains(QString::fromUtf8(parte)); }
     QList<int> paginas;
+    const TServicosParcelamento parcelamento = ServicosParcelamento();
 };
 
 TEST_F(Impressos, ParcelamentoDaNota)
