@@ -294,14 +294,12 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().InseriProdutoPendencia = nullptr;
     DesligaServicosUniao();
     DesligaServicosFinanceiro();
-    ServicosVendas().AtualizaReservaEstoque = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = nullptr;
         fiscal->AbreSituacaoPedidoVenda = nullptr;
         fiscal->VerificaVinculoRomaneioAcem14it = nullptr;
     }
-    ServicosVendas().AtualizaReservaEstoque = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
                                                              &quAmbientesPedido}) {
@@ -460,13 +458,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     };
     LigaServicosUniao();
     LigaServicosFinanceiro();
-    // the queue reserves the order's stock by the fiscal rules
-    ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
-        if (TdmFiscal* fiscal = dmFiscal())
-            fiscal->AtualizaReservaEstoque(pedido, verificar);
-        else
-            RotinaNaoDisponivel("AtualizaReservaEstoque");
-    };
     // the fiscal part is created before this one (parts are made in name order)
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };
@@ -482,11 +473,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
             VerificaVinculoRomaneioAcem14it(documento, serie, filial, cliente, operacao, marca);
         };
     }
-    // the queue reserves the order's stock from the first order a station sends, invoicing window open or not
-    ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
-        if (TdmFiscal* fiscal = dmFiscal())
-            fiscal->AtualizaReservaEstoque(pedido, verificar);
-    };
 }
 
 // ---------------------------------------------------------------- loader

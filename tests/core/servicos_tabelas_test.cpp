@@ -220,8 +220,6 @@ QStringList PorNomeDeBaixo(const QMap<QString, QString>& fontes, const Andares& 
 // Most are the main window's table; tests still stand in for the split's members through the table.
 const QStringList andaimesRestantes = {
     "ServicosPrincipal.TextoSituacaoPagar",
-    "ServicosVendas.AtualizaReservaEstoque",
-    "ServicosVendas.DesdobraContasPagar",
     "ServicosVendas.DesdobraContasReceber",
 };
 const QStringList posicionaisRestantes = {};
