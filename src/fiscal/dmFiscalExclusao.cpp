@@ -483,13 +483,12 @@ void TdmFiscal::NFCancelamentoNSSatus(const QString& sDocumento, const QString& 
 }
 
 // ---------------------------------------------------------------- the receivable lock of customer 4
-void TdmFiscal::BloqueiaCR_NFeProcessada(db::DataSet& quReceber)
+void TdmFiscal::BloqueiaCR_NFeProcessada(db::DataSet& receber)
 {
     TraceScope t("[TDmGlobal.BloqueiaCR_NFeProcessada]");
     if (dm_.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() != 4)
         return;
-    db::DataSet* receber = &quReceber;
-    if (!receber->Active())
+    if (!receber.Active())
         return;
     bool pedir = false;
     try {
@@ -500,8 +499,8 @@ void TdmFiscal::BloqueiaCR_NFeProcessada(db::DataSet& quReceber)
             " Mov.OPERACAO_DOC = " + chaves::SQLOperacao("Ne.OFCODIGO") +
             " where Ne.NECODIGOMOTIVO = 100 and Ne.MEDOCUMENTO = :D and Ne.MESERIE = :S and Ne.MEFILIAL = :F and"
             " Ne.CLCODIGO = :C",
-            {Texto(*receber, "NUMERO_DOCUMENTO"), Texto(*receber, "CRSERIE"), Texto(*receber, "CODIGO_FILIAL"),
-             Texto(*receber, "CODIGO_CLIENTE")});
+            {Texto(receber, "NUMERO_DOCUMENTO"), Texto(receber, "CRSERIE"), Texto(receber, "CODIGO_FILIAL"),
+             Texto(receber, "CODIGO_CLIENTE")});
         pedir = !r.isEmpty() && r.value("NEDATA").toDateTime() < QDateTime::currentDateTime() &&
                 r.value("OPERACAOP").toString().trimmed() != "CA";
     } catch (const db::EAbort&) {

@@ -113,7 +113,8 @@ NotaDoParcelamento NotaDasParcelas(db::DataSet* receber)
         chaves::TextoDocumento(janela->FieldByName("DOCUMENTO").AsString()) == campo("NUMERO_DOCUMENTO")) {
         const db::Field* data = janela->FindField("DATA");
         const db::Field* total = janela->FindField("TOTAL_DOC");
-        n.documento = janela->FieldByName("DOCUMENTO").AsString();
+        // the window holds the number as an INTEGER: printed in six digits, as the one read by the keys
+        n.documento = chaves::TextoDocumento(janela->FieldByName("DOCUMENTO").AsString());
         n.data = data && !data->IsNull() ? data->AsDateTime().date().toString("dd/MM/yy") : QString();
         n.total = total && !total->IsNull() ? db::FormatFloat("0.00", total->AsFloat()) : QString();
         return n;

@@ -177,12 +177,12 @@ private:
 // The part of the running data module (nullptr before it exists).
 TdmProdutos* dmProdutos();
 
-// Reopens the makers dataset quFabricante of the part on the partners of kind "B"; with a type above 0 only the makers
-// whose product lines (AUGC05LB) have that product type. Ordered by name.
+// Reopens the part's makers dataset quFabricante on the partners of kind "B"; with a type above 0 only the
+// makers whose product lines (AUGC05LB) have that product type. Ordered by name. Nothing without the part.
 void CarregaFabricantesTipo(int tipo);
 
-// Reopens the vehicle-models dataset quVeicModPesq of the partners' part on the models of the product lines (AUGC05LB) of the type
-// (when above 0) and of the maker (when not blank), ordered by description.
+// Reopens the partners' part's vehicle-models dataset quVeicModPesq on the models of the product lines
+// (AUGC05LB) of the type (when above 0) and of the maker (when not blank), ordered by description.
 void CarregaModelosTipoFabricante(int tipo, const QString& fabricante);
 
 // Offered to the sibling packages.

@@ -106,6 +106,27 @@ TEST_F(Impressos, ParcelamentoDaNota)
     EXPECT_TRUE(QRegularExpression(QString::fromUtf8("Página:\\s+1")).match(t).hasMatch());
 }
 
+// The invoicing window keeps the document number as an INTEGER: the slip heads with its six digits.
+TEST_F(Impressos, ParcelamentoComONumeroInteiroDaJanela)
+{
+    auto receber = Receber();
+    db::MemTable nota("qnota");
+    nota.AddField("DOCUMENTO", db::FieldType::ftInteger);
+    nota.AddField("DATA", db::FieldType::ftDate);
+    nota.AddField("TOTAL_DOC", db::FieldType::ftFloat);
+    nota.CreateDataSet();
+    nota.Append();
+    nota.FieldByName("DOCUMENTO").SetAsInteger(123);
+    nota.FieldByName("DATA").SetAsDateTime(QDateTime(QDate(2024, 3, 15), QTime()));
+    nota.FieldByName("TOTAL_DOC").SetAsFloat(3234.56);
+    nota.Post();
+    ServicosParcelamento().DocumentoJanela = [&nota]() -> db::DataSet* { return &nota; };
+    const QStringList vistos = Visualizados([] { VisualizarParcelamentoNotaFiscal(); });
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(QRegularExpression("Nota Fiscal\\s+000123").match(vistos[0]).hasMatch()) << vistos[0].toStdString();
+    EXPECT_EQ(vistos[0].count("3234,56"), 2) << vistos[0].toStdString();
+}
+
 TEST_F(Impressos, ParcelamentoSemNotaEClienteAusente)
 {
     auto receber = Receber();
