@@ -296,6 +296,11 @@ TdmOut::~TdmOut()
     p.CarregaRequisicaoInformacao = nullptr;
     p.RestricaoVendedorUsuario = nullptr;
     p.CarregaVendedorProduto = nullptr;
+    p.RequisicaoInformacao = nullptr;
+    p.RequisicaoInformacaoItens = nullptr;
+    p.Visitas = nullptr;
+    p.RegrasComissao = nullptr;
+    p.VendedoresProduto = nullptr;
 }
 
 void TdmOut::DataModuleCreate(TdmGlobal& dm)
@@ -309,6 +314,11 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     p.CarregaVendedorProduto = [this](const QString& produto, const QString& vendedor) {
         CarregaVendedorProduto(produto, vendedor);
     };
+    p.RequisicaoInformacao = [this]() -> db::Query& { return quInfo; };
+    p.RequisicaoInformacaoItens = [this]() -> db::Query& { return quInfoIt; };
+    p.Visitas = [this]() -> db::Query& { return quVisita; };
+    p.RegrasComissao = [this]() -> db::Query& { return quComissao; };
+    p.VendedoresProduto = [this]() -> db::Query& { return quProdVend; };
     quComissao.SetSQLText("select * From AUGC05CV where cvsequencia =0");
     DeclaraCampos(quComissao, camposRegra);
     LigaGravacao(quComissao, usComissao, camposRegra);

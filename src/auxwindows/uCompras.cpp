@@ -26,7 +26,6 @@
 #include "products/uServicosProdutos.h"
 #include "prompts/uAutorizacao.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "search/uGradeLayout.h"
 #include "search/uJanelaGrade.h"
 #include "search/uPesquisa.h"
@@ -195,19 +194,18 @@ void GerarPrevisaoContasPagar()
         if (!(c.FieldByName("TOTAL_DOCUMENTO").AsFloat() > 0))
             MostraAviso("Valor Inválido do Documento", true);
         const QDateTime emissao = c.FieldByName("DATA_EMISSAO").AsDateTime();
-        ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar",
-                           ArgumentosDesdobraPagar{
-                               .filial = c.FieldByName("LOCAL_PEDIDO").AsString(),
-                               .documento = documento,
-                               .fornecedor = fornecedor,
-                               .tabela = c.FieldByName("CONDICAO_PAGAMENTO").AsString(),
-                               .tipoDocumento = QStringLiteral("D"),
-                               .dataDocumento = emissao,
-                               .valor = c.FieldByName("TOTAL_DOCUMENTO").AsFloat(),
-                               .situacao = QStringLiteral("V"),
-                               .observacao = QStringLiteral("Conta Gerada como Previsão de Ordem de Compra"),
-                               .emissao = emissao,
-                               .centroCusto = c.FieldByName("CCCODIGO").AsInteger()});
+        f.DesdobraContasPagar(ArgumentosDesdobraPagar{
+            .filial = c.FieldByName("LOCAL_PEDIDO").AsString(),
+            .documento = documento,
+            .fornecedor = fornecedor,
+            .tabela = c.FieldByName("CONDICAO_PAGAMENTO").AsString(),
+            .tipoDocumento = QStringLiteral("D"),
+            .dataDocumento = emissao,
+            .valor = c.FieldByName("TOTAL_DOCUMENTO").AsFloat(),
+            .situacao = QStringLiteral("V"),
+            .observacao = QStringLiteral("Conta Gerada como Previsão de Ordem de Compra"),
+            .emissao = emissao,
+            .centroCusto = c.FieldByName("CCCODIGO").AsInteger()});
         dmGlobal->GravaLog(IbUserName, "Gerou Previsão de Contas à Pagar",
                            "O.C.:" + c.FieldByName("NUMERO_PEDIDO").AsString(), "acpc6001", QDate::currentDate(),
                            QTime::currentTime());

@@ -108,52 +108,6 @@ void CarregaGrupo(const QString& pai, const QString& grupo, db::Query& ds, const
     ds.Open();
 }
 
-void CarregaFabricantesTipo(int tipo)
-{
-    TraceScope t("TdmGlobal.CarregaFabricantesTipo");
-    auto* q = dmGlobal ? dynamic_cast<db::Query*>(dmGlobal->DataSetPorNome("quFabricante")) : nullptr;
-    if (!q)
-        return;
-    q->Close();
-    QStringList sql{"select f.FCOD, f.FNOME from AUGC0501 f", "where f.FTIPO = 'B'"};
-    if (tipo > 0)
-        sql << "and exists (select 1 from AUGC05LB lb where lb.FOCODIGO = f.FCOD and lb.PNCODIGO = :TIPO)";
-    sql << "order by f.FNOME";
-    q->SQL = sql;
-    if (tipo > 0)
-        q->ParamByName("TIPO").SetAsInteger(tipo);
-    q->Open();
-}
-
-void CarregaModelosTipoFabricante(int tipo, const QString& fabricante)
-{
-    TraceScope t("TdmGlobal.CarregaModelosTipoFabricante");
-    auto* q = dmGlobal ? dynamic_cast<db::Query*>(dmGlobal->DataSetPorNome("quVeicModPesq")) : nullptr;
-    if (!q) {
-        t("quVeicModPesq não disponível");
-        return;
-    }
-    q->Close();
-    QStringList sql{"select distinct en.* from AUGC23EN en join AUGC05LB lb on lb.ENCODIGO = en.ENCODIGO", "where 1 = 1"};
-    if (tipo > 0)
-        sql << "and lb.PNCODIGO = :TIPO";
-    if (!fabricante.trimmed().isEmpty())
-        sql << "and lb.FOCODIGO = :FABRICANTE";
-    sql << "order by en.ENDESCRICAO";
-    q->SQL = sql;
-    if (tipo > 0)
-        q->ParamByName("TIPO").SetAsInteger(tipo);
-    if (!fabricante.trimmed().isEmpty())
-        q->ParamByName("FABRICANTE").SetAsString(fabricante.trimmed());
-    try {
-        q->Open();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("TdmGlobal.CarregaModelosTipoFabricante", e);
-    }
-}
-
 void CarregaVeicModeloItens(int modelo, db::Query& query)
 {
     TraceScope t("TdmGlobal.CarregaVeicModeloItens");

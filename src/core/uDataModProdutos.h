@@ -1,6 +1,6 @@
 #pragma once
 // The toolbox routines and unit globals that the product rules share: the product-code lookup of typed
-// texts, the group and maker loaders, and the active window's name that some rules test.
+// texts, the group loader, and the active window's name that some rules test.
 #include <QString>
 
 namespace db { class Query; class DataSet; }
@@ -27,14 +27,6 @@ QString RetornaCodigoProduto(const QString& digitado, const QString& fornecedor,
 // plus the extra condition written by the calling code (" and ...", the group aliased Gru); every column of
 // the group, its parent's DESCRICAOGRUPOPAI and DESCCOMBO (code, " - ", description), by description.
 void CarregaGrupo(const QString& pai, const QString& grupo, db::Query& ds, const QString& condicao);
-
-// Reopens the makers dataset quFabricante on the partners of kind "B"; with a type above 0 only the makers
-// whose product lines (AUGC05LB) have that product type. Ordered by name.
-void CarregaFabricantesTipo(int tipo);
-
-// Reopens the vehicle-models dataset quVeicModPesq on the models of the product lines (AUGC05LB) of the type
-// (when above 0) and of the maker (when not blank), ordered by description.
-void CarregaModelosTipoFabricante(int tipo, const QString& fabricante);
 
 // Reopens the query on the items of the vehicle model (AUGC23ENIT), every item when the model is 0 or less,
 // ordered by description. A failure is reported and the query stays closed.

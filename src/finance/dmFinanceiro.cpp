@@ -177,6 +177,9 @@ TdmFinanceiro::~TdmFinanceiro()
     ServicoContaCaixaCliente() = nullptr;
     ServicosFinanceiro().DevolucaoNotaFiscalContasReceber = nullptr;
     ServicosFinanceiro().DeletaContasReceberSaida = nullptr;
+    ServicosFinanceiro().ContasPagar = nullptr;
+    ServicosFinanceiro().ContasReceber = nullptr;
+    ServicosFinanceiro().Bandeiras = nullptr;
     ServicoGeraCreditoCliente() = nullptr;
     EsvaziaServicosPagar();
     ServicosPesquisa().CarregaBancoFormasPagamento = nullptr;
@@ -230,6 +233,10 @@ db::Query& TdmFinanceiro::Comando(const QString& sql)
 
 void TdmFinanceiro::PreencheServicos()
 {
+    // the payables, receivables and card brands the document rules read
+    ServicosFinanceiro().ContasPagar = [this]() -> db::DataSet& { return quPagar; };
+    ServicosFinanceiro().ContasReceber = [this]() -> db::DataSet& { return quReceber; };
+    ServicosFinanceiro().Bandeiras = [this]() -> db::DataSet& { return quBandeira; };
     // the fiscal document's automatic cash and accounting entries
     ServicosFinanceiro().InseriCXLancamentoCompleto = [this](const LancamentoCaixa& c) {
         LancamentoCompleto l;

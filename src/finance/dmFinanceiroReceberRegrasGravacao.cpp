@@ -110,7 +110,7 @@ void TdmFinanceiro::quReceberBeforePost(db::DataSet& ds)
                             "outro Documento ou Sequencia e tente novamente.",
                             true);
         if (TdmFiscal* fiscal = dmFiscal())
-            fiscal->BloqueiaCR_NFeProcessada();
+            fiscal->BloqueiaCR_NFeProcessada(quReceber);
         // 8. withheld taxes
         if (P("CBLOTEDIARIO") == "R" && campo("PAG10").AsFloat() > 0) {
             const double retido = Trunc2Casas(

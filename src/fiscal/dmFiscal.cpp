@@ -3,6 +3,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/uServicosFiscal.h"
+#include "partners/uServicosParceiros.h"
 #include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisaProdutos.h"
 #include <QDate>
@@ -122,6 +123,8 @@ TdmFiscal::~TdmFiscal()
     if (fiscalAtual == this) {
         fiscalAtual = nullptr;
         DesligarServicosPesquisa();
+        ServicosParceiros().OperacoesEntrada = nullptr;
+        ServicosParceiros().ItensDocumento = nullptr;
     }
 }
 

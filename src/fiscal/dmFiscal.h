@@ -668,8 +668,8 @@ public:
                           const QString& sSerie, const QString& sFilial, const QStringList& slEstados);
     bool NFCENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
                           const QString& sSerie, const QString& sFilial, const QStringList& slEstados);
-    // The receivable lock of customer 4 on the current row of "quReceber"; a refusal ends its post.
-    void BloqueiaCR_NFeProcessada();
+    // The receivable lock of customer 4 on the current row of the receivables (quReceber); a refusal ends its post.
+    void BloqueiaCR_NFeProcessada(db::DataSet& receber);
     // The document's links to other documents removed (a failure is shown and the caller goes on).
     void RetiraVinculoACEM14REF(const QString& sDocumento, const QString& sCliente, const QString& sSerie,
                                 const QString& sFilial, const QString& sOperacao, const QDateTime& dData);

@@ -4,6 +4,7 @@
 #include "dmFiscal.h"
 #include "dmFiscalDocumentoInterno.h"
 #include "core/uDataModProdutos.h"
+#include "core/uDataSetAcima.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -284,8 +285,8 @@ void TdmFiscal::VerificaContasDocumento(db::DataSet& ds, const QString& janela)
 {
     auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
     TServicosFinanceiro& fin = ServicosFinanceiro();
-    db::DataSet* pagar = dm_.DataSetPorNome("quPagar");
-    db::DataSet* receber = dm_.DataSetPorNome("quReceber");
+    db::DataSet* pagar = DataSetAcima(fin.ContasPagar);
+    db::DataSet* receber = DataSetAcima(fin.ContasReceber);
     auto carregadas = [](db::DataSet* d) { return d && d->Active() && !d->IsEmpty(); };
     const double total = Numero(ds, "TOTAL_DOC");
     const bool temItens = quMovItem.Active() && !quMovItem.IsEmpty();

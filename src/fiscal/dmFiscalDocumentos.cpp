@@ -4,6 +4,7 @@
 #include "core/uChaves.h"
 #include "fiscal/uOperacoes.h"
 #include "fiscal/uServicosFinanceiro.h"
+#include "partners/uServicosParceiros.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uNumeracao.h"
@@ -200,6 +201,9 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
     dm.RegistrarDataSet(quNSProduto);
     PreparaVolumes(dm);
     LigarServicosPesquisa();
+    // the supplier window's entry operations and the commission window's item columns
+    ServicosParceiros().OperacoesEntrada = [this]() -> db::DataSet& { return quOperacaoEntrada; };
+    ServicosParceiros().ItensDocumento = [this]() -> db::DataSet& { return quMovItem; };
 }
 
 // The update objects take the table's own columns (the joined ones are read only); built at the first load.

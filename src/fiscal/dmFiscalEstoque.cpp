@@ -3,6 +3,8 @@
 // collection position, the location balances, the stock column builders, kits and hidden compositions.
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uOperacoes.h"
+#include "fiscal/uServicosFiscal.h"
+#include "core/uDataSetAcima.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -169,7 +171,7 @@ double TdmFiscal::CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar)
 {
     TraceScope t("TdmGlobal.PosicaoEstoque");
     // the product grid does not repaint while a position is computed
-    db::ControlsOff controles(dm_.DataSetPorNome("quProdutos"));
+    db::ControlsOff controles(DataSetAcima(ServicosFiscal().Produtos));
     if (bComitar)
         dm_.ConfirmaRetendo();
     const QString codigo = sCodigo.toUpper();

@@ -485,13 +485,12 @@ void TdmFiscal::NFCancelamentoNSSatus(const QString& sDocumento, const QString& 
 }
 
 // ---------------------------------------------------------------- the receivable lock of customer 4
-void TdmFiscal::BloqueiaCR_NFeProcessada()
+void TdmFiscal::BloqueiaCR_NFeProcessada(db::DataSet& receber)
 {
     TraceScope t("[TDmGlobal.BloqueiaCR_NFeProcessada]");
     if (dm_.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() != 4)
         return;
-    db::DataSet* receber = dm_.DataSetPorNome("quReceber");
-    if (!receber || !receber->Active())
+    if (!receber.Active())
         return;
     bool pedir = false;
     try {
@@ -502,8 +501,8 @@ void TdmFiscal::BloqueiaCR_NFeProcessada()
             " Mov.OPERACAO_DOC = " + chaves::SQLOperacao("Ne.OFCODIGO") +
             " where Ne.NECODIGOMOTIVO = 100 and Ne.MEDOCUMENTO = :D and Ne.MESERIE = :S and Ne.MEFILIAL = :F and"
             " Ne.CLCODIGO = :C",
-            {Texto(*receber, "NUMERO_DOCUMENTO"), Texto(*receber, "CRSERIE"), Texto(*receber, "CODIGO_FILIAL"),
-             Texto(*receber, "CODIGO_CLIENTE")});
+            {Texto(receber, "NUMERO_DOCUMENTO"), Texto(receber, "CRSERIE"), Texto(receber, "CODIGO_FILIAL"),
+             Texto(receber, "CODIGO_CLIENTE")});
         pedir = !r.isEmpty() && r.value("NEDATA").toDateTime() < QDateTime::currentDateTime() &&
                 r.value("OPERACAOP").toString().trimmed() != "CA";
     } catch (const db::EAbort&) {

@@ -2,6 +2,8 @@
 // the calls that hand an electronic document to its sibling package.
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uOperacoes.h"
+#include "fiscal/uServicosFinanceiro.h"
+#include "core/uDataSetAcima.h"
 #include "partners/dmParceiros.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
@@ -223,7 +225,7 @@ void TdmFiscal::AlteraNumeracaoNotaFiscal(const QString& sNovoNumero, const QStr
         if (!Ler("select first 1 1 as EXISTE from ACRC5001 where NUMERO_DOCUMENTO = :A and CODIGO_CLIENTE = :C"
                  " and CODIGO_FILIAL = :F", receber).isEmpty() &&
             MostraPergunta("Existem documentos no contas a receber referentes a essa nota fiscal, deseja alterar numeração desses?", {"Sim", "Não"}) == "Sim") {
-            if (db::DataSet* quReceber = dm_.DataSetPorNome("quReceber"))
+            if (db::DataSet* quReceber = DataSetAcima(ServicosFinanceiro().ContasReceber))
                 quReceber->Close();
             dm_.ExecutaNaQuery("TdmGlobal.AlteraNumeracaoNotaFiscal",
                                "update ACRC5001 set NUMERO_DOCUMENTO = :N where NUMERO_DOCUMENTO = :A"

@@ -2,6 +2,8 @@
 // registers some kinds feed (fiscal classifications, the fiscal book's CFOPs, card brands); the list of one
 // kind opened for a picker.
 #include "fiscal/dmFiscal.h"
+#include "fiscal/uServicosFinanceiro.h"
+#include "core/uDataSetAcima.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -230,7 +232,7 @@ void TdmFiscal::RegistraTabelaWeb(const QString& sTipo, const QString& sResposta
             throw;
         }
     } else if (sTipo == "BA") {
-        db::DataSet* bandeiras = dm_.DataSetPorNome("quBandeira");
+        db::DataSet* bandeiras = DataSetAcima(ServicosFinanceiro().Bandeiras);
         if (!bandeiras) {
             Log(tagCarga, QStringLiteral("Bandeiras de cartão não disponíveis: ") + descricao + " não registrada");
             return;

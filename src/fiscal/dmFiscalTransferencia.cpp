@@ -3,6 +3,8 @@
 // quMov.
 #include "dmFiscal.h"
 #include "dmFiscalDocumentoInterno.h"
+#include "fiscal/uServicosFiscal.h"
+#include "core/uDataSetAcima.h"
 #include "core/uPrincipal.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -139,8 +141,8 @@ void TdmFiscal::EmitirEntradaTransferencia(const QString& sDocumento, const QStr
 void TdmFiscal::ImportaOrdemCompraNotaFiscalCorrente(int iOrdem)
 {
     TraceScope t("[TdmGlobal.ImportaOrdemCompraNotaFiscalCorrente]");
-    db::DataSet* compra = dm_.DataSetPorNome("quCompra");
-    db::DataSet* compraItem = dm_.DataSetPorNome("quCompraItem");
+    db::DataSet* compra = DataSetAcima(ServicosFiscal().OrdemCompra);
+    db::DataSet* compraItem = DataSetAcima(ServicosFiscal().OrdemCompraItens);
     // in every case: the cursor, the rules and the controls back, the order closed
     documento::Ampulheta ampulheta;
     quMov.DisableControls();

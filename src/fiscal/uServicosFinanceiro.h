@@ -7,6 +7,8 @@
 #include <functional>
 #include <QStringLiteral>
 
+namespace db { class DataSet; }
+
 // One cash movement as the automatic posting of a document gives it.
 struct LancamentoCaixa {
     QString contaPartida;      // the partner's account
@@ -59,6 +61,9 @@ struct TServicosFinanceiro {
                        const QDate& dEmissao, const QDate& dVencimento, const QString& sObservacao,
                        const QVariantMap& outras)>
         InseriParcelaReceber;
+    // ---- the finance part's datasets the document rules read (DataSetAcima): the payables (quPagar, ACPC6001),
+    // the receivables (quReceber, ACRC5001) and the card brands (quBandeira, ACRC50BA)
+    std::function<db::DataSet&()> ContasPagar, ContasReceber, Bandeiras;
     // Every member by name: the start-up check walks them.
     template <class V> void ParaCadaMembro(V&& v)
     {
@@ -71,6 +76,9 @@ struct TServicosFinanceiro {
         v("DeletaContasReceberSaida", DeletaContasReceberSaida);
         v("VerificaPrevisaoPagarOC", VerificaPrevisaoPagarOC);
         v("InseriParcelaReceber", InseriParcelaReceber);
+        v("ContasPagar", ContasPagar);
+        v("ContasReceber", ContasReceber);
+        v("Bandeiras", Bandeiras);
     }
 };
 TServicosFinanceiro& ServicosFinanceiro();

@@ -45,6 +45,9 @@ struct TServicosFiscal {
     std::function<double(const QString& cliente, const QString& operacao, const QString& tabela,
                          const QString& grupo, double descontoProduto, const QString& produto)>
         DescontoCalculado;
+    // ---- the products floor's datasets the fiscal rules read (DataSetAcima): the product record (quProdutos of
+    // TdmProdutos) and the purchase order with its items (quCompra, quCompraItem of TdmCompras)
+    std::function<db::DataSet&()> Produtos, OrdemCompra, OrdemCompraItens;
     // Every member by name: the start-up check walks them.
     template <class V> void ParaCadaMembro(V&& v)
     {
@@ -59,6 +62,9 @@ struct TServicosFiscal {
         v("CarregaPedidoVendaItem", CarregaPedidoVendaItem);
         v("VerificaVendaProdutoRepetido", VerificaVendaProdutoRepetido);
         v("DescontoCalculado", DescontoCalculado);
+        v("Produtos", Produtos);
+        v("OrdemCompra", OrdemCompra);
+        v("OrdemCompraItens", OrdemCompraItens);
     }
 };
 TServicosFiscal& ServicosFiscal();

@@ -1,6 +1,7 @@
 #include "invoicing/uNotaFiscal.h"
 #include <algorithm>
 #include "printing/uNotaFiscalParam.h"
+#include "printing/uNotaFicalParc.h"
 #include "invoicing/uNotaFiscalRomaneioImpressao.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "core/uDataMod.h"
@@ -585,6 +586,10 @@ namespace {
 // The order window hands its queued order over by number.
 const bool servicoNotaFiscal = [] {
     ServicosVendas().TfmNotaFiscal = [](const QString& pedido) { AbreNotaFiscal(0, pedido); };
+    // the instalment slip heads with the window's document when it is on the split one
+    ServicosParcelamento().DocumentoJanela = []() -> db::DataSet* {
+        return fmNotaFiscal ? &fmNotaFiscal->Regras.qnota : nullptr;
+    };
     return true;
 }();
 

@@ -11,6 +11,7 @@
 #include "platform/siblings/Siblings.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "fiscal/dmFiscal.h"
 #include "shared/uGlobal.h"
 #include <QElapsedTimer>
 #include <QThread>
@@ -235,8 +236,8 @@ void TRegrasNotaFiscal::ContasaReceber1Click()
         ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", a);
     });
     trava.reset();
-    if (ServicosVendas().AtualizaReservaEstoque)
-        ServicosVendas().AtualizaReservaEstoque(pedido, false);
+    if (TdmFiscal* fiscal = dmFiscal())
+        fiscal->AtualizaReservaEstoque(pedido, false);
     bbPesquisarClick();
     if (AtualizarTela)
         AtualizarTela();

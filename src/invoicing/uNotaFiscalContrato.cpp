@@ -4,7 +4,6 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "finance/dmFinanceiro.h"
-#include "sales/uServicosVendas.h"
 #include "search/uPesquisaFinanceiro.h"
 #include "shared/uGlobal.h"
 #include <algorithm>
@@ -150,18 +149,18 @@ void TRegrasNotaFiscal::NFComissaoRepresentante(const QString& pedido, const QSt
             {documento, cliente, filial});
         if (p.sequencia == 0)
             throw db::EAbort();
-        ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar",
-                           ArgumentosDesdobraPagar{.filial = filial,
-                                                   .documento = documento,
-                                                   .fornecedor = representante,
-                                                   .tabela = tabela,
-                                                   .tipoDocumento = "D",
-                                                   .dataDocumento = quPedido.FieldByName("DATA_EMISSAO").AsDateTime(),
-                                                   .valor = comissaoRep,
-                                                   .situacao = " ",
-                                                   .observacao = "Gerado pela NF",
-                                                   .emissao = QDateTime::currentDateTime(),
-                                                   .serie = serie,
-                                                   .operacao = operacao});
+        financeiro->DesdobraContasPagar(ArgumentosDesdobraPagar{
+            .filial = filial,
+            .documento = documento,
+            .fornecedor = representante,
+            .tabela = tabela,
+            .tipoDocumento = "D",
+            .dataDocumento = quPedido.FieldByName("DATA_EMISSAO").AsDateTime(),
+            .valor = comissaoRep,
+            .situacao = " ",
+            .observacao = "Gerado pela NF",
+            .emissao = QDateTime::currentDateTime(),
+            .serie = serie,
+            .operacao = operacao});
     });
 }

@@ -16,7 +16,6 @@
 #include "platform/os/Settings.h"
 #include "prompts/uAutorizacao.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "sales/uVendasConferencia.h"
 #include "partners/dmParceiros.h"
 #include "sales/uVendasEstoque.h"
@@ -442,8 +441,8 @@ void TRegrasNotaFiscal::miPedRetirarFilaClick()
                 nf::Prepara(q, "update AVEC8501 set IMPRESSO_NF = null where NUMERO_PEDIDO = ?", {numero});
                 q.ExecSQL();
             });
-            if (ServicosVendas().AtualizaReservaEstoque)
-                ServicosVendas().AtualizaReservaEstoque(numero, false);
+            if (TdmFiscal* fiscal = dmFiscal())
+                fiscal->AtualizaReservaEstoque(numero, false);
         } else if (gbPesquisaPedido == "Pedidos de Devolução na Fila de Impressão" ||
                    gbPesquisaPedido.left(37) == "Total de Itens do Pedido de Devolução") {
             const QString numero = quPedido.FieldByName("DECODIGO").AsString();
@@ -485,9 +484,9 @@ void TRegrasNotaFiscal::miPedRetirarTodosFilaClick()
                 q.ExecSQL();
             }
         });
-        if (vendas && ServicosVendas().AtualizaReservaEstoque)
+        if (TdmFiscal* fiscal = dmFiscal(); vendas && fiscal)
             for (const QString& p : pedidos)
-                ServicosVendas().AtualizaReservaEstoque(p, false);
+                fiscal->AtualizaReservaEstoque(p, false);
         MostraAviso("Operação efetuada com sucesso!");
         bbPesquisarClick();
     } catch (const db::EAbort&) {

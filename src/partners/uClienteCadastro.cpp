@@ -27,6 +27,7 @@
 #include "platform/ui/WebView.h"
 #include "platform/ui/WorkWindow.h"
 #include "partners/uServicosParceiros.h"
+#include "core/uDataSetAcima.h"
 #include "search/uControleTarefas.h"
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
@@ -492,7 +493,7 @@ void TfmClienteCadastro::LigaBotoes()
             ServicosParceiros().GerarCreditoPontuacaoCliente();
     });
     ui::OnClick(ui_->sbProdutos, this, [] {
-        db::Query* produtosCliente = ConsultaPorNome("quProdCli");
+        db::Query* produtosCliente = DataSetAcima(ServicosParceiros().ProdutosCliente);
         if (!produtosCliente)
             return MostrarJanelaIndisponivel("Descontos diferenciados em produtos");
         double desconto = 0, valor = 0;

@@ -5,6 +5,7 @@
 #include "partners/uPesquisaCliente.h"
 #include "core/uJanelasModulo.h"
 #include "partners/uServicosParceiros.h"
+#include "core/uDataSetAcima.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -83,8 +84,8 @@ const bool visitaRegistrada = [] {
 const char* const estados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
                                "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", ""};
 
-// The visits are a dataset of the auxiliary module, above this floor: found by name.
-db::Query* VisitaDoModulo() { return ConsultaPorNome("quVisita"); }
+// The visits are a dataset of the auxiliary module, above this floor: handed down through this floor's table.
+db::Query* VisitaDoModulo() { return DataSetAcima(ServicosParceiros().Visitas); }
 db::Query& Visita() { return *VisitaDoModulo(); }
 
 QString ParamVisita(const char* nome) { return dmGlobal->ParamEmpresa(nome).trimmed(); }

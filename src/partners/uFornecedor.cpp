@@ -22,6 +22,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/WorkWindow.h"
 #include "partners/uServicosParceiros.h"
+#include "core/uDataSetAcima.h"
 #include "reports/uRelatorio.h"
 #include "search/uControleTarefas.h"
 #include "search/uPesquisaFinanceiro.h"
@@ -71,7 +72,7 @@ const bool janelasFornecedorRegistradas = [] {
 // The seller's commissions by product group, in the grid of the "Vendedor x Grupo" tab.
 void ListaVendedoresGrupo(ui::DBGrid& grade, const QString& vendedor)
 {
-    db::Query* q = ConsultaPorNome("quProdVend");
+    db::Query* q = DataSetAcima(ServicosParceiros().VendedoresProduto);
     if (!q || !ServicosParceiros().CarregaVendedorProduto)
         return;
     if (grade.DataSet() != q)
@@ -538,7 +539,7 @@ void TfmFornecedorCadastro::FormActivate()
     // the entry operations of the fiscal part, shown by MODOPROCURAOPERACAO
     const QString colunasOperacao = RetornaSituacaoEquivalente(ParamForn("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO");
     ui_->dblcOperacao->setProperty("listField", colunasOperacao);
-    if (db::DataSet* entradas = dmGlobal->DataSetPorNome("quOperacaoEntrada")) {
+    if (db::DataSet* entradas = DataSetAcima(ServicosParceiros().OperacoesEntrada)) {
         AbreListaAvisando([entradas] {
             entradas->Close();
             entradas->Open();
@@ -560,7 +561,7 @@ void TfmFornecedorCadastro::FormDeactivate()
     for (db::Query* q : {&p.quStatusFornec, &p.quComissaoPesq, &p.quTransportador, &p.quRepresentante})
         if (q->State() == db::DataSetState::dsBrowse)
             q->Close();
-    if (db::DataSet* entradas = dmGlobal->DataSetPorNome("quOperacaoEntrada");
+    if (db::DataSet* entradas = DataSetAcima(ServicosParceiros().OperacoesEntrada);
         entradas && entradas->State() == db::DataSetState::dsBrowse)
         entradas->Close();
     if (db::Query* tabelas = TabelasVencimentoVenda())

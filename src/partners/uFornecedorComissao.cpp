@@ -18,6 +18,8 @@
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uServicosPesquisa.h"
+#include "partners/uServicosParceiros.h"
+#include "core/uDataSetAcima.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uFornecedorComissao.h"
@@ -200,7 +202,7 @@ void TfmFornecedorComissao::FormShow()
     semPesquisaAba_ = false;
     SalvarConfiguracaoDBGridComNome(*ui_->dbgdFornecedorComissaoPorParcela, true, "dbgdFornecedorComissaoPorParcela");
     if (ui_->cbCampos->count() == 0)
-        CarregaCamposTabela(dmGlobal->DataSetPorNome("quMovItem"), ui_->cbCampos);
+        CarregaCamposTabela(DataSetAcima(ServicosParceiros().ItensDocumento), ui_->cbCampos);
     TravaVendedor();
 }
 
@@ -233,7 +235,8 @@ void TfmFornecedorComissao::LerFiltros()
     f.filialDocIni = ui_->edFilialDocIni->text();
     f.filialDocFim = ui_->edFilialDocFim->text();
     f.campoItem.clear();
-    if (db::DataSet* itens = dmGlobal->DataSetPorNome("quMovItem"); itens && ui_->cbCampos->currentIndex() >= 0) {
+    if (db::DataSet* itens = DataSetAcima(ServicosParceiros().ItensDocumento);
+        itens && ui_->cbCampos->currentIndex() >= 0) {
         f.campoItem = GetFieldbyDisplay(ui_->cbCampos->currentText(), *itens);
         if (db::Field* campo = itens->FindField(f.campoItem))
             f.tipoCampoItem = campo->DataType;

@@ -3,6 +3,7 @@
 #include "core/uChaves.h"
 #include "platform/db/FieldFormat.h"
 #include "partners/uServicosParceiros.h"
+#include "core/uDataSetAcima.h"
 #include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
@@ -1314,7 +1315,7 @@ void TCalculoComissao::CalcularComissaoVendedor(const QString& vendedor, int cod
     Log(t, "Código Comissão:" + QString::number(codigo));
     Log(t, "Comissão Vendedor:" + QString::number(comissaoVendedor));
     Log(t, "DescontoCadastro:" + QString(descontoPrecoCadastro ? "True" : "False"));
-    db::Query* regras = ConsultaPorNome("quComissao");
+    db::Query* regras = DataSetAcima(ServicosParceiros().RegrasComissao);
     if (!regras)
         RotinaNaoDisponivel("quComissao");
     db::Query& regra = *regras;

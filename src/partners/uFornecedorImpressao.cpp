@@ -12,6 +12,7 @@
 #include "reports/uRelatorio.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "partners/uServicosParceiros.h"
+#include "core/uDataSetAcima.h"
 #include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QLocale>
@@ -263,7 +264,7 @@ void RelatorioTabelaFlex(db::Query& prestador)
     const QDateTime de = QDateTime::fromString(inicio.toString("dd/MM/yyyy") + " 00:00:00", "dd/MM/yyyy HH:mm:ss");
     const QDateTime ate = QDateTime::fromString(fim.toString("dd/MM/yyyy") + " 23:59:59", "dd/MM/yyyy HH:mm:ss");
     const QString vendedor = prestador.FieldByName("FCOD").AsString();
-    db::Query* itensFlex = ConsultaPorNome("quVendaItemDS");
+    db::Query* itensFlex = DataSetAcima(ServicosParceiros().ItensTabelaFlex);
     if (!itensFlex)
         return;
     db::Query& flex = *itensFlex;

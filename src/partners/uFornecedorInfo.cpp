@@ -34,8 +34,8 @@ const bool janelasInfoRegistradas = [] {
     return true;
 }();
 
-// The information requests are datasets of the auxiliary module, above this floor: found by name, loaded
-// through its loader.
+// The information requests are datasets of the auxiliary module, above this floor: handed down and loaded
+// through this floor's table.
 struct TOutInfo {
     db::Query& quInfo;
     db::Query& quInfoIt;
@@ -43,9 +43,14 @@ struct TOutInfo {
 };
 bool InfoDisponivel()
 {
-    return ConsultaPorNome("quInfo") && ConsultaPorNome("quInfoIt") && ServicosParceiros().CarregaRequisicaoInformacao;
+    const TServicosParceiros& s = ServicosParceiros();
+    return s.RequisicaoInformacao && s.RequisicaoInformacaoItens && s.CarregaRequisicaoInformacao;
 }
-TOutInfo OutInfo() { return {*ConsultaPorNome("quInfo"), *ConsultaPorNome("quInfoIt")}; }
+TOutInfo OutInfo()
+{
+    const TServicosParceiros& s = ServicosParceiros();
+    return {s.RequisicaoInformacao(), s.RequisicaoInformacaoItens()};
+}
 
 void EditaItem()
 {

@@ -107,12 +107,14 @@ NotaDoParcelamento NotaDasParcelas(db::DataSet* receber)
         const db::Field* f = receber->FindField(c);
         return f ? f->AsString() : QString();
     };
-    db::DataSet* janela = dmGlobal->DataSetPorNome("qnota");
+    const auto& documentoJanela = ServicosParcelamento().DocumentoJanela;
+    db::DataSet* janela = documentoJanela ? documentoJanela() : nullptr;
     if (janela && janela->Active() && !janela->IsEmpty() && janela->FindField("DOCUMENTO") &&
         chaves::TextoDocumento(janela->FieldByName("DOCUMENTO").AsString()) == campo("NUMERO_DOCUMENTO")) {
         const db::Field* data = janela->FindField("DATA");
         const db::Field* total = janela->FindField("TOTAL_DOC");
-        n.documento = janela->FieldByName("DOCUMENTO").AsString();
+        // the window holds the number as an INTEGER: printed in six digits, as the one read by the keys
+        n.documento = chaves::TextoDocumento(janela->FieldByName("DOCUMENTO").AsString());
         n.data = data && !data->IsNull() ? data->AsDateTime().date().toString("dd/MM/yy") : QString();
         n.total = total && !total->IsNull() ? db::FormatFloat("0.00", total->AsFloat()) : QString();
         return n;
@@ -212,6 +214,12 @@ void TqrNotaFiscalParcelamento::QRDBText3Print(QString& texto)
 void TqrNotaFiscalParcelamento::QuickRepPreview()
 {
     Preview();
+}
+
+TServicosParcelamento& ServicosParcelamento()
+{
+    static TServicosParcelamento s;
+    return s;
 }
 
 void VisualizarParcelamentoNotaFiscal()

@@ -162,6 +162,8 @@ TdmCompras::~TdmCompras()
         if (TdmFiscal* f = dmFiscal())
             f->ItensCompra = {};
         ServicosFiscal().AtualizaQuantidadeRecebidaOC = nullptr;
+        ServicosFiscal().OrdemCompra = nullptr;
+        ServicosFiscal().OrdemCompraItens = nullptr;
     }
 }
 
@@ -178,6 +180,8 @@ void TdmCompras::DataModuleCreate(TdmGlobal& dm)
     compras::LigarCotacao(*this);
     if (parteCompras == this) {
         ServicosPesquisa().CarregarCompras = [this](const QString& numero) { CarregarCompras(numero.toInt()); };
+        ServicosFiscal().OrdemCompra = [this]() -> db::DataSet& { return quCompra; };
+        ServicosFiscal().OrdemCompraItens = [this]() -> db::DataSet& { return quCompraItem; };
     }
     if (TdmFiscal* f = dmFiscal(); f && parteCompras == this) {
         // a collection typed into an item: the rows are written with the item dataset closed, then it is

@@ -2,6 +2,7 @@
 // its rules share.
 #include "products/dmProdutos.h"
 #include "fiscal/uServicosFiscal.h"
+#include "partners/uServicosParceiros.h"
 #include "products/dmProdutosInterno.h"
 #include "core/uSQL.h"
 #include "search/uDataSetsPesquisa.h"
@@ -74,6 +75,8 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
     f.ProdutoVerificaFilialPermitida = [this](const QString& p, const QString& filial, const QString& filtro) {
         ProdutoVerificaFilialPermitida(p, filial, filtro);
     };
+    f.Produtos = [this]() -> db::DataSet& { return quProdutos; };
+    ServicosParceiros().ProdutosCliente = [this]() -> db::Query& { return quProdCli; };
 }
 
 TdmProdutos::~TdmProdutos()
@@ -94,6 +97,8 @@ TdmProdutos::~TdmProdutos()
         f.VerificaRelacaoProdutoFornecedor = nullptr;
         f.VerificaQuantidadeMultiplaProduto = nullptr;
         f.ProdutoVerificaFilialPermitida = nullptr;
+        f.Produtos = nullptr;
+        ServicosParceiros().ProdutosCliente = nullptr;
         ServicosPesquisa().CarregarProduto = nullptr;
         ServicosPesquisa().CarregaProdutoDescricaoQuantidade = nullptr;
         ServicosPesquisa().CarregaProdutoPosicaoEstoque = nullptr;

@@ -177,6 +177,14 @@ private:
 // The part of the running data module (nullptr before it exists).
 TdmProdutos* dmProdutos();
 
+// Reopens the part's makers dataset quFabricante on the partners of kind "B"; with a type above 0 only the
+// makers whose product lines (AUGC05LB) have that product type. Ordered by name. Nothing without the part.
+void CarregaFabricantesTipo(int tipo);
+
+// Reopens the partners' part's vehicle-models dataset quVeicModPesq on the models of the product lines
+// (AUGC05LB) of the type (when above 0) and of the maker (when not blank), ordered by description.
+void CarregaModelosTipoFabricante(int tipo, const QString& fabricante);
+
 // Offered to the sibling packages.
 extern "C" {
 __attribute__((visibility("default"))) void CarregarListaPrecoProduto(int codigo);

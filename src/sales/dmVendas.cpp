@@ -259,6 +259,7 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
                                 double valor, double desconto, double descontoPerc) {
         InsereTabelaFlex(tipo, pedido, sequencia, vendedor, produto, credito, debito, valor, desconto, descontoPerc);
     };
+    c.ItensTabelaFlex = [this]() -> db::Query& { return quVendaItemDS; };
 }
 
 int TdmVendas::LeiturasCompletasItens() const { return somasItens_->LeiturasCompletas(); }
@@ -283,6 +284,7 @@ TdmVendas::~TdmVendas()
     c.GerarCreditoPontuacaoCliente = nullptr;
     c.InserirPedidoVendaCliente = nullptr;
     c.InsereTabelaFlex = nullptr;
+    c.ItensTabelaFlex = nullptr;
     PedidoVendaAberto() = {};
     ServicosPesquisa().CarregaPedidoVenda = nullptr;
     ServicosPesquisa().quVendaAUX2GetText = nullptr;
@@ -293,14 +295,12 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().InseriProdutoPendencia = nullptr;
     DesligaServicosUniao();
     DesligaServicosFinanceiro();
-    ServicosVendas().AtualizaReservaEstoque = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = nullptr;
         fiscal->AbreSituacaoPedidoVenda = nullptr;
         fiscal->VerificaVinculoRomaneioAcem14it = nullptr;
     }
-    ServicosVendas().AtualizaReservaEstoque = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
                                                              &quAmbientesPedido}) {
@@ -464,13 +464,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     };
     LigaServicosUniao();
     LigaServicosFinanceiro();
-    // the queue reserves the order's stock by the fiscal rules
-    ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
-        if (TdmFiscal* fiscal = dmFiscal())
-            fiscal->AtualizaReservaEstoque(pedido, verificar);
-        else
-            RotinaNaoDisponivel("AtualizaReservaEstoque");
-    };
     // the fiscal part is created before this one (parts are made in name order)
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };
@@ -486,11 +479,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
             VerificaVinculoRomaneioAcem14it(documento, serie, filial, cliente, operacao, marca);
         };
     }
-    // the queue reserves the order's stock from the first order a station sends, invoicing window open or not
-    ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
-        if (TdmFiscal* fiscal = dmFiscal())
-            fiscal->AtualizaReservaEstoque(pedido, verificar);
-    };
 }
 
 // ---------------------------------------------------------------- loader

@@ -2,7 +2,8 @@
 // the mark once its document exists, and the way back when the document is annulled.
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
-#include "sales/uServicosVendas.h"
+#include "fiscal/dmFiscal.h"
+#include "core/uJanelasModulo.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/db/Errors.h"
@@ -215,9 +216,10 @@ void TdmVendas::EnviarPedidoVendaReserva(const QString& numero)
                 t("*** Reservou Lotes dos Itens do Pedido");
         }
         try {
-            if (!ServicosVendas().AtualizaReservaEstoque)
+            TdmFiscal* fiscal = dmFiscal();
+            if (!fiscal)
                 RotinaNaoDisponivel("AtualizaReservaEstoque");
-            ServicosVendas().AtualizaReservaEstoque(numero, true);
+            fiscal->AtualizaReservaEstoque(numero, true);
         } catch (const std::exception& e) {
             if (!OperacaoAbortada(e))
                 TratarExcecaoBanco("EnviarPedidoVendaReserva", e, "2)");
@@ -249,9 +251,10 @@ void TdmVendas::RetiraPedidoVendaReserva(const QString& numero)
         dm_.UpdateCampoCommit("AUGC50NS", "NSMOVIMENTO", "'N'", " where VECODIGO = " + StrToSQL(numero)))
         t("*** Retirou da Reserva os Lotes dos Itens do Pedido");
     quVendaItem.Close();
-    if (!ServicosVendas().AtualizaReservaEstoque)
+    TdmFiscal* fiscal = dmFiscal();
+    if (!fiscal)
         RotinaNaoDisponivel("AtualizaReservaEstoque");
-    ServicosVendas().AtualizaReservaEstoque(numero, false);
+    fiscal->AtualizaReservaEstoque(numero, false);
     dm_.ConfirmaRetendo();
     RecarregaItensFila(numero);
 }

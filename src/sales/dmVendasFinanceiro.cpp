@@ -13,12 +13,10 @@ void TdmVendas::LigaServicosFinanceiro()
         return;
     TServicosVendas& s = ServicosVendas();
     s.DesdobraContasReceber = [f](const ArgumentosDesdobra& a) { f->DesdobraContasReceber(a); };
-    s.DesdobraContasPagar = [f](const ArgumentosDesdobraPagar& a) { f->DesdobraContasPagar(a); };
 }
 
 void TdmVendas::DesligaServicosFinanceiro()
 {
     TServicosVendas& s = ServicosVendas();
     s.DesdobraContasReceber = nullptr;
-    s.DesdobraContasPagar = nullptr;
 }

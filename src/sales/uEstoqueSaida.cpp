@@ -639,8 +639,7 @@ void GravaTitulos(const Origem& og, const OpcoesEstoque& o, const Preparo& p, co
                                               .sobrescrever = true,
                                               .previsao = true,
                                               .pedido = N});
-        ChamaServicoVendas(
-            ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar",
+        ParteFinanceiro("DesdobraContasPagar").DesdobraContasPagar(
             ArgumentosDesdobraPagar{.filial = p.filial,
                                     .documento = titulo,
                                     .fornecedor = p.vendedor,

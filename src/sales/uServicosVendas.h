@@ -12,7 +12,6 @@
 
 namespace db { class DataSet; }
 struct ArgumentosDesdobra;        // finance/dmFinanceiro.h
-struct ArgumentosDesdobraPagar;   // finance/uParcelasPagar.h
 
 // A document an invoicing picker chose: its key (number, series, operation, partner, branch), total and date.
 struct DocumentoSelecionado {
@@ -22,10 +21,8 @@ struct DocumentoSelecionado {
 };
 
 struct TServicosVendas {
-    // ---- the split of a document into receivables and payables (the finance part's): message and abort while
-    // empty
+    // ---- the split of a document into receivables (the finance part's): message and abort while empty
     std::function<void(const ArgumentosDesdobra& argumentos)> DesdobraContasReceber;
-    std::function<void(const ArgumentosDesdobraPagar& argumentos)> DesdobraContasPagar;
     // ---- invoicing windows and pickers: placeholder window / message and abort while empty
     // the invoice window generating the queued order's invoice
     std::function<void(const QString& pedido)> TfmNotaFiscal;
@@ -35,8 +32,6 @@ struct TServicosVendas {
     std::function<bool(const QString& pedido)> SelecionaDocumentoEntradaMultiplaItem;
     // the consignment balance (brought forward when already open)
     std::function<void()> TfmVendasSaldo;
-    // ---- the order's stock reservation (the fiscal rules', filled by the sales part; the queue tests fail it)
-    std::function<void(const QString& pedido, bool verificar)> AtualizaReservaEstoque;
     // ---- finance window: the step is skipped with a trace line while empty
     // (document, customer, branch): the settlement window on the document's titles
     std::function<void(const QString& documento, const QString& cliente, const QString& filial)> TfmReceberAcerto;
@@ -49,13 +44,11 @@ struct TServicosVendas {
     template <class V> void ParaCadaMembro(V&& v)
     {
         v("DesdobraContasReceber", DesdobraContasReceber);
-        v("DesdobraContasPagar", DesdobraContasPagar);
         v("TfmNotaFiscal", TfmNotaFiscal);
         v("SelecionaDocumentoSaida", SelecionaDocumentoSaida);
         v("SelecionaDocumentoEntrada", SelecionaDocumentoEntrada);
         v("SelecionaDocumentoEntradaMultiplaItem", SelecionaDocumentoEntradaMultiplaItem);
         v("TfmVendasSaldo", TfmVendasSaldo);
-        v("AtualizaReservaEstoque", AtualizaReservaEstoque);
         v("TfmReceberAcerto", TfmReceberAcerto);
         v("SelecionaProdutoDescricao", SelecionaProdutoDescricao);
         v("RelatorioPve15", RelatorioPve15);

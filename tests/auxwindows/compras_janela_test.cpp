@@ -2,7 +2,6 @@
 // switch, the price basis, the price search, the contacts call, deleting, the payable forecast, the cargo
 // protocol, receiving, and the print.
 #include "BancoJanelas.h"
-#include "support/DesdobraGravado.h"
 #include "auxwindows/uCompras.h"
 #include "auxwindows/uComprasImp.h"
 #include "core/uJanelasModulo.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/Guard.h"
 #include "principal/uMenuPrincipal.h"
 #include "products/dmCompras.h"
-#include "sales/uServicosVendas.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include <QFile>
@@ -48,7 +46,6 @@ protected:
     }
     void TearDown() override
     {
-        ServicosVendas().DesdobraContasPagar = antigo;
         delete fmComprasTorlan;
         delete fmCompras;
         BancoJanelas::TearDown();
@@ -77,7 +74,6 @@ protected:
         f.Show();
         return f;
     }
-    decltype(TServicosVendas::DesdobraContasPagar) antigo = ServicosVendas().DesdobraContasPagar;
 };
 
 TEST_F(ComprasJanela, OMenuAbreATorlanMaximizadaENaoModal)
@@ -206,23 +202,22 @@ TEST_F(ComprasJanela, ExcluirApagaItensECabecalho)
 TEST_F(ComprasJanela, PrevisaoDeContasAPagarChamaODesdobramento)
 {
     Ordem45("O", 900.00);
-    QVariantList visto;
-    ServicosVendas().DesdobraContasPagar = [&](const ArgumentosDesdobraPagar& a) { visto = PosicoesDesdobra(a); };
+    // three instalments 30 days apart from the order's date: 900,00 in three of 300,00 due 9 Feb, 10 Mar, 9 Apr
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, TVQUITARPARCELA) "
+            "values ('T3', '30/60/90', 3, '30', '30', 'A')");
+    Executa("insert into AUGC19CC (CCCODIGO, CCDESCRICAO) values (3, 'COMPRAS')");
     auto& f = Abre(45);
+    tela->AnswerQuestion("Não", "Deseja visualizar parcelamento?");
     f.sbPrevisaoClick();
-    ASSERT_GE(visto.size(), 12);
-    EXPECT_EQ(visto[0].toString(), "01");
-    EXPECT_EQ(visto[1].toString(), "1000045");
-    EXPECT_EQ(visto[2].toString(), "00003");
-    EXPECT_EQ(visto[3].toString(), "T3");
-    EXPECT_EQ(visto[4].toString(), "D");
-    EXPECT_EQ(visto[5].toDateTime().date(), QDate(2024, 1, 10));
-    EXPECT_DOUBLE_EQ(visto[6].toDouble(), 900.00);
-    EXPECT_EQ(visto[7].toString(), "V");
-    EXPECT_EQ(visto[8].toString(), "Conta Gerada como Previsão de Ordem de Compra");
-    EXPECT_EQ(visto[9].toDateTime().date(), QDate(2024, 1, 10));
-    EXPECT_EQ(visto[10].toString(), "");
-    EXPECT_EQ(visto[11].toInt(), 3);
+    EXPECT_EQ(Valor("select list(cast(SEQUENCIA_DOCUMENTO as integer) || '/' || cast(VALOR_DCTO as numeric(15, 2)) "
+                    "|| '/' || cast(DATA_VCTO as date), ' ') from (select * from ACPC6001 where NUMERO_DOCUMENTO = "
+                    "'1000045' and CODIGO_FORNECEDOR = '00003' order by SEQUENCIA_DOCUMENTO)")
+                  .toString(),
+              "1/300.00/2024-02-09 2/300.00/2024-03-10 3/300.00/2024-04-09");
+    EXPECT_EQ(Valor("select list(distinct PGLOCAL || '/' || TIPO_DCTO || '/' || SITUACAO || '/' || TVCODIGO || '/' || "
+                    "cast(DATA_EMISSAO as date) || '/' || CCCODIGO || '/' || OBSERVACAO) from ACPC6001")
+                  .toString(),
+              "01/D/V/T3/2024-01-10/3/Conta Gerada como Previsão de Ordem de Compra");
     EXPECT_EQ(Conta("ARQLOG", "where ACAO = 'Gerou Previsão de Contas à Pagar' and OBSERVACAO = 'O.C.:45' and TABELA = 'acpc6001'"), 1);
 }
 
@@ -249,12 +244,12 @@ TEST_F(ComprasJanela, PrevisaoExistentePerguntaEMostraAsParcelas)
 TEST_F(ComprasJanela, PrevisaoDeValorZeroRecusada)
 {
     Ordem45("O", 0);
-    bool chamou = false;
-    ServicosVendas().DesdobraContasPagar = [&](const ArgumentosDesdobraPagar&) { chamou = true; };
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL) values ('T3', "
+            "'30/60/90', 3, '30', '30')");
     auto& f = Abre(45);
     ui::Guard([&f] { f.sbPrevisaoClick(); });
     EXPECT_EQ(tela->LastMessage(), "Valor Inválido do Documento");
-    EXPECT_FALSE(chamou);
+    EXPECT_EQ(Conta("ACPC6001", ""), 0);
 }
 
 TEST_F(ComprasJanela, ProtocoloDeCargaNovoOuCarregado)

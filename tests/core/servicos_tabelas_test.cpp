@@ -220,36 +220,12 @@ QStringList PorNomeDeBaixo(const QMap<QString, QString>& fontes, const Andares& 
 // Most are the main window's table; tests still stand in for the split's members through the table.
 const QStringList andaimesRestantes = {
     "ServicosPrincipal.TextoSituacaoPagar",
-    "ServicosVendas.AtualizaReservaEstoque",
-    "ServicosVendas.DesdobraContasPagar",
     "ServicosVendas.DesdobraContasReceber",
 };
 const QStringList posicionaisRestantes = {};
 
-// The look-ups by name from below the dataset's owner still to be turned into typed calls up; one mended leaves
-// the list and none joins it.
-const QStringList porNomeRestantes = {
-    "core/uDataModProdutos.cpp: quFabricante",
-    "core/uDataModProdutos.cpp: quVeicModPesq",
-    "fiscal/dmFiscalCabecalho.cpp: quPagar",
-    "fiscal/dmFiscalCabecalho.cpp: quReceber",
-    "fiscal/dmFiscalEstoque.cpp: quProdutos",
-    "fiscal/dmFiscalExclusao.cpp: quReceber",
-    "fiscal/dmFiscalManutencao.cpp: quReceber",
-    "fiscal/dmFiscalTabelasWeb.cpp: quBandeira",
-    "fiscal/dmFiscalTransferencia.cpp: quCompra",
-    "fiscal/dmFiscalTransferencia.cpp: quCompraItem",
-    "partners/uClienteCadastro.cpp: quProdCli",
-    "partners/uClienteContatoVisita.cpp: quVisita",
-    "partners/uFornecedor.cpp: quOperacaoEntrada",
-    "partners/uFornecedor.cpp: quProdVend",
-    "partners/uFornecedorComissao.cpp: quMovItem",
-    "partners/uFornecedorComissaoCalculo.cpp: quComissao",
-    "partners/uFornecedorImpressao.cpp: quVendaItemDS",
-    "partners/uFornecedorInfo.cpp: quInfo",
-    "partners/uFornecedorInfo.cpp: quInfoIt",
-    "printing/uNotaFicalParc.cpp: qnota",
-};
+// No dataset is looked up by name from below its owner: a lower floor reaches it through a typed member.
+const QStringList porNomeRestantes = {};
 
 TEST(ServicosTabelas, NenhumDataSetProcuradoPeloNomeDeBaixo)
 {

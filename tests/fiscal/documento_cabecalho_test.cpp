@@ -192,7 +192,8 @@ TEST_F(CabecalhoDocumento, ContasAPagarContraOTotal)
     quPagar.Append();
     quPagar.FieldByName("SERIE_DCTO").SetAsString("");
     quPagar.Post();
-    dm->RegistrarDataSet(quPagar);
+    const TServicosFinanceiro antes = ServicosFinanceiro();
+    ServicosFinanceiro().ContasPagar = [&quPagar]() -> db::DataSet& { return quPagar; };
     Executa("insert into ACPC6001 (NUMERO_DOCUMENTO, SEQUENCIA_DOCUMENTO, LOCAL, PGLOCAL, CODIGO_FORNECEDOR,"
             " VALOR_DCTO) values ('300', 1, '1', '01', '00001', 100.00)");
     Abre(300, 5, "01", "MECALCULOAUTOMATICO = 'N', TOTAL_DOC = 100.004");
@@ -205,7 +206,7 @@ TEST_F(CabecalhoDocumento, ContasAPagarContraOTotal)
     EXPECT_EQ(tela->LastMessage(), "Valor das contas a pagar difere do valor do documento! Operação Abortada.\r"
                                    "Valor Documento : 100.01\rValor Contas a Pagar: 100");
     M().Cancel();
-    dm->RemoverDataSet(quPagar);
+    ServicosFinanceiro() = antes;
 }
 
 TEST_F(CabecalhoDocumento, ParcelasAPagarProcuradasPeloCodigoDoContasAPagar)

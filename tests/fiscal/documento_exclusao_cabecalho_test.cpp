@@ -326,21 +326,19 @@ TEST_F(ExclusaoDocumento, ReceberDeNotaProcessadaPedeSenha)
     db::Query receber(&dm->Database1, &dm->IBTransaction1, "quReceber");
     receber.SetSQLText("select * from ACRC5001 where NUMERO_DOCUMENTO = '000123'");
     receber.Open();
-    dm->RegistrarDataSet(receber);
     tela->Clear();
     tela->AnswerPassword("999");
-    EXPECT_THROW(Fiscal().BloqueiaCR_NFeProcessada(), db::EAbort);
+    EXPECT_THROW(Fiscal().BloqueiaCR_NFeProcessada(receber), db::EAbort);
     EXPECT_EQ(tela->MessageTexts(), (QStringList{"Senha inválida.", "Operação Abortada."}));
     EXPECT_EQ(tela->History().first().title, "Senha para alteração do CR");
     EXPECT_EQ(tela->History().first().text, "Informe a senha para permitir alteração do contas a receber:");
     tela->AnswerPassword("123");
-    EXPECT_NO_THROW(Fiscal().BloqueiaCR_NFeProcessada());
+    EXPECT_NO_THROW(Fiscal().BloqueiaCR_NFeProcessada(receber));
     // a cancelled document asks nothing
     Executa("update ACEM1401 set OPERACAOP = 'CA' where DOCUMENTO = 123");
     tela->Clear();
-    EXPECT_NO_THROW(Fiscal().BloqueiaCR_NFeProcessada());
+    EXPECT_NO_THROW(Fiscal().BloqueiaCR_NFeProcessada(receber));
     EXPECT_TRUE(tela->History().isEmpty());
-    dm->RemoverDataSet(receber);
 }
 
 // ---------------------------------------------------------------- serial numbers of an annulment

@@ -2,6 +2,8 @@
 // one unit, the registers the NCM, CFOP and card-brand kinds feed, the replies that count as none, the bad
 // replies that leave the list as it was, the notices and the splash a user sees.
 #include "BancoRegistrosFiscais.h"
+#include "core/uDataSetAcima.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "platform/net/Http.h"
 #include "platform/os/Settings.h"
 #include <QProcess>
@@ -253,7 +255,7 @@ TEST_F(CargaTabelasWeb, CFOPRegistradaNoLivro)
 
 TEST_F(CargaTabelasWeb, BandeirasDeCartao)
 {
-    db::DataSet* bandeiras = dm->DataSetPorNome("quBandeira");
+    db::DataSet* bandeiras = DataSetAcima(ServicosFinanceiro().Bandeiras);
     if (!bandeiras)
         GTEST_SKIP() << "the card brands' dataset belongs to the finance part, not in the module yet";
     Executa("insert into ACRC50BA (BACODIGO, BANOME, BACODSEFAZ) values (4, 'Visa', 1)");

@@ -138,12 +138,10 @@ TEST_F(Cobranca, ContasReceberDaFilaRetiraOPedido)
     Pedido("P1234", ", VALOR_TOTAL, CODIGO_VENDEDOR", ", 100.459, '00003'");
     Item("P1234", 1, "P1", 1, 100.459);
     Empresa("UGLETRA = 'P'");
-    QStringList reservas;
-    ServicosVendas().AtualizaReservaEstoque = [&](const QString& p, bool) { reservas << p; };
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 1 where CODIGO = 'P1'");   // what the queued order held
     Pesquisa("P1234");
     tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar contas a receber e retirar da fila de impressão?");
     regras->ContasaReceber1Click();
-    ServicosVendas().AtualizaReservaEstoque = nullptr;
     ASSERT_EQ(receber.size(), 1);
     const QVariantList a = receber[0].toList();
     EXPECT_DOUBLE_EQ(a[0].toDouble(), 100.45);
@@ -151,7 +149,8 @@ TEST_F(Cobranca, ContasReceberDaFilaRetiraOPedido)
     EXPECT_DOUBLE_EQ(a[9].toDouble(), 100.459);
     EXPECT_EQ(a[10].toString(), "F");
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = 'P1234'").toString(), "S");
-    EXPECT_EQ(reservas, QStringList{"P1234"});
+    // out of the queue, its P1 is no longer held (order 00042 was invoiced before)
+    EXPECT_DOUBLE_EQ(Valor("select QTDE_PRODUCAO from ACEC1101 where CODIGO = 'P1'").toDouble(), 0);
 }
 
 // The titles of a queued order and its leaving the queue are one unit: while another station holds the order

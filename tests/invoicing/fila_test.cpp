@@ -7,7 +7,6 @@
 #include <QWidget>
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
-#include "sales/uServicosVendas.h"
 
 namespace {
 
@@ -26,12 +25,11 @@ TEST_F(Fila, MostrarProdutosEPedidos)
 
 TEST_F(Fila, RetirarDaFila)
 {
-    QStringList reservas;
-    ServicosVendas().AtualizaReservaEstoque = [&](const QString& pedido, bool) { reservas << pedido; };
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 3 where CODIGO = 'P1'");   // what the queued order held
     Pesquisa("00042");
     regras->miPedRetirarFilaClick();
-    EXPECT_EQ(reservas, QStringList{"00042"});   // the reservation recomputed
-    ServicosVendas().AtualizaReservaEstoque = nullptr;
+    // the reservation recomputed: no order in the queue holds P1
+    EXPECT_DOUBLE_EQ(Valor("select QTDE_PRODUCAO from ACEC1101 where CODIGO = 'P1'").toDouble(), 0);
     EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
     EXPECT_TRUE(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").isNull());
     EXPECT_EQ(regras->laRegEnc, "Núm. Pedidos: 0");

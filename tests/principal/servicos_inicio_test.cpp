@@ -15,6 +15,7 @@
 #include "invoicing/uServicosImpressaoNotaFiscal.h"
 #include "partners/uFornecedorComissao.h"
 #include "partners/uServicosParceiros.h"
+#include "printing/uNotaFicalParc.h"
 #include "printing/uNotaFiscalEtiquetaEntrega.h"
 #include "products/uServicosProdutos.h"
 #include "prompts/uAutorizacao.h"
@@ -74,6 +75,7 @@ int SessaoNovaEAnda()
     Anda("ServicosComissao", ServicosComissao(), vazios, membros);
     Anda("ServicosProdutos", ServicosProdutos(), vazios, membros);
     Anda("ServicosEtiquetas", ServicosEtiquetas(), vazios, membros);
+    Anda("ServicosParcelamento", ServicosParcelamento(), vazios, membros);
     Anda("ServicosCatalogo", ServicosCatalogo(), vazios, membros);
     Anda("ServicosPrincipal", ServicosPrincipal(), vazios, membros);
     Anda("ServicosGrade", ServicosGrade(), vazios, membros);

@@ -32,6 +32,7 @@ protected:
     }
     void TearDown() override
     {
+        ServicosParcelamento() = parcelamento;
         ServicosEtiquetas() = {};
         BancoImpressao::TearDown();
     }
@@ -77,11 +78,13 @@ protected:
         n->FieldByName("DATA").SetAsDateTime(QDateTime(QDate(2024, 3, 15), QTime()));
         n->FieldByName("TOTAL_DOC").SetAsFloat(3234.56);
         n->Post();
-        dm->RegistrarDataSet(*n);
+        // the invoicing window's document, as that floor hands it down
+        ServicosParcelamento().DocumentoJanela = [t = n.get()]() -> db::DataSet* { return t; };
         return n;
     }
     static bool Tem(const QString& texto, const char* parte) { return texto.contains(QString::fromUtf8(parte)); }
     QList<int> paginas;
+    const TServicosParcelamento parcelamento = ServicosParcelamento();
 };
 
 TEST_F(Impressos, ParcelamentoDaNota)
@@ -101,6 +104,27 @@ TEST_F(Impressos, ParcelamentoDaNota)
     EXPECT_TRUE(QRegularExpression("Total de Parcelas\\s+3").match(t).hasMatch()) << t.toStdString();
     EXPECT_EQ(t.count("3234,56"), 2);
     EXPECT_TRUE(QRegularExpression(QString::fromUtf8("Página:\\s+1")).match(t).hasMatch());
+}
+
+// The invoicing window keeps the document number as an INTEGER: the slip heads with its six digits.
+TEST_F(Impressos, ParcelamentoComONumeroInteiroDaJanela)
+{
+    auto receber = Receber();
+    db::MemTable nota("qnota");
+    nota.AddField("DOCUMENTO", db::FieldType::ftInteger);
+    nota.AddField("DATA", db::FieldType::ftDate);
+    nota.AddField("TOTAL_DOC", db::FieldType::ftFloat);
+    nota.CreateDataSet();
+    nota.Append();
+    nota.FieldByName("DOCUMENTO").SetAsInteger(123);
+    nota.FieldByName("DATA").SetAsDateTime(QDateTime(QDate(2024, 3, 15), QTime()));
+    nota.FieldByName("TOTAL_DOC").SetAsFloat(3234.56);
+    nota.Post();
+    ServicosParcelamento().DocumentoJanela = [&nota]() -> db::DataSet* { return &nota; };
+    const QStringList vistos = Visualizados([] { VisualizarParcelamentoNotaFiscal(); });
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(QRegularExpression("Nota Fiscal\\s+000123").match(vistos[0]).hasMatch()) << vistos[0].toStdString();
+    EXPECT_EQ(vistos[0].count("3234,56"), 2) << vistos[0].toStdString();
 }
 
 TEST_F(Impressos, ParcelamentoSemNotaEClienteAusente)

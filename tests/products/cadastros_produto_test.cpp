@@ -3,6 +3,7 @@
 // the product's extra groups, the display lists and the developer tool's events.
 #include "BancoRegrasProdutos.h"
 #include "support/EscolhaNaPesquisa.h"
+#include "partners/dmParceiros.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include <QApplication>
@@ -352,6 +353,45 @@ TEST_F(CadastrosProduto, OsFabricantesSaoOsParceirosDeTipoBForaDasClassificacoes
     for (P().quFabricante.First(); !P().quFabricante.Eof(); P().quFabricante.Next())
         nomes << P().quFabricante.FieldByName("FNOME").AsString();
     EXPECT_EQ(nomes, QStringList{"ACME"});
+}
+
+// The makers and vehicle models by product type read the product lines (AUGC05LB): ACME has lines of types 7
+// (model 10) and 8 (model 30), BETA one of type 8 (model 20), GAMA none.
+TEST_F(CadastrosProduto, FabricantesEModelosPelasLinhasDoTipo)
+{
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00001', 'B', 'ACME')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00002', 'B', 'BETA')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00003', 'B', 'GAMA')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00004', 'F', 'DELTA')");
+    for (const char* m : {"(10, 'MODELO A')", "(20, 'MODELO B')", "(30, 'MODELO C')"})
+        Executa(QString("insert into AUGC23EN (ENCODIGO, ENDESCRICAO) values %1").arg(m));
+    for (const char* l : {"(1, '00001', 7, 10)", "(2, '00002', 8, 20)", "(3, '00001', 8, 30)"})
+        Executa(QString("insert into AUGC05LB (LBCODIGO, FOCODIGO, PNCODIGO, ENCODIGO) values %1").arg(l));
+    const auto coluna = [](db::Query& q, const char* campo) {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName(campo).AsString();
+        return r;
+    };
+    const struct {
+        int tipo;
+        QStringList fabricantes;
+    } porTipo[] = {{0, {"ACME", "BETA", "GAMA"}}, {7, {"ACME"}}, {8, {"ACME", "BETA"}}, {9, {}}};
+    for (const auto& c : porTipo) {
+        CarregaFabricantesTipo(c.tipo);
+        EXPECT_EQ(coluna(P().quFabricante, "FNOME"), c.fabricantes) << c.tipo;
+    }
+    const struct {
+        int tipo;
+        const char* fabricante;
+        QStringList modelos;
+    } porFabricante[] = {{8, "", {"MODELO B", "MODELO C"}}, {8, "00001", {"MODELO C"}}, {0, "00002", {"MODELO B"}},
+                         {0, "", {"MODELO A", "MODELO B", "MODELO C"}}, {7, "00002", {}}};
+    ASSERT_NE(dmParceiros, nullptr);
+    for (const auto& c : porFabricante) {
+        CarregaModelosTipoFabricante(c.tipo, c.fabricante);
+        EXPECT_EQ(coluna(dmParceiros->quVeicModPesq, "ENDESCRICAO"), c.modelos) << c.tipo << " " << c.fabricante;
+    }
 }
 
 } // namespace

@@ -38,18 +38,13 @@ public:
                 "UGLETRA = null, PVSERIE = null, I_CR = 'N', PVCONTACOMISSAO = 'N', CRSALVASIMULA = 'N', "
                 "I_PEDIDOS = 'N', PVQUANTIDADE = 'N', PVPARCIALUNICO = 'N', SENHAATUALIZAPV = null");
         receber.clear();
-        pagar.clear();
         ServicosVendas().DesdobraContasReceber = [this](const ArgumentosDesdobra& a) {
             receber << QVariant(PosicoesDesdobra(a));
-        };
-        ServicosVendas().DesdobraContasPagar = [this](const ArgumentosDesdobraPagar& a) {
-            pagar << QVariant(PosicoesDesdobra(a));
         };
     }
     void TearDown() override
     {
         ServicosVendas().DesdobraContasReceber = nullptr;
-        ServicosVendas().DesdobraContasPagar = nullptr;
         BancoVendas::TearDown();
     }
     void Pedido(const QString& numero, const QString& colunas = {}, const QString& valores = {})
@@ -90,7 +85,7 @@ public:
         o.bGerarContasReceber = true;
         return o;
     }
-    QVariantList receber, pagar;
+    QVariantList receber;
     bool abortou = false;
 };
 
@@ -425,7 +420,7 @@ TEST_F(AtualizaEstoque, ItemQueFalhaDesfazDocumentoTitulosEPedido)
     EXPECT_EQ(Documentos(), 0);
     EXPECT_EQ(ItensDocumento(), 0);
     EXPECT_TRUE(receber.isEmpty());
-    EXPECT_TRUE(pagar.isEmpty());
+    EXPECT_EQ(Valor("select count(*) from ACPC6001").toInt(), 0);
     EXPECT_TRUE(Valor("select IMPRESSO_NF from AVEC8501").isNull());
     EXPECT_TRUE(Valor("select MEDOCUMENTOATUALIZADO from AVEC8501").isNull());
     EXPECT_TRUE(Valor("select VEITENTREGADOCUMENTO from AVEC85IT where COD = 1").isNull());
@@ -464,21 +459,23 @@ TEST_F(AtualizaEstoque, TitulosDeComissaoComODocumento)
 {
     Empresa("PVCONTACOMISSAO = 'S'");
     Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, CLCODIGO) values ('R0001', 'Representada', 'F', '00009')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('V0001', 'Vendedor', 'V')");
+    Executa("update AFVT0101 set QUANTAS_VEZES = 1, DIA__INICIAL = '30'");   // the payable in one instalment
     Pedido("00123", ", COD_REPRES, CODIGO_VENDEDOR, VECOMISSAOVEN, VECOMISSAOREP", ", 'R0001', 'V0001', 3, 5");
     Executa("update AVEC8501 set VALOR_TOTAL = 1000");
     Item("00123", 1, "P1", 100, 10);
+    tela->AnswerQuestion("Não", "Deseja visualizar parcelamento?");
     EXPECT_TRUE(Roda("00123", Simples()));
     ASSERT_EQ(receber.size(), 1);
     const QVariantList r = receber.first().toList();
     EXPECT_DOUBLE_EQ(r[0].toDouble(), 30.0);
     EXPECT_EQ(r[2].toString(), "000123");
     EXPECT_EQ(r[3].toString(), "00009");
-    ASSERT_EQ(pagar.size(), 1);
-    const QVariantList p = pagar.first().toList();
-    EXPECT_EQ(p[1].toString(), "000123");
-    EXPECT_EQ(p[2].toString(), "V0001");
-    EXPECT_DOUBLE_EQ(p[6].toDouble(), 50.0);
-    EXPECT_EQ(p[8].toString(), "Gerado pelo PV");
+    // the representative's 5% of 1.000,00 to the seller
+    EXPECT_EQ(Valor("select list(NUMERO_DOCUMENTO || '/' || CODIGO_FORNECEDOR || '/' || cast(VALOR_DCTO as "
+                    "numeric(15, 2)) || '/' || TIPO_DCTO || '/' || OBSERVACAO) from ACPC6001")
+                  .toString(),
+              "000123/V0001/50.00/D/Gerado pelo PV");
     EXPECT_TRUE(tela->MessageTexts().contains(
         QString::fromUtf8("Contas de comissão geradas com sucesso!\rNúmero Documento: 000123")));
     EXPECT_EQ(Documentos(), 1);

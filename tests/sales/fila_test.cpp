@@ -26,17 +26,9 @@ public:
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '2')");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (2, '1')");
         Executa("insert into AFVT0101 (CODIGO, DESCRICAO, VALOR_MINIMO, TVVALORMAXIMO) values ('01', '30 DIAS', 100, 0)");
-        ServicosVendas().AtualizaReservaEstoque = [this](const QString& p, bool v) {
-            reservas << p + (v ? "+" : "-");
-            if (falharReserva)
-                throw std::runtime_error("sem estoque");
-            if (abortarReserva)   // the reserve showed its own message and ended quietly
-                throw db::EAbort();
-        };
     }
     void TearDown() override
     {
-        ServicosVendas().AtualizaReservaEstoque = nullptr;
         ServicosVendas().DesdobraContasReceber = nullptr;
         BancoVendas::TearDown();
     }
@@ -61,9 +53,10 @@ public:
     {
         return Valor("select coalesce(IMPRESSO_NF, '') from AVEC8501 where NUMERO_PEDIDO = '" + numero + "'").toString();
     }
-    QStringList reservas;
-    bool falharReserva = false;
-    bool abortarReserva = false;
+    // The product the reservation cases queue, 10 in stock.
+    void ProdutoP1() { Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE) values ('P1', 'Produto P1', 10)"); }
+    // The quantity the orders in the queue hold of P1.
+    double ReservadoP1() { return Valor("select QTDE_PRODUCAO from ACEC1101 where CODIGO = 'P1'").toDouble(); }
 };
 
 // ---------------------------------------------------------------- payment table
@@ -268,51 +261,66 @@ TEST_F(Fila, AproveitamentoRenumeraParcelasEPrevisao)
 // ---------------------------------------------------------------- queue
 TEST_F(Fila, LimitesDaTabelaNaFila)
 {
+    ProdutoP1();
     Empresa("PVBLOQMINMAXTABVENC = 'S'");
     Executa("update AFVT0101 set TVVALORMAXIMO = 200");
     Pedido("00042", 100);
+    Item("00042", 1, 1);
     EXPECT_TRUE(Vendas().EnviaPedidoFilaAbreNota("00042"));
     EXPECT_EQ(Situacao("00042"), "N");
     Pedido("00043", 200);
+    Item("00043", 1, 2);
     EXPECT_TRUE(Vendas().EnviaPedidoFilaAbreNota("00043"));
     Pedido("00044", 99.99);
+    Item("00044", 1, 4);
     EXPECT_THROW(Vendas().EnviaPedidoFilaAbreNota("00044"), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Envio para a fila abortado! Valor do pedido é menor que o valor "
                                                      "mínimo estabelecido no cadastro dessa tabela de vencimento."));
     EXPECT_EQ(Situacao("00044"), "");
-    EXPECT_EQ(reservas, QStringList({"00042+", "00043+"}));
+    // the two queued orders reserve their P1 (1 + 2), the refused one nothing
+    EXPECT_DOUBLE_EQ(ReservadoP1(), 3);
 }
 
 TEST_F(Fila, PedidoNaFilaPerguntaSeRetira)
 {
+    ProdutoP1();
     Empresa("PRLOTERESERVA = 'S'");
     Pedido("00042", 10, ", IMPRESSO_NF", ", 'n'");
+    Item("00042", 1, 5);
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 5 where CODIGO = 'P1'");   // what the queued order held
     Executa("insert into AUGC50NS (NSCODIGO, VECODIGO, NSMOVIMENTO) values (1, '00042', 'B')");
     Executa("insert into AUGC50NS (NSCODIGO, VECODIGO, NSMOVIMENTO) values (2, '00042', null)");
     tela->AnswerQuestion("Sim", "O pedido já encontra-se na fila");
     EXPECT_FALSE(Vendas().EnviaPedidoFilaAbreNota("00042"));
     EXPECT_EQ(Situacao("00042"), "");
     EXPECT_EQ(Valor("select count(*) from AUGC50NS where NSMOVIMENTO = 'N'").toInt(), 2);
-    EXPECT_EQ(reservas, QStringList({"00042-"}));
+    EXPECT_DOUBLE_EQ(ReservadoP1(), 0);   // taken out, it holds nothing
 }
 
-TEST_F(Fila, ReservaQueFalhaDeixaPedidoELotesAbertos)
+// The reservation refuses an order that leaves P1 negative (10 in stock, 11 asked, no negative stock accepted).
+TEST_F(Fila, ReservaRecusadaDeixaPedidoELotesAbertos)
 {
-    Empresa("PRLOTERESERVA = 'S'");
+    ProdutoP1();
+    Empresa("PRLOTERESERVA = 'S', ACEITA_NEGATIVO = 'N', PRSEMRESERVA = 'N'");
     Pedido("00042", 10);
+    Item("00042", 1, 11);
     Executa("insert into AUGC50NS (NSCODIGO, VECODIGO, NSMOVIMENTO) values (1, '00042', 'N')");
-    falharReserva = true;
     EXPECT_THROW(Vendas().EnviaPedidoFilaAbreNota("00042"), db::EAbort);
-    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível Atualizar Reserva de Estoque. \n")));
+    EXPECT_TRUE(tela->MessageTexts().contains(
+        QString::fromUtf8("O produto P1 possui quantidade reservada negativa! Operação abortada.")));
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível Atualizar Reserva de Estoque.")));
     EXPECT_EQ(Situacao("00042"), "");
     EXPECT_EQ(Valor("select NSMOVIMENTO from AUGC50NS").toString(), "N");
-    errosEsperados = 1;
 }
 
+// The user refuses to go on with P1 negative: the reservation ends quietly and the queue says so once.
 TEST_F(Fila, ReservaAbortadaAvisaSemOTextoDoAbort)
 {
+    ProdutoP1();
+    Empresa("ACEITA_NEGATIVO = 'A'");
     Pedido("00042", 10);
-    abortarReserva = true;
+    Item("00042", 1, 11);
+    tela->AnswerQuestion(QString::fromUtf8("Não"), "possui quantidade reservada negativa. Deseja continuar?");
     EXPECT_THROW(Vendas().EnviaPedidoFilaAbreNota("00042"), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível Atualizar Reserva de Estoque."));
     for (const QString& m : tela->MessageTexts())

@@ -447,8 +447,6 @@ TEST_F(JanelaVendas, ExcluiSemSenhaGuardaOsItensENaoApagaODocumento)
 // ---------------------------------------------------------------- the queue and the prints
 TEST_F(JanelaVendas, FilaSemPerguntaDaNotaSobNFIMPRESSAON)
 {
-    QStringList reservas;
-    ServicosVendas().AtualizaReservaEstoque = [&](const QString& p, bool v) { reservas << p + (v ? "+" : "-"); };
     Empresa("NFIMPRESSAO = 'N'");
     Pedido("00005");
     Item("00005", 1);
@@ -456,9 +454,9 @@ TEST_F(JanelaVendas, FilaSemPerguntaDaNotaSobNFIMPRESSAON)
     Vendas().CarregaPedidoVenda("00005");
     tela->Clear();
     f.findChild<QPushButton*>("bbFila")->click();
-    ServicosVendas().AtualizaReservaEstoque = nullptr;
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00005'").toString(), "N");
-    EXPECT_EQ(reservas, QStringList{"00005+"});
+    // the queued order reserves its one P1
+    EXPECT_DOUBLE_EQ(Valor("select QTDE_PRODUCAO from ACEC1101 where CODIGO = 'P1'").toDouble(), 1);
     for (const ui::Shown& s : tela->History())
         EXPECT_FALSE(s.text.contains("Deseja Abrir Nota Fiscal agora?"));
     ASSERT_NE(fmVendas, nullptr);
@@ -468,8 +466,8 @@ TEST_F(JanelaVendas, FilaSemPerguntaDaNotaSobNFIMPRESSAON)
 // order, which stays out of the queue; with 3 there it is queued.
 TEST_F(JanelaVendas, FilaConfereOEstoqueDosLocais)
 {
-    ServicosVendas().AtualizaReservaEstoque = [](const QString&, bool) {};
     Empresa("NFIMPRESSAO = 'N', PRAVISALOCAL = 'S', ACEITA_NEGATIVO = 'N', PRSALVARPOSICAO = 'S'");
+    Executa("update ACEC1101 set ESTOQUE = 3 where CODIGO = 'P1'");   // the reservation leaves none negative
     Pedido("00005");
     Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, LECODIGO) values "
             "('00005', 1, 'P1', 3, 10, 30, '001')");
@@ -483,13 +481,12 @@ TEST_F(JanelaVendas, FilaConfereOEstoqueDosLocais)
     EXPECT_TRUE(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00005'").isNull());
     Executa("update ACEC11PO set POENTRADA = 3 where PRCODIGO = 'P1'");
     f.bbFilaClick();
-    ServicosVendas().AtualizaReservaEstoque = nullptr;
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00005'").toString(), "N");
+    EXPECT_DOUBLE_EQ(Valor("select QTDE_PRODUCAO from ACEC1101 where CODIGO = 'P1'").toDouble(), 3);
 }
 
 TEST_F(JanelaVendas, FilaAbreANotaEFechaAJanela)
 {
-    ServicosVendas().AtualizaReservaEstoque = [](const QString&, bool) {};
     QStringList nota;
     ServicosVendas().TfmNotaFiscal = [&](const QString& pedido) { nota << pedido; };
     Empresa("NFIMPRESSAO = 'S'");
@@ -499,7 +496,6 @@ TEST_F(JanelaVendas, FilaAbreANotaEFechaAJanela)
     Vendas().CarregaPedidoVenda("00005");
     tela->AnswerQuestion("Sim", "Deseja Abrir Nota Fiscal agora?");
     f.bbFilaClick();
-    ServicosVendas().AtualizaReservaEstoque = nullptr;
     ServicosVendas().TfmNotaFiscal = nullptr;
     EXPECT_EQ(nota, QStringList{"00005"});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
