@@ -123,7 +123,6 @@ FaseRelatorio::FaseRelatorio(const QString& texto, int total) : anterior_(faseAt
     } else {
         ui::progress().SetText(texto);
     }
-    desdeOTexto_.start();
     faseAtual = this;
 }
 
@@ -148,7 +147,8 @@ void FaseRelatorio::Atualiza(const QString& texto, int total)
     } else if (!texto.isEmpty()) {
         ui::progress().SetText(texto);
     }
-    desdeOTexto_.restart();
+    // the next row's text shows at once
+    desdeOTexto_.invalidate();
     if (ui::progress().AbortRequested())
         throw db::EAbort();
 }
@@ -170,9 +170,9 @@ void FaseRelatorio::Move(const QString& texto)
     // a text that changes at every row is painted a few times a second, and at the last row
     QString mostra;
     if (!texto.isEmpty() && texto != texto_ &&
-        (desdeOTexto_.elapsed() >= 100 || (total_ > 0 && posicao_ >= total_))) {
+        (!desdeOTexto_.isValid() || desdeOTexto_.elapsed() >= 100 || (total_ > 0 && posicao_ >= total_))) {
         texto_ = mostra = texto;
-        desdeOTexto_.restart();
+        desdeOTexto_.start();
     }
     if (TfmProgresso* w = JanelaDoModulo())
         w->PGAtualizaFaseManual(mostra, posicao_, nivel_);

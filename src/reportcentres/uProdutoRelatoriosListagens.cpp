@@ -258,8 +258,9 @@ void MontarRelatorioPedidoPorVendedor(const TFiltrosProdutoRelatorio& f, db::Dat
             for (int i = 0; i < 5; ++i) s[i] = Trunc2Casas(s[i] + valores[i]);
             pedidoAnterior = pedido;
             vendedorAnterior = vendedor;
-            // the text repaints the whole window: at most ten times a second, and the last row's always (painting
-            // it at every row took most of a long listing's time); the bar stays where it started
+            // the bar moves with every row; the text repaints the whole window: at most ten times a second, and the
+            // last row's always (painting it at every row took most of a long listing's time)
+            fase->Posiciona(q.RecNo());
             if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100 || q.RecNo() == q.RecordCount()) {
                 fase->Atualiza("Aguarde. Consultando Dados do Relatório [registro " + QString::number(q.RecNo()) +
                                " de " + QString::number(q.RecordCount()) + "]... ");
