@@ -55,7 +55,6 @@ public:
     void Avanca(const QString& texto = {});
     // The bar at the position; the text when given.
     void Posiciona(int posicao, const QString& texto = {});
-    int Nivel() const { return nivel_; }
     static FaseRelatorio* Atual();
 
 private:
