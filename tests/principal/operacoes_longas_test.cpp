@@ -128,7 +128,8 @@ public:
     std::unique_ptr<TCalculoComissao> comissao;
 };
 
-// The moves of the progress window at which the centre's reports are stopped: each one a move of the loader's phase.
+// The moves of the progress window at which the centre's reports are stopped, each one a move of the loader's phase
+// after some rows were written (the report's own bar moves at every column a loader writes).
 constexpr int kParadaConsumo = 6;
 constexpr int kParadaOrigem = 12;
 constexpr int kParadaInventario = 9;
@@ -740,7 +741,7 @@ const OperacaoLonga kOperacoes[] = {
     {"CentroAnaliseInventario", "Produtos > Outros Relatórios > Análise de Inventário > Pesquisar", "inteira",
      [](OperacoesLongas& t) {
          VendasCentro(t, 5);
-         // each product's inventory at the ends of February and March, at the same average
+         // each product's inventory at the ends of the period's first and last months, at the same average
          for (int d = 1; d <= 5; ++d)
              for (const char* data : {"2024-01-31", "2024-03-31"})
                  t.Executa(QString("insert into ACEC11BL (BLLOCAL, BLCODIGOPRODUTO, BLDATA, LECODIGO, BLPRECOMEDIO) "
