@@ -1037,6 +1037,9 @@ void TfmProdutosRelatorios64::btPesquisarClick()
             EsvaziaResultados();
         throw;
     }
+    // a loader that keeps its statement's failures to itself takes the stop for one and returns
+    if (progresso.Parado())
+        EsvaziaResultados();
 }
 
 std::vector<db::MemTable*> TfmProdutosRelatorios64::TabelasResultado()
@@ -1071,6 +1074,8 @@ TfmProdutosRelatorios64::ProgressoDaMontagem::ProgressoDaMontagem(TfmProdutosRel
         };
     }
 }
+
+bool TfmProdutosRelatorios64::ProgressoDaMontagem::Parado() const { return parado_ || janela_.AbortRequested(); }
 
 TfmProdutosRelatorios64::ProgressoDaMontagem::~ProgressoDaMontagem()
 {

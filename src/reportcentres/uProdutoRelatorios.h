@@ -101,7 +101,8 @@ private:
     public:
         explicit ProgressoDaMontagem(TfmProdutosRelatorios64& centro);
         ~ProgressoDaMontagem();
-        bool Parado() const { return parado_; }
+        // the clerk's stop, at a row written or at a move of a loader's phase
+        bool Parado() const;
 
     private:
         ui::ProgressWindow& janela_;

@@ -7,6 +7,9 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
+#include "shared/uProgresso.h"
+#include <algorithm>
 
 void PeriodoRelatorio(db::Query& q, const QDate& de, const QDate& ate)
 {
@@ -23,7 +26,7 @@ void AbreContandoRelatorio(db::Query& q)
     if (bDetectarErroSQL) MostraAviso("Contou quantos registros.");
     iContSplashForm = q.RecordCount();
     if (bDetectarErroSQL) MostraAviso("Registros encontrados: " + QString::number(iContSplashForm));
-    dmGlobal->PreparaSplashForm(iContSplashForm, "Aguarde. Consultando Dados do Relatório... ", "Mostrar");
+    AtualizaFaseRelatorio("Aguarde. Consultando Dados do Relatório... ", iContSplashForm);
     q.First();
 }
 
@@ -86,4 +89,113 @@ MontagemTabelaRelatorio::~MontagemTabelaRelatorio()
 {
     if (t_.Active()) t_.First();
     t_.EnableControls();
+}
+
+namespace {
+
+FaseRelatorio* faseAtual = nullptr;
+
+// The module's progress window while it shows; nullptr when a caller installed a window of its own.
+TfmProgresso* JanelaDoModulo()
+{
+    return &ui::progress() == &ProgressoPadraoDoModulo() && fmProgresso && fmProgresso->isVisible() ? fmProgresso
+                                                                                                      : nullptr;
+}
+
+} // namespace
+
+FaseRelatorio::FaseRelatorio(const QString& texto, int total) : anterior_(faseAtual), total_(std::max(total, 0))
+{
+    texto_ = texto;
+    if (anterior_) {
+        // a phase inside another takes the other's bar, as the one splash panel did
+        nivel_ = anterior_->nivel_;
+        if (TfmProgresso* w = JanelaDoModulo())
+            w->PGIniciaFaseManual(texto, total_, nivel_, pgPercentual);
+        else
+            ui::progress().SetText(texto);
+    } else if (TfmProgresso* w = JanelaDoModulo()) {
+        nivel_ = 2;
+        w->PGIniciaFaseManual(texto, total_, nivel_, pgPercentual);
+    } else if (&ui::progress() == &ProgressoPadraoDoModulo()) {
+        propria_ = true;
+        ui::progress().Start(total_, texto);
+    } else {
+        ui::progress().SetText(texto);
+    }
+    faseAtual = this;
+}
+
+FaseRelatorio::~FaseRelatorio()
+{
+    faseAtual = anterior_;
+    if (propria_)
+        ui::progress().Finish();
+}
+
+FaseRelatorio* FaseRelatorio::Atual() { return faseAtual; }
+
+void FaseRelatorio::Atualiza(const QString& texto, int total)
+{
+    if (total > 0)
+        total_ = total;
+    if (!texto.isEmpty())
+        texto_ = texto;
+    if (TfmProgresso* w = JanelaDoModulo()) {
+        w->PGIniciaFaseManual(texto_, total_, nivel_, pgPercentual);
+        w->PGAtualizaFaseManual({}, posicao_, nivel_);
+    } else if (!texto.isEmpty()) {
+        ui::progress().SetText(texto);
+    }
+    // the next row's text shows at once
+    desdeOTexto_.invalidate();
+    if (ui::progress().AbortRequested())
+        throw db::EAbort();
+}
+
+void FaseRelatorio::Avanca(const QString& texto)
+{
+    ++posicao_;
+    Move(texto);
+}
+
+void FaseRelatorio::Posiciona(int posicao, const QString& texto)
+{
+    posicao_ = std::max(posicao, 0);
+    Move(texto);
+}
+
+void FaseRelatorio::Move(const QString& texto)
+{
+    // a text that changes at every row is painted a few times a second, and at the last row
+    QString mostra;
+    if (!texto.isEmpty() && texto != texto_ &&
+        (!desdeOTexto_.isValid() || desdeOTexto_.elapsed() >= 100 || (total_ > 0 && posicao_ >= total_))) {
+        texto_ = mostra = texto;
+        desdeOTexto_.start();
+    }
+    if (TfmProgresso* w = JanelaDoModulo())
+        w->PGAtualizaFaseManual(mostra, posicao_, nivel_);
+    else if (!mostra.isEmpty())
+        ui::progress().SetText(mostra);
+    if (ui::progress().AbortRequested())
+        throw db::EAbort();
+}
+
+void AtualizaFaseRelatorio(const QString& texto, int total)
+{
+    if (FaseRelatorio* f = FaseRelatorio::Atual())
+        f->Atualiza(texto, total);
+}
+
+void AvancaFaseRelatorio(const QString& texto)
+{
+    if (FaseRelatorio* f = FaseRelatorio::Atual())
+        f->Avanca(texto);
+}
+
+void PosicionaFaseRelatorio(int posicao, const QString& texto)
+{
+    if (FaseRelatorio* f = FaseRelatorio::Atual())
+        f->Posiciona(posicao, texto);
 }

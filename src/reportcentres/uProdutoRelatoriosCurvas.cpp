@@ -1,6 +1,7 @@
 #include "reportcentres/uProdutoRelatoriosCurvas.h"
 #include "core/uChaves.h"
 #include "reportcentres/dmRelUG.h"
+#include "reportcentres/uProdutoRelatoriosApoio.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uInstrucoes.h"
@@ -202,14 +203,6 @@ struct CurvaItem {
 const QString kJuncaoItens = "ite.documento = nf.documento and ite.cod_cli = nf.cod_cli and ite.serie = nf.serie_doc "
                              "and ite.cod_op = nf.operacao_doc and ite.melocal = nf.local_doc";
 
-// The data module's splash while it lives.
-struct SplashCurva {
-    SplashCurva(int total, const QString& texto) { dmGlobal->PreparaSplashForm(total, texto, "Mostrar"); }
-    ~SplashCurva() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-    SplashCurva(const SplashCurva&) = delete;
-    SplashCurva& operator=(const SplashCurva&) = delete;
-};
-
 // A date of the average's month count, as a literal of four-digit year.
 QString DataMedia(const QDate& d) { return d.isValid() ? "'" + d.toString("dd.MM.yyyy") + "'" : QString("null"); }
 
@@ -316,7 +309,7 @@ void CarregaDadosCurvaABCPorItem(const TFiltrosProdutoRelatorio& f, TResultadosP
     total.Close();
     total.SetSQLText(sql.total);
     if (bDetectarErroSQL) MostraAviso(sql.total);
-    const SplashCurva splash(0, "Aguarde. Preparando Dados do Relatório... ");
+    const FaseRelatorio fase("Aguarde. Preparando Dados do Relatório... ");
     total.Open();
     const double totalGeral = TotalGeralCurva(total.Fields(0).AsFloat());
 
@@ -386,7 +379,7 @@ void MontarRelatorioCurvaABCPorItem(const TFiltrosProdutoRelatorio& f, db::DataS
     const bool incidencia = c.Tem(c.o.incidencia);
     const bool estoqueFilial = c.EstoqueFilial();
     const char* ranking = c.Quantidade() ? "MVTOQTDE" : "MVTOVALOR";
-    const SplashCurva splash(iContSplashForm, "Aguarde. Organizando Dados do Relatório... ");
+    FaseRelatorio fase("Aguarde. Organizando Dados do Relatório... ", iContSplashForm);
     ClassificacaoCurva classes(totalGeral, R);
     std::vector<double> classe(30, 0.0), geral(30, 0.0);
     struct Fim {
@@ -409,6 +402,7 @@ void MontarRelatorioCurvaABCPorItem(const TFiltrosProdutoRelatorio& f, db::DataS
     QString anterior;
     const db::Field* fornecedor = q.FindField("PRCODIGOFORNECEDOR");
     for (; !q.Eof(); q.Next()) {
+        fase.Avanca();
         const double credito = c.Tem(c.o.creditoICMS) ? Campo(q, "CREDITO_ICMSTOTAL") : 0.0;
         const QString atual = classes.Classifica(Campo(q, ranking));
         if (atual != anterior) {

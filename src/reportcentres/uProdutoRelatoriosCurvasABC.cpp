@@ -494,10 +494,7 @@ void CarregaDadosCurvaABC3Niveis(const TFiltrosProdutoRelatorio& f, TResultadosP
     produtos->SetSQLText(sql.produtos.arg(QString()));
     produtos->Open();
     produtos->FetchAll();
-    dmGlobal->PreparaSplashForm(produtos->RecordCount(), "Aguarde. Consultando Dados do Relatório... ", "Mostrar");
-    struct Oculta {
-        ~Oculta() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-    } oculta;
+    FaseRelatorio fase("Aguarde. Consultando Dados do Relatório... ", produtos->RecordCount());
     produtos->Close();
     // One statement per customer, the customer bound.
     produtos->SetSQLText(sql.produtos.arg(" and nf.cod_cli = :CLIENTE "));
@@ -546,7 +543,7 @@ void CarregaDadosCurvaABC3Niveis(const TFiltrosProdutoRelatorio& f, TResultadosP
         for (; !produtos->Eof(); produtos->Next()) {
             if (produtos->FieldByName("CLIENTE").AsString() != codigo) continue;
             produto(*produtos, 5);
-            dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+            fase.Avanca();
         }
     }
     if (f.Opcao(1)) {

@@ -35,10 +35,6 @@ void EsExigeDatas(const TFiltrosProdutoRelatorio& f)
     if (!f.dataAte.isValid()) MostraAviso("Informe a data Final.", true);
 }
 
-struct EsOculta {
-    ~EsOculta() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-};
-
 } // namespace
 
 // ---- "Por Código (Consumo)"
@@ -75,10 +71,9 @@ QString InstrucaoPorCodigo(const TFiltrosProdutoRelatorio& f)
 void CarregaDadosPorCodigo(const TFiltrosProdutoRelatorio& f, TResultadosProdutoRelatorio& r)
 {
     TraceScope t("[TfmProdutosRelatorios64.CarregaDadosPorCodigo]");
-    const EsOculta oculta;
     try {
         if (!f.dataDe.isValid() || !f.dataAte.isValid()) MostraAviso("Período não Informado!", true);
-        dmGlobal->PreparaSplashForm(0, "Aguarde. Consultando Dados do Relatório... ", "Mostrar");
+        const FaseRelatorio fase("Aguarde. Consultando Dados do Relatório... ");
         std::unique_ptr<db::Query> q = CriarIBQueryComNomeePai("quPorCodigoTmp");
         q->SetSQLText(InstrucaoPorCodigo(f));
         PeriodoRelatorio(*q, f.dataDe, f.dataAte);
@@ -94,14 +89,14 @@ void CarregaDadosPorCodigo(const TFiltrosProdutoRelatorio& f, TResultadosProduto
 void MontarRelatorioPorCodigo(const TFiltrosProdutoRelatorio& f, db::DataSet& q, db::DataSet& t)
 {
     TraceScope rastro("[TfmProdutosRelatorios64.MontarRelatorioPorCodigo]");
-    dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+    AvancaFaseRelatorio();
     if (!t.Active()) t.Open();
     AdicionaRegistroClientDataSet(t, "", 0);
     const bool porLocal = dmGlobal->ParamEmpresa("PRSALVARPOSICAO") == "S";
     const QDate vespera = f.dataDe.addDays(-1);
     double entradas = 0, saidas = 0, saldos = 0, unitarios = 0, consumos = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+        AvancaFaseRelatorio();
         const QString codigo = q.FieldByName("CODIGO").AsString();
         const double anterior =
             porLocal ? dmFiscal()->PosicaoEstoquePassadoLocalSomatorio(codigo, vespera, true, {}, false, false, true, false)
@@ -269,7 +264,6 @@ void MontarRelatorioPorOrigem(db::DataSet& q, db::DataSet& t)
         db::DataSet& t;
         ~Fim()
         {
-            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
             if (t.Active()) t.First();
             t.EnableControls();
         }
@@ -278,16 +272,15 @@ void MontarRelatorioPorOrigem(db::DataSet& q, db::DataSet& t)
         const int n = q.RecordCount();
         if (bDetectarErroSQL)
             MostraAviso("Montando dados para o relatório.\rQtde de Registros encontrados: " + QString::number(n));
-        dmGlobal->PreparaSplashForm(n, "Aguarde. Consultando Dados do Relatório... ", "Mostrar");
+        FaseRelatorio fase("Aguarde. Consultando Dados do Relatório... ", n);
         if (!t.Active()) t.Open();
         for (q.First(); !q.Eof(); q.Next()) {
             EsLinha(t, {q.FieldByName("CODIGO").AsString().trimmed(), q.FieldByName("DESCRICAO").AsString().trimmed(),
                         q.FieldByName("COMPLEMENTO_DESC").AsString().trimmed(),
                         TextoNumeroRelatorio(q.FieldByName("ESTOQUE_MINIMO").AsFloat()),
                         TextoNumeroRelatorio(q.FieldByName("ESTOQUE").AsFloat())});
-            dmGlobal->PreparaSplashForm(q.RecNo(), "Aguarde. Consultando Dados do Relatório [registro " +
-                                                       QString::number(q.RecNo()) + " de " + QString::number(n) + "]... ",
-                                        "Incrementar");
+            fase.Avanca("Aguarde. Consultando Dados do Relatório [registro " + QString::number(q.RecNo()) + " de " +
+                        QString::number(n) + "]... ");
         }
     } catch (const db::EAbort&) {
         throw;
@@ -369,11 +362,7 @@ void CarregaDadosAnaliseInventario(const TFiltrosProdutoRelatorio& f, TResultado
     t.EmptyTable();
     struct Fim {
         db::MemTable& t;
-        ~Fim()
-        {
-            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
-            t.EnableControls();
-        }
+        ~Fim() { t.EnableControls(); }
     } fim{t};
     t.DisableControls();
     try {
@@ -392,7 +381,7 @@ void CarregaDadosAnaliseInventario(const TFiltrosProdutoRelatorio& f, TResultado
             MostraAviso("Não foi encontrado registro de inventário no início nem no final do período informado.");
             return;
         }
-        dmGlobal->PreparaSplashForm(total, "Iniciando a Análise.", "Mostrar");
+        FaseRelatorio fase("Iniciando a Análise.", total);
         db::Query& anterior = dmGlobal->quExec;
         db::Query& movimentos = dmGlobal->quLacoAux2;
         const QString contagem = QString::number(total);
@@ -400,7 +389,7 @@ void CarregaDadosAnaliseInventario(const TFiltrosProdutoRelatorio& f, TResultado
         for (produtos.First(); !produtos.Eof(); produtos.Next()) {
             ++n;
             Log("[TfmProdutosRelatorios64.CarregaDadosAnaliseInventario]", "Produto " + QString::number(n) + " de " + contagem);
-            dmGlobal->PreparaSplashForm(n, "Análisando item " + QString::number(n) + " de " + contagem, "Incrementar");
+            fase.Avanca("Análisando item " + QString::number(n) + " de " + contagem);
             const QString produto = produtos.FieldByName("CODIGO").AsString();
             const double precoAnterior = produtos.FieldByName("PRECOMEDIOINVENTARIOANTERIOR").AsFloat();
             const double precoFinal = produtos.FieldByName("PRECOMEDIOINVENTARIO").AsFloat();

@@ -41,13 +41,6 @@ QString FtPessoa(const TFiltrosProdutoRelatorio& f)
            " and nf.ENTRADA_SAIDA='E'))\n";
 }
 
-struct FtSplash {
-    FtSplash(int n, const QString& texto) { dmGlobal->PreparaSplashForm(n, texto, "Mostrar"); }
-    ~FtSplash() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-    FtSplash(const FtSplash&) = delete;
-    FtSplash& operator=(const FtSplash&) = delete;
-};
-
 void FtAdiciona(db::DataSet& t, const QStringList& colunas)
 {
     AdicionaRegistroClientDataSet(t, colunas.value(0), 0);
@@ -138,15 +131,15 @@ void CarregaDadosMesAMes(const TFiltrosProdutoRelatorio& f, TResultadosProdutoRe
 {
     TraceScope t("[TfmProdutosRelatorios64.CarregaDadosMesAMes]");
     if (!f.dataDe.isValid() || !f.dataAte.isValid()) MostraAviso("Período não Informado!", true);
-    const FtSplash splash(0, "Aguarde. Consultando Dados do Relatório... ");
+    FaseRelatorio fase("Aguarde. Consultando Dados do Relatório... ");
     std::unique_ptr<db::Query> q = CriarIBQueryComNomeePai("quMesAMesTmp");
     q->SetSQLText(InstrucaoMesAMes(f));
     if (bDetectarErroSQL) MostraAviso(q->SQLText());
-    dmGlobal->PreparaSplashForm(iContSplashForm, "Aguarde. Preparando Dados do Relatório... ", "Atualizar");
+    fase.Atualiza("Aguarde. Preparando Dados do Relatório... ", iContSplashForm);
     q->Open();
     q->FetchAll();
     iContSplashForm = q->RecordCount();
-    dmGlobal->PreparaSplashForm(iContSplashForm, "Aguarde. Organizando Dados do Relatório... ", "Atualizar");
+    fase.Atualiza("Aguarde. Organizando Dados do Relatório... ", iContSplashForm);
     q->First();
     if (!q->IsEmpty()) MontarRelatorioMesAMes(*q, MesesDoPeriodo(f.dataDe, f.dataAte), *r.jvmdHorizontal);
 }
@@ -200,9 +193,8 @@ void MontarRelatorioMesAMes(db::DataSet& q, int meses, db::DataSet& t)
         grupo.qtde[0] += qtde;
         grupo.valor[0] += valor;
         if (q.RecNo() % 20 == 0)
-            dmGlobal->PreparaSplashForm(q.RecNo(), "Aguarde. Ordenando Dados do Relatório... [Registro " +
-                                                       QString::number(q.RecNo()) + " de " + QString::number(total) + "]",
-                                        "Inc");
+            PosicionaFaseRelatorio(q.RecNo(), "Aguarde. Ordenando Dados do Relatório... [Registro " +
+                                                  QString::number(q.RecNo()) + " de " + QString::number(total) + "]");
     }
     if (!agrupador.isEmpty()) {
         escreve(rotulo(), grupo);
@@ -210,7 +202,6 @@ void MontarRelatorioMesAMes(db::DataSet& q, int meses, db::DataSet& t)
         acumula(geral, grupo);
     }
     escreve("TOTALIZADOR GERAL", geral);
-    dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
 }
 
 // ---- goals
@@ -253,12 +244,9 @@ void CarregaDadosRelatorioMetas(const TFiltrosProdutoRelatorio& f, TResultadosPr
 {
     TraceScope t("[TfmProdutosRelatorios64.CarregaDadosRelatorioMetas]");
     std::unique_ptr<db::Query> q;
-    struct Oculta {
-        ~Oculta() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-    } oculta;
     try {
         if (!f.dataDe.isValid() || !f.dataAte.isValid()) MostraAviso("Período não informado!", true);
-        dmGlobal->PreparaSplashForm(0, "Aguarde. Consultando Dados do Relatório... ", "Mostrar");
+        const FaseRelatorio fase("Aguarde. Consultando Dados do Relatório... ");
         q = CriarIBQueryComNomeePai("quRelMeta");
         q->SetSQLText(InstrucaoRelatorioMetas(f));
         PeriodoRelatorio(*q, f.dataDe, f.dataAte);
@@ -274,12 +262,12 @@ void CarregaDadosRelatorioMetas(const TFiltrosProdutoRelatorio& f, TResultadosPr
 void MontarRelatorioMetas(db::DataSet& q, db::DataSet& t)
 {
     TraceScope rastro("[TfmProdutosRelatorios64.MontarRelatorioMetas]");
-    dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+    AvancaFaseRelatorio();
     if (!t.Active()) t.Open();
     AdicionaRegistroClientDataSet(t, "", 0);
     double venda = 0, meta = 0, devolucao = 0, documentos = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+        AvancaFaseRelatorio();
         const double v = q.FieldByName("TOTALVENDA").AsFloat(), m = q.FieldByName("META").AsFloat();
         const double d = q.FieldByName("TOTALDEV").AsFloat();
         const int n = q.FieldByName("NUMDOCS").AsInteger();
@@ -451,7 +439,7 @@ void CarregaDadosDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, TResul
     TraceScope t("[TfmProdutosRelatorios64.CarregaDadosDiarioNFContasReceber]");
     std::unique_ptr<db::Query> q;
     {
-        const FtSplash splash(0, "Carregando informações");
+        const FaseRelatorio fase("Carregando informações");
         q = CriarIBQueryComNomeePai("quFatTmp");
         q->SetSQLText(InstrucaoDiarioNFContasReceber(f));
         if (bDetectarErroSQL) {
@@ -487,7 +475,7 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
     db::MemTable& tela = *r.JvMdFatDiarioComContasRecebTela;
     db::Query& cr = *r.quExec;
     std::vector<TTotais>& totais = FtTotais();
-    dmGlobal->PreparaSplashForm(0, "Buscando informações...", "Mostrar");
+    FaseRelatorio fase("Buscando informações...");
     struct Fim {
         db::MemTable& tela;
         ~Fim()
@@ -496,7 +484,6 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
                 if (tela.Active()) tela.First();
             });
             tela.EnableControls();
-            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
         }
     } fim{tela};
     totais.clear();
@@ -505,7 +492,7 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
     t.CreateDataSet();
     if (!q.Active()) q.Open();
     const int contagem = q.RecordCount();
-    dmGlobal->PreparaSplashForm(contagem, "Buscando informações...", "Atualizar");
+    fase.Atualiza("Buscando informações...", contagem);
     const auto pct = [&](int n, int de) { return FtNum(de > 0 ? double(n - 1) / de * 100 : 0.0); };
 
     // The daily rate of each document's branch, read once per branch.
@@ -544,14 +531,14 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
             t.Post();
             somaCs += cs;
             if (identificador == "F" && ++n % 20 == 0)
-                dmGlobal->PreparaSplashForm(n, "Filtrando relatório - " + pct(n, cr.RecordCount()) + "%", "Inc");
+                fase.Posiciona(n, "Filtrando relatório - " + pct(n, cr.RecordCount()) + "%");
         }
     };
     const auto fechaDocumento = [&] { totais.push_back({ant.documento, somaCs, somaVenda, somaCusto}); };
 
     for (q.First(); !q.Eof(); q.Next()) {
         const int n = q.RecNo();
-        if (n % 20 == 0) dmGlobal->PreparaSplashForm(n, "Montando relatório - " + pct(n, contagem) + "%", "Inc");
+        if (n % 20 == 0) fase.Posiciona(n, "Montando relatório - " + pct(n, contagem) + "%");
         const QString documento = q.FieldByName("DOCUMENTO").AsString().trimmed();
         if (!atual || documento != *atual) {
             parcelasRestantes("CR");
@@ -610,7 +597,7 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
         atual = documento;
         if (!cr.Eof()) cr.Next();
     }
-    dmGlobal->PreparaSplashForm(0, "Filtrando relatório", "Atualizar");
+    fase.Atualiza("Filtrando relatório");
     parcelasRestantes("F");
     if (atual) fechaDocumento();
 
@@ -618,10 +605,10 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
     std::map<QString, const TTotais*> porDocumento;
     for (const TTotais& e : totais) porDocumento[e.Documento] = &e;
     const int linhas = t.RecordCount();
-    dmGlobal->PreparaSplashForm(linhas, "Calculando Cs. Fin.", "Atualizar");
+    fase.Atualiza("Calculando Cs. Fin.", linhas);
     for (t.First(); !t.Eof(); t.Next()) {
         if (t.RecNo() % 20 == 0)
-            dmGlobal->PreparaSplashForm(t.RecNo(), "Calculando Cs. Fin. - " + pct(t.RecNo(), linhas) + "%", "Inc");
+            fase.Posiciona(t.RecNo(), "Calculando Cs. Fin. - " + pct(t.RecNo(), linhas) + "%");
         const auto it = porDocumento.find(t.FieldByName("Documento").AsString());
         if (it == porDocumento.end()) continue;
         t.Edit();
@@ -631,11 +618,10 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
         t.Post();
     }
     if (f.Opcao(2)) {
-        dmGlobal->PreparaSplashForm(linhas, "Calculando Cs. Fin. Sobre Vlr Venda", "Atualizar");
+        fase.Atualiza("Calculando Cs. Fin. Sobre Vlr Venda", linhas);
         for (t.First(); !t.Eof(); t.Next()) {
             if (t.RecNo() % 20 == 0)
-                dmGlobal->PreparaSplashForm(t.RecNo(), "Calculando Cs. Fin. Sobre Vlr Venda - " + pct(t.RecNo(), linhas) + "%",
-                                            "Inc");
+                fase.Posiciona(t.RecNo(), "Calculando Cs. Fin. Sobre Vlr Venda - " + pct(t.RecNo(), linhas) + "%");
             const auto it = porDocumento.find(t.FieldByName("Documento").AsString());
             if (it == porDocumento.end()) continue;
             const double venda = t.FieldByName("VlrVenda").AsFloat(), custo = t.FieldByName("VlrCusto").AsFloat();
@@ -647,7 +633,7 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
             t.Post();
         }
     }
-    dmGlobal->PreparaSplashForm(0, "Calculando Cs. Fin. Sobre Vlr Venda - " + FtNum(100) + "%", "Atualizar");
+    fase.Atualiza("Calculando Cs. Fin. Sobre Vlr Venda - " + FtNum(100) + "%");
     if (!t.Active()) t.Open();
     DesenhaRelatorioDiarioNFComContasReceb(f, t, tela);
 }

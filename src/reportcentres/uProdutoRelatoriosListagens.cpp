@@ -26,19 +26,14 @@ void LsLinha(db::DataSet& t, const QStringList& colunas)
         if (!colunas[i].isNull()) EditaRegistroClientDataSet(t, colunas[i], i);
 }
 
-struct LsOculta {
-    ~LsOculta() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-};
-
 // The loaders that swallow nothing but the silent abort: the period, the statement, the count, the builder.
 template <class Montar>
 void LsCarregaGuardado(const TFiltrosProdutoRelatorio& f, const char* nome, const QString& sql, const QString& semPeriodo,
                        Montar montar)
 {
-    const LsOculta oculta;
     try {
         if (!f.dataDe.isValid() || !f.dataAte.isValid()) MostraAviso(semPeriodo, true);
-        dmGlobal->PreparaSplashForm(0, "Aguarde. Consultando Dados do Relatório... ", "Mostrar");
+        const FaseRelatorio fase("Aguarde. Consultando Dados do Relatório... ");
         std::unique_ptr<db::Query> q = CriarIBQueryComNomeePai(nome);
         q->SetSQLText(sql);
         PeriodoRelatorio(*q, f.dataDe, f.dataAte);
@@ -99,7 +94,7 @@ void CarregaDadosPorFabricante(const TFiltrosProdutoRelatorio& f, TResultadosPro
 void MontarRelatorioPorFabricante(db::DataSet& q, db::DataSet& t)
 {
     TraceScope rastro("[TfmProdutosRelatorios64.MontarRelatorioPorFabricante]");
-    dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+    AvancaFaseRelatorio();
     if (!t.Active()) t.Open();
     AdicionaRegistroClientDataSet(t, "", 0);
     std::optional<QString> fabricante;
@@ -109,7 +104,7 @@ void MontarRelatorioPorFabricante(db::DataSet& q, db::DataSet& t)
         LsLinha(t, {rotulo, {}, {}, {}, {}, {}, {}, LsNum(a), LsNum(b), LsNum(c) + "  "});
     };
     for (q.First(); !q.Eof(); q.Next()) {
-        dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+        AvancaFaseRelatorio();
         const QString atual = q.FieldByName("FABRICANTE").AsString();
         // Rows without a manufacturer close with a subtotal of their own too.
         if (fabricante && atual != *fabricante) {
@@ -200,7 +195,8 @@ void MontarRelatorioPedidoPorVendedor(const TFiltrosProdutoRelatorio& f, db::Dat
     // The dates of the count are the edits' dates, written with four-digit years.
     const int contagem = dmGlobal->CarregaNumeroInteiro("count(ped.numero_pedido)", kLsJuncoesPedido.mid(5),
                                                         " where ped.numero_pedido is not null " + LsFiltrosPedido(f, false));
-    dmGlobal->PreparaSplashForm(contagem, "Aguarde. Consultando Dados do Relatório... ", "Mostrar");
+    std::optional<FaseRelatorio> fase;
+    fase.emplace("Aguarde. Consultando Dados do Relatório... ", contagem);
     const MontagemTabelaRelatorio fim(t);
     if (!t.Active()) t.Open();
     std::unique_ptr<db::Query> documento = CriarIBQueryComNomeePai("quPedTmpDocumento");
@@ -262,13 +258,12 @@ void MontarRelatorioPedidoPorVendedor(const TFiltrosProdutoRelatorio& f, db::Dat
             for (int i = 0; i < 5; ++i) s[i] = Trunc2Casas(s[i] + valores[i]);
             pedidoAnterior = pedido;
             vendedorAnterior = vendedor;
-            // the text repaints the whole window: at most ten times a second, and the last row's always (painting
-            // it at every row took most of a long listing's time)
+            // the bar moves with every row; the text repaints the whole window: at most ten times a second, and the
+            // last row's always (painting it at every row took most of a long listing's time)
+            fase->Posiciona(q.RecNo());
             if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100 || q.RecNo() == q.RecordCount()) {
-                dmGlobal->PreparaSplashForm(0, "Aguarde. Consultando Dados do Relatório [registro " +
-                                                   QString::number(q.RecNo()) + " de " +
-                                                   QString::number(q.RecordCount()) + "]... ",
-                                            "Atualizar");
+                fase->Atualiza("Aguarde. Consultando Dados do Relatório [registro " + QString::number(q.RecNo()) +
+                               " de " + QString::number(q.RecordCount()) + "]... ");
                 desdeOTexto.start();
             }
         }
@@ -279,7 +274,7 @@ void MontarRelatorioPedidoPorVendedor(const TFiltrosProdutoRelatorio& f, db::Dat
         TratarExcecaoBanco("TfmProdutosRelatorios64.MontarRelatorioPedidoPorVendedor", e);
         MostraAviso(TratarExcecao(e));
     }
-    dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
+    fase.reset();
     subtotal("TOTAL");
 }
 
@@ -317,7 +312,7 @@ void MontarRelatorioCodigoTotalGrupo(db::DataSet& q, db::DataSet& t)
     if (!t.Active()) t.Open();
     double quantidade = 0, total = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+        AvancaFaseRelatorio();
         const double a = q.FieldByName("QUANTIDADE").AsFloat(), c = q.FieldByName("TOTALUNIT").AsFloat();
         LsLinha(t, {q.FieldByName("CODIGO").AsString().trimmed(), q.FieldByName("DESCRICAO").AsString().trimmed(),
                     q.FieldByName("CODIGOGRUPO").AsString().trimmed(), q.FieldByName("DESCRICAOGRUPO").AsString().trimmed(),

@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextStream>
@@ -129,6 +130,96 @@ public:
     std::unique_ptr<TCalculoComissao> comissao;
     std::unique_ptr<db::MemTable> totais;
 };
+
+// The moves of the progress window at which the centre's reports are stopped, each one a move of the loader's phase
+// after some rows were written (the report's own bar moves at every column a loader writes).
+constexpr int kParadaConsumo = 6;
+constexpr int kParadaOrigem = 12;
+constexpr int kParadaInventario = 9;
+constexpr int kParada3Niveis = 30;
+constexpr int kParadaDiario = 53;
+constexpr int kParadaMesAMes = 138;
+constexpr int kParadaFabricante = 6;
+constexpr int kParadaPedidos = 26;
+constexpr int kParadaMetas = 6;
+constexpr int kParadaGrupo = 10;
+
+// The product report centre from its menu item: the report chosen in its tree, the period typed, "Pesquisar".
+void PesquisaCentroProdutos(const QString& relatorio, int opcao = -1)
+{
+    AbrirJanelaModulo("TfmProdutosRelatorios64", ModoJanela::PrimeiroUso, "Outros Relatórios");
+    ASSERT_NE(fmProdutosRelatorios64, nullptr);
+    QWidget* c = fmProdutosRelatorios64;
+    QTreeWidget* arvore = OperacoesLongas::W<QTreeWidget>(c, "tvRelatorios");
+    QTreeWidgetItem* no = arvore->topLevelItem(0);
+    for (const QString& p : relatorio.split(" > ")) {
+        QTreeWidgetItem* achado = nullptr;
+        for (int i = 0; no && i < no->childCount(); ++i)
+            if (no->child(i)->text(0) == p)
+                achado = no->child(i);
+        no = achado;
+    }
+    ASSERT_NE(no, nullptr) << relatorio.toStdString();
+    arvore->setCurrentItem(no);
+    if (opcao >= 0)
+        OperacoesLongas::W<QListWidget>(c, "cklsOpcoesRel")->item(opcao)->setCheckState(Qt::Checked);
+    OperacoesLongas::W<ui::DateEdit>(c, "deDataDe")->SetText("01/01/24");
+    OperacoesLongas::W<ui::DateEdit>(c, "deDataAte")->SetText("31/03/24");
+    OperacoesLongas::W<QAbstractButton>(c, "btPesquisar")->click();
+}
+
+// n products 101.. each sold once on 15/02/24 for 10,00 × its number by seller V000n to customer 00001
+void VendasCentro(OperacoesLongas& t, int n)
+{
+    t.Empresa("PRSALVARPOSICAO = 'N', PRSALVARDESCCOM = 'N', UGOUTROSRELATORIOS = 'S', UGGERAL = '2'");
+    t.Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('00001', '1')");
+    t.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Cliente Um', 'SP')");
+    for (int d = 1; d <= n; ++d) {
+        const QString produto = QString::number(100 + d);
+        t.Executa(QString("insert into AUGC0501 (FCOD, FNOME, FTIPO, OBJETIVO) values ('V000%1', 'VENDEDOR %1', 'V', "
+                          "1000)")
+                      .arg(d));
+        t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS, ESTOQUE) values ('" + produto + "', 'PRODUTO " +
+                  produto + "', '4', 10)");
+        t.Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, ENTRADA_SAIDA, "
+                          "DATA, VENDEDOR_DOC, TOTAL_DOC) values (%1, '1', '01', '00001', '00001', 'S', '2024-02-15', "
+                          "'V000%1', %2)")
+                      .arg(d)
+                      .arg(10 * d));
+        t.Executa(QString("insert into ACEM14IT (SEQUENCIA, DOCUMENTO, COD_CLI, SERIE, COD_OP, MELOCAL, CODIGOPRODUTO, "
+                          "VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT, QUNATIDADEPRODUTO, MEITCFOP, DATA, VENDEDOR) values "
+                          "(1, %1, '00001', '1', '00001', '01', '%2', %3, %3, 1, '00001', '2024-02-15', 'V000%1')")
+                      .arg(d)
+                      .arg(produto)
+                      .arg(10 * d));
+    }
+}
+
+// n more items of 1,00 of product 105 in the first document, for the reports that move every 20 rows
+void ItensCentro(OperacoesLongas& t, int n)
+{
+    t.Executa(QString("execute block as declare i integer = 2; begin while (i <= %1) do begin insert into ACEM14IT "
+                      "(SEQUENCIA, DOCUMENTO, COD_CLI, SERIE, COD_OP, MELOCAL, CODIGOPRODUTO, VALOR_UNITARIOPRODUTO, "
+                      "VALOR_TOTAL_UNIT, QUNATIDADEPRODUTO, MEITCFOP, DATA, VENDEDOR) values (:i, 1, '00001', '1', "
+                      "'00001', '01', '105', 1, 1, 1, '00001', '2024-02-15', 'V0001'); i = i + 1; end end")
+                  .arg(n + 1));
+}
+
+// A report stopped half-way leaves none of its tables filled, so nothing half is printed or exported; the stop
+// came at a move of the loader's own phase, the second bar under the report's.
+void ConfereCentroParado(OperacoesLongas& t, int parada, const QString& fase)
+{
+    TfmProdutosRelatorios64* c = fmProdutosRelatorios64;
+    ASSERT_NE(c, nullptr);
+    for (db::MemTable* tabela : {&c->jvmdHorizontal, &c->jvmdVertical, &c->JvMdFatDiarioComContasReceb,
+                                 &c->JvMdFatDiarioComContasRecebTela})
+        EXPECT_EQ(tabela->Active() ? tabela->RecordCount() : 0, 0) << tabela->Name.toStdString();
+    const QList<ui::ProgressShown>& m = t.tela->Progress();
+    ASSERT_GE(m.size(), parada);
+    EXPECT_TRUE(m[parada - 1].text.startsWith(fase)) << m[parada - 1].text.toStdString();
+    EXPECT_EQ(fmProgresso ? fmProgresso->Niveis() : 0, 2) << "one window, the phase a bar of its own";
+    EXPECT_TRUE(t.tela->MessageTexts().isEmpty()) << t.tela->MessageTexts().join("|").toStdString();
+}
 
 const OperacaoLonga kOperacoes[] = {
     {"GerarNFTodaSelecao", "Faturamento > Emissão de Nota Fiscal > Gerar NF Toda Seleção", "feitos",
@@ -688,6 +779,96 @@ const OperacaoLonga kOperacoes[] = {
          EXPECT_EQ(t.totais->Active() ? t.totais->RecordCount() : 0, 0);
          EXPECT_EQ(t.tela->LastMessage(), "Cálculo dos totais interrompido pelo usuário. Nenhum total foi calculado.");
      }},
+
+    {"CentroPorCodigoConsumo", "Produtos > Outros Relatórios > Por Código (Consumo) > Pesquisar", "inteira",
+     [](OperacoesLongas& t) { VendasCentro(t, 5); },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Por Código (Consumo)"); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaConsumo, "Aguarde. Consultando Dados do Relatório"); },
+     kParadaConsumo},
+
+    {"CentroPorOrigem", "Produtos > Outros Relatórios > Por Origem > Pesquisar", "inteira",
+     [](OperacoesLongas& t) { VendasCentro(t, 5); },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Por Origem"); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaOrigem, "Aguarde. Consultando Dados do Relatório"); },
+     kParadaOrigem},
+
+    {"CentroAnaliseInventario", "Produtos > Outros Relatórios > Análise de Inventário > Pesquisar", "inteira",
+     [](OperacoesLongas& t) {
+         VendasCentro(t, 5);
+         // each product's inventory at the ends of the period's first and last months, at the same average
+         for (int d = 1; d <= 5; ++d)
+             for (const char* data : {"2024-01-31", "2024-03-31"})
+                 t.Executa(QString("insert into ACEC11BL (BLLOCAL, BLCODIGOPRODUTO, BLDATA, LECODIGO, BLPRECOMEDIO) "
+                                   "values ('01', '%1', '%2', '1', 2)")
+                               .arg(100 + d)
+                               .arg(data));
+     },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Análise de Inventário"); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaInventario, "Análisando item"); },
+     kParadaInventario},
+
+    {"CentroCurvaEm3Niveis", "Produtos > Outros Relatórios > Curva ABC > Em 3 Níveis > Pesquisar", "inteira",
+     [](OperacoesLongas& t) { VendasCentro(t, 5); },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Curva ABC > Em 3 Níveis"); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParada3Niveis, "Aguarde. Consultando Dados do Relatório"); },
+     kParada3Niveis},
+
+    {"CentroDiarioContasReceber", "Produtos > Outros Relatórios > Faturamento > Diário com Contas a Receber > Pesquisar",
+     "inteira",
+     [](OperacoesLongas& t) {
+         VendasCentro(t, 5);
+         ItensCentro(t, 40);
+     },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Faturamento > Diário com Contas a Receber"); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaDiario, "Calculando Cs. Fin."); },
+     kParadaDiario},
+
+    {"CentroMesAMes", "Produtos > Outros Relatórios > Faturamento > Mês a Mês > Pesquisar", "inteira",
+     [](OperacoesLongas& t) {
+         VendasCentro(t, 5);
+         ItensCentro(t, 40);
+     },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Faturamento > Mês a Mês", 0); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaMesAMes, "Aguarde. Ordenando Dados do Relatório"); },
+     kParadaMesAMes},
+
+    {"CentroPorFabricante", "Produtos > Outros Relatórios > Faturamento > Por Fabricante > Pesquisar", "inteira",
+     [](OperacoesLongas& t) { VendasCentro(t, 5); },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Faturamento > Por Fabricante"); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaFabricante, "Aguarde. Consultando Dados do Relatório"); },
+     kParadaFabricante},
+
+    {"CentroPedidosPorVendedor", "Produtos > Outros Relatórios > Pedidos > Por Vendedor > Pesquisar", "inteira",
+     [](OperacoesLongas& t) {
+         VendasCentro(t, 0);
+         t.Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('V0001', 'ANA', 'V')");
+         for (int p = 1; p <= 5; ++p) {
+             const QString pedido = QString::number(p).rightJustified(5, '0');
+             t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('" + QString::number(100 + p) +
+                       "', 'PRODUTO')");
+             t.Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, CODIGO_VENDEDOR) values ('" +
+                       pedido + "', '2024-02-15', '00001', 'V0001')");
+             t.Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+                               "('%1', 1, '%2', 1, 10, 10)")
+                           .arg(pedido)
+                           .arg(100 + p));
+         }
+     },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Pedidos > Por Vendedor"); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaPedidos, "Aguarde. Consultando Dados do Relatório [registro"); },
+     kParadaPedidos},
+
+    {"CentroMetas", "Produtos > Outros Relatórios > Relatório de Metas > Pesquisar", "inteira",
+     [](OperacoesLongas& t) { VendasCentro(t, 5); },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Relatório de Metas"); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaMetas, "Aguarde. Consultando Dados do Relatório"); },
+     kParadaMetas},
+
+    {"CentroPorCodigoTotalGrupo", "Produtos > Outros Relatórios > Por Código Total Grupo > Pesquisar", "inteira",
+     [](OperacoesLongas& t) { VendasCentro(t, 5); },
+     [](OperacoesLongas&) { PesquisaCentroProdutos("Por Código Total Grupo"); },
+     [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaGrupo, "Aguarde. Consultando Dados do Relatório"); },
+     kParadaGrupo},
 };
 
 TEST_P(OperacoesLongas, ProgressoModalEParadaSemNadaPelaMetade)

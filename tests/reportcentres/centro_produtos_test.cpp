@@ -16,8 +16,10 @@
 #include "platform/ui/Edits.h"
 #include "reportcentres/uProdutoRelatorios.h"
 #include "reportcentres/uProdutoRelatoriosCurvas.h"
+#include "reportcentres/uProdutoRelatoriosEstoque.h"
 #include "reportcentres/uProdutoRelatoriosHorizontal.h"
 #include "reportcentres/uProdutoRelatoriosVertical.h"
+#include "shared/uProgresso.h"
 #include "shared/uSplashStatus.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/ScriptedInteraction.h"
@@ -724,6 +726,43 @@ TEST_F(CentroProdutos, MontagemMostraOProgressoEParaSemMeioRelatorio)
         else
             EXPECT_GE(progresso.passos, c.linhas);
         EXPECT_TRUE(W<QPushButton>("btPesquisar")->isEnabled());
+        EXPECT_TRUE(ui.MessageTexts().isEmpty()) << ui.MessageTexts().join("|").toStdString();
+    }
+}
+
+// A loader run by itself, outside the centre's search, shows its phase on the module's progress window, modal, one
+// move per product, and hides it at its end; a stop at a move ends it with the silent abort and the window hidden
+// too (emptying what it wrote is the centre's part).
+TEST_F(CentroProdutos, CarregadorSozinhoMostraSuaFaseEParaEmSilencio)
+{
+    TFiltrosProdutoRelatorio f;
+    f.relatorio = "Por Origem";
+    struct Caso {
+        const char* nome;
+        int parada;
+        int linhas;   // the six products of the fixture, or the two written before the stop
+    };
+    for (const Caso& c : {Caso{"ate_o_fim", 0, 6}, Caso{"parado_no_segundo_produto", 3, 2}}) {
+        SCOPED_TRACE(c.nome);
+        TResultadosProdutoRelatorio r = P().Resultados();
+        if (r.jvmdHorizontal->Active()) r.jvmdHorizontal->EmptyTable();
+        const int antes = int(ui.Progress().size());
+        ui.StopProgressAt(c.parada);
+        if (c.parada)
+            EXPECT_THROW(CarregaDadosPorOrigem(f, r), db::EAbort);
+        else
+            CarregaDadosPorOrigem(f, r);
+        EXPECT_EQ(r.jvmdHorizontal->RecordCount(), c.linhas);
+        const QList<ui::ProgressShown> movimentos = ui.Progress().mid(antes);
+        ASSERT_EQ(movimentos.size(), c.parada ? c.parada : 1 + 6) << "the window shown, then a move per product";
+        EXPECT_EQ(movimentos[0].text, "Aguarde. Consultando Dados do Relatório... ");
+        for (const ui::ProgressShown& m : movimentos) {
+            EXPECT_EQ(m.window, "fmProgresso");
+            EXPECT_TRUE(m.modal) << m.text.toStdString();
+            EXPECT_EQ(m.maximum, 6);
+        }
+        EXPECT_EQ(movimentos.last().position, c.parada ? 2 : 6);
+        EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
         EXPECT_TRUE(ui.MessageTexts().isEmpty()) << ui.MessageTexts().join("|").toStdString();
     }
 }
