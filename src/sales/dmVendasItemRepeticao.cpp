@@ -14,6 +14,7 @@
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/InteractionUses.h"
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,6 +23,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using vendas::NumeroDe;
@@ -63,6 +65,10 @@ struct TdmVendas::RepeticaoDoLaco {
         double quantidade = 0, estoqueProduto = 0, reservaLida = 0;
         bool estoqueVerificado = false, creditoVerificado = false;
         double quantidadeVerificada = 0, totalVerificado = 0;
+        // the columns its repeats bind, and their insert (a null column without a default is left out: it is null
+        // all the same)
+        std::vector<int> ligadas;
+        db::Query* insercao = nullptr;
     };
     bool repete = false, repetidos = false;
     bool reservaNaEntrada = false, reservaAposGravar = false;   // the entry's and the after-post's reservation
@@ -74,6 +80,9 @@ struct TdmVendas::RepeticaoDoLaco {
     unsigned long mensagens = 0, usos = 0;
     std::unique_ptr<db::Query> insercao;
     QStringList colunas;
+    // the item's columns a null would not leave null (a default, an identity), read once
+    std::optional<QSet<QString>> comValorProprio;
+    std::map<QString, std::unique_ptr<db::Query>> insercoesReduzidas;
 
     void ParaDeObservar()
     {
@@ -210,6 +219,30 @@ void TdmVendas::LinhaPelasRegras(const QString& linha, bool gravada)
         (m.reservado >= 0 && NumeroDe(m.valores[m.reservado]) != laco_.reservaUsada) ||
         (m.estoqueVerificado && laco_.disponivelVerificado != estoque))
         return;
+    if (!r->comValorProprio) {
+        r->comValorProprio.emplace();
+        db::Query q(&dm_.Database1, &dm_.IBTransaction1);
+        q.SetSQLText("select trim(rf.RDB$FIELD_NAME) from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME "
+                     "= rf.RDB$FIELD_SOURCE where rf.RDB$RELATION_NAME = 'AVEC85IT' and (rf.RDB$DEFAULT_SOURCE is not "
+                     "null or f.RDB$DEFAULT_SOURCE is not null or rf.RDB$IDENTITY_TYPE is not null)");
+        for (q.Open(); !q.Eof(); q.Next())
+            r->comValorProprio->insert(q.Fields(0).AsString().toUpper());
+    }
+    QStringList nomes, parametros;
+    for (int i = 0; i < m.valores.size(); ++i)
+        if (!m.valores[i].isNull() || i == m.cod || i == m.ordem || i == m.estoque || i == m.reservado ||
+            i == m.modificado || r->comValorProprio->contains(r->colunas[i])) {
+            m.ligadas.push_back(i);
+            nomes << r->colunas[i];
+            parametros << ":" + r->colunas[i];
+        }
+    std::unique_ptr<db::Query>& reduzida = r->insercoesReduzidas[nomes.join(',')];
+    if (!reduzida) {
+        reduzida = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1);
+        reduzida->SetSQLText("insert into AVEC85IT (" + nomes.join(", ") + ") values (" + parametros.join(", ") + ")");
+        reduzida->Prepare();
+    }
+    m.insercao = reduzida.get();
     r->itens.emplace(linha, std::move(m));
 }
 
@@ -252,10 +285,10 @@ bool TdmVendas::LinhaPeloItemFeito(const QString& linha)
     if (r->reservaNaEntrada && !m.produto.trimmed().isEmpty())
         fiscal->Reservado(m.produto, true, m.colecao);
     try {
-        db::Params& p = r->insercao->GetParams();
-        for (int i = 0; i < v.size(); ++i)
-            p[i].SetValue(v[i]);
-        r->insercao->ExecSQL();
+        db::Params& p = m.insercao->GetParams();
+        for (size_t k = 0; k < m.ligadas.size(); ++k)
+            p[int(k)].SetValue(v[m.ligadas[k]]);
+        m.insercao->ExecSQL();
     } catch (const std::exception&) {
         // the line goes through the rules, which report it as they do
         r->repete = false;
