@@ -1,6 +1,7 @@
 // Message boxes, password checks and the master user, all through the interaction service.
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
+#include "core/uMensagensContadas.h"
 #include "platform/ui/Interaction.h"
 #include <QApplication>
 #include <QPointer>
@@ -62,13 +63,18 @@ bool CaixaPropria()
     return (GeralProprio() || !EmpresaAberta()) && !dm::ProgramaAgente() && !ExecucaoDesassistida();
 }
 
+unsigned long mensagensAoUsuario = 0;
+
 } // namespace
+
+unsigned long MensagensAoUsuario() { return mensagensAoUsuario; }
 
 void RegistrarAvisoExtenso(AvisoExtensoFn fn) { JanelaAvisoExtenso() = std::move(fn); }
 void RegistrarCaixasMensagem(CaixasMensagem caixas) { Caixas() = std::move(caixas); }
 
 void MostraAviso(const QString& texto, bool abortar)
 {
+    ++mensagensAoUsuario;
     const QString tag = "[TdmGlobal.MostraAviso]";
     Log(tag, texto);
     const QString mostrado = ui::WithoutAbortText(texto);
@@ -86,6 +92,7 @@ void MostraAviso(const QString& texto, bool abortar)
 
 void MostraErro(const QString& texto)
 {
+    ++mensagensAoUsuario;
     const QString tag = "[TdmGlobal.MostraErro]";
     Log(tag, "Mensagem:" + texto);
     const QString mostrado = ui::WithoutAbortText(texto);
@@ -102,6 +109,7 @@ void MostraErro(const QString& texto)
 
 QString MostraPergunta(const QString& pergunta, const QStringList& botoes)
 {
+    ++mensagensAoUsuario;
     const QString tag = "[MostraPergunta]";
     Log(tag, "Pergunta:" + pergunta);
     QString resposta;
@@ -121,6 +129,7 @@ QString MostraPergunta(const QString& pergunta, const QStringList& botoes)
 
 void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool abortar, const QString& titulo)
 {
+    ++mensagensAoUsuario;
     const QString tag = "[TdmGlobal.MostraAvisoExtenso]";
     const QString mostrado = ui::WithoutAbortText(texto);
     if (bDesligarMensagens || !dm::NaThreadDaJanela()) {

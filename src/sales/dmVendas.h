@@ -413,6 +413,16 @@ public:
     // Items of the order posted one after another by `corpo` (a file's lines): each item's save runs whole, the
     // order's totals once after the last, as each save would leave them (also when `corpo` raises).
     void ItensEmLaco(const std::function<void()>& corpo);
+    // Inside ItensEmLaco, a file's line is a product code, a quantity, a delivery date and a remark (`linha`
+    // holds them as one text). LinhaPeloItemFeito stores it from the item the rules made of the same line
+    // before, when that item stood for its line alone (see LinhaPelasRegras) and what the rules read of the
+    // order's items since still gives the same (its number and place, the product's stock and reservation, the
+    // customer's credit); false when the line must go through the rules.
+    bool LinhaPeloItemFeito(const QString& linha);
+    // Around a line posted through the rules (`gravada`: the post stored it): what it ran on the server and
+    // said to the user tells whether its item may stand for the same line again.
+    void InicioLinhaPelasRegras();
+    void LinhaPelasRegras(const QString& linha, bool gravada);
     void quVendaItemCODIGOSetText(db::Field& campo, const QString& texto);
     void quVendaItemCODIGOChange(db::Field& campo);
     void quVendaItemQUANTIDADESetText(db::Field& campo, const QString& texto);
@@ -623,6 +633,7 @@ private:
     // as running figures (the order is the window's, locked by it; only the loop's own posts add items): the next
     // item number and, per product (and location), the quantity already in the order. Off when a rule may write
     // items of the order by itself (compositions, production) and after any post that is not a new item.
+    struct RepeticaoDoLaco;
     struct FigurasDoLaco {
         bool ativo = false, inserindo = false;
         QString pedido;
@@ -631,8 +642,16 @@ private:
         std::map<QString, QVariant> lidos;      // rows the loop never writes (operations, customers, quotes, costs)
         // the product's row of the entry (its reservation is the running one of the fiscal part)
         std::map<QString, std::unique_ptr<db::MemTable>> produtos;
+        // what the last entry and save read that changes from item to item
+        double estoqueProduto = 0, reservaLida = 0, reservaUsada = 0;
+        bool estoqueVerificado = false, estoqueAgiu = false, creditoVerificado = false, creditoAgiu = false;
+        double quantidadeVerificada = 0, disponivelVerificado = 0, totalVerificado = 0;
+        // the lines whose item stands for their repeats (dmVendasItemRepeticao.cpp)
+        std::shared_ptr<RepeticaoDoLaco> repeticao;
     } laco_;
     bool FigurasDoLacoValem() const;
+    void IniciaRepeticaoDoLaco();
+    bool ConcluiRepeticaoDoLaco();   // true when a line was stored from an item already made
     // `ler` once per key inside the import's loop, every time outside it.
     QVariant LidoNoLaco(const QString& chave, const std::function<QVariant()>& ler);
 

@@ -451,6 +451,9 @@ void TdmVendas::EntradaProduto(db::DataSet& produto)
                                         : prod("QTDE_PRODUCAO").AsFloat();
     item("ESTOQUE").SetAsFloat(prod("ESTOQUE").AsFloat() - reservado);
     item("RESERVADO").SetAsFloat(reservado);
+    laco_.estoqueProduto = prod("ESTOQUE").AsFloat();
+    laco_.reservaLida = prod("QTDE_PRODUCAO").AsFloat();
+    laco_.reservaUsada = reservado;
     // a kit's availability from its components
     const QString origem = prod("COM_FAB_S_FS").AsString();
     if (Opcao("GPPESQPRODCALCULO").toUpper() == "M" && prod("UNIDADE_MEDIDA").AsString().trimmed().toUpper() == "CJ" &&

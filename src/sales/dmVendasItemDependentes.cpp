@@ -297,6 +297,7 @@ void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
     laco_ = FigurasDoLaco{};
     laco_.ativo = FigurasDoLacoValem();
     laco_.pedido = quVenda.FieldByName("NUMERO_PEDIDO").AsString();
+    IniciaRepeticaoDoLaco();
     const bool reservas = laco_.ativo && dmFiscal();
     if (reservas)
         dmFiscal()->IniciaReservasDoPedido(laco_.pedido);
@@ -305,7 +306,9 @@ void TdmVendas::ItensEmLaco(const std::function<void()>& corpo)
     if (laco_.ativo)
         quVendaItem.ForcedRefresh = false;
     const auto fim = [this, reservas, refresca] {
-        const bool relidos = !quVendaItem.ForcedRefresh && refresca;
+        // lines stored from an item already made are not in the dataset: it is read again
+        const bool repetidos = ConcluiRepeticaoDoLaco();
+        const bool relidos = (!quVendaItem.ForcedRefresh && refresca) || repetidos;
         quVendaItem.ForcedRefresh = refresca;
         laco_ = FigurasDoLaco{};
         // the products' reservations the items stored make, written once

@@ -149,12 +149,17 @@ void TdmVendas::PVVerificaEstoquePendencia(double d)
     if (Opcao("I_PEDIDOS").toUpper() == "S" && (item("VEITENTREGA").AsString() == "F" || item("VEITENTREGA").AsString() == "E"))
         return sai();
     const double q = item("QUANTIDADE").AsFloat(), j = PVItemQuantidadeJaLancada();
-    if (!(q + j > d) || item("ORIGEM").AsString() == "7" || pedido("TIPO_OP").AsString() == "C" ||
-        pedido("OPERACAO").DisplayText() == "00000" || pedido("AUX2").AsString() == "1")
-        return sai();
     const QString negativo = Opcao("ACEITA_NEGATIVO").toUpper();
-    if (negativo != "N" && negativo != "A" && negativo != "C")
+    // what ends the check whatever the quantities
+    const bool semEfeito = item("ORIGEM").AsString() == "7" || pedido("TIPO_OP").AsString() == "C" ||
+                           pedido("OPERACAO").DisplayText() == "00000" || pedido("AUX2").AsString() == "1" ||
+                           (negativo != "N" && negativo != "A" && negativo != "C");
+    laco_.estoqueVerificado = !semEfeito;
+    laco_.quantidadeVerificada = q;
+    laco_.disponivelVerificado = d;
+    if (!(q + j > d) || semEfeito)
         return sai();
+    laco_.estoqueAgiu = true;
     const QString reserva = Opcao("UGDESABILITARESERVA").toUpper();
     const QString produto = item("CODIGO").AsString();
     const QString inicio = "Quantidade disponível de \"" + item("DESCRICAO").DisplayText() + "\" INSUFICIENTE." + "\r" +

@@ -303,8 +303,11 @@ void TdmVendas::LimiteCreditoItem(db::DataSet& ds)
     const double outros = NumeroDe(Valor(dm_, "select sum(TOTAL_UNIT) from AVEC85IT where NUMERO_PEDIDO = ? and COD <> ?",
                                        {numero, item("COD").AsInteger()}));
     const double total = item("TOTAL_UNIT").AsFloat();
+    laco_.creditoVerificado = true;
+    laco_.totalVerificado = total;
     if (outros + total <= rLimitePedido)
         return;
+    laco_.creditoAgiu = true;
     const QString operacao = quVenda.FieldByName("OPERACAO").AsString();
     const QString tipo = TipoOperacao(operacao);
     QString credito = TextoDe(Valor(dm_, "select OFCREDITO from AFVC0901 where COD_OP = ?", {operacao}));

@@ -623,19 +623,21 @@ void TfmProdutoImportarMovimento::AbrirMovimentoTexto(const QString& arquivo)
     TraceScope t("[TfmProdutoImportarMovimento.AbrirMovimentoTexto]");
     ui::BusyCursor ampulheta;
     cdsArquivo.DisableControls();
+    ui::ProgressWindow& progresso = ui::progress();
     struct Final {
         db::MemTable& tabela;
+        ui::ProgressWindow& progresso;
         ~Final()
         {
             if (tabela.State() == db::DataSetState::dsInsert || tabela.State() == db::DataSetState::dsEdit)
                 tabela.Cancel();
-            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
+            progresso.Finish();
             tabela.EnableControls();
         }
-    } fim{cdsArquivo};
+    } fim{cdsArquivo, progresso};
 
     const QStringList linhas = LerLinhasArquivo(arquivo);
-    dmGlobal->PreparaSplashForm(int(linhas.size()), "Abrindo registros do arquivo...", "Mostrar");
+    progresso.Start(int(linhas.size()), "Abrindo registros do arquivo...");
     cdsArquivo.Close();
     cdsArquivo.CreateDataSet();
 
@@ -676,6 +678,14 @@ void TfmProdutoImportarMovimento::AbrirMovimentoTexto(const QString& arquivo)
     // the progress text is set when the window paints it, not for every line of a long file
     QElapsedTimer desdeOTexto;
     for (int n = 0; n < linhas.size(); ++n) {
+        if (progresso.AbortRequested()) {
+            // part of a file would import as if it were the whole: the grid is left empty
+            cdsArquivo.Close();
+            cdsArquivo.CreateDataSet();
+            progresso.Finish();
+            MostraAviso("Leitura do arquivo cancelada. Nenhum registro foi carregado.");
+            return;
+        }
         leitura.textos.clear();
         leitura.divididos.clear();
         cdsArquivo.Append();
@@ -690,15 +700,16 @@ void TfmProdutoImportarMovimento::AbrirMovimentoTexto(const QString& arquivo)
             cdsArquivo.Cancel();
             cdsArquivo.Close();
             cdsArquivo.CreateDataSet();
-            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
+            progresso.Finish();
             MostraErro(recusa);
         }
         cdsArquivo.Post();
         if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100) {
-            dmGlobal->PreparaSplashForm(0, "Carregando " + QString::number(n) + "º produto...", "Atualizar");
+            progresso.Step("Carregando " + QString::number(n) + "º produto...");
             desdeOTexto.start();
+        } else {
+            progresso.Step();
         }
-        dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
     }
     cdsArquivo.First();
     t(QString::number(linhas.size()) + " linhas");

@@ -292,15 +292,16 @@ void TfmProdutoImportarMovimento::ImportarRegistroMovimento()
     const db::DataSet::Event antesGravar = mov.BeforePost, depoisGravar = mov.AfterPost;
     mov.BeforePost = nullptr;
     mov.AfterPost = nullptr;
+    ui::ProgressWindow& progresso = ui::progress();
     AoSair sempre([&] {
         mov.BeforePost = antesGravar;
         mov.AfterPost = depoisGravar;
         cdsArquivo.EnableControls();
+        progresso.Finish();
         fiscal.CarregaDocumentoItem(documento, cliente, serie, operacao, filial, true);
-        dm.PreparaSplashForm(0, {}, "Ocultar");
         bAtualizarEstoque = false;
     });
-    dm.PreparaSplashForm(cdsArquivo.RecordCount(), "Importando...", "Mostrar");
+    progresso.Start(cdsArquivo.RecordCount(), "Importando...");
 
     const bool parcial = Modo() == ModoImportacao::Entrada && ckImpParc().isChecked();
     const bool algumSelecionado = Grade().SelectedCount() > 0;
@@ -393,94 +394,110 @@ void TfmProdutoImportarMovimento::ImportarRegistroMovimento()
     for (const ColunaItemImportado& c : colunasItem)
         colunas << c.coluna;
 
-    QElapsedTimer desdeOTexto;
-    for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
-        ++registro;
-        if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100) {
-            dm.PreparaSplashForm(0, "Lendo " + QString::number(registro) + "º Registro", "Atualizar");
-            desdeOTexto.start();
-        }
-        dm.PreparaSplashForm(0, {}, "Incrementar");
-        const QString produto = campo("prCodigo");
-        const QString lote = campo("moLote");
-        const QString chave = chaveDaLinha();
+    // the file's items, their stock and the document's weights are one unit: a stop leaves the document as it was
+    bool parado = false;
+    try {
+        dm.UmaUnidade("SP_IMPORTA_DOCUMENTO", [&] {
+            QElapsedTimer desdeOTexto;
+            for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
+                if (progresso.AbortRequested()) {
+                    parado = true;
+                    throw db::EAbort();
+                }
+                ++registro;
+                if (!desdeOTexto.isValid() || desdeOTexto.elapsed() >= 100) {
+                    progresso.Step("Lendo " + QString::number(registro) + "º Registro");
+                    desdeOTexto.start();
+                } else {
+                    progresso.Step();
+                }
+                const QString produto = campo("prCodigo");
+                const QString lote = campo("moLote");
+                const QString chave = chaveDaLinha();
 
-        bool tomada = true;
-        if (parcial) {
-            const bool jaImportada = importadas.contains(chave.toUpper() + '\n' + lote);
-            tomada = !jaImportada && (!algumSelecionado || Grade().IsSelected(cdsArquivo.GetBookmark()));
-        }
-        const QVariantMap p = tomada && !produto.trimmed().isEmpty() ? dadosProduto(produto) : QVariantMap();
-        if (p.isEmpty()) {
-            naoImportados << RetornaCampoTamanho(produto, 11) + " - " + campo("prDescricao");
-            continue;
-        }
-        if (!hora)
-            hora = HoraDocumento(mov);   // raises before anything of the first row is written
-        if (sequencia == 0)
-            sequencia = seguinteNoDocumento();
+                bool tomada = true;
+                if (parcial) {
+                    const bool jaImportada = importadas.contains(chave.toUpper() + '\n' + lote);
+                    tomada = !jaImportada && (!algumSelecionado || Grade().IsSelected(cdsArquivo.GetBookmark()));
+                }
+                const QVariantMap p = tomada && !produto.trimmed().isEmpty() ? dadosProduto(produto) : QVariantMap();
+                if (p.isEmpty()) {
+                    naoImportados << RetornaCampoTamanho(produto, 11) + " - " + campo("prDescricao");
+                    continue;
+                }
+                if (!hora)
+                    hora = HoraDocumento(mov);   // raises before anything of the first row is written
+                if (sequencia == 0)
+                    sequencia = seguinteNoDocumento();
 
-        const Numeros n = numerosDaLinha();
-        ValoresItem v;
-        v.documento = documento;
-        v.serie = serie;
-        v.operacao = operacao;
-        v.filial = filial;
-        v.cliente = cliente;
-        v.produto = produto.trimmed();   // a fixed-width file pads the code
-        v.lote = lote;
-        v.local = local;
-        v.chave = chave;
-        v.data = data;
-        v.hora = QDateTime(QDate(1899, 12, 30), *hora);
-        v.agora = QDateTime::currentDateTime();
-        v.unidade = p.value("UNIDADE_MEDIDA").toString().left(2);
-        v.baixa = baixa;
-        v.valorUnitario = n.valorUnitario;
-        v.taras = n.taras;
-        v.quantidade = n.quantidade;
-        v.balanco = n.balanco;
-        double embalagem = numero("moitEmbalagem");
-        if (embalagemPorUnidade) {
-            embalagemAtual.ParamByName("P1").SetAsString(produto);
-            embalagemAtual.Open();
-            embalagem = embalagemAtual.Eof() ? 1 : embalagemAtual.Fields(0).AsFloat() + 1;
-            embalagemAtual.Close();
-            dm.ExecutaNaQuery(t.Tag(), "update ACEC1101 set PRULTIMAEMBALAGEM = :E where CODIGO = :C", gravaEmbalagem,
-                              {embalagem, produto.trimmed()}, true);
-        }
-        v.embalagem = QString::number(embalagem, 'g', 15);
-        v.total = n.total;
-        v.custo = p.value("PCO_CUSTO").toDouble();
-        v.venda = p.value("PCO_VENDA").toDouble();
-        v.sequencia = sequencia;
-        QVariantList valores;
-        for (const ColunaItemImportado& c : colunasItem)
-            valores << c.valor(v);
-        if (dm.InsertTable("ACEM14IT", colunas, valores, &insercao)) {
-            ++importados;
-            ++sequencia;
-            if (parcial)
-                importadas.insert(chave.toUpper() + '\n' + lote);
-            if (somaEstoque)
-                fiscal.SomaEstoque(v.produto, v.quantidade);
-        } else {
-            sequencia = seguinteNoDocumento();   // another station may have written the document meanwhile
-        }
+                const Numeros n = numerosDaLinha();
+                ValoresItem v;
+                v.documento = documento;
+                v.serie = serie;
+                v.operacao = operacao;
+                v.filial = filial;
+                v.cliente = cliente;
+                v.produto = produto.trimmed();   // a fixed-width file pads the code
+                v.lote = lote;
+                v.local = local;
+                v.chave = chave;
+                v.data = data;
+                v.hora = QDateTime(QDate(1899, 12, 30), *hora);
+                v.agora = QDateTime::currentDateTime();
+                v.unidade = p.value("UNIDADE_MEDIDA").toString().left(2);
+                v.baixa = baixa;
+                v.valorUnitario = n.valorUnitario;
+                v.taras = n.taras;
+                v.quantidade = n.quantidade;
+                v.balanco = n.balanco;
+                double embalagem = numero("moitEmbalagem");
+                if (embalagemPorUnidade) {
+                    embalagemAtual.ParamByName("P1").SetAsString(produto);
+                    embalagemAtual.Open();
+                    embalagem = embalagemAtual.Eof() ? 1 : embalagemAtual.Fields(0).AsFloat() + 1;
+                    embalagemAtual.Close();
+                    dm.ExecutaNaQuery(t.Tag(), "update ACEC1101 set PRULTIMAEMBALAGEM = :E where CODIGO = :C",
+                                      gravaEmbalagem, {embalagem, produto.trimmed()}, true);
+                }
+                v.embalagem = QString::number(embalagem, 'g', 15);
+                v.total = n.total;
+                v.custo = p.value("PCO_CUSTO").toDouble();
+                v.venda = p.value("PCO_VENDA").toDouble();
+                v.sequencia = sequencia;
+                QVariantList valores;
+                for (const ColunaItemImportado& c : colunasItem)
+                    valores << c.valor(v);
+                if (dm.InsertTable("ACEM14IT", colunas, valores, &insercao)) {
+                    ++importados;
+                    ++sequencia;
+                    if (parcial)
+                        importadas.insert(chave.toUpper() + '\n' + lote);
+                    if (somaEstoque)
+                        fiscal.SomaEstoque(v.produto, v.quantidade);
+                } else {
+                    sequencia = seguinteNoDocumento();   // another station may have written the document meanwhile
+                }
+            }
+
+            // the document's weights from all its items
+            const QVariantMap pesos =
+                Linha(t.Tag(),
+                      "select coalesce(sum(QUNATIDADEPRODUTO), 0) as LIQUIDO, coalesce(sum(coalesce("
+                      "QUNATIDADEPRODUTO, 0) + coalesce(QTDE_POSTERIOR_BALANCO, 0)), 0) as BRUTO from ACEM14IT where "
+                      "DOCUMENTO = :P1 and SERIE = :P2 and COD_CLI = :P3 and COD_OP = :P4 and MELOCAL = :P5",
+                      {documento, serie, cliente, operacao, filial});
+            mov.Edit();
+            mov.FieldByName("PESO_LIQ").SetAsFloat(pesos.value("LIQUIDO").toDouble());
+            mov.FieldByName("PESO_BRUTO").SetAsFloat(pesos.value("BRUTO").toDouble());
+            mov.Post();
+        });
+    } catch (const std::exception& e) {
+        if (!parado || !OperacaoAbortada(e))
+            throw;
+        MostraAviso("Importação cancelada. Nenhum item do arquivo foi gravado no documento.");
+        return;
     }
-
-    // the document's weights from all its items
-    const QVariantMap pesos =
-        Linha(t.Tag(), "select coalesce(sum(QUNATIDADEPRODUTO), 0) as LIQUIDO, coalesce(sum(coalesce(QUNATIDADEPRODUTO, "
-                       "0) + coalesce(QTDE_POSTERIOR_BALANCO, 0)), 0) as BRUTO from ACEM14IT where DOCUMENTO = :P1 "
-                       "and SERIE = :P2 and COD_CLI = :P3 and COD_OP = :P4 and MELOCAL = :P5",
-              {documento, serie, cliente, operacao, filial});
-    mov.Edit();
-    mov.FieldByName("PESO_LIQ").SetAsFloat(pesos.value("LIQUIDO").toDouble());
-    mov.FieldByName("PESO_BRUTO").SetAsFloat(pesos.value("BRUTO").toDouble());
-    mov.Post();
-    dm.ConfirmaRetendo();
-    dm.PreparaSplashForm(0, {}, "Ocultar");
+    progresso.Finish();
     t("Importados: " + QString::number(importados) + " Não importados: " + QString::number(naoImportados.size()));
 
     if (naoImportados.isEmpty()) {
@@ -574,6 +591,12 @@ bool TfmProdutoImportarMovimento::ImportarItensArquivo(db::Query& item, const Co
         cdsArquivo.EnableControls();
         progresso.Finish();
     });
+    // a sales order's item made of a line stands for the same line again (the order's rules keep what changes)
+    TdmVendas* vendas = dmVendas() && &item == &dmVendas()->quVendaItem ? dmVendas() : nullptr;
+    db::Field& quantidade = cdsArquivo.FieldByName("moitQuantidade");
+    db::Field* valor = colunas.valor ? &cdsArquivo.FieldByName("moitValor") : nullptr;
+    db::Field& data = cdsArquivo.FieldByName("moitData");
+    db::Field& observacao = cdsArquivo.FieldByName("moitObservacao");
     progresso.Start(cdsArquivo.RecordCount(), "Importando...");
     for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
         if (progresso.AbortRequested())
@@ -582,17 +605,31 @@ bool TfmProdutoImportarMovimento::ImportarItensArquivo(db::Query& item, const Co
         const QString produto = cdsArquivo.FieldByName("prCodigo").AsString();
         if (produto.isEmpty() || existe(produto).toInt() <= 0)
             continue;
+        const QString linha = vendas ? produto.trimmed() + '\n' + QString::number(quantidade.AsFloat(), 'g', 17) + '\n' +
+                                           (valor ? QString::number(valor->AsFloat(), 'g', 17) : QString()) + '\n' +
+                                           data.AsString() + '\n' + observacao.AsString()
+                                     : QString();
+        if (vendas && vendas->LinhaPeloItemFeito(linha))
+            continue;
+        bool gravada = false;
+        if (vendas)
+            vendas->InicioLinhaPelasRegras();
+        AoSair observada([&] {
+            if (vendas)
+                vendas->LinhaPelasRegras(linha, gravada);
+        });
         try {
             item.Append();
             item.FieldByName("CODIGO").SetText(produto.trimmed());
-            item.FieldByName("QUANTIDADE").SetAsFloat(cdsArquivo.FieldByName("moitQuantidade").AsFloat());
-            if (colunas.valor)
-                item.FieldByName(colunas.valor).SetAsFloat(cdsArquivo.FieldByName("moitValor").AsFloat());
-            const QDate entrega = TextoParaData(cdsArquivo.FieldByName("moitData").AsString());
+            item.FieldByName("QUANTIDADE").SetAsFloat(quantidade.AsFloat());
+            if (valor)
+                item.FieldByName(colunas.valor).SetAsFloat(valor->AsFloat());
+            const QDate entrega = TextoParaData(data.AsString());
             if (entrega.isValid())
                 item.FieldByName(colunas.entrega).SetAsDateTime(QDateTime(entrega, QTime(0, 0)));
-            item.FieldByName(colunas.observacao).SetAsString(cdsArquivo.FieldByName("moitObservacao").AsString());
+            item.FieldByName(colunas.observacao).SetAsString(observacao.AsString());
             item.Post();
+            gravada = true;
         } catch (const std::exception& e) {
             // stored, then failed in its follow-ups: half an item, which the unit must take back
             if (item.State() != db::DataSetState::dsInsert && item.State() != db::DataSetState::dsEdit &&

@@ -20,11 +20,13 @@
 #include "invoicing/uNotaFiscalRegras.h"
 #include "messaging/Uemailauto.h"
 #include "finance/dmFinanceiro.h"
+#include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Settings.h"
 #include "platform/ui/Guard.h"
 #include "principal/uBancoDados.h"
+#include "sales/uProdutoImportarMovimento.h"
 #include "sales/uServicosVendas.h"
 #include "shared/uConfigEmail.h"
 #include "shared/uProgresso.h"
@@ -45,6 +47,13 @@
 namespace {
 
 class OperacoesLongas;
+
+// The text import's window of the two import rows, kept from their fixture to their check.
+std::unique_ptr<TfmProdutoImportarMovimento>& JanelaImportacao()
+{
+    static std::unique_ptr<TfmProdutoImportarMovimento> janela;
+    return janela;
+}
 
 // One long operation: where the clerk starts it, its fixture, the run, what a stop keeps and the check of it.
 struct OperacaoLonga {
@@ -869,6 +878,64 @@ const OperacaoLonga kOperacoes[] = {
      [](OperacoesLongas&) { PesquisaCentroProdutos("Por Código Total Grupo"); },
      [](OperacoesLongas& t) { ConfereCentroParado(t, kParadaGrupo, "Aguarde. Consultando Dados do Relatório"); },
      kParadaGrupo},
+
+    {"ImportacaoTextoLeitura", "Pedido de Venda > Importar > 5)Texto > &Abrir Arquivo", "inteira",
+     [](OperacoesLongas& t) {
+         t.Executa("delete from AUGC11IP where IPIDENTIFICADOR = 11");
+         t.Executa("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPHORIZONTAL, IPCAMPOTAMANHO, "
+                   "IPDIVIDIR) values (90001, 11, 'CodigoItem', 1, 4, 0)");
+         t.Executa("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPHORIZONTAL, IPCAMPOTAMANHO, "
+                   "IPDIVIDIR) values (90002, 11, 'Quantidade', 5, 3, 0)");
+         t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA) values ('P1', 'PRODUTO P1', "
+                   "'UN', 2)");
+         QStringList linhas;
+         for (int i = 1; i <= 8; ++i)
+             linhas << "P1  " + QString::number(i).rightJustified(3);
+         ASSERT_TRUE(GravarLinhasArquivo(t.Arquivo("pedido.txt"), linhas));
+         JanelaImportacao() = std::make_unique<TfmProdutoImportarMovimento>("PEDIDOVENDA");
+     },
+     [](OperacoesLongas& t) { ui::Guard([&] { JanelaImportacao()->AbrirMovimentoTexto(t.Arquivo("pedido.txt")); }); },
+     [](OperacoesLongas& t) {
+         // part of a file would import as if it were the whole: the grid holds none of its lines
+         EXPECT_TRUE(JanelaImportacao()->cdsArquivo.IsEmpty());
+         EXPECT_EQ(t.tela->LastMessage(), "Leitura do arquivo cancelada. Nenhum registro foi carregado.");
+         JanelaImportacao().reset();
+     }},
+
+    {"ImportacaoTextoDocumento", "Documento de Estoque > Importar > Importar &Registros", "inteira",
+     [](OperacoesLongas& t) {
+         t.Executa("delete from AUGC11IP where IPIDENTIFICADOR = 4");
+         t.Executa("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPHORIZONTAL, IPCAMPOTAMANHO, "
+                   "IPDIVIDIR) values (90003, 4, 'CodigoItem', 1, 4, 0)");
+         t.Executa("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPHORIZONTAL, IPCAMPOTAMANHO, "
+                   "IPDIVIDIR) values (90004, 4, 'Quantidade', 5, 5, 0)");
+         t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, ESTOQUE) values ('P1', "
+                   "'PRODUTO P1', 'UN', 2, 100)");
+         t.Executa("update or insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '5', 'ENTRADA') "
+                   "matching (COD_OP)");
+         t.Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, HORA_SAIDA) "
+                   "values (321, 'E1', '01', '00001', 5, '2026-03-10', '10:15')");
+         dmFiscal()->CarregarDocumento("321", "00001", "E1", "5", "01");
+         QStringList linhas;
+         for (int i = 1; i <= 8; ++i)
+             linhas << "P1  " + QString::number(i).rightJustified(5);
+         ASSERT_TRUE(GravarLinhasArquivo(t.Arquivo("entrada.txt"), linhas));
+         JanelaImportacao() = std::make_unique<TfmProdutoImportarMovimento>("ENTRADA");
+         JanelaImportacao()->AbrirMovimentoTexto(t.Arquivo("entrada.txt"));
+         t.tela->Clear();   // the reading's own moves
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Sim", "Tem certeza de que deseja importar itens?");
+         ui::Guard([&] { JanelaImportacao()->ImportarRegistroMovimento(); });
+     },
+     [](OperacoesLongas& t) {
+         // the items, their stock and the document's weights are one unit: the document is left as it was
+         EXPECT_EQ(t.Conta("ACEM14IT", "where DOCUMENTO = 321"), 0);
+         EXPECT_EQ(t.Valor("select ESTOQUE from ACEC1101 where CODIGO = 'P1'").toDouble(), 100);
+         EXPECT_EQ(t.Valor("select coalesce(PESO_LIQ, 0) from ACEM1401 where DOCUMENTO = 321").toDouble(), 0);
+         EXPECT_EQ(t.tela->LastMessage(), "Importação cancelada. Nenhum item do arquivo foi gravado no documento.");
+         JanelaImportacao().reset();
+     }},
 };
 
 TEST_P(OperacoesLongas, ProgressoModalEParadaSemNadaPelaMetade)

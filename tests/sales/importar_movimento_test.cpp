@@ -938,6 +938,7 @@ TEST_F(ImportacaoPedidoEstoque, CancelarDesfazOArquivoInteiro)
     const QString cabecalho = ColunasDoPedido("00042"), reservas = Reservas();
     TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
     j.AbrirMovimentoTexto(Arquivo({"P4    2     02", "P3    3", "P4    1", "P3    1", "P4    5"}));
+    tela->Clear();   // the reading's own moves
     tela->AnswerQuestion("Sim", "Tem certeza");
     tela->StopProgressAt(4);   // shown, then the first three lines: the third is stored before the stop is seen
     EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
@@ -963,6 +964,208 @@ TEST_F(ImportacaoPedidoEstoque, CancelarDesfazOArquivoInteiro)
     EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
     EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 5);
     EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+}
+
+// Every stored column of an order's items, one text per item in sequence order. Three columns are left out: the
+// order's number (each order has its own), UGMODIFICADO, the moment the rules saved the item, and UGINSERIDOREG, the
+// moment the server stored it.
+QStringList ItensGravados(const QString& pedido)
+{
+    QStringList r;
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+    q.SetSQLText("select * from AVEC85IT where NUMERO_PEDIDO = :N order by COD");
+    q.ParamByName("N").SetAsString(pedido);
+    for (q.Open(); !q.Eof(); q.Next()) {
+        QStringList valores;
+        for (int c = 0; c < q.FieldCount(); ++c) {
+            const db::Field& f = q.Fields(c);
+            if (f.FieldName != "NUMERO_PEDIDO" && f.FieldName != "UGMODIFICADO" && f.FieldName != "UGINSERIDOREG")
+                valores << f.FieldName + "=" + (f.IsNull() ? QStringLiteral("<null>") : f.AsString());
+        }
+        r << valores.join(" | ");
+    }
+    return r;
+}
+
+// A file's repeated lines stored without the rules running again for each must store what the rules store: each
+// configuration imports a file into one order, then the same lines are typed one by one into another, and the
+// items (every column), the order's header and the products' reservations must be the same.
+struct CasoRepeticao {
+    const char* nome;
+    std::vector<const char*> preparo;   // statements run before the orders are made
+    const char* empresa;                // the company's options ("" none)
+    const char* cliente;
+    bool naFila;                        // the order is queued for invoicing: its items reserve stock
+    std::vector<std::pair<const char*, const char*>> linhas;   // product, quantity as the file writes it
+    double total;                       // the order's total worked out by hand (< 0: not worked out)
+};
+
+class RepeticaoDeLinhas : public ImportacaoPedido, public ::testing::WithParamInterface<CasoRepeticao> {
+public:
+    void NovoPedido(const QString& numero, const CasoRepeticao& c)
+    {
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
+                "DATA_EMISSAO, IMPRESSO_NF) values ('" + numero + "', '01', '0', '" + c.cliente + "', '1', '01', "
+                "current_date, '" + (c.naFila ? "N" : "S") + "')");
+        Vendas().quVendaItem.Close();
+        Vendas().CarregaPedidoVenda(numero);
+    }
+    QString Reservas()
+    {
+        return Valor("select list(CODIGO || '=' || coalesce(cast(QTDE_PRODUCAO as numeric(18, 3)), -1), ' ') from "
+                     "(select CODIGO, QTDE_PRODUCAO from ACEC1101 order by CODIGO)").toString();
+    }
+};
+
+TEST_P(RepeticaoDeLinhas, ArquivoGravaOQueAsLinhasDigitadasGravam)
+{
+    const CasoRepeticao& c = GetParam();
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
+            "('P3', 'Arruela', 'UN', 2.5, 1, 10)");
+    for (const char* sql : c.preparo)
+        Executa(sql);
+    if (*c.empresa)
+        Empresa(c.empresa);
+    const QString reservasAntes = Reservas();
+    QStringList arquivo;
+    for (const auto& [produto, quantidade] : c.linhas)
+        arquivo << QString(produto).leftJustified(4) + QString(quantidade).rightJustified(3);
+
+    NovoPedido("00042", c);
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    j.AbrirMovimentoTexto(Arquivo(arquivo));
+    tela->Clear();
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    const QStringList avisosImportados = tela->MessageTexts();
+    // the order's dataset shows every item stored
+    const int itensNaTela = Vendas().quVendaItem.RecordCount();
+    dmGlobal->SalvarAlteracoes(Vendas().quVenda);
+    const QStringList importados = ItensGravados("00042");
+    const QString cabecalhoImportado = ColunasDoPedido("00042"), reservasImportadas = Reservas();
+    EXPECT_EQ(itensNaTela, importados.size());
+    if (c.total >= 0)
+        EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '00042'").toDouble(), c.total);
+
+    // the same lines typed one by one into another order, the first taken away
+    Executa("delete from AVEC85IT where NUMERO_PEDIDO = '00042'");
+    Executa("update AVEC8501 set IMPRESSO_NF = 'S' where NUMERO_PEDIDO = '00042'");
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 0");
+    ASSERT_EQ(Reservas(), reservasAntes);
+    NovoPedido("00043", c);
+    tela->Clear();
+    db::Query& item = Vendas().quVendaItem;
+    for (const auto& [produto, quantidade] : c.linhas) {
+        ui::Guard([&] {
+            try {
+                item.Append();
+                item.FieldByName("CODIGO").SetText(produto);
+                item.FieldByName("QUANTIDADE").SetAsFloat(QString(quantidade).replace(',', '.').toDouble());
+                item.FieldByName("OBS").SetAsString(QString());
+                item.Post();
+            } catch (...) {
+                if (item.State() == db::DataSetState::dsInsert)
+                    item.Cancel();
+                throw;
+            }
+        });
+    }
+    dmGlobal->SalvarAlteracoes(Vendas().quVenda);
+    const QStringList digitados = ItensGravados("00043");
+    ASSERT_EQ(importados.size(), digitados.size());
+    for (int i = 0; i < importados.size(); ++i) {
+        // the columns that differ, named
+        const QStringList a = importados[i].split(" | "), b = digitados[i].split(" | ");
+        QStringList diferentes;
+        for (int k = 0; k < std::min(a.size(), b.size()); ++k)
+            if (a[k] != b[k])
+                diferentes << a[k] + " (digitado " + b[k] + ")";
+        EXPECT_TRUE(diferentes.isEmpty() && a.size() == b.size())
+            << "item " << i + 1 << ": " << diferentes.join(", ").toStdString();
+    }
+    EXPECT_EQ(cabecalhoImportado, ColunasDoPedido("00043"));
+    EXPECT_EQ(reservasImportadas, Reservas());
+    // the warnings the rules gave: each line's, as a clerk typing them sees them
+    QStringList avisosDigitados = tela->MessageTexts();
+    avisosDigitados << "Operação efetuada com sucesso!";
+    EXPECT_EQ(avisosImportados, avisosDigitados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configuracoes, RepeticaoDeLinhas,
+    ::testing::Values(
+        // by hand: three lines of 2 x 10,00 and two of 3 x 3,00
+        CasoRepeticao{"simples", {}, "", "00001", false,
+                      {{"1234", "2"}, {"P2", "3"}, {"1234", "2"}, {"P2", "3"}, {"1234", "2"}}, 78},
+        // by hand: three lines of 1,5 x 3,00 and two of 2,5 x 3,00
+        CasoRepeticao{"fracionada", {}, "", "00001", false,
+                      {{"P2", "1,5"}, {"P2", "2,5"}, {"P2", "1,5"}, {"P2", "2,5"}, {"P2", "1,5"}}, 28.5},
+        CasoRepeticao{"desconto", {"update ACEC1101 set DESCONTO = 10 where CODIGO = 'P2'"}, "", "00001", false,
+                      {{"P2", "3"}, {"P2", "3"}, {"1234", "1"}, {"P2", "3"}}, -1},
+        CasoRepeticao{"ipi",
+                      {"update ACEC1101 set AIQ_IPI = 5 where CODIGO = '1234'", "update AFVC0901 set VAL_ITEM_IPI = 'S'"},
+                      "", "00001", false, {{"1234", "2"}, {"1234", "2"}, {"1234", "3"}, {"1234", "2"}}, -1},
+        CasoRepeticao{"icms_base_reduzida",
+                      {"update ACEC1101 set PERCENTUAL_ICMS = 18, ICMS_PARA_REDUCAO = 33.33",
+                       "update AFVC0901 set ASSUME_ICMS_SN = 'S'"},
+                      "", "00001", false, {{"1234", "2"}, {"P2", "1"}, {"1234", "2"}, {"P2", "1"}}, -1},
+        CasoRepeticao{"imposto_do_item", {"update ACEC1101 set PERCENTUAL_ICMS = 18, AIQ_IPI = 10"}, "PVIMPOSTO = 'S'",
+                      "00001", false, {{"1234", "2"}, {"1234", "2"}, {"P2", "4"}, {"P2", "4"}}, -1},
+        // by hand: 8,00 while fewer than the 6 units of the promotion are sold (0, 2 and 4 before the first three
+        // lines), 10,00 once they are (6 before the fourth): 3 x 2 x 8,00 + 2 x 2 x 10,00
+        CasoRepeticao{"promocao_ate_uma_quantidade",
+                      {"update ACEC1101 set PRPRECOPROMOCIONAL = 8, PRQUANTIDADEPROMOCAO = 6, PRINICIOPROMOCAO = "
+                       "current_date - 1, PRDATAPROMOCAO = current_date + 1 where CODIGO = '1234'"},
+                      "", "00001", false,
+                      {{"1234", "2"}, {"1234", "2"}, {"1234", "2"}, {"1234", "2"}, {"1234", "2"}}, 88},
+        CasoRepeticao{"preco_do_cliente",
+                      {"insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDDESCONTO, PDVALOR) values (1, 'P2', '00001', 0, "
+                       "2.5)"},
+                      "PVDESCONTOPRCL = 'S'", "00001", false, {{"P2", "2"}, {"P2", "2"}, {"1234", "1"}, {"P2", "2"}},
+                      -1},
+        CasoRepeticao{"cliente_sem_preco_proprio",
+                      {"insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDDESCONTO, PDVALOR) values (1, 'P2', '00001', 0, "
+                       "2.5)"},
+                      "PVDESCONTOPRCL = 'S'", "00002", false, {{"P2", "2"}, {"P2", "2"}, {"1234", "1"}, {"P2", "2"}},
+                      -1},
+        // P3 has 10 in stock and the queued order reserves what it holds: the lines are cut once it runs out
+        CasoRepeticao{"estoque_cortado", {}, "ACEITA_NEGATIVO = 'N', UGDESABILITARESERVA = 'P'", "00001", true,
+                      {{"P3", "2"}, {"P3", "2"}, {"P3", "2"}, {"P3", "2"}, {"P3", "2"}, {"P3", "1"}}, -1},
+        // a shortfall only warns: the warning is each line's
+        CasoRepeticao{"estoque_avisado", {}, "ACEITA_NEGATIVO = 'A'", "00001", true,
+                      {{"1234", "2"}, {"1234", "2"}, {"P3", "4"}, {"P3", "4"}, {"P3", "4"}}, -1}),
+    [](const ::testing::TestParamInfo<CasoRepeticao>& i) { return std::string(i.param.nome); });
+
+// A line repeated is stored by its insert alone: the rules run for the first line of each kind, and each repeat
+// costs the import one statement.
+TEST_F(ImportacaoPedido, LinhaRepetidaCustaUmaInsercao)
+{
+    Pedido("00001");
+    auto conta = [&](int repeticoes) {
+        Executa("delete from AVEC85IT");
+        Vendas().quVendaItem.Close();
+        Vendas().CarregaPedidoVenda("00042");
+        QStringList linhas;
+        for (int i = 0; i < repeticoes; ++i)
+            linhas << "1234  2" << "P2    1";
+        TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+        j.AbrirMovimentoTexto(Arquivo(linhas));
+        tela->AnswerQuestion("Sim", "Tem certeza");
+        std::vector<db::LoggedRun> log;
+        db::SetStatementLog(&log);
+        EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+        db::SetStatementLog(nullptr);
+        EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 2 * repeticoes);
+        return int(std::count_if(log.begin(), log.end(), [](const db::LoggedRun& r) {
+            return r.kind == db::LoggedRun::Execute || r.kind == db::LoggedRun::Cursor;
+        }));
+    };
+    conta(1);   // the order's sums are kept from its first reading on
+    const int dez = conta(5), vinte = conta(10);
+    EXPECT_EQ(vinte - dez, 10) << "one insert for each of the 10 more lines";
+    // the totals are those of the 20 items: 10 x 2 x 10,00 and 10 x 1 x 3,00
+    EXPECT_DOUBLE_EQ(Vendas().quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 230);
 }
 
 class ImportacaoCompra : public Importacao {

@@ -1,4 +1,5 @@
 #include "Interaction.h"
+#include "InteractionUses.h"
 #include "Edits.h"
 #include "Form.h"
 #include "Guard.h"
@@ -132,9 +133,16 @@ QString WithoutAbortText(const QString& text)
     return t.trimmed();
 }
 
+namespace {
+unsigned long interactionUses = 0;
+}
+
+unsigned long InteractionUses() { return interactionUses; }
+
 Interaction& interaction()
 {
     static QtInteraction qtDialogs;
+    ++interactionUses;
     if (installed)
         return *installed;
     return defaultService ? *defaultService : qtDialogs;
