@@ -181,6 +181,16 @@ void TfmProgresso::SetText(const QString& text)
 
 void TfmProgresso::Finish() { PGDesativa(); }
 
+void TfmProgresso::RetiraNiveis(int aPartirDe)
+{
+    while (int(niveis.size()) >= std::max(aPartirDe, 2)) {
+        delete niveis.back().rotulo;
+        delete niveis.back().barra;
+        niveis.pop_back();
+    }
+    Atualiza();
+}
+
 QString TfmProgresso::TextoNivel(int nivel) const
 {
     const Nivel* n = Achar(nivel);
@@ -222,4 +232,46 @@ void TfmProgresso::Atualiza()
         return;
     ultimaAtualizacao = agora;
     QCoreApplication::processEvents();
+}
+
+FaseProgresso::FaseProgresso(int total, const QString& texto, Parada parada) : parada_(parada)
+{
+    if (fmProgresso && fmProgresso->isVisible() && &ui::progress() == &progressoDoModulo) {
+        nivel_ = fmProgresso->Niveis() + 1;
+        fmProgresso->PGIniciaFaseManual(texto, total, nivel_);
+        return;
+    }
+    ui::progress().Start(total, texto);
+    if (parada_ == SemParada && fmProgresso && &ui::progress() == &progressoDoModulo)
+        fmProgresso->btCancelar->setEnabled(false);
+}
+
+FaseProgresso::~FaseProgresso()
+{
+    if (nivel_ == 0)
+        ui::progress().Finish();
+    else if (fmProgresso)
+        fmProgresso->RetiraNiveis(nivel_);
+}
+
+void FaseProgresso::Passo(const QString& texto)
+{
+    ++passos_;
+    if (nivel_ == 0)
+        ui::progress().Step(texto);
+    else if (fmProgresso)
+        fmProgresso->PGAtualizaFaseManual(texto, passos_, nivel_);
+}
+
+void FaseProgresso::Texto(const QString& texto)
+{
+    if (nivel_ == 0)
+        ui::progress().SetText(texto);
+    else if (fmProgresso)
+        fmProgresso->PGAtualizaFaseManual(texto, passos_, nivel_);
+}
+
+bool FaseProgresso::Interrompida() const
+{
+    return nivel_ == 0 && parada_ == ComParada && ui::progress().AbortRequested();
 }

@@ -48,6 +48,7 @@ public:
     bool AbortRequested() const override { return bCancelado; }
 
     int Niveis() const { return int(niveis.size()); }
+    void RetiraNiveis(int aPartirDe);                    // the levels from this one up go (the first stays)
     QString TextoNivel(int nivel) const;                 // what the level shows now
     int PosicaoNivel(int nivel) const;
     int MaximoNivel(int nivel) const;
@@ -77,3 +78,27 @@ extern TfmProgresso* fmProgresso;
 
 // The module's progress seam, the one ui::progress() gives unless a caller installed another.
 ui::ProgressWindow& ProgressoPadraoDoModulo();
+
+// The progress of one long routine for as long as it lives. Alone it shows the progress window (modal, its stop
+// pressed at will); called inside a longer run whose window shows already, it is a level of that window below
+// the run's, taken away at its end, and the stop belongs to the run, which ends at its own boundary, so that the
+// routine runs whole. SemParada: the routine cannot stop half-way (its statements commit one by one), the button
+// is off while it runs alone.
+class FaseProgresso {
+public:
+    enum Parada { ComParada, SemParada };
+    FaseProgresso(int total, const QString& texto, Parada parada = ComParada);
+    ~FaseProgresso();
+    FaseProgresso(const FaseProgresso&) = delete;
+    FaseProgresso& operator=(const FaseProgresso&) = delete;
+    void Passo(const QString& texto = {});               // one step more; a text replaces the phase's
+    void Texto(const QString& texto);
+    bool Interrompida() const;                           // the user asked this routine to stop
+    bool DentroDeOutra() const { return nivel_ > 0; }
+    int Passos() const { return passos_; }
+
+private:
+    int nivel_ = 0;   // its level in the longer run's window; 0 when it shows the window alone
+    int passos_ = 0;
+    Parada parada_;
+};
