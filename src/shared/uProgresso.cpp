@@ -133,8 +133,28 @@ void TfmProgresso::PGAtualizaFaseManual(const QString& texto, int posicao, int n
     Nivel& n = N(nivel);
     if (!texto.isEmpty())
         n.texto = texto;
-    n.barra->setValue(std::clamp(posicao, 0, n.barra->maximum()));
-    Mostra(n);
+    {
+        // between two repaints the bar and its text only mark themselves dirty: the bar repainted itself at
+        // each visible step, which cost a fast routine more than its rows
+        const bool pinta = isVisible() && (ultimaAtualizacao < 0 || Relogio() - ultimaAtualizacao >= 100);
+        struct SemPintura {
+            QWidget* a;
+            QWidget* b;
+            ~SemPintura()
+            {
+                if (a) {
+                    a->setUpdatesEnabled(true);
+                    b->setUpdatesEnabled(true);
+                }
+            }
+        } semPintura{pinta ? nullptr : n.barra, n.rotulo};
+        if (!pinta) {
+            n.barra->setUpdatesEnabled(false);
+            n.rotulo->setUpdatesEnabled(false);
+        }
+        n.barra->setValue(std::clamp(posicao, 0, n.barra->maximum()));
+        Mostra(n);
+    }
     Avisa(n);
     Atualiza();
 }
