@@ -22,6 +22,7 @@
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "shared/uGlobal.h"
+#include "shared/uProgresso.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uVendasCotado.h"
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 TfmVendasCotado* fmVendasCotado = nullptr;
 
@@ -191,7 +193,10 @@ bool TfmVendasCotado::event(QEvent* e)
             ui_->dblcVendedor->SetListSource(&dmParceiros->quVendedor, "FCOD", "FNOME");
             if (escolhido.isValid() && !escolhido.isNull()) ui_->dblcVendedor->SetKeyValue(escolhido);
         });
-    else if (e->type() == QEvent::WindowDeactivate && dmParceiros && !ui_->dblcVendedor->KeyValue().isValid())
+    // the search's own progress window takes the activation for a while: that is no leaving of the window, and
+    // the sellers' list stays for the seller chosen next
+    else if (e->type() == QEvent::WindowDeactivate && dmParceiros && !ui_->dblcVendedor->KeyValue().isValid() &&
+             !(fmProgresso && fmProgresso->isVisible()))
         dmParceiros->quVendedor.Close();
     return ui::Form::event(e);
 }
@@ -336,10 +341,16 @@ void TfmVendasCotado::PesquisaProdutoCotados()
         ui_->dblcVendedor->KeyValue().toString().isEmpty())
         MostraAviso("Vendedor Inválido", true);
     cdsProdutoCotado.EmptyTable();
-    struct Splash {
-        Splash() { dmGlobal->PreparaSplashForm(0, "Aguarde. Carregando Dados...", "Mostrar"); }
-        ~Splash() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-    } splash;
+    std::optional<FaseProgresso> fase;
+    const auto interrompida = [&] {
+        if (!fase->Interrompida())
+            return;
+        fase.reset();
+        cdsProdutoCotado.EmptyTable();
+        quVendasCotado.Close();
+        Log("[TfmVendasCotado.PesquisaProdutoCotados]", "Pesquisa interrompida pelo usuário");
+        MostraAviso("Pesquisa interrompida pelo usuário. Nenhum registro foi carregado.", true);
+    };
     const bool abc = ui_->ckCurvaAbc->isChecked();
     QString ordem;
     if (abc) {
@@ -356,24 +367,33 @@ void TfmVendasCotado::PesquisaProdutoCotados()
     quVendasCotado.SetSQLText(sql);
     Liga(quVendasCotado);
     if (bDetectarErroSQL) MostraAvisoExtenso("Sql da Pesquisa.", sql, false, QString::fromUtf8("Confirmação"));
+    // the module's progress window, once the filters are read; its stop ends the curve at the next row and leaves
+    // nothing to show or print
+    fase.emplace(0, QStringLiteral("Aguarde. Carregando Dados..."));
     try {
         quVendasCotado.Open();
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
+        fase.reset();
         MostraAviso("[quVendasCotado.Open] \r" + sql + "\r" + QString::fromUtf8(e.what()));
         return;
     }
     if (!abc || quVendasCotado.IsEmpty()) return;
     const double total = RetornaTotCurvaSelecao();
     std::vector<double> quantidades;
-    for (quVendasCotado.First(); !quVendasCotado.Eof(); quVendasCotado.Next())
+    for (quVendasCotado.First(); !quVendasCotado.Eof(); quVendasCotado.Next()) {
+        interrompida();
         quantidades.push_back(quVendasCotado.FieldByName("QUANTIDADE").AsFloat());
+        fase->Passo();
+    }
     const double limites[5] = {ui_->edCurvaA->AsFloat(), ui_->edCurvaB->AsFloat(), ui_->edCurvaC->AsFloat(),
                                ui_->edCurvaD->AsFloat(), ui_->edCurvaE->AsFloat()};
     const std::vector<LinhaCurva> curva = CurvaABC(quantidades, total, limites);
     size_t i = 0;
     for (quVendasCotado.First(); !quVendasCotado.Eof(); quVendasCotado.Next(), ++i) {
+        interrompida();
+        fase->Passo();
         db::DataSet& o = quVendasCotado;
         cdsProdutoCotado.Append();
         for (const char* c : {"NUMERO_PEDIDO", "NOME", "CODIGO", "DESCRICAO", "OBS"})

@@ -9,10 +9,12 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include "shared/uProgresso.h"
 #include "ui_Uexportaarquivos.h"
 #include <QCheckBox>
 #include <QDir>
 #include <exception>
+#include <optional>
 #include <vector>
 
 using namespace exportacao;
@@ -282,23 +284,29 @@ void TfmExportaArquivos::ImportarMovimento(const QString& tipo, const QString& p
     struct Restaura {
         TfmExportaArquivos& f;
         ui::DBGrid& grade;
-        ~Restaura()
-        {
-            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
-            grade.SetDataSet(&f.quPesquisa);
-        }
+        ~Restaura() { grade.SetDataSet(&f.quPesquisa); }
     } restaura{*this, grade};
     ui::BusyCursor ampulheta;
     grade.SetDataSet(nullptr);
     const int n = quPesquisa.RecordCount();
-    dmGlobal->PreparaSplashForm(n, "Aguarde. Convertendo " + QString::number(n) + " lançamento(s)... ", "Mostrar");
+    // the module's progress window; its stop writes no file of this kind (half the movements would read as all)
+    // and ends the generation there
+    std::optional<FaseProgresso> fase(std::in_place, n,
+                                      "Aguarde. Convertendo " + QString::number(n) + " lançamento(s)... ");
     const bool sep = ComSeparador();
     QStringList linhas;
     int numero = 0, linha = 0;
     for (quPesquisa.First(); !quPesquisa.Eof(); quPesquisa.Next()) {
+        if (fase->Interrompida()) {
+            fase.reset();
+            t("Exportação interrompida pelo usuário na linha " + QString::number(linha + 1));
+            MostraAviso("Exportação interrompida pelo usuário. O arquivo " + arquivo + " não foi gerado.", true);
+        }
         ++linha;
-        if (quPesquisa.FieldByName("TP_LANC").AsString().trimmed() != tipo)
+        if (quPesquisa.FieldByName("TP_LANC").AsString().trimmed() != tipo) {
+            fase->Passo();
             continue;
+        }
         const double saida = quPesquisa.FieldByName("VALOR_SAIDA").AsFloat();
         const double entrada = quPesquisa.FieldByName("VALOR_ENTRADA").AsFloat();
         const double valor = saida > 0 ? saida : entrada > 0 ? entrada : 0;
@@ -327,8 +335,8 @@ void TfmExportaArquivos::ImportarMovimento(const QString& tipo, const QString& p
             r = Registro(kMovimento, valorDe, false);
         }
         linhas << r;
-        dmGlobal->PreparaSplashForm(n, "Aguarde. " + QString::number(linha) + " registros convertidos de " +
-                                           QString::number(n), "Incrementar");
+        fase->Passo("Aguarde. " + QString::number(linha) + " registros convertidos de " + QString::number(n));
     }
+    fase.reset();
     GravaArquivo(arquivo, linhas);
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+class FaseProgresso;
+
 class TdmProdutos : public TdmParte {
 public:
     explicit TdmProdutos(TdmGlobal& dm);
@@ -170,7 +172,7 @@ public:
 private:
     friend struct RegrasProdutos;
     void ItemFaltante(const QString& produto, double quantidade, int ordem, int sequencia, const QString& local,
-                      const QString& localComposto, int nivel, QStringList& caminho);
+                      const QString& localComposto, int nivel, QStringList& caminho, FaseProgresso& fase);
     TdmGlobal& dm_;
 };
 

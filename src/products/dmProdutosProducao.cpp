@@ -10,6 +10,7 @@
 #include "fiscal/dmFiscal.h"
 #include "platform/siblings/Siblings.h"
 #include "prompts/uAutorizacao.h"
+#include "shared/uProgresso.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -243,11 +244,14 @@ void TdmProdutos::InserirOrdemProducaoItemFaltante(const QString& sProduto, doub
                                                    int iNivel)
 {
     QStringList caminho;
-    ItemFaltante(sProduto, rQuantidade, ordem, sequencia, localEstoque, localEstoqueComposto, iNivel, caminho);
+    // a level of the run that saves the item, or the progress window alone; no stop: each statement commits on
+    // its own and an order left half completed would produce too little
+    FaseProgresso fase(0, "Ajustando Ordem de Produção Produto:" + sProduto.trimmed(), FaseProgresso::SemParada);
+    ItemFaltante(sProduto, rQuantidade, ordem, sequencia, localEstoque, localEstoqueComposto, iNivel, caminho, fase);
 }
 
 void TdmProdutos::ItemFaltante(const QString& produto, double quantidade, int ordem, int sequencia, const QString& local,
-                               const QString& localComposto, int nivel, QStringList& caminho)
+                               const QString& localComposto, int nivel, QStringList& caminho, FaseProgresso& fase)
 {
     TraceScope t("TdmGlobal.InserirOrdemProducaoItemFaltante");
     t("Produto:" + produto);
@@ -260,8 +264,7 @@ void TdmProdutos::ItemFaltante(const QString& produto, double quantidade, int or
     const QString p = produto.trimmed();
     // a composition that leads back to a product on the current path would never end
     caminho << p;
-    dm_.PreparaSplashForm(100, "Ajustando Ordem de Produção Produto:" + p, "Mostrar");
-    dm_.PreparaSplashForm(10, "Aguarde...Ajustando Ordem de Produção do Produto:" + p, "Incrementar");
+    fase.Passo("Aguarde...Ajustando Ordem de Produção do Produto:" + p);
     const double q = ArredondaCasas(quantidade, 2);
     const auto faltantes = Linhas(
         "select cm.CMCODIGO, cm.CMQUANTIDADE, coalesce(pr.ESTOQUE, 0) - coalesce(pr.QTDE_PRODUCAO, 0),"
@@ -300,7 +303,7 @@ void TdmProdutos::ItemFaltante(const QString& produto, double quantidade, int or
                     InserirFasesProducaoItem(nova, it.value(0).toInt(), it.value(1).toString(), it.value(2).toDouble());
                 }
             if (Recursivo())
-                ItemFaltante(componente, n, nova, 1, local, localComposto, nivel + 1, caminho);
+                ItemFaltante(componente, n, nova, 1, local, localComposto, nivel + 1, caminho, fase);
             continue;
         }
         const QString condicao = QString("OPITREFERENTE = %1 and OPITREFERENTESEQUENCIA = %2 and OPCODIGO = %3 and "
@@ -338,11 +341,10 @@ void TdmProdutos::ItemFaltante(const QString& produto, double quantidade, int or
             InserirFasesProducaoItem(ordem, novoItem, componente, n);
         }
         if (Recursivo())
-            ItemFaltante(componente, n, ordem, sequencia, local, localComposto, nivel + 1, caminho);
+            ItemFaltante(componente, n, ordem, sequencia, local, localComposto, nivel + 1, caminho, fase);
     }
     if (Param("GPRESERVA").toUpper() == "S" && dmFiscal())
         dmFiscal()->Reservado(p, true, {});
-    dm_.PreparaSplashForm(0, "Ajustando Ordem de produção", "Ocultar");
     caminho.removeLast();
 }
 

@@ -5,7 +5,9 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "shared/uProgresso.h"
 #include <QDateTime>
+#include <optional>
 
 
 namespace {
@@ -312,18 +314,18 @@ int TCalculoCusto::IncluirTodos(const QString& condicao, const QVariantList& val
         produtos->GetParams()[i].SetValue(valores[i]);
     produtos->Open();
     produtos->FetchAll();
-    dmGlobal->PreparaSplashForm(produtos->RecordCount(), "Aguarde. Inserindo Produtos... ", "Mostrar");
-    struct Oculta {
-        ~Oculta() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
-    } oculta;
+    const int total = produtos->RecordCount();
+    // the module's progress window; its stop keeps the products inserted, as a failure does, and adds no more
+    std::optional<FaseProgresso> fase(std::in_place, total, "Aguarde. Inserindo Produtos... ");
     calculo::Executa("delete from ACEM14MC where mcUsuario = :USUARIO", {{"USUARIO", Usuario()}});
     int posicao = 0, lote = 0;
     try {
         for (; !produtos->Eof(); produtos->Next()) {
+            if (fase->Interrompida())
+                break;
             InsereProdutoCadastro(*produtos);
             ++posicao;
-            dmGlobal->PreparaSplashForm(0, "Aguarde. Inserindo " + QString::number(posicao) + "º Produto... ",
-                                        "Incrementar");
+            fase->Passo("Aguarde. Inserindo " + QString::number(posicao) + "º Produto... ");
             if (++lote == 70) {
                 dmGlobal->ConfirmaRetendo();
                 lote = 0;
@@ -334,8 +336,15 @@ int TCalculoCusto::IncluirTodos(const QString& condicao, const QVariantList& val
         throw;
     } catch (const std::exception& e) {
         dmGlobal->ConfirmaRetendo();   // the products inserted before it stay
+        fase.reset();
         MostraErro("Erro ao incluir produto no cálculo de custo.\n" + QString::fromUtf8(e.what()));
     }
     dmGlobal->ConfirmaRetendo();
+    if (posicao < total && fase->Interrompida()) {
+        fase.reset();
+        t("Inclusão interrompida pelo usuário: " + QString::number(posicao) + " de " + QString::number(total));
+        MostraAviso("Inclusão interrompida pelo usuário: " + QString::number(posicao) + " de " + QString::number(total) +
+                    " produtos incluídos no cálculo.");
+    }
     return posicao;
 }

@@ -11,6 +11,7 @@
 #include "fiscal/dmFiscal.h"
 #include "platform/db/FieldFormat.h"
 #include "products/dmCustos.h"
+#include "shared/uProgresso.h"
 #include <QColor>
 #include "platform/db/Errors.h"
 #include <QDate>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <optional>
 
 using vendas::Desligado;
 using vendas::EmEdicao;
@@ -359,7 +361,6 @@ void TdmVendas::PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens)
         {
             s.totaisNoFimDoLaco_ = noFim;
             s.totaisPendentes_ = pendentes;
-            s.Dm().PreparaSplashForm(0, {}, QStringLiteral("Ocultar"));
             itens.EnableControls();
         }
     } restaura{*this, itens, totaisNoFimDoLaco_, totaisPendentes_};
@@ -380,16 +381,19 @@ void TdmVendas::PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens)
     itens.First();
     itens.FetchAll();
     const int total = itens.RecordCount();
-    dm_.PreparaSplashForm(total, QStringLiteral("Iniciando a revisão dos itens."), QStringLiteral("Mostrar"));
+    // the module's progress window; its stop keeps the items revised (each stored whole) and leaves the others
+    std::optional<FaseProgresso> fase(std::in_place, total, QStringLiteral("Iniciando a revisão dos itens."));
+    int revisados = 0;
     const QString regra = Opcao("NFBLOQUEARUFOPERACAO").toUpper();
     auto item = [&itens](const char* c) -> db::Field& { return itens.FieldByName(c); };
     vendas::Comandos comandos(dm_);   // the product's read prepared once for every item
     try {
         while (!itens.Eof()) {
+            if (fase->Interrompida())
+                break;
             const QString registro = QString::number(itens.RecNo());
             t("***INICIO DO ITEM: " + registro);
-            dm_.PreparaSplashForm(total, "Revisando item " + registro + " de " + QString::number(total),
-                                  QStringLiteral("Incrementar"));
+            fase->Passo("Revisando item " + registro + " de " + QString::number(total));
             try {
                 itens.Edit();
                 if (regra == "C") {
@@ -421,6 +425,7 @@ void TdmVendas::PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens)
                 dm_.CancelarAlteracoes(itens);
             }
             t("***CONCLUIU O ITEM: " + registro);
+            ++revisados;
             itens.Next();
         }
     } catch (...) {
@@ -432,4 +437,10 @@ void TdmVendas::PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens)
         throw;
     }
     totaisDoLaco();
+    if (revisados < total && fase->Interrompida()) {
+        fase.reset();
+        t("Revisão interrompida pelo usuário: " + QString::number(revisados) + " de " + QString::number(total));
+        MostraAviso("Revisão dos itens interrompida pelo usuário: " + QString::number(revisados) + " de " +
+                    QString::number(total) + " itens revisados.\rOs demais itens mantêm os valores anteriores.");
+    }
 }

@@ -2,8 +2,8 @@
 // statements of that form and applies them with bound values.
 #include "sales/uConfiguraImpressao.h"
 #include "core/uSessao.h"
+#include "shared/uProgresso.h"
 #include <QChar>
-#include <QScopeGuard>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -201,6 +201,37 @@ std::optional<Atualizacao> LeLinha(const QString& linha)
     return a;
 }
 
+// One line of a script: applied to the row it names, or counted as refused.
+void AplicaLinhaScript(db::Query& q, const QString& linha, int numero, ResultadoScript& r, TraceScope& t)
+{
+    if (linha.trimmed().isEmpty())
+        return;
+    const auto a = LeLinha(linha);
+    if (!a) {
+        t("linha " + QString::number(numero) + " recusada");
+        r.recusadas << numero;
+        return;
+    }
+    try {
+        int k = 0;
+        for (const ColunaScript& c : colunasScript)
+            q.ParamByName(c.coluna).SetValue(a->valores[k++]);
+        q.ParamByName("COMPONENTE").SetAsString(a->componente);
+        q.ParamByName("IDENTIFICADOR").SetAsInteger(a->identificador);
+        q.ExecSQL();
+        if (q.RowsAffected() > 0)
+            ++r.aplicadas;
+        else
+            r.recusadas << numero;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // a value the column cannot hold: that line is refused, the others go on
+        t("linha " + QString::number(numero) + ": " + QString::fromUtf8(e.what()));
+        r.recusadas << numero;
+    }
+}
+
 } // namespace
 
 QString LinhaScriptConfiguracao(const db::DataSet& linha)
@@ -249,37 +280,28 @@ ResultadoScript AplicaScriptConfiguracao(const QStringList& linhas)
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quConfImpScript");
     q.SetSQLText("update AUGC11IP set " + atribuicoes.join(", ") +
                  " where upper(IPNOMECOMPONENTE) = :COMPONENTE and IPIDENTIFICADOR = :IDENTIFICADOR");
-    dmGlobal->PreparaSplashForm(int(linhas.size()) - 1, QStringLiteral("Importado configuração..."), "Mostrar");
-    const auto oculta = qScopeGuard([] { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); });
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (i > 0)
-            dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
-        if (linhas[i].trimmed().isEmpty())
-            continue;
-        const auto a = LeLinha(linhas[i]);
-        if (!a) {
-            t("linha " + QString::number(i + 1) + " recusada");
-            r.recusadas << i + 1;
-            continue;
-        }
+    // a script may move any layout's rows: it is applied whole or, stopped, not at all
+    struct Parada {};
+    bool parada = false;
+    {
+        FaseProgresso fase(int(linhas.size()) - 1, QStringLiteral("Importado configuração..."));
         try {
-            int k = 0;
-            for (const ColunaScript& c : colunasScript)
-                q.ParamByName(c.coluna).SetValue(a->valores[k++]);
-            q.ParamByName("COMPONENTE").SetAsString(a->componente);
-            q.ParamByName("IDENTIFICADOR").SetAsInteger(a->identificador);
-            q.ExecSQL();
-            if (q.RowsAffected() > 0)
-                ++r.aplicadas;
-            else
-                r.recusadas << i + 1;
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            // a value the column cannot hold: that line is refused, the others go on
-            t("linha " + QString::number(i + 1) + ": " + QString::fromUtf8(e.what()));
-            r.recusadas << i + 1;
+            dmGlobal->UmaUnidade("ImportaScriptConfiguracao", [&] {
+                for (int i = 0; i < linhas.size(); ++i) {
+                    if (fase.Interrompida())
+                        throw Parada{};
+                    if (i > 0)
+                        fase.Passo();
+                    AplicaLinhaScript(q, linhas[i], i + 1, r, t);
+                }
+            });
+        } catch (const Parada&) {
+            parada = true;
         }
+    }
+    if (parada) {
+        t("Importação interrompida pelo usuário");
+        MostraAviso("Importação interrompida pelo usuário. Nenhuma linha da configuração foi alterada.", true);
     }
     dmGlobal->ConfirmaRetendo();
     return r;

@@ -18,6 +18,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Interaction.h"
 #include "search/uPesquisaGeral.h"
+#include "shared/uProgresso.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -492,7 +493,7 @@ bool CalculaItem(const OpcoesEstoque& o, const std::function<double(const char*)
 
 // The document items, one per origin item the update takes (a closed collection's products after it).
 void GravaItens(const Origem& og, const OpcoesEstoque& o, const Preparo& p, const QString& documento,
-                std::vector<ItemPedidoEntregue>& entregues)
+                std::vector<ItemPedidoEntregue>& entregues, FaseProgresso& fase)
 {
     TdmGlobal& dm = Dm();
     TdmFiscal& fiscal = *dmFiscal();
@@ -519,7 +520,6 @@ void GravaItens(const Origem& og, const OpcoesEstoque& o, const Preparo& p, cons
     const int producao =
         og.ordemProducaoDaOrigem ? Ler("select first 1 opcodigo from agpc10op where vecodigo = ?", {N}).toInt() : 0;
     const QDate hoje = QDate::currentDate();
-    const int totalItens = item.RecordCount();
     std::map<const char*, const db::Field*> campos;   // the item fields the loop reads, found once
     auto it = [&](const char* c) -> const db::Field* {
         auto f = campos.find(c);
@@ -528,7 +528,11 @@ void GravaItens(const Origem& og, const OpcoesEstoque& o, const Preparo& p, cons
     auto itN = [&](const char* c) { return it(c) ? it(c)->AsFloat() : 0.0; };
     auto itT = [&](const char* c) { return it(c) ? it(c)->AsString() : QString(); };
     for (item.First(); !item.Eof(); item.Next()) {
-        dm.PreparaSplashForm(totalItens, "Aguarde. Atualizando Estoque...", "Incrementar");
+        // the stop undoes the whole unit: no document, no item, no stock moved, the origin as it was
+        if (fase.Interrompida())
+            throw RecusaNaUnidade("Atualização interrompida pelo usuário. Nenhum documento foi gravado e o estoque "
+                                  "não foi alterado.");
+        fase.Passo();
         if (p.soImediatos && itT("VEITENTREGA") != "I")
             continue;
         if (soComQuantidade && !(itN("QUANTIDADE") > 0))
@@ -688,7 +692,8 @@ using RegrasDocumento = std::vector<std::pair<QString, std::function<void(db::Fi
 
 // The document, its items, the origin's marks and the titles as one unit. A failure before the commit is shown
 // and aborts (the unit is undone); one of the commit's follow-ups reaches the caller as it is.
-QString GravaDocumento(const Origem& og, const OpcoesEstoque& o, const Preparo& p, RegrasDocumento& regras)
+QString GravaDocumento(const Origem& og, const OpcoesEstoque& o, const Preparo& p, RegrasDocumento& regras,
+                       std::optional<FaseProgresso>& fase)
 {
     TdmGlobal& dm = Dm();
     db::Query& mov = dmFiscal()->quMov;
@@ -709,7 +714,7 @@ QString GravaDocumento(const Origem& og, const OpcoesEstoque& o, const Preparo& 
             GravaCabecalho(og, p, documento, regras);
             if (og.aposCabecalho)
                 og.aposCabecalho();
-            GravaItens(og, o, p, documento, entregues);
+            GravaItens(og, o, p, documento, entregues, *fase);
             mov.Edit();
             mov.Post();
             const double totalDocumento = mov.FieldByName("TOTAL_DOC").AsFloat();
@@ -721,6 +726,7 @@ QString GravaDocumento(const Origem& og, const OpcoesEstoque& o, const Preparo& 
     } catch (const std::exception& e) {
         if (confirmada)
             throw;
+        fase.reset();   // the message shows over the window the update started from
         mov.Close();
         const auto* aborto = dynamic_cast<const db::EAbort*>(&e);
         const auto* recusa = dynamic_cast<const RecusaNaUnidade*>(&e);
@@ -759,6 +765,7 @@ bool Atualiza(const Origem& og, const QString& numero, const OpcoesEstoque& o)
     db::Query& mov = dmFiscal()->quMov;
     ui::BusyCursor ampulheta;
     RegrasDocumento regras;
+    std::optional<FaseProgresso> fase;
     og.cabecalho.DisableControls();
     og.itens.DisableControls();
     // the document's change rules given back and the origin shown again, whatever the end
@@ -766,7 +773,7 @@ bool Atualiza(const Origem& og, const QString& numero, const OpcoesEstoque& o)
         std::function<void()> f;
         ~Restauro() { f(); }
     } restauro{[&] {
-        dm.PreparaSplashForm(0, {}, "Ocultar");
+        fase.reset();
         for (auto& [campo, regra] : regras)
             if (db::Field* f = mov.Active() ? mov.FindField(campo) : nullptr)
                 f->OnChange = regra;
@@ -783,8 +790,10 @@ bool Atualiza(const Origem& og, const QString& numero, const OpcoesEstoque& o)
     if (og.abreItens)
         og.abreItens();
     og.itens.FetchAll();
-    dm.PreparaSplashForm(og.itens.RecordCount(), "Aguarde. Atualizando Estoque...", "Mostrar");
-    const QString documento = GravaDocumento(og, o, p, regras);
+    // the module's progress window, modal while the document is written
+    fase.emplace(og.itens.RecordCount(), "Aguarde. Atualizando Estoque...");
+    const QString documento = GravaDocumento(og, o, p, regras, fase);
+    fase.reset();
 
     if (og.aproveitarAposUnidade)
         AproveitaSimulacao(p, documento);

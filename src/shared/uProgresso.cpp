@@ -135,12 +135,28 @@ void TfmProgresso::PGAtualizaFaseManual(const QString& texto, int posicao, int n
     Nivel& n = N(nivel);
     if (!texto.isEmpty())
         n.texto = texto;
-    // a bar repaints itself at once at every value it takes: here it is only marked, and painted with the rest
-    // of the window at its next repaint (a few times a second)
-    n.barra->setUpdatesEnabled(false);
-    n.barra->setValue(std::clamp(posicao, 0, n.barra->maximum()));
-    n.barra->setUpdatesEnabled(true);
-    Mostra(n);
+    {
+        // between two repaints the bar and its text only mark themselves dirty: the bar repainted itself at
+        // each visible step, which cost a fast routine more than its rows
+        const bool pinta = isVisible() && (ultimaAtualizacao < 0 || Relogio() - ultimaAtualizacao >= 100);
+        struct SemPintura {
+            QWidget* a;
+            QWidget* b;
+            ~SemPintura()
+            {
+                if (a) {
+                    a->setUpdatesEnabled(true);
+                    b->setUpdatesEnabled(true);
+                }
+            }
+        } semPintura{pinta ? nullptr : n.barra, n.rotulo};
+        if (!pinta) {
+            n.barra->setUpdatesEnabled(false);
+            n.rotulo->setUpdatesEnabled(false);
+        }
+        n.barra->setValue(std::clamp(posicao, 0, n.barra->maximum()));
+        Mostra(n);
+    }
     Avisa(n);
     Atualiza();
 }

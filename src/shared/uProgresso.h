@@ -102,3 +102,23 @@ private:
     int posicao_ = 0;
     bool paradaDesligada_ = false;
 };
+
+// A routine's progress with the stop left to the longer run it is called in: nested, it runs whole and the run
+// stops at its own boundary. SemParada: the routine cannot stop half-way (its statements commit one by one).
+class FaseProgresso {
+public:
+    enum Parada { ComParada, SemParada };
+    FaseProgresso(int total, const QString& texto, Parada parada = ComParada)
+        : andamento_(total, texto, parada == ComParada), parada_(parada)
+    {
+    }
+    void Passo(const QString& texto = {}) { andamento_.Passo(texto); }
+    void Texto(const QString& texto) { andamento_.Texto(texto); }
+    bool Interrompida() const { return !andamento_.Aninhado() && parada_ == ComParada && andamento_.Interrompido(); }
+    bool DentroDeOutra() const { return andamento_.Aninhado(); }
+    int Passos() const { return andamento_.Posicao(); }
+
+private:
+    AndamentoProgresso andamento_;
+    Parada parada_;
+};

@@ -30,10 +30,19 @@
 #include "sales/uServicosVendas.h"
 #include "shared/uConfigEmail.h"
 #include "shared/uProgresso.h"
+#include "followup/uVendasCotado.h"
+#include "messaging/Uexportaarquivos.h"
+#include "products/uCalculoCusto.h"
+#include "sales/dmVendas.h"
+#include "sales/uConfiguraImpressao.h"
+#include "sales/uVendasEstoque.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -935,6 +944,188 @@ const OperacaoLonga kOperacoes[] = {
          EXPECT_EQ(t.Valor("select coalesce(PESO_LIQ, 0) from ACEM1401 where DOCUMENTO = 321").toDouble(), 0);
          EXPECT_EQ(t.tela->LastMessage(), "Importação cancelada. Nenhum item do arquivo foi gravado no documento.");
          JanelaImportacao().reset();
+
+    {"AtualizaEstoquePedido", "Faturamento > Pedido Vendas && Orçamento > Pesquisa > Atualizar Estoque", "inteira",
+     [](OperacoesLongas& t) {
+         t.Empresa("CLAPENASPERMITIDO = 'N', NFCONFEREESTOQUE = 'N', PVBAIXARIMPRIMIR = 'N', UGLETRAPV = null, "
+                   "UGLETRA = null, PVSERIE = null, I_CR = 'N', PVCONTACOMISSAO = 'N', CRSALVASIMULA = 'N', "
+                   "I_PEDIDOS = 'N', PVQUANTIDADE = 'N', PVPARCIALUNICO = 'N', SENHAATUALIZAPV = null");
+         t.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana Lima', 'SP')");
+         t.Executa("update or insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, OFCREDITO) values (1, '2', 'VENDA', "
+                   "'N') matching (COD_OP)");
+         t.Executa("update or insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D') "
+                   "matching (CODIGO)");
+         t.Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
+                   "DATA_EMISSAO, VALOR_TOTAL) values ('00042', '01', '0', '00001', '1', '01', current_date, 50)");
+         for (int p = 1; p <= 5; ++p) {
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, ESTOQUE) values "
+                               "('P%1', 'PRODUTO P%1', 10, 'UN', 10)")
+                           .arg(p));
+             t.Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+                               "('00042', %1, 'P%1', 1, 10, 10)")
+                           .arg(p));
+         }
+     },
+     [](OperacoesLongas& t) {
+         t.tela->AnswerQuestion("Sim", "Você deseja atualizar o seu estoque?");
+         ui::Guard([] { Estoque("00042", OpcoesDaChamada(ChamadaEstoque::Pesquisa)); });
+     },
+     [](OperacoesLongas& t) {
+         // the document, its items, the stocks and the order's marks are one unit: nothing of it is left
+         EXPECT_EQ(t.Conta("ACEM1401"), 0);
+         EXPECT_EQ(t.Conta("ACEM14IT"), 0);
+         EXPECT_EQ(t.Valor("select sum(ESTOQUE) from ACEC1101 where CODIGO starting with 'P'").toDouble(), 50);
+         EXPECT_TRUE(t.Valor("select MEDOCUMENTOATUALIZADO from AVEC8501 where NUMERO_PEDIDO = '00042'").isNull());
+         EXPECT_EQ(t.Conta("AVEC85IT", "where VEITENTREGADOCUMENTO is not null"), 0);
+         EXPECT_EQ(t.tela->LastMessage(), "Não foi possível atualizar pedido de venda. Causa do Erro: \rAtualização "
+                                          "interrompida pelo usuário. Nenhum documento foi gravado e o estoque não foi "
+                                          "alterado.");
+     }},
+
+    {"ImportaScriptImpressao", "Outros > Configurações de Impressão > Configurar Pedido de Venda Personalizado > "
+                               "Script > Importar", "inteira",
+     [](OperacoesLongas& t) {
+         for (int c = 1; c <= 5; ++c)
+             t.Executa(QString("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPCAMPONOME, "
+                               "IPCAMPOTAMANHO, IPFONTE, IPFONTETAMANHO, IPFONTECOR, IPFONTENEGRITO, IPFONTEITALICO, "
+                               "IPFONTESUBLINHADO, IPHORIZONTAL, IPVERTICAL, IPASSUMETEXTO, IPCAMPOFISICO, IPTABELA) "
+                               "values (%1, 9001, 'qrteCampo%1', 'Campo %1', 12.5, 'Arial', 8, 'clBlack', 'N', 'N', "
+                               "'N', 10, 5, 'N', '', '')")
+                           .arg(90000 + c));
+     },
+     [](OperacoesLongas& t) {
+         // the script as the layout exports it, then every size changed on screen before it is imported back
+         CarregaConfiguracao(9001);
+         const QStringList linhas = ScriptConfiguracao(dmConfImp()->quConfImp);
+         ASSERT_EQ(linhas.size(), 5);
+         dmConfImp()->quConfImp.Close();
+         t.Executa("update AUGC11IP set IPCAMPOTAMANHO = 3 where IPIDENTIFICADOR = 9001");
+         ui::Guard([&] { AplicaScriptConfiguracao(linhas); });
+     },
+     [](OperacoesLongas& t) {
+         // a script may move rows of any layout: applied whole or not at all, here the three lines read are undone
+         EXPECT_EQ(t.Conta("AUGC11IP", "where IPIDENTIFICADOR = 9001 and IPCAMPOTAMANHO = 3"), 5);
+         EXPECT_EQ(t.tela->LastMessage(), "Importação interrompida pelo usuário. Nenhuma linha da configuração foi "
+                                          "alterada.");
+     }},
+
+    {"RevisaoItensPedido", "Faturamento > Pedido Vendas && Orçamento > Condição Tributária (revisão dos itens)",
+     "feitos",
+     [](OperacoesLongas& t) {
+         t.Empresa("CLAPENASPERMITIDO = 'N'");
+         t.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, RAMO) values ('00001', 'Ana', 'SP', '010')");
+         // no credit check: the revision's items are stored on their own rules alone
+         t.Executa("update or insert into AFVC0901 (COD_OP, TIPO_OP, OFCREDITO) values (1, '2', 'N') matching "
+                   "(COD_OP)");
+         t.Executa("update or insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS') matching (CODIGO)");
+         t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, PERCENTUAL_ICMS) values ('P1', "
+                   "'Produto P1', 10, 'UN', 18)");
+         t.Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
+                   "DATA_EMISSAO) values ('00042', '01', '0', '00001', '1', '01', current_date)");
+         for (int i = 1; i <= 5; ++i)
+             t.Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, ICMS) "
+                               "values ('00042', %1, 'P1', 1, 10, 10, 0)")
+                           .arg(i));
+         dmVendas()->CarregaPedidoVenda("00042");
+     },
+     [](OperacoesLongas&) { ui::Guard([] { dmVendas()->PVLacoGravacaoItem(); }); },
+     [](OperacoesLongas& t) {
+         // each item revised is stored whole with the product's ICMS; the three not reached keep theirs
+         EXPECT_EQ(t.Coluna("select COD from AVEC85IT where NUMERO_PEDIDO = '00042' and ICMS = 18 order by COD"),
+                   (QStringList{"1", "2"}));
+         EXPECT_EQ(t.Conta("AVEC85IT", "where NUMERO_PEDIDO = '00042' and ICMS = 0"), 3);
+         // the order's ICMS sums the items as stored: 2 × 10,00 × 18 %
+         EXPECT_DOUBLE_EQ(dmVendas()->quVenda.FieldByName("VALOR_ICMS").AsFloat(), 3.6);
+         EXPECT_EQ(t.tela->LastMessage(), "Revisão dos itens interrompida pelo usuário: 2 de 5 itens revisados.\rOs "
+                                          "demais itens mantêm os valores anteriores.");
+     }},
+
+    {"ExportacaoPhoenix", "Faturamento > Outros > Exporta Arquivos > Phoenix > Gerar Arquivos", "inteira",
+     [](OperacoesLongas& t) {
+         t.Executa("insert into ACXC9001 (CONTA, DESCRICAO, CONTA_DE_BANCO, XCCTACONTABILEXTERNA) values ('000010', "
+                   "'Banco Um', 'S', '3456789012')");
+         t.Executa("insert into ACXC9001 (CONTA, DESCRICAO, CONTA_DE_BANCO, XCCTACONTABILEXTERNA) values ('000020', "
+                   "'Caixa', 'N', '12')");
+         for (int m = 1; m <= 5; ++m)
+             t.Executa(QString("insert into ACXM9201 (CONTA, CONTROLE, CODIGO_BANCO, VALOR_SAIDA, VALOR_ENTRADA, "
+                               "DATA_MVTO, XMCONTABILIZA, NUMERO_DOCUMENTO, HISTORICO, LOCAL) values ('000010', %1, "
+                               "'000020', %1, 0, '2026-03-0%1', 'S', '%1', 'X', '01')")
+                           .arg(m));
+     },
+     [](OperacoesLongas&) {
+         pacotes::ShowJanela("Out", "fmExportaArquivos");
+         ASSERT_NE(fmExportaArquivos, nullptr);
+         QWidget* f = fmExportaArquivos;
+         OperacoesLongas::W<ui::DateEdit>(f, "mdEXPCTBDataINI")->SetDate(QDate(2026, 3, 1));
+         OperacoesLongas::W<ui::DateEdit>(f, "mdEXPCTBDataFIN")->SetDate(QDate(2026, 3, 31));
+         OperacoesLongas::W<QAbstractButton>(f, "btGerarArquivos")->click();
+     },
+     [](OperacoesLongas& t) {
+         // the movement file stopped is not written (half the movements would read as all) and the generation ends
+         // there; the files written before it stay
+         const QString pasta = QDir(sCaminhoSistema).filePath("exportacao_Phoenix") + "/";
+         EXPECT_TRUE(QFile::exists(pasta + "Empresas.txt"));
+         EXPECT_TRUE(QFile::exists(pasta + "01.S26"));
+         EXPECT_FALSE(QFile::exists(pasta + "01.PREV26"));
+         EXPECT_FALSE(QFile::exists(pasta + "01.M26"));
+         EXPECT_EQ(t.tela->LastMessage(),
+                   "Exportação interrompida pelo usuário. O arquivo " + pasta + "01.PREV26 não foi gerado.");
+         delete fmExportaArquivos;
+     }},
+
+    {"ProdutosCotados", "Faturamento > Outros > Justificar Cotações > Curva ABC > Imprimir", "inteira",
+     [](OperacoesLongas& t) {
+         t.Empresa("PVITEMCOTADO = 'N'");
+         t.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
+         for (int i = 1; i <= 5; ++i)
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P%1', 'PRODUTO P%1')").arg(i));
+         for (int i = 1; i <= 5; ++i)
+             t.Executa(QString("insert into AVEC85LX (CODIGO, COD, NUMERO_PEDIDO, LXID, DATA_EMISSAO, QUANTIDADE, VALOR, "
+                               "TOTAL_UNIT, FOCODIGOVENDEDOR, CLCODIGO, OPERADOR) values ('P%1', %1, '000021', 'C', "
+                               "'2024-03-05', %2, 1, %2, '00010', '00001', 'ANA')")
+                           .arg(i)
+                           .arg(10 * i));
+     },
+     [](OperacoesLongas&) {
+         pacotes::ShowJanela("Out", "fmVendasCotado");
+         ASSERT_NE(fmVendasCotado, nullptr);
+         QWidget* f = fmVendasCotado;
+         OperacoesLongas::W<QLabel>(f, "laVendedor")->setText("Todos Vendedores");
+         OperacoesLongas::W<QComboBox>(f, "cbJustificativa")->setCurrentText("Todos");
+         OperacoesLongas::W<QCheckBox>(f, "ckCurvaAbc")->setChecked(true);
+         OperacoesLongas::W<QAbstractButton>(f, "bbImprimir")->click();
+     },
+     [](OperacoesLongas& t) {
+         // the curve stopped at its third row: no row to show and nothing printed
+         EXPECT_EQ(fmVendasCotado->cdsProdutoCotado.RecordCount(), 0);
+         EXPECT_FALSE(fmVendasCotado->quVendasCotado.Active());
+         EXPECT_EQ(t.tela->LastMessage(), "Pesquisa interrompida pelo usuário. Nenhum registro foi carregado.");
+         fmVendasCotado->Close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+     }},
+
+    {"CalculoCustoTodos", "Produtos > Atualiza > Cálculo de Preços > Todos", "feitos",
+     [](OperacoesLongas& t) {
+         t.Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCPIS, MCCOFINS, MCCREDPISPER) values "
+                   "('DEFAULT', 'DEFAULT', 0, 1.65, 7.6, 9.25)");
+         t.Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA) values ('MARKUP', 'MARKUP', 1)");
+         t.Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA) values ('MARKUPDEF', 'MARKUPDEF', 2)");
+         for (int p = 1; p <= 5; ++p)
+             t.Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO) values ('C%1', "
+                               "'PRODUTO C%1', 10, 5)")
+                           .arg(p));
+     },
+     [](OperacoesLongas&) {
+         TCalculoCusto calculo;
+         calculo.CarregaPadrao();
+         ui::Guard([&] { calculo.IncluirTodos({}); });
+     },
+     [](OperacoesLongas& t) {
+         // the user's work rows: the two products inserted before the stop stay, as after a failure
+         EXPECT_EQ(t.Coluna("select distinct PRCODIGO from ACEM14MC where MCUSUARIO = '" + IbUserName.toUpper() +
+                            "' order by 1"),
+                   (QStringList{"C1", "C2"}));
+         EXPECT_EQ(t.tela->LastMessage(), "Inclusão interrompida pelo usuário: 2 de 5 produtos incluídos no cálculo.");
      }},
 };
 
