@@ -944,6 +944,7 @@ const OperacaoLonga kOperacoes[] = {
          EXPECT_EQ(t.Valor("select coalesce(PESO_LIQ, 0) from ACEM1401 where DOCUMENTO = 321").toDouble(), 0);
          EXPECT_EQ(t.tela->LastMessage(), "Importação cancelada. Nenhum item do arquivo foi gravado no documento.");
          JanelaImportacao().reset();
+     }},
 
     {"AtualizaEstoquePedido", "Faturamento > Pedido Vendas && Orçamento > Pesquisa > Atualizar Estoque", "inteira",
      [](OperacoesLongas& t) {
