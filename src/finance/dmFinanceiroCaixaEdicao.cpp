@@ -66,6 +66,7 @@ void TdmFinanceiro::CriaRegrasCaixa()
             }
         }
         caixa_.baixar = false;
+        EsqueceContasDaGravacao();
         if (caixa_.unidade)
             dm_.DesfazUnidade(std::exchange(caixa_.unidade, 0));
     };
