@@ -15,6 +15,7 @@ namespace ui { class DBGrid; }
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <utility>
 #include <functional>
 #include <map>
@@ -753,6 +754,8 @@ private:
         // its AfterPost (or its failure)
         bool guardaContas = false;
         std::map<QString, RegistroConta> contas;
+        // the origin/destination's register row its check just read (code, columns), for the change that follows
+        std::optional<std::pair<QString, QVariantMap>> destinoValidado;
     } caixa_;
     QString textoBancoExcluido_;          // the bank record or link being deleted, for its audit row
     QString opcaoId_, opcaoCodigo_;       // the owner of the bank options loaded
