@@ -149,8 +149,8 @@ void RecebimentoBase(benchmark::State& state)
                       "'Val.Ent.:100,00 Val.Sai.:0,00', 'ACXM9201', :DT, current_time)");
     titulo.SetSQLText("select * from ACRC5001 where CODIGO_CLIENTE = '00001' and NUMERO_DOCUMENTO = :D and "
                       "CODIGO_FILIAL = '01' and SEQUENCIA = 1");
-    // after the post the saved row is read again as the server stored it, with its joined columns: the same
-    // statement the dataset refreshes its row with
+    // the save reads its row again after the post, to show what the server stored (its joined columns too):
+    // a step the rules require, so the bare side runs it as well, with the statement the dataset refreshes with
     relida.SetSQLText(dmFinanceiro()->quCXMov.UpdateObject->RefreshSQL.join('\n'));
     auto numero = [&] {
         maior.Open();
