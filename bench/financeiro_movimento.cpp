@@ -1,15 +1,17 @@
 // Receipts typed into the cash movement dataset and saved with every rule (the account checks, the numbering,
 // the counter-row, the audit row, the write-off of the title by a stand-in of the cash package that records the
 // payment, the settlement finding no difference), 2,000 of 100.00 a repetition, each on a receivable title of
-// 100.00 of its own, against the statements those rules need run bare in the same process: the two account counts, the balance
-// lookup, the numbering read, the row insert, the counter-row insert, the link update, the audit insert, the
-// stand-in's payment, the title read and one commit per movement. Prints the ratio; aim: within 2x.
+// 100.00 of its own, against the statements those rules need run bare in the same process: one read of both
+// accounts' register rows, the balance lookup, the numbering read, the row insert, the counter-row insert, the
+// link update, the audit insert, the stand-in's payment, the title read, the re-read of the saved row and one
+// commit per movement. Prints the ratio; aim: within 2x.
 #include "ApoioBench.h"
 #include "finance/dmFinanceiro.h"
 #include "platform/siblings/Siblings.h"
 #include "Reproducao.h"
 #include <QDate>
 #include <QDateTime>
+#include <QVector>
 #include <cstdio>
 
 namespace {
@@ -131,9 +133,12 @@ void RecebimentoBase(benchmark::State& state)
 {
     db::Database& banco = dm->Database1;
     db::Transaction& tr = dm->IBTransaction1;
-    db::Query conta(&banco, &tr), saldo(&banco, &tr), maior(&banco, &tr), insere(&banco, &tr), liga(&banco, &tr),
-        audita(&banco, &tr), titulo(&banco, &tr);
-    conta.SetSQLText("select count(*) from ACXC9001 ct where ct.Conta = :C");
+    db::Query contas(&banco, &tr), saldo(&banco, &tr), maior(&banco, &tr), insere(&banco, &tr), liga(&banco, &tr),
+        audita(&banco, &tr), titulo(&banco, &tr), relida(&banco, &tr);
+    // the checks of both accounts (active, allowed, cost centre, vehicle, the side by type) from one read
+    contas.SetSQLText("select ct.CONTA, ct.XCATIVO, ct.XCCCUSTOOBRIG, ct.CONTA_DE_DESPESA, ct.TVCODIGO, ct.TIPO_CONTA, "
+                      "ct.CONTA_DE_BANCO, ct.CXHISTORICOPADRAO, case when 1 = 1 then 1 else 0 end from ACXC9001 ct "
+                      "where ct.CONTA = :C or ct.CONTA = :P");
     saldo.SetSQLText("select count(*) from ACXC9301 where Conta = :C and data >= :D");
     maior.SetSQLText("select max(CONTROLE) from ACXM9201");
     insere.SetSQLText("insert into ACXM9201 (CONTA, CODIGO_BANCO, LOCAL, DATA_MVTO, NUMERO_DOCUMENTO, CONTROLE, "
@@ -144,12 +149,9 @@ void RecebimentoBase(benchmark::State& state)
                       "'Val.Ent.:100,00 Val.Sai.:0,00', 'ACXM9201', :DT, current_time)");
     titulo.SetSQLText("select * from ACRC5001 where CODIGO_CLIENTE = '00001' and NUMERO_DOCUMENTO = :D and "
                       "CODIGO_FILIAL = '01' and SEQUENCIA = 1");
-    auto conta1 = [&](const QString& c) {
-        conta.ParamByName("C").SetAsString(c);
-        conta.Open();
-        benchmark::DoNotOptimize(conta.Fields(0).AsInteger());
-        conta.Close();
-    };
+    // the save reads its row again after the post, to show what the server stored (its joined columns too):
+    // a step the rules require, so the bare side runs it as well, with the statement the dataset refreshes with
+    relida.SetSQLText(dmFinanceiro()->quCXMov.UpdateObject->RefreshSQL.join('\n'));
     auto numero = [&] {
         maior.Open();
         const int n = maior.Fields(0).AsInteger() + 1;
@@ -168,8 +170,12 @@ void RecebimentoBase(benchmark::State& state)
     };
     for (auto _ : state) {
         const QString doc = Documento(++documento);
-        conta1("000010");
-        conta1("000200");
+        contas.ParamByName("C").SetAsString("000010");
+        contas.ParamByName("P").SetAsString("000200");
+        contas.Open();
+        for (; !contas.Eof(); contas.Next())
+            benchmark::DoNotOptimize(contas.Fields(8).AsInteger());
+        contas.Close();
         saldo.ParamByName("C").SetAsString("000010");
         saldo.ParamByName("D").SetAsDateTime(dia);
         saldo.Open();
@@ -191,6 +197,10 @@ void RecebimentoBase(benchmark::State& state)
         titulo.Open();
         benchmark::DoNotOptimize(titulo.FieldByName("VALOR_PAGO").AsFloat());
         titulo.Close();
+        relida.ParamByName("CONTA").SetAsString("000010");
+        relida.ParamByName("CONTROLE").SetAsInteger(primeiro);
+        QVector<QVariant> linhaRelida;
+        benchmark::DoNotOptimize(relida.ReadFirstRow(linhaRelida));
         tr.CommitRetaining();
     }
 }

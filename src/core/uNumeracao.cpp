@@ -7,6 +7,8 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include <QVariant>
+#include <QVector>
 #include <algorithm>
 
 namespace {
@@ -19,11 +21,12 @@ qint64 Primeiro(db::Query& q, const QVariantList& valores)
     db::Params& p = q.GetParams();
     for (int i = 0; i < p.Count(); ++i)
         p[i].SetValue(i < valores.size() ? valores[i] : QVariant());
-    q.Open();
+    // read straight from the prepared statement: it runs for every number drawn, and no dataset is wanted
+    QVector<QVariant> linha;
+    if (!q.ReadFirstRow(linha) || linha.isEmpty() || !linha.first().isValid() || linha.first().isNull())
+        return 0;
     // a double precision maximum as well as an integer one
-    const qint64 v = q.IsEmpty() || q.Fields(0).IsNull() ? 0 : qint64(q.Fields(0).AsFloat());
-    q.Close();
-    return v;
+    return qint64(linha.first().toDouble());
 }
 
 } // namespace

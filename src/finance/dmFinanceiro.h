@@ -15,6 +15,7 @@ namespace ui { class DBGrid; }
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <utility>
 #include <functional>
 #include <map>
@@ -648,6 +649,20 @@ public:
 private:
     // VerificaContaCxBanco on the part's prepared statement.
     bool ContaBanco(const QString& conta);
+    // What the cash rules read of an account's register row (empty texts when the account is not registered).
+    struct RegistroConta {
+        bool permitida = false;   // registered and allowed to the user (CXRestricaoUsuario)
+        bool banco = false;       // CONTA_DE_BANCO "S"
+        QString ativo, centroCustoObrigatorio, despesa, tabela, tipo, historicoPadrao;
+    };
+    // Both accounts' register rows in one read; while a movement of quCXMov is being saved, the rows its
+    // BeforePost read serve the rest of the save (the counter-row, its copy) without reading them again.
+    std::pair<RegistroConta, RegistroConta> ContasDoRegistro(const QString& conta, const QString& partida);
+    void EsqueceContasDaGravacao()
+    {
+        caixa_.guardaContas = false;
+        caixa_.contas.clear();
+    }
     // InseriCXMovimento, telling the caller whether both accounts were bank accounts.
     int InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanco);
     // The history a row stores under the account's default (the partner's name read when it is used).
@@ -735,6 +750,12 @@ private:
         int numerosTomados = 0;       // a new row's numbers refused in this save (held by another station)
         QString textoExcluido, chaveExcluida;   // the deleted movement's audit text and integration key
         int ligacoes = 0;             // the save handlers are detached while above 0
+        // the accounts' register rows read by the save, by trimmed code, kept from its BeforePost to the end of
+        // its AfterPost (or its failure)
+        bool guardaContas = false;
+        std::map<QString, RegistroConta> contas;
+        // the origin/destination's register row its check just read (code, columns), for the change that follows
+        std::optional<std::pair<QString, QVariantMap>> destinoValidado;
     } caixa_;
     QString textoBancoExcluido_;          // the bank record or link being deleted, for its audit row
     QString opcaoId_, opcaoCodigo_;       // the owner of the bank options loaded

@@ -201,11 +201,51 @@ int TdmFinanceiro::SequenciaCXMovimento(const QString& conta)
 // ---------------------------------------------------------------- one row
 bool TdmFinanceiro::ContaBanco(const QString& conta)
 {
-    return ContaBancoPeloCodigo(conta) ||
-           Valor(dm_, "select CONTA_DE_BANCO from ACXC9001 where CONTA = :C", {conta.trimmed()})
+    if (ContaBancoPeloCodigo(conta))
+        return true;
+    if (caixa_.guardaContas)
+        if (const auto lida = caixa_.contas.find(conta.trimmed()); lida != caixa_.contas.end())
+            return lida->second.banco;
+    return Valor(dm_, "select CONTA_DE_BANCO from ACXC9001 where CONTA = :C", {conta.trimmed()})
                    .toString()
                    .trimmed()
                    .toUpper() == "S";
+}
+
+std::pair<TdmFinanceiro::RegistroConta, TdmFinanceiro::RegistroConta>
+TdmFinanceiro::ContasDoRegistro(const QString& conta, const QString& partida)
+{
+    const QString a = conta.trimmed(), b = partida.trimmed();
+    auto lida = [this](const QString& c) { return caixa_.contas.find(c); };
+    if (caixa_.guardaContas && lida(a) != caixa_.contas.end() && lida(b) != caixa_.contas.end())
+        return {lida(a)->second, lida(b)->second};
+    // the user's restriction as a column: one read tells both whether each account is allowed
+    const QString sql = "select ct.CONTA, ct.XCATIVO, ct.XCCCUSTOOBRIG, ct.CONTA_DE_DESPESA, ct.TVCODIGO, ct.TIPO_CONTA,"
+                        " ct.CONTA_DE_BANCO, ct.CXHISTORICOPADRAO, case when 1 = 1" +
+                        CXRestricaoUsuario("acxc9001", "XCUSUARIO", "ct") +
+                        " then 1 else 0 end from ACXC9001 ct where ct.CONTA = :C or ct.CONTA = :P";
+    std::pair<RegistroConta, RegistroConta> r;
+    for (const QVariantList& l : Todas(dm_, sql, {a, b})) {
+        RegistroConta c;
+        c.ativo = l.value(1).toString();
+        c.centroCustoObrigatorio = l.value(2).toString();
+        c.despesa = l.value(3).toString();
+        c.tabela = l.value(4).toString();
+        c.tipo = l.value(5).toString().trimmed();
+        c.banco = l.value(6).toString().trimmed().toUpper() == "S";
+        c.historicoPadrao = l.value(7).toString();
+        c.permitida = l.value(8).toInt() == 1;
+        const QString codigo = l.value(0).toString().trimmed();
+        if (codigo == a)
+            r.first = c;
+        if (codigo == b)
+            r.second = c;
+    }
+    if (caixa_.guardaContas) {
+        caixa_.contas[a] = r.first;
+        caixa_.contas[b] = r.second;
+    }
+    return r;
 }
 
 QString TdmFinanceiro::HistoricoComPadraoDaConta(const QString& padrao, const MovimentoCaixa& m)
@@ -234,29 +274,13 @@ int TdmFinanceiro::InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanc
         dm_.MostraAviso("Código da Conta Origem/Destino inválida!\rDocumento: " + m.documento + "\r" + "Data: " + dataTexto,
                         true);
 
-    // both accounts' register rows in one read: bank flags, the other account's fee kind, the defaults
-    bool contaBanco = ContaBancoPeloCodigo(m.conta), partidaBanco = ContaBancoPeloCodigo(m.contaPartida);
-    QString padraoConta, padraoPartida, despesaPartida;
-    {
-        const QString sql = QStringLiteral("select CONTA, CONTA_DE_BANCO, CONTA_DE_DESPESA, CXHISTORICOPADRAO from ACXC9001"
-                                           " where CONTA = :C or CONTA = :P");
-        db::Query& q = Comando(sql);
-        Prepara(q, sql, {m.conta.trimmed(), m.contaPartida.trimmed()});
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            const bool banco = q.Fields(1).AsString().trimmed().toUpper() == "S";
-            if (q.Fields(0).AsString() == m.conta.trimmed()) {
-                contaBanco = contaBanco || banco;
-                padraoConta = q.Fields(3).AsString();
-            }
-            if (q.Fields(0).AsString() == m.contaPartida.trimmed()) {
-                partidaBanco = partidaBanco || banco;
-                despesaPartida = q.Fields(2).AsString();
-                padraoPartida = q.Fields(3).AsString();
-            }
-        }
-        q.Close();
-    }
+    // both accounts' register rows: bank flags, the other account's fee kind, the defaults
+    const auto [registroConta, registroPartida] = ContasDoRegistro(m.conta, m.contaPartida);
+    const bool contaBanco = ContaBancoPeloCodigo(m.conta) || registroConta.banco;
+    const bool partidaBanco = ContaBancoPeloCodigo(m.contaPartida) || registroPartida.banco;
+    const QString& padraoConta = registroConta.historicoPadrao;
+    const QString& padraoPartida = registroPartida.historicoPadrao;
+    const QString& despesaPartida = registroPartida.despesa;
     const QString historico =
         HistoricoComPadraoDaConta(PadraoInsercao(contaBanco, padraoConta, padraoPartida), m).left(75);
     const ValoresCaixa v = ValoresInsercao(contaBanco, partidaBanco, despesaPartida, m.entrada, m.saida);
@@ -381,9 +405,11 @@ void TdmFinanceiro::AtualizarCXMovimento(const MovimentoCaixa& m, int controle, 
 {
     TraceScope t("[TdmGlobal.AtualizarCXMovimento]");
     t("Controle do lançamento de origem: " + QString::number(controleProprio));
-    const QString historico = HistoricoComPadraoDaConta(
-        Valor(dm_, "select CXHISTORICOPADRAO from ACXC9001 where CONTA = :C", {m.conta}).toString(), m);
-    const ValoresCaixa v = ValoresAtualizacao(ContaBanco(m.conta), ContaBanco(m.contaPartida), m.entrada, m.saida);
+    const auto [registroConta, registroPartida] = ContasDoRegistro(m.conta, m.contaPartida);
+    const QString historico = HistoricoComPadraoDaConta(registroConta.historicoPadrao, m);
+    const ValoresCaixa v = ValoresAtualizacao(ContaBancoPeloCodigo(m.conta) || registroConta.banco,
+                                              ContaBancoPeloCodigo(m.contaPartida) || registroPartida.banco, m.entrada,
+                                              m.saida);
     db::Query& q = Comando(QStringLiteral("QuAtualizaCXMov"));
     Prepara(q,
             "update ACXM9201 set CODIGO_BANCO = :CODIGO_BANCO, CODIGO_HISTORICO = :CODIGO_HISTORICO, CONTA = :CONTA,"

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <utility>
 
 using namespace financeiro;
@@ -42,6 +43,14 @@ void CodigoConta(db::Field& f, const QString& texto)
         f.SetAsString(Codigo6(n));
 }
 
+// The origin/destination's register row its check and its change read.
+Registro LeDestino(TdmGlobal& dm, const QString& conta)
+{
+    return LeRegistro(
+        dm, "Select descricao, xcModo, XCCODIGOORIGEM, HCCODIGO, CXHISTORICOPADRAO from acxc9001 Where conta = :C",
+        {conta});
+}
+
 } // namespace
 
 void TdmFinanceiro::CriaRegrasCaixa()
@@ -66,6 +75,7 @@ void TdmFinanceiro::CriaRegrasCaixa()
             }
         }
         caixa_.baixar = false;
+        EsqueceContasDaGravacao();
         if (caixa_.unidade)
             dm_.DesfazUnidade(std::exchange(caixa_.unidade, 0));
     };
@@ -84,13 +94,16 @@ void TdmFinanceiro::CriaRegrasCaixa()
     texto("VALOR_ENTRADA", &TdmFinanceiro::quCXMovVALOR_ENTRADASetText);
     texto("VALOR_SAIDA", &TdmFinanceiro::quCXMovVALOR_SAIDASetText);
     quCXMov.FieldByName("CONTA").OnValidate = [this](db::Field& f) { quCXMovCONTAValidate(f); };
-    // an origin/destination that is empty or not in the register is refused before it is stored
+    // an origin/destination that is empty or not in the register is refused before it is stored; the row read
+    // for it is the one the change that follows shows
     quCXMov.FieldByName("CODIGO_BANCO").OnValidate = [this](db::Field& f) {
-        if (!Preenchido(f.AsString()) ||
-            !Preenchido(Valor(dm_, "select DESCRICAO from ACXC9001 where CONTA = :C", {f.AsString()}).toString())) {
+        caixa_.destinoValidado.reset();
+        const Registro r = Preenchido(f.AsString()) ? LeDestino(dm_, f.AsString()) : Registro{};
+        if (!Preenchido(r.Texto("DESCRICAO"))) {
             PoeJuntada(quCXMov, "NOMEDESTINO", QVariant());
             dm_.MostraErro("Selecione uma conta destino/aplicação válida!");
         }
+        caixa_.destinoValidado = std::make_pair(f.AsString(), r.valores);
     };
     muda("CONTA", &TdmFinanceiro::quCXMovCONTAChange);
     muda("CODIGO_BANCO", &TdmFinanceiro::quCXMovCODIGO_BANCOChange);
@@ -215,9 +228,9 @@ void TdmFinanceiro::quCXMovCODIGO_BANCOChange(db::Field& f)
         caixa_.partidaAntiga = antigo;
         caixa_.lancamentoAntigo = ds.FieldByName("LANCAMENTO").OldValue().toString().trimmed().toInt();
     }
-    const Registro r = LeRegistro(
-        dm_, "Select descricao, xcModo, XCCODIGOORIGEM, HCCODIGO, CXHISTORICOPADRAO from acxc9001 Where conta = :C",
-        {f.AsString()});
+    const auto validado = std::exchange(caixa_.destinoValidado, std::nullopt);
+    const Registro r =
+        validado && validado->first == f.AsString() ? Registro{validado->second} : LeDestino(dm_, f.AsString());
     PoeJuntada(ds, "NOMEDESTINO", r.Valor("DESCRICAO"));
     PoeJuntada(ds, "MODODESTINO", r.Valor("XCMODO"));
     PoeJuntada(ds, "CXHISTORICOPADRAODEST", r.Valor("CXHISTORICOPADRAO"));

@@ -45,31 +45,6 @@ Lado LadoDoTipo(const QString& tipo)
     return Lado::Nenhum;
 }
 
-// What the save reads of an account's register row.
-struct ContaRegistro {
-    QString ativo, centroCustoObrigatorio, despesa, tabela, tipo;
-};
-
-// Both accounts' register rows in one read.
-std::pair<ContaRegistro, ContaRegistro> LeContas(TdmGlobal& dm, const QString& conta, const QString& partida)
-{
-    std::pair<ContaRegistro, ContaRegistro> r;
-    const QList<QVariantList> linhas =
-        Todas(dm,
-              "select CONTA, XCATIVO, XCCCUSTOOBRIG, CONTA_DE_DESPESA, TVCODIGO, TIPO_CONTA from ACXC9001 where CONTA = :C "
-              "or CONTA = :P",
-              {conta, partida});
-    for (const QVariantList& l : linhas) {
-        const ContaRegistro c{l.value(1).toString(), l.value(2).toString(), l.value(3).toString(),
-                              l.value(4).toString(), l.value(5).toString().trimmed()};
-        if (l.value(0).toString() == conta)
-            r.first = c;
-        if (l.value(0).toString() == partida)
-            r.second = c;
-    }
-    return r;
-}
-
 // Runs the rest of a unit opened by an earlier event: closed when `corpo` ends, rolled back when it fails.
 template <class F>
 void TerminaUnidade(TdmGlobal& dm, int unidade, F&& corpo)
@@ -101,6 +76,8 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
         dm_.DesfazUnidade(std::exchange(caixa_.unidade, 0));
     caixa_.baixar = false;
     caixa_.numerosTomados = 0;
+    caixa_.contas.clear();
+    caixa_.guardaContas = true;
     caixa_.unidade = dm_.AbreUnidade("SP_CXMOV_GRAVA");
     try {
         auto campo = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
@@ -112,7 +89,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
         VerificaAlteracaoRetroativa(data.date());
         if (P("CBLOTEDIARIO") == "R" && !Preenchido(s("HISTORICO")))
             dm_.MostraAviso("Operação Abortada: campo Histórico obrigatório!", true);
-        const auto [origem, destino] = LeContas(dm_, s("CONTA"), s("CODIGO_BANCO"));
+        const auto [origem, destino] = ContasDoRegistro(s("CONTA"), s("CODIGO_BANCO"));
         // 3. the side the other account's type asks for
         if (P("UGVERVALORDESDOBRE") == "F" && Preenchido(s("CODIGO_BANCO"))) {
             const Lado lado = LadoDoTipo(destino.tipo);
@@ -134,13 +111,9 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
         if (destino.ativo == "N")
             dm_.MostraAviso("Não é possível efetuar lançamento na Conta Origem/Destino, pois seu cadastro está inativo!",
                             true);
-        const QString restricao = CXRestricaoUsuario("acxc9001", "XCUSUARIO", "ct");
-        auto permitida = [&](const QString& conta) {
-            return Valor(dm_, "select count(*) from ACXC9001 ct where ct.Conta = :C " + restricao, {conta}).toInt() > 0;
-        };
-        if (!permitida(s("CONTA")))
+        if (!origem.permitida)
             dm_.MostraAviso("Código Conta Banco/Aplicação não cadastrada/permitida!", true);
-        if (!permitida(s("CODIGO_BANCO")))
+        if (!destino.permitida)
             dm_.MostraAviso("Código Conta Origem/Destino não cadastrada/permitida!", true);
         if (campo("CONTA").IsNull())
             dm_.MostraAviso("Conta Inválida!", true);
@@ -233,6 +206,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
             t(ValoresDaLinha(ds));
     } catch (const std::exception& e) {
         caixa_.baixar = false;
+        EsqueceContasDaGravacao();
         dm_.DesfazUnidade(std::exchange(caixa_.unidade, 0));
         if (OperacaoAbortada(e))
             throw;
@@ -349,6 +323,10 @@ bool TdmFinanceiro::BaixaDoMovimento()
 void TdmFinanceiro::quCXMovAfterPost(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quCXMovAfterPost]");
+    struct Esquece {
+        TdmFinanceiro& f;
+        ~Esquece() { f.EsqueceContasDaGravacao(); }
+    } esquece{*this};
     TerminaUnidade(dm_, std::exchange(caixa_.unidade, 0), [&] {
         auto campo = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
         auto s = [&campo](const char* c) { return campo(c).AsString(); };

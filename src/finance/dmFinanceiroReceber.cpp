@@ -6,6 +6,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uTraceAtivo.h"
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -24,7 +25,12 @@ const QStringList juncoesReceber{
     "left outer join AUGC0901 bco on bco.CODIGO_BANCO = Rec.NUMERO_DO_BANCO",
     "left outer join AFVC0901 ope on ope.COD_OP = Rec.OFCODIGO"};
 
-QString SelecaoReceber() { return "Select Rec.*, " + ColunasJuntadas(CamposReceber()).join(", "); }
+// built once: every load of the titles starts with it
+const QString& SelecaoReceber()
+{
+    static const QString selecao = "Select Rec.*, " + ColunasJuntadas(CamposReceber()).join(", ");
+    return selecao;
+}
 
 // The columns InseriParcelaReceber names, in its statement's order, and their values from the arguments.
 const QStringList colunasParcela{
@@ -212,7 +218,8 @@ void TdmFinanceiro::CarregaParcelasReceber(const QString& cliente, const QString
         quReceber.ParamByName("DOC").SetValue(documento);
     if (bDetectarErroSQL)
         MostraAvisoExtenso("Carregar Parcelas Receber", quReceber.SQLText(), false, "Confirmação");
-    t(TextoComValores(quReceber));
+    if (TraceAtivo())
+        t(TextoComValores(quReceber));
     try {
         quReceber.Open();
     } catch (const db::EAbort&) {

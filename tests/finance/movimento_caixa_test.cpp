@@ -79,6 +79,47 @@ TEST_F(MovimentoCaixa, ContaSinteticaRecusadaSemBaixa)
     EXPECT_EQ(Movimentos(), 0);
 }
 
+// Under the company's restriction by user ("U") each account of the movement must name the user (or name no one);
+// a master user passes; either account refused stops the save with its own message and writes nothing.
+TEST_F(MovimentoCaixa, ContasRestritasPorUsuarioRecusamAGravacao)
+{
+    Empresa("CXBANCODEFAULT = 'U'");
+    struct Caso {
+        const char* usuario;
+        const char* origem;    // XCUSUARIO of 000010
+        const char* destino;   // XCUSUARIO of 000200
+        const char* recusa;    // the message, none when saved
+    };
+    const Caso casos[] = {
+        {"JOAO", nullptr, nullptr, nullptr},
+        {"JOAO", "JOAO;MARIA", "MARIA;JOAO", nullptr},
+        {"JOAO", "PEDRO", nullptr, "Código Conta Banco/Aplicação não cadastrada/permitida!"},
+        {"JOAO", nullptr, "PEDRO", "Código Conta Origem/Destino não cadastrada/permitida!"},
+        {"SYSDBA", "PEDRO", "PEDRO", nullptr},
+    };
+    const QString usuario = IbUserName;
+    auto texto = [](const char* v) { return v ? "'" + QString(v) + "'" : QString("null"); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.usuario, texto(c.origem), texto(c.destino)).toStdString());
+        Executa("delete from ACXM9201");
+        Executa("update ACXC9001 set XCUSUARIO = " + texto(c.origem) + " where CONTA = '000010'");
+        Executa("update ACXC9001 set XCUSUARIO = " + texto(c.destino) + " where CONTA = '000200'");
+        tela->Clear();
+        IbUserName = c.usuario;
+        if (c.recusa) {
+            EXPECT_THROW(Recebe(100.00), db::EAbort);
+            EXPECT_TRUE(Mostrou(c.recusa));
+            F().quCXMov.Cancel();
+            EXPECT_EQ(Movimentos(), 0);
+        } else {
+            EXPECT_NO_THROW(Recebe(100.00));
+            EXPECT_FALSE(Mostrou("não cadastrada/permitida"));
+            EXPECT_EQ(Movimentos(), 2);
+        }
+    }
+    IbUserName = usuario;
+}
+
 TEST_F(MovimentoCaixa, RecebimentoMenorLancaDescontoComplementar)
 {
     contaEscolhida = "000700";
