@@ -14,7 +14,6 @@
 #include "reports/uRelatorio.h"
 #include "sales/dmVendas.h"
 #include "sales/uPesquisaVendas.h"
-#include "sales/uServicosVendas.h"
 #include "finance/dmFinanceiro.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
@@ -192,8 +191,7 @@ QString FaturarSelecao(const QStringList& pedidos, double total, const QString& 
     bool gerou = false;
     dmGlobal->UmaUnidade("FaturarSelecao", [&] {
         numero = ProximoNumeroTitulo();
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                           ArgumentosDesdobra{.valor = total,
+        ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(ArgumentosDesdobra{.valor = total,
                                               .tabela = tabela,
                                               .documento = numero,
                                               .cliente = cliente,

@@ -4,7 +4,6 @@
 #include "sales/dmVendas.h"
 #include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
-#include "sales/uServicosVendas.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -436,8 +435,7 @@ void TdmVendas::PVSimularParcelamento(bool automatico, db::DataSet& cabecalho, c
             }
         }
         if (!parar) {
-            ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                               ArgumentosDesdobra{
+            ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(ArgumentosDesdobra{
                                    .valor = total,
                                    .tabela = tabela,
                                    .documento = documento,

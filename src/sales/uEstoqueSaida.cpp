@@ -7,7 +7,6 @@
 #include "sales/uEstoqueSaida.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
-#include "sales/uServicosVendas.h"
 #include "finance/dmFinanceiro.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -621,8 +620,7 @@ void GravaTitulos(const Origem& og, const OpcoesEstoque& o, const Preparo& p, co
     if (p.comissoes) {
         const QString titulo = og.comissaoEmSeisDigitos ? ("0" + N).right(6) : "0" + N;
         const QDateTime emissao = og.cabecalho.FieldByName("DATA_EMISSAO").AsDateTime();
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                           ArgumentosDesdobra{.valor = p.comissaoVendedor,
+        ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(ArgumentosDesdobra{.valor = p.comissaoVendedor,
                                               .tabela = p.tabela,
                                               .documento = titulo,
                                               .cliente = p.clienteRepresentada,
@@ -656,8 +654,7 @@ void GravaTitulos(const Origem& og, const OpcoesEstoque& o, const Preparo& p, co
     // the simulated instalments are taken over once the document is committed
     if (p.gerarReceber && !p.aproveitarSimulacao) {
         auto doc = [&mov](const char* c) { return mov.FindField(c) ? mov.FieldByName(c).AsString() : QString(); };
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                           ArgumentosDesdobra{.valor = totalDocumento,
+        ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(ArgumentosDesdobra{.valor = totalDocumento,
                                               .tabela = p.tabela,
                                               .documento = documento,
                                               .cliente = p.cliente,
