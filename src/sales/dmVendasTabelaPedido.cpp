@@ -436,23 +436,23 @@ void TdmVendas::PVSimularParcelamento(bool automatico, db::DataSet& cabecalho, c
         }
         if (!parar) {
             ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(ArgumentosDesdobra{
-                                   .valor = total,
-                                   .tabela = tabela,
-                                   .documento = documento,
-                                   .cliente = cliente,
-                                   .representante = cabecalho.FieldByName("CODIGO_VENDEDOR").AsString(),
-                                   .banco = cabecalho.FieldByName("BCCODIGO").AsString(),
-                                   .dataDocumento = QDateTime(QDate::currentDate(), QTime(0, 0)),
-                                   .perguntar = true,
-                                   .operacaoDocumento = cabecalho.FieldByName("OPERACAO").AsString(),
-                                   .totalDocumento = total,
-                                   .serie = QStringLiteral("F"),
-                                   .filial = filial,
-                                   .operacao = cabecalho.FieldByName("OPERACAO").AsString(),
-                                   .usarCreditos = cabecalho.FieldByName("VECREDITO").AsString() == "S",
-                                   .sobrescrever = true,
-                                   .previsao = true,
-                                   .pedido = numero});
+                .valor = total,
+                .tabela = tabela,
+                .documento = documento,
+                .cliente = cliente,
+                .representante = cabecalho.FieldByName("CODIGO_VENDEDOR").AsString(),
+                .banco = cabecalho.FieldByName("BCCODIGO").AsString(),
+                .dataDocumento = QDateTime(QDate::currentDate(), QTime(0, 0)),
+                .perguntar = true,
+                .operacaoDocumento = cabecalho.FieldByName("OPERACAO").AsString(),
+                .totalDocumento = total,
+                .serie = QStringLiteral("F"),
+                .filial = filial,
+                .operacao = cabecalho.FieldByName("OPERACAO").AsString(),
+                .usarCreditos = cabecalho.FieldByName("VECREDITO").AsString() == "S",
+                .sobrescrever = true,
+                .previsao = true,
+                .pedido = numero});
             simulou = true;
         }
     } catch (const std::exception& e) {
