@@ -15,7 +15,6 @@
 #include "quotations/uPesquisaOrcamento.h"
 #include "quotations/uOrcamentoEstoque.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "sales/uVendasEstoque.h"
 #include "sales/uVendasImpressao.h"

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "sales/uVendasEstoque.h"
 #include "shared/uGlobal.h"
 #include "core/uSessao.h"

@@ -3,7 +3,6 @@
 #include "support/DesdobraGravado.h"
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "finance/dmFinanceiro.h"
 #include "finance/uServicosExternos.h"
 #include <functional>
