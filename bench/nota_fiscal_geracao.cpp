@@ -1,11 +1,10 @@
 // The invoice run of one queued order of 500 product items at 19 lines per invoice (27 invoices): the checks,
 // the claim, per invoice the number and header, per line the tax sequence, the line insert, the stock and the
-// order-item mark, per invoice the totals, the queue state, one commit and the after-steps (receivables a
-// no-op). Baseline: the same work sent bare in the same process on a fresh copy. Aim: within 2x; the ratio
+// order-item mark, per invoice the totals, the queue state, one commit and the after-steps (the operation
+// generates no instalments, so the receivables split stops at its first check). Baseline: the same work sent bare in the same process on a fresh copy. Aim: within 2x; the ratio
 // is printed.
 #include "ApoioBench.h"
 #include "invoicing/uNotaFiscalRegras.h"
-#include "sales/uServicosVendas.h"
 #include <QDateTime>
 #include <cstdio>
 
@@ -24,8 +23,8 @@ void Prepara(const QString& pasta)
         AbreBench(banco, arquivo);
         ExecutaBench(banco, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, PESSOA_FISICAOUJURIDICA, CLIE, CGC_CNPJ, ESTADO, "
                             "TIPO_CLIENTE) values ('00001', 'Ana Lima', 'J', '123456789', '12.345.678/0001-95', 'SP', '1')");
-        ExecutaBench(banco, "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_TRIB, ICMS, OFSOMARFRETE) values "
-                            "(2, '2', 'VENDA', '00', 18, 'S')");
+        ExecutaBench(banco, "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_TRIB, ICMS, OFSOMARFRETE, "
+                            "OFGERARPARCELAS) values (2, '2', 'VENDA', '00', 18, 'S', 'N')");
         ExecutaBench(banco, "insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30/60/90', 'I')");
         ExecutaBench(banco, "update EA set CODIGO = '01', ESTADO = 'SP', NFE = 'N', NFSE = 'N', NFCONTINUA = 'N', "
                             "PRODUTOSPORNOTAFISCAL = 19, NFCALCULAPORITEM = 'S', VALORUNITARIONF = 1, NFIMPRESSAO = 'N', "
@@ -46,7 +45,6 @@ void Prepara(const QString& pasta)
     }
     dm = test::AbreSessaoSysdba(pasta, arquivo);
     bDesligarMensagens = true;
-    ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra&) {};
 }
 
 // A new queued order of 500 items, outside the timing.
@@ -196,8 +194,5 @@ int main(int argc, char** argv)
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             metas.Razao("geracao/direto", relatorio.Razao("Geracao", "Direto"), 2);
         },
-        [] {
-            ServicosVendas().DesdobraContasReceber = nullptr;
-            dm.reset();
-        });
+        [] { dm.reset(); });
 }

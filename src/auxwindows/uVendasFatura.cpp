@@ -14,7 +14,6 @@
 #include "reports/uRelatorio.h"
 #include "sales/dmVendas.h"
 #include "sales/uPesquisaVendas.h"
-#include "sales/uServicosVendas.h"
 #include "finance/dmFinanceiro.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
@@ -192,19 +191,19 @@ QString FaturarSelecao(const QStringList& pedidos, double total, const QString& 
     bool gerou = false;
     dmGlobal->UmaUnidade("FaturarSelecao", [&] {
         numero = ProximoNumeroTitulo();
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                           ArgumentosDesdobra{.valor = total,
-                                              .tabela = tabela,
-                                              .documento = numero,
-                                              .cliente = cliente,
-                                              .banco = banco,
-                                              .dataDocumento = QDateTime(QDate::currentDate(), {}),
-                                              .perguntar = true,
-                                              .operacaoDocumento = operacao,
-                                              .totalDocumento = total,
-                                              .filial = filial,
-                                              .operacao = operacao,
-                                              .sobrescrever = true});
+        ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(ArgumentosDesdobra{
+            .valor = total,
+            .tabela = tabela,
+            .documento = numero,
+            .cliente = cliente,
+            .banco = banco,
+            .dataDocumento = QDateTime(QDate::currentDate(), {}),
+            .perguntar = true,
+            .operacaoDocumento = operacao,
+            .totalDocumento = total,
+            .filial = filial,
+            .operacao = operacao,
+            .sobrescrever = true});
         // the split reports its own stops and returns: without a title no order is marked
         if (dmGlobal->CarregaNumeroInteiro("count(*)", "ACRC5001",
                                            "where NUMERO_DOCUMENTO = " + StrToSQL(numero) +

@@ -10,7 +10,6 @@
 #include "platform/os/Settings.h"
 #include "platform/siblings/Siblings.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "fiscal/dmFiscal.h"
 #include "shared/uGlobal.h"
 #include <QElapsedTimer>
@@ -165,7 +164,7 @@ void TRegrasNotaFiscal::bbContasReceberClick()
             .sobrescrever = true,
             .previsao = true,
             .pedido = T(qnota, "COD_PEDIDO")};
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", a);
+        ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(a);
         VerificarImpressaoBoletoDuplicata(documento, P("DUPLICATAAUTOMATICA"), T(qnota, "TAB_VENC"), T(qnota, "COD_CLI"),
                                           T(qnota, "LOCAL_DOC"), T(qnota, "SERIE_DOC"));
     } catch (const std::exception& e) {
@@ -233,7 +232,7 @@ void TRegrasNotaFiscal::ContasaReceber1Click()
                            {pedido}) != 1)
             MostraAviso("Pedido de venda foi retirado da fila de impressão enquanto aguardava a emissão da nota fiscal!",
                         true);
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", a);
+        ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(a);
     });
     trava.reset();
     if (TdmFiscal* fiscal = dmFiscal())

@@ -14,7 +14,6 @@
 #include "finance/dmFinanceiro.h"
 #include "products/dmCompras.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "shared/uGlobal.h"
 #include <QDateTime>
 #include <QFile>
@@ -867,7 +866,7 @@ bool TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
                                .previsao = true,
                                .pedido = pedido,
                                .perguntarCreditos = !respostasReceber.creditos.has_value()};
-    ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", a);
+    ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(a);
     return true;
 }
 

@@ -294,7 +294,6 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().VerificaRestricaoVendedor = nullptr;
     ServicosPesquisa().InseriProdutoPendencia = nullptr;
     DesligaServicosUniao();
-    DesligaServicosFinanceiro();
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = nullptr;
@@ -463,7 +462,6 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
         return condicao.isEmpty() ? QStringList() : QStringList{condicao};
     };
     LigaServicosUniao();
-    LigaServicosFinanceiro();
     // the fiscal part is created before this one (parts are made in name order)
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };

@@ -696,8 +696,6 @@ private:
                          const QString& generico, int sequenciaGenerico);
     void LigaServicosUniao();
     void DesligaServicosUniao();
-    void LigaServicosFinanceiro();
-    void DesligaServicosFinanceiro();
     void GravaLetraPedido(const QString& filial, const QString& letra);
     TdmGlobal& dm_;
 };

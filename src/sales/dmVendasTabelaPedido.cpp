@@ -4,7 +4,6 @@
 #include "sales/dmVendas.h"
 #include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
-#include "sales/uServicosVendas.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -436,25 +435,24 @@ void TdmVendas::PVSimularParcelamento(bool automatico, db::DataSet& cabecalho, c
             }
         }
         if (!parar) {
-            ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                               ArgumentosDesdobra{
-                                   .valor = total,
-                                   .tabela = tabela,
-                                   .documento = documento,
-                                   .cliente = cliente,
-                                   .representante = cabecalho.FieldByName("CODIGO_VENDEDOR").AsString(),
-                                   .banco = cabecalho.FieldByName("BCCODIGO").AsString(),
-                                   .dataDocumento = QDateTime(QDate::currentDate(), QTime(0, 0)),
-                                   .perguntar = true,
-                                   .operacaoDocumento = cabecalho.FieldByName("OPERACAO").AsString(),
-                                   .totalDocumento = total,
-                                   .serie = QStringLiteral("F"),
-                                   .filial = filial,
-                                   .operacao = cabecalho.FieldByName("OPERACAO").AsString(),
-                                   .usarCreditos = cabecalho.FieldByName("VECREDITO").AsString() == "S",
-                                   .sobrescrever = true,
-                                   .previsao = true,
-                                   .pedido = numero});
+            ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(ArgumentosDesdobra{
+                .valor = total,
+                .tabela = tabela,
+                .documento = documento,
+                .cliente = cliente,
+                .representante = cabecalho.FieldByName("CODIGO_VENDEDOR").AsString(),
+                .banco = cabecalho.FieldByName("BCCODIGO").AsString(),
+                .dataDocumento = QDateTime(QDate::currentDate(), QTime(0, 0)),
+                .perguntar = true,
+                .operacaoDocumento = cabecalho.FieldByName("OPERACAO").AsString(),
+                .totalDocumento = total,
+                .serie = QStringLiteral("F"),
+                .filial = filial,
+                .operacao = cabecalho.FieldByName("OPERACAO").AsString(),
+                .usarCreditos = cabecalho.FieldByName("VECREDITO").AsString() == "S",
+                .sobrescrever = true,
+                .previsao = true,
+                .pedido = numero});
             simulou = true;
         }
     } catch (const std::exception& e) {

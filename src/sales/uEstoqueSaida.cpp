@@ -7,7 +7,6 @@
 #include "sales/uEstoqueSaida.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
-#include "sales/uServicosVendas.h"
 #include "finance/dmFinanceiro.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -625,24 +624,24 @@ void GravaTitulos(const Origem& og, const OpcoesEstoque& o, const Preparo& p, co
     if (p.comissoes) {
         const QString titulo = og.comissaoEmSeisDigitos ? ("0" + N).right(6) : "0" + N;
         const QDateTime emissao = og.cabecalho.FieldByName("DATA_EMISSAO").AsDateTime();
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                           ArgumentosDesdobra{.valor = p.comissaoVendedor,
-                                              .tabela = p.tabela,
-                                              .documento = titulo,
-                                              .cliente = p.clienteRepresentada,
-                                              .representante = p.vendedor,
-                                              .banco = Cab(og, "BCCODIGO"),
-                                              .dataDocumento = emissao,
-                                              .operacaoDocumento = Cab(og, "OPERACAO"),
-                                              .totalDocumento = CabN(og, "VALOR_TOTAL"),
-                                              .serie = p.serie,
-                                              .filial = p.filial,
-                                              .operacao = Cab(og, "OPERACAO"),
-                                              .usarCreditos =
-                                                  !og.comissaoCreditoDoCabecalho || Cab(og, "VECREDITO") == "S",
-                                              .sobrescrever = true,
-                                              .previsao = true,
-                                              .pedido = N});
+        ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(ArgumentosDesdobra{
+            .valor = p.comissaoVendedor,
+            .tabela = p.tabela,
+            .documento = titulo,
+            .cliente = p.clienteRepresentada,
+            .representante = p.vendedor,
+            .banco = Cab(og, "BCCODIGO"),
+            .dataDocumento = emissao,
+            .operacaoDocumento = Cab(og, "OPERACAO"),
+            .totalDocumento = CabN(og, "VALOR_TOTAL"),
+            .serie = p.serie,
+            .filial = p.filial,
+            .operacao = Cab(og, "OPERACAO"),
+            .usarCreditos =
+                !og.comissaoCreditoDoCabecalho || Cab(og, "VECREDITO") == "S",
+            .sobrescrever = true,
+            .previsao = true,
+            .pedido = N});
         ParteFinanceiro("DesdobraContasPagar").DesdobraContasPagar(
             ArgumentosDesdobraPagar{.filial = p.filial,
                                     .documento = titulo,
@@ -660,24 +659,24 @@ void GravaTitulos(const Origem& og, const OpcoesEstoque& o, const Preparo& p, co
     // the simulated instalments are taken over once the document is committed
     if (p.gerarReceber && !p.aproveitarSimulacao) {
         auto doc = [&mov](const char* c) { return mov.FindField(c) ? mov.FieldByName(c).AsString() : QString(); };
-        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                           ArgumentosDesdobra{.valor = totalDocumento,
-                                              .tabela = p.tabela,
-                                              .documento = documento,
-                                              .cliente = p.cliente,
-                                              .representante = doc("VENDEDOR_DOC"),
-                                              .banco = doc("BCCODIGO"),
-                                              .dataDocumento = mov.FieldByName("DATA").AsDateTime(),
-                                              .perguntar = o.bPerguntar,
-                                              .operacaoDocumento = p.operacao,
-                                              .totalDocumento = totalDocumento,
-                                              .serie = p.serie,
-                                              .filial = p.filial,
-                                              .operacao = p.operacao,
-                                              .usarCreditos = doc("MECREDITO") == "S",
-                                              .sobrescrever = true,
-                                              .previsao = true,
-                                              .pedido = N});
+        ParteFinanceiro("DesdobraContasReceber").DesdobraContasReceber(ArgumentosDesdobra{
+            .valor = totalDocumento,
+            .tabela = p.tabela,
+            .documento = documento,
+            .cliente = p.cliente,
+            .representante = doc("VENDEDOR_DOC"),
+            .banco = doc("BCCODIGO"),
+            .dataDocumento = mov.FieldByName("DATA").AsDateTime(),
+            .perguntar = o.bPerguntar,
+            .operacaoDocumento = p.operacao,
+            .totalDocumento = totalDocumento,
+            .serie = p.serie,
+            .filial = p.filial,
+            .operacao = p.operacao,
+            .usarCreditos = doc("MECREDITO") == "S",
+            .sobrescrever = true,
+            .previsao = true,
+            .pedido = N});
     }
 }
 

@@ -11,7 +11,6 @@
 #include <utility>
 
 namespace db { class DataSet; }
-struct ArgumentosDesdobra;        // finance/dmFinanceiro.h
 
 // A document an invoicing picker chose: its key (number, series, operation, partner, branch), total and date.
 struct DocumentoSelecionado {
@@ -21,8 +20,6 @@ struct DocumentoSelecionado {
 };
 
 struct TServicosVendas {
-    // ---- the split of a document into receivables (the finance part's): message and abort while empty
-    std::function<void(const ArgumentosDesdobra& argumentos)> DesdobraContasReceber;
     // ---- invoicing windows and pickers: placeholder window / message and abort while empty
     // the invoice window generating the queued order's invoice
     std::function<void(const QString& pedido)> TfmNotaFiscal;
@@ -43,7 +40,6 @@ struct TServicosVendas {
     // Every member by name: the start-up check walks them.
     template <class V> void ParaCadaMembro(V&& v)
     {
-        v("DesdobraContasReceber", DesdobraContasReceber);
         v("TfmNotaFiscal", TfmNotaFiscal);
         v("SelecionaDocumentoSaida", SelecionaDocumentoSaida);
         v("SelecionaDocumentoEntrada", SelecionaDocumentoEntrada);

@@ -6,7 +6,6 @@
 #include "auxwindows/uVendasFatura.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
-#include "sales/uServicosVendas.h"
 #include "support/OutraEstacao.h"
 #include <QComboBox>
 #include <QLabel>
@@ -65,20 +64,21 @@ protected:
         Pedido("00106", "00002", 80.00, "null");
         for (const char* n : {"000009", "000010", "S00099"})
             Titulo(n);
-        antigo = ServicosVendas().DesdobraContasReceber;
-        // records the split and writes its title, as the split does
-        ServicosVendas().DesdobraContasReceber = [this](const ArgumentosDesdobra& d) {
-            const QVariantList a = PosicoesDesdobra(d);
-            argumentos = a;
-            if (!pararDesdobramento)
-                dm->ExecutaSQL("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
-                               "VALOR_DOCUMENTO) values ('" + a.value(3).toString() + "', '" + a.value(2).toString() +
-                               "', 1, '01', " + QString::number(a.value(0).toDouble(), 'f', 2) + ")");
-        };
+        // one instalment thirty days after the billing day, written unpaid
+        Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, "
+                "TVQUITARPARCELA) values ('T1', 'TRINTA DIAS', 1, '30', '30', 'A')");
+        Executa("insert into AUGC0901 (CODIGO_BANCO, BCCOMPENSACAO) values ('001', 1)");
+    }
+    // The split's closing question, answered before each billing that writes its title.
+    void SemVerParcelamento() { tela->AnswerQuestion("Não", "visualizar parcelamento"); }
+    // The billed title's instalments: "sequence:value due/table/customer/bank/issue/branch/operation".
+    QStringList Parcelas(const QString& numero)
+    {
+        return Coluna(ConsultaParcelas(numero, {"TVCODIGO", "CODIGO_CLIENTE", "NUMERO_DO_BANCO",
+                                                "cast(DATA_EMISSAO as date)", "CODIGO_FILIAL", "OFCODIGO"}));
     }
     void TearDown() override
     {
-        ServicosVendas().DesdobraContasReceber = antigo;
         delete fmVendasFatura;
         BancoJanelas::TearDown();
     }
@@ -116,9 +116,6 @@ protected:
                          .arg(pedido))
             .toString();
     }
-    decltype(TServicosVendas::DesdobraContasReceber) antigo;
-    QVariantList argumentos;
-    bool pararDesdobramento = false;
 };
 
 TEST_F(VendasFatura, OMenuAbreAJanelaNaoModal)
@@ -171,18 +168,14 @@ TEST_F(VendasFatura, GeraUmReceberEMarcaOsPedidos)
 {
     Executa("delete from AFVC0901 where TIPO_OP = '2'");
     Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('05405', '2', 'FATURA')");
+    SemVerParcelamento();
     const QString numero = FaturarSelecao({"00101", "00102"}, 350.50, "T1", "001");
     EXPECT_EQ(numero, "000011");
-    ASSERT_GE(argumentos.size(), 13);
-    EXPECT_DOUBLE_EQ(argumentos[0].toDouble(), 350.50);
-    EXPECT_EQ(argumentos[1].toString(), "T1");
-    EXPECT_EQ(argumentos[2].toString(), "000011");
-    EXPECT_EQ(argumentos[3].toString(), "00001");
-    EXPECT_EQ(argumentos[5].toString(), "001");
-    EXPECT_EQ(argumentos[6].toDateTime().date(), QDate::currentDate());
-    EXPECT_EQ(argumentos[8].toString(), "5405");
-    EXPECT_EQ(argumentos[11].toString(), "01");
-    EXPECT_EQ(argumentos[12].toString(), "5405");
+    // the selection's 100.00 + 250.50 in one instalment of T1, due 30 days after today's issue, in the
+    // company's branch and on the billing operation
+    const QString hoje = DiaGravado(QDate::currentDate());
+    EXPECT_EQ(Parcelas("000011"), QStringList{"1:350.50 " + DiaGravado(QDate::currentDate().addDays(30)) +
+                                              "/T1/00001/001/" + hoje + "/01/5405"});
     EXPECT_EQ(Marca("00101"), "S/000011/01");
     EXPECT_EQ(Marca("00102"), "S/000011/01");
     auto& f = Abre();
@@ -202,6 +195,7 @@ TEST_F(VendasFatura, OutraEstacaoFaturandoAoMesmoTempoNaoDaONumeroDela)
     outra.Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
                           "VALOR_DOCUMENTO) values ('00001', '%1', 1, '01', 80)").arg(n, 6, 10, QChar('0')));
     EXPECT_EQ(outra.Valor("select NUMERO_DOCUMENTO from ACRC5001 where VALOR_DOCUMENTO = 80").toString(), "000011");
+    SemVerParcelamento();
     EXPECT_EQ(FaturarSelecao({"00101", "00102"}, 350.50, "T1", "001"), "000012");
     outra.Confirma();
     EXPECT_EQ(Marca("00101"), "S/000012/01");
@@ -212,7 +206,6 @@ TEST_F(VendasFatura, RecusaPedidosDeDoisClientes)
     ui::Guard([] { FaturarSelecao({"00101", "00106"}, 180.00, "T1", "001"); });
     EXPECT_EQ(tela->LastMessage(),
               "Os pedidos selecionados pertencem a mais de um cliente. Selecione pedidos de um único cliente.");
-    EXPECT_TRUE(argumentos.isEmpty());
     EXPECT_EQ(Conta("ACRC5001"), 3);
     EXPECT_EQ(Marca("00101"), "-/-/-");
     EXPECT_EQ(Marca("00106"), "-/-/-");
@@ -233,8 +226,11 @@ TEST_F(VendasFatura, PedidoEnfileiradoPorOutraEstacaoDesfazTudo)
 
 TEST_F(VendasFatura, DesdobramentoQueParaDeixaOsPedidosAbertos)
 {
-    pararDesdobramento = true;
+    // a split that warns and writes nothing: the payment-term table is gone
+    Executa("delete from AFVT0101 where CODIGO = 'T1'");
     EXPECT_EQ(FaturarSelecao({"00101", "00102"}, 350.50, "T1", "001"), "");
+    EXPECT_EQ(tela->LastMessage(), "Tabela de vencimento não informada ou documento com valor zerado");
+    EXPECT_EQ(Conta("ACRC5001"), 3);
     EXPECT_EQ(Marca("00101"), "-/-/-");
     EXPECT_EQ(Marca("00102"), "/-/-");   // its empty text stays
 }
@@ -244,23 +240,23 @@ TEST_F(VendasFatura, SelecaoVaziaEValorInvalido)
     auto& f = Abre();
     ui::Guard([&] { f.btGerarReceberClick(); });
     EXPECT_EQ(tela->LastMessage(), "Valor Inválido.");
-    EXPECT_TRUE(argumentos.isEmpty());
+    EXPECT_EQ(Conta("ACRC5001"), 3);
 }
 
 TEST_F(VendasFatura, GerarReceberPelaJanelaPedeTabelaEBancoEAvisaONumero)
 {
-    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('T1', 'TRINTA DIAS')");
-    Executa("insert into AUGC0901 (CODIGO_BANCO, BCCOMPENSACAO) values ('001', 1)");
     auto& f = Abre();
     f.IncluirNaSelecao("00101");
     f.IncluirNaSelecao("00102");
     EscolhasNaPesquisa escolhas({{"Codigo", "T1"}, {"codigo_banco", "001"}});
+    SemVerParcelamento();
     f.btGerarReceberClick();
     EXPECT_EQ(escolhas.escolhidas, 2);
-    EXPECT_EQ(argumentos.value(1).toString(), "T1");
-    EXPECT_EQ(argumentos.value(5).toString(), "001");
-    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rDocumento gerado: " + argumentos.value(2).toString());
-    EXPECT_EQ(Marca("00101"), "S/" + argumentos.value(2).toString() + "/01");
+    // the next title after 000010, on the table and bank chosen: 100.00 + 250.50 in one instalment
+    const QStringList parcelas = Coluna(ConsultaParcelas("000011", {"TVCODIGO", "NUMERO_DO_BANCO"}));
+    EXPECT_EQ(parcelas, QStringList{"1:350.50 " + DiaGravado(QDate::currentDate().addDays(30)) + "/T1/001"});
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rDocumento gerado: 000011");
+    EXPECT_EQ(Marca("00101"), "S/000011/01");
     f.btPesquisarClick();
     EXPECT_EQ(Numeros(f.quRegEnc), QStringList{"00106"});
 }

@@ -217,10 +217,9 @@ QStringList PorNomeDeBaixo(const QMap<QString, QString>& fontes, const Andares& 
 }
 
 // What is left to take out, member by member: a member joins neither list again, and one that is mended leaves it.
-// Most are the main window's table; tests still stand in for the split's members through the table.
+// Most are the main window's table.
 const QStringList andaimesRestantes = {
     "ServicosPrincipal.TextoSituacaoPagar",
-    "ServicosVendas.DesdobraContasReceber",
 };
 const QStringList posicionaisRestantes = {};
 

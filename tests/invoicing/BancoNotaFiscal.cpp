@@ -2,7 +2,6 @@
 #include "support/DesdobraGravado.h"
 #include "support/LinhasFaturamento.h"
 #include "platform/db/Errors.h"
-#include "sales/uServicosVendas.h"
 #include "finance/dmFinanceiro.h"
 #include "platform/os/Settings.h"
 
@@ -20,10 +19,9 @@ void BancoNotaFiscal::SetUp()
     Item("00042", 1, "P1", 3, 10.00);
     Item("00042", 2, "P2", 2, 25.50);
     Item("00042", 3, "P3", 1, 7.99);
-    receber.clear();
-    ServicosVendas().DesdobraContasReceber = [this](const ArgumentosDesdobra& a) {
-        receber << QVariant(PosicoesDesdobra(a));
-    };
+    // the receivables split for real: the payment term "01" in two instalments 30 days apart
+    Empresa(test::EmpresaReceber());
+    Executa(test::TabelaDuasParcelas());
     os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\PausaTentativaItem", 0);
     regras = std::make_unique<TRegrasNotaFiscal>();
 }
@@ -31,15 +29,12 @@ void BancoNotaFiscal::SetUp()
 void BancoNotaFiscal::TearDown()
 {
     regras.reset();
-    ServicosVendas().DesdobraContasReceber = nullptr;
     BancoVendas::TearDown();
 }
 
-void BancoNotaFiscal::DesdobraDeVerdade()
+QStringList BancoNotaFiscal::Parcelas(const QString& documento, const QStringList& colunas)
 {
-    Empresa(test::EmpresaReceber());
-    Executa(test::TabelaDuasParcelas());
-    ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra& a) { dmFinanceiro()->DesdobraContasReceber(a); };
+    return Coluna(ConsultaParcelas(documento, colunas));
 }
 
 qint64 BancoNotaFiscal::Devido(const QString& documento)

@@ -1,9 +1,11 @@
 #pragma once
 // The invoicing tests' database: a company, a customer, an exit operation, three products, a payment term and
-// the queued order "00042" of three items, with the receivable split recorded instead of done.
+// the queued order "00042" of three items; the receivables split for real on the payment term "01" in two
+// instalments 30 days apart.
 #include "sales/BancoVendas.h"
 #include "invoicing/uNotaFiscalRegras.h"
-#include <QVariantList>
+#include <QString>
+#include <QStringList>
 #include <memory>
 
 class BancoNotaFiscal : public BancoVendas {
@@ -20,12 +22,11 @@ public:
     bool Gera(const QString& numero);
     void Pesquisa(const QString& numero);
     int Conta(const QString& sql) { return Valor(sql).toInt(); }
-    // The receivables rules themselves instead of the record of their arguments: the payment term "01" in two
-    // instalments 30 days apart.
-    void DesdobraDeVerdade();
+    // A document's receivables as the split wrote them (see ConsultaParcelas), and how many titles there are.
+    QStringList Parcelas(const QString& documento, const QStringList& colunas = {});
+    int Titulos() { return Conta("select count(*) from ACRC5001"); }
     // What the customer owes in titles, in cents (of one document when given).
     qint64 Devido(const QString& documento = {});
 
-    QVariantList receber;      // the receivable splits asked for, one argument list each
     std::unique_ptr<TRegrasNotaFiscal> regras;
 };

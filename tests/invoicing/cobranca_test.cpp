@@ -5,7 +5,7 @@
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
 #include "platform/siblings/Siblings.h"
-#include "sales/uServicosVendas.h"
+#include "support/DesdobraGravado.h"
 #include "shared/uGlobal.h"
 #include "support/CaixaSmtp.h"
 
@@ -20,7 +20,8 @@ public:
             return;
         ASSERT_TRUE(Gera("00042"));
         tela->Clear();
-        receber.clear();
+        // the cases start from invoices without titles
+        Executa("delete from ACRC5001");
         regras->qnota.First();
     }
     // the list read again, on its first invoice
@@ -104,20 +105,31 @@ TEST_F(Cobranca, ContasReceberDaNotaComOsArgumentosDoDesdobramento)
     Recarrega();
     tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar contas à receber da Nota Fiscal \"000001\" ?");
     regras->bbContasReceberClick();
-    ASSERT_EQ(receber.size(), 1);
-    const QVariantList a = receber[0].toList();
-    const QVariantList esperado{81.0, "01", "000001", "00001", "00003", "001",
-                                QDateTime(QDate::currentDate(), QTime(0, 0)), false, "2", 81.0, "01", "01", "2", "", "",
-                                false, true, true, "00042", 0, 0, 0, 0, 0, "", 0, "", ""};
-    ASSERT_EQ(a.size(), esperado.size());
-    for (int i = 0; i < a.size(); ++i)
-        EXPECT_EQ(a[i].toString(), esperado[i].toString()) << i;
+    // the invoice's 81 on its term 01 in two instalments of 40.50 due 30 and 60 days after its leaving today;
+    // its seller, bank, series, branch, operation and order; no operator, till, TEF data, transport, billing
+    // or consumer payment
+    const QDate hoje = QDate::currentDate();
+    const QString comum = "/01/00001/00003/001/" + DiaGravado(hoje) + "/81.00/01/01/2/00042/0//0";
+    EXPECT_EQ(Parcelas("000001", {"TVCODIGO", "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "NUMERO_DO_BANCO",
+                                  "cast(DATA_EMISSAO as date)", "cast(PAG10 as numeric(15,2))", "CRSERIE",
+                                  "CODIGO_FILIAL", "OFCODIGO", "PEDIDO", "cast(AOCODIGO as integer)",
+                                  "coalesce(CROPERADOR, '') || coalesce(CRCAIXA, '') || coalesce(CRCHAVETEF, '') || "
+                                  "coalesce(CRTEFAUTORIZACAO, '') || coalesce(CRTEFOBSERVACAO, '') || "
+                                  "coalesce(CRTEFCONTROLE, '')",
+                                  "coalesce(TCCODIGO, 0) + coalesce(FACODIGO, 0) + coalesce(NFCSEQUENCIAPAGAMENTO, 0) + "
+                                  "coalesce(AGCODIGO, 0)"}),
+              (QStringList{"1:40.50 " + DiaGravado(hoje.addDays(30)) + comum,
+                           "2:40.50 " + DiaGravado(hoje.addDays(60)) + comum}));
 
-    ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra&) { throw std::runtime_error("sem rede"); };
+    // a split that stops (the term with no instalments) is reported, and nothing is printed
+    Executa("update AFVT0101 set QUANTAS_VEZES = 0 where CODIGO = '01'");
     siblings::Recorder r;
     tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar contas");
     regras->bbContasReceberClick();
-    EXPECT_TRUE(tela->LastMessage().startsWith("Não foi possível desdobrar Contas a Receber.\r")) << tela->LastMessage().toStdString();
+    const QStringList m = tela->MessageTexts();
+    ASSERT_GE(m.size(), 2);
+    EXPECT_EQ(m[m.size() - 2], "Tabela de Vencimento cadastrado com 0 (Zero) número de vezes.");
+    EXPECT_TRUE(m.last().startsWith("Não foi possível desdobrar Contas a Receber.")) << m.last().toStdString();
     EXPECT_TRUE(r.Calls().isEmpty());
 }
 
@@ -130,7 +142,7 @@ TEST_F(Cobranca, ContasReceberRecusaNotaCancelada)
     regras->qnota.Close();
     EXPECT_THROW(regras->bbContasReceberClick(), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Selecione uma Nota Fiscal Válida!");
-    EXPECT_TRUE(receber.isEmpty());
+    EXPECT_EQ(Titulos(), 0);
 }
 
 TEST_F(Cobranca, ContasReceberDaFilaRetiraOPedido)
@@ -140,14 +152,15 @@ TEST_F(Cobranca, ContasReceberDaFilaRetiraOPedido)
     Empresa("UGLETRA = 'P'");
     Executa("update ACEC1101 set QTDE_PRODUCAO = 1 where CODIGO = 'P1'");   // what the queued order held
     Pesquisa("P1234");
-    tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar contas a receber e retirar da fila de impressão?");
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar contas a receber e retirar da fila de impressão?")
+        .AnswerQuestion("Não", "Deseja visualizar parcelamento?");
     regras->ContasaReceber1Click();
-    ASSERT_EQ(receber.size(), 1);
-    const QVariantList a = receber[0].toList();
-    EXPECT_DOUBLE_EQ(a[0].toDouble(), 100.45);
-    EXPECT_EQ(a[2].toString(), "001234");
-    EXPECT_DOUBLE_EQ(a[9].toDouble(), 100.459);
-    EXPECT_EQ(a[10].toString(), "F");
+    // the order's 100.459 cut to 100.45 and split on its term 01: 100.45 / 2 = 50.225, rounded 50.23, the
+    // -0.01 rest on the first; the title is the order's number on six digits, series F, the uncut total kept
+    const QString pag10 = "/F/100.459";
+    EXPECT_EQ(Parcelas("001234", {"CRSERIE", "cast(PAG10 as numeric(15,3))"}),
+              (QStringList{"1:50.22 " + DiaGravado(QDate::currentDate().addDays(30)) + pag10,
+                           "2:50.23 " + DiaGravado(QDate::currentDate().addDays(60)) + pag10}));
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = 'P1234'").toString(), "S");
     // out of the queue, its P1 is no longer held (order 00042 was invoiced before)
     EXPECT_DOUBLE_EQ(Valor("select QTDE_PRODUCAO from ACEC1101 where CODIGO = 'P1'").toDouble(), 0);
@@ -159,7 +172,6 @@ using FilaReceber = BancoNotaFiscal;
 
 TEST_F(FilaReceber, TitulosSaemComOPedidoDaFila)
 {
-    DesdobraDeVerdade();
     Executa("update AVEC8501 set VALOR_TOTAL = 88.99 where NUMERO_PEDIDO = '00042'");
     const QString pergunta = "Tem certeza de que deseja gerar contas a receber e retirar da fila de impressão?";
     {
@@ -192,7 +204,7 @@ TEST_F(Cobranca, NumeroDoTituloDaFilaSobATrava)
         Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CRSERIE) values "
                         "('00002', '%1', 1, '01', 'F')")
                     .arg(n));
-    Pedido("00043");
+    Pedido("00043", ", VALOR_TOTAL", ", 10");
     Item("00043", 1, "P1", 1, 10);
     os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", 0);
     {
@@ -202,14 +214,16 @@ TEST_F(Cobranca, NumeroDoTituloDaFilaSobATrava)
         tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar contas a receber");
         EXPECT_THROW(regras->ContasaReceber1Click(), db::EAbort);
         EXPECT_EQ(tela->LastMessage(), "Outra estação está gerando títulos desta série. Tente novamente.");
-        EXPECT_TRUE(receber.isEmpty());
+        EXPECT_EQ(Titulos(), 3);   // only the three above
         EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00043'").toString(), "N");
         outra.Desfaz();
     }
-    tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar contas a receber");
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar contas a receber")
+        .AnswerQuestion("Não", "Deseja visualizar parcelamento?");
     regras->ContasaReceber1Click();
-    ASSERT_EQ(receber.size(), 1);
-    EXPECT_EQ(receber[0].toList()[2].toString(), "000108");
+    // the next number after the highest numeric title 000107, the order's 10.00 in two instalments of 5.00
+    EXPECT_EQ(Parcelas("000108"), (QStringList{"1:5.00 " + DiaGravado(QDate::currentDate().addDays(30)),
+                                               "2:5.00 " + DiaGravado(QDate::currentDate().addDays(60))}));
 }
 
 TEST_F(Cobranca, ReciboMarcaOPedido)

@@ -2,9 +2,9 @@
 // substitution, services, immune items) inside the run's one unit; and the additional data repeated.
 #include "BancoNotaFiscal.h"
 #include "platform/db/Errors.h"
-#include "sales/uServicosVendas.h"
 #include "treasury/uReceberAcerto.h"
 #include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
 
 namespace {
@@ -56,10 +56,13 @@ TEST_F(Composto, SubstituicaoEmNotaComplementarComFreteEParcelas)
 {
     ASSERT_TRUE(GeraCom("00050", [&] { tela->AnswerQuestion("Sim", "Será gerada uma nota fiscal complementar constando itens com substituição tributária."); }));
     EXPECT_EQ(Notas(), "1:2:30.00:0.00 2:3:20.00:10.00");
-    // each invoice of the split once, at its last call
-    ASSERT_EQ(receber.size(), 2);
-    EXPECT_EQ(receber[0].toList()[2].toString() + " " + receber[1].toList()[2].toString(), "000001 000002");
-    EXPECT_DOUBLE_EQ(receber[0].toList()[0].toDouble() + receber[1].toList()[0].toDouble(), 50.00);
+    // each invoice split once, on the term 01 in two instalments due 30 and 60 days after today: 30.00 / 2 and
+    // the complementary 20.00 (its freight included) / 2
+    const QString d30 = QDate::currentDate().addDays(30).toString("yyyy-MM-dd");
+    const QString d60 = QDate::currentDate().addDays(60).toString("yyyy-MM-dd");
+    EXPECT_EQ(Parcelas("000001"), (QStringList{"1:15.00 " + d30, "2:15.00 " + d60}));
+    EXPECT_EQ(Parcelas("000002"), (QStringList{"1:10.00 " + d30, "2:10.00 " + d60}));
+    EXPECT_EQ(Titulos(), 4);
     EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '00050'").toString(), "2");
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00050'").toString(), "S");
 }
@@ -72,8 +75,10 @@ TEST_F(Composto, PedidoSoDeSubstituicaoVaiInteiroParaAComplementar)
     Item("00051", 2, "F2", 1, 8.00);
     ASSERT_TRUE(GeraCom("00051", [&] { tela->AnswerQuestion("Sim", "Será gerada uma nota fiscal complementar"); }));
     EXPECT_EQ(Notas(), "1:3:28.00:10.00");
-    ASSERT_EQ(receber.size(), 1);
-    EXPECT_DOUBLE_EQ(receber[0].toList()[0].toDouble(), 28.00);
+    // the one invoice's 28.00 (its freight included) in two instalments of 14.00
+    EXPECT_EQ(Parcelas("000001"), (QStringList{"1:14.00 " + QDate::currentDate().addDays(30).toString("yyyy-MM-dd"),
+                                               "2:14.00 " + QDate::currentDate().addDays(60).toString("yyyy-MM-dd")}));
+    EXPECT_EQ(Titulos(), 2);
 }
 
 TEST_F(Composto, FalhaNaSegundaNotaDesfazOPedidoInteiro)
@@ -88,7 +93,7 @@ TEST_F(Composto, FalhaNaSegundaNotaDesfazOPedidoInteiro)
     EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '00050'").toString(), "2");
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00050'").toString(), "N");
     EXPECT_EQ(Conta("select count(*) from AVEC85IT where VEITCONTROLENF = 'S'"), 0);
-    EXPECT_TRUE(receber.isEmpty());
+    EXPECT_EQ(Titulos(), 0);
     // once the key is free the order is invoiced once: two invoices, not three
     Executa("delete from ACEM14IT where CODIGOPRODUTO = 'P9'");
     tela->Clear();
@@ -133,15 +138,12 @@ TEST_F(Composto, SubstituicaoPelaOperacaoDoItem)
 TEST_F(Composto, AcertoDeContasDepoisDoReceber)
 {
     Empresa("NFDADOSRODAPE = 'R'");
-    QStringList ordem;
-    ServicosVendas().DesdobraContasReceber = [&](const ArgumentosDesdobra&) {
-        ordem << (fmReceberAcerto ? "acerto já aberto" : "receber");
-    };
     ASSERT_EQ(fmReceberAcerto, nullptr);
     ASSERT_TRUE(GeraCom("00050", [&] { tela->AnswerQuestion("Sim", "Será gerada uma nota fiscal complementar"); }));
-    EXPECT_EQ(ordem, (QStringList{"receber", "receber"}));
-    // the settlement on the customer's open titles issued today, opened after both receivables
+    // the settlement on the customer's open titles issued today, opened after both receivables: its search
+    // holds the two instalments of each invoice
     ASSERT_NE(fmReceberAcerto, nullptr);
+    EXPECT_EQ(fmReceberAcerto->quPesquisa.RecordCount(), 4);
     const QString hoje = QDate::currentDate().toString("dd/MM/yy");
     QStringList campos;
     for (const char* nome : {"edClienteIni", "edClienteFim", "edEmissaoIni", "edEmissaoFim"})

@@ -59,7 +59,6 @@ TEST_F(Contrato, TituloDoPedidoVaiParaANota)
         Empresa("ATOPCAOCONTRATO = 'T', ATNOTARECIBO = " + (c.notaRecibo.isEmpty() ? "null" : "'" + c.notaRecibo + "'"));
         Prepara(c.geraPV);
         Titulo(1, ", PEDIDO, CRDOCUMENTOORIGINAL", ", '00042', '00042'");
-        receber.clear();
         ASSERT_TRUE(Gera("00042"));
         EXPECT_EQ(Texto("select NUMERO_DOCUMENTO from ACRC5001 where AOCODIGO = 9"), c.numero);
         EXPECT_DOUBLE_EQ(Valor("select VALOR_DOCUMENTO from ACRC5001 where AOCODIGO = 9").toDouble(), c.valor);

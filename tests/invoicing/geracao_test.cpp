@@ -53,17 +53,15 @@ TEST_F(Geracao, UmPedidoDeTresItensViraDuasNotasComImpostosEstoqueEContasARecebe
     EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO in ('Inseriu Nota Fiscal nº 000001', "
                     "'Inseriu Nota Fiscal nº 000002')"),
               2);
-    ASSERT_EQ(receber.size(), 2);
-    const QVariantList r1 = receber[0].toList();
-    EXPECT_DOUBLE_EQ(r1[0].toDouble(), 81.00);
-    EXPECT_EQ(r1[1].toString(), "01");
-    EXPECT_EQ(r1[2].toString(), "000001");
-    EXPECT_EQ(r1[3].toString(), "00001");
-    EXPECT_EQ(r1[10].toString(), "01");
-    EXPECT_EQ(r1[11].toString(), "01");
-    EXPECT_EQ(r1[18].toString(), "00042");
-    EXPECT_DOUBLE_EQ(receber[1].toList()[0].toDouble(), 7.99);
-    EXPECT_EQ(receber[1].toList()[2].toString(), "000002");
+    // each invoice split on the order's term 01 in two instalments due 30 and 60 days after today's issue:
+    // 81.00 / 2 = 40.50 each; 7.99 / 2 = 3.995, rounded 4.00, the -0.01 rest on the first
+    const QString d30 = QDate::currentDate().addDays(30).toString("yyyy-MM-dd");
+    const QString d60 = QDate::currentDate().addDays(60).toString("yyyy-MM-dd");
+    const QStringList colunas{"TVCODIGO", "CODIGO_CLIENTE", "CRSERIE", "CODIGO_FILIAL", "PEDIDO"};
+    EXPECT_EQ(Parcelas("000001", colunas),
+              (QStringList{"1:40.50 " + d30 + "/01/00001/01/01/00042", "2:40.50 " + d60 + "/01/00001/01/01/00042"}));
+    EXPECT_EQ(Parcelas("000002"), (QStringList{"1:3.99 " + d30, "2:4.00 " + d60}));
+    EXPECT_EQ(Titulos(), 4);
     EXPECT_EQ(regras->qnota.RecordCount(), 2);
     EXPECT_EQ(regras->laRegEnc, "Núm. Pedidos: 0");
 }

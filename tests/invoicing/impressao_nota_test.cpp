@@ -20,6 +20,7 @@ public:
             return;
         ASSERT_TRUE(Gera("00042"));   // 000001 and 000002 listed
         tela->Clear();
+        Executa("delete from ACRC5001");   // the cases start from invoices without titles
         regras->HabilitaImprimir = [this](bool b) { habilitado = b; };
     }
     void Imprime()

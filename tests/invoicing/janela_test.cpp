@@ -63,7 +63,9 @@ TEST_F(Janela, MenuAbrePesquisaGeraEGuardaDadosAdicionais)
     EXPECT_EQ(tela->Pending(), 0);
     EXPECT_EQ(f.Regras.qnota.RecordCount(), 2);
     EXPECT_EQ(C<QLabel>(f, "laRegEnc")->text(), "Núm. Pedidos: 0");
-    EXPECT_EQ(receber.size(), 2);
+    // both invoices' receivables: the order's term 01 in two instalments each
+    EXPECT_EQ(Conta("select count(distinct NUMERO_DOCUMENTO) from ACRC5001"), 2);
+    EXPECT_EQ(Titulos(), 4);
     f.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-nota-fiscal.png");   // for a person to look at
 
     f.Regras.qnota.First();

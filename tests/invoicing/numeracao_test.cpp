@@ -11,6 +11,7 @@ public:
         BancoNotaFiscal::SetUp();
         ASSERT_TRUE(Gera("00042"));
         tela->Clear();
+        Executa("delete from ACRC5001");   // the cases start from invoices without titles
         regras->qnota.First();
     }
     void Altera(const QString& numero, const QString& serie, const QString& filial = "01")

@@ -24,6 +24,7 @@ TEST_F(NumeroSerieContrato, MovimentoDeSaidaNoPacoteIrmao)
         SCOPED_TRACE(c.marca);
         Executa("delete from ACEM14IT");
         Executa("delete from ACEM1401");
+        Executa("delete from ACRC5001");
         Executa("update AVEC8501 set IMPRESSO_NF = 'N', AOCODIGO = 9 where NUMERO_PEDIDO = '00042'");
         Executa("update AVEC85IT set VEITCONTROLENF = null where NUMERO_PEDIDO = '00042'");
         Executa("update AVEC85IT set ACITCODIGO = 4 where NUMERO_PEDIDO = '00042' and CODIGO = 'P1'");

@@ -4,7 +4,8 @@
 #include "BancoNotaFiscal.h"
 #include "support/OutraEstacao.h"
 #include "platform/db/Errors.h"
-#include "sales/uServicosVendas.h"
+#include "support/DesdobraGravado.h"
+#include <QDate>
 #include <memory>
 
 namespace {
@@ -32,16 +33,18 @@ TEST_F(Simulacao, QueFechaComOTotalViraAsContasDaNota)
     Pesquisa("00043");
     tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal").AnswerQuestion("Não", "Deseja mostrar desdobramento?");
     regras->bbGeraNotaClick();
-    EXPECT_TRUE(receber.isEmpty());
+    // the two simulated instalments renumbered, no split of their own
     EXPECT_EQ(Conta("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = '000001'"), 2);
+    EXPECT_EQ(Titulos(), 2);
 }
 
 TEST_F(Simulacao, DeUmCentavoADiferencaEhDesfeitaEDivideDeNovo)
 {
     Prepara(30.01, 15.01, 15.00);
     ASSERT_TRUE(Gera("00043"));
-    ASSERT_EQ(receber.size(), 1);
-    EXPECT_DOUBLE_EQ(receber[0].toList()[0].toDouble(), 30.00);
+    // the invoice's own 30.00 split again on the term 01: two instalments of 15.00, 30 and 60 days on
+    EXPECT_EQ(Parcelas("000001"), (QStringList{"1:15.00 " + DiaGravado(QDate::currentDate().addDays(30)),
+                                               "2:15.00 " + DiaGravado(QDate::currentDate().addDays(60))}));
     tela->Clear();
 }
 
@@ -50,7 +53,7 @@ TEST_F(Receber, TabelaDeFaturamentoDiretoNaoDivide)
     Executa("update AFVT0101 set TP_FATURAMENTO = 'D'");
     Empresa("I_CR = 'N'");
     ASSERT_TRUE(Gera("00042"));
-    EXPECT_TRUE(receber.isEmpty());
+    EXPECT_EQ(Titulos(), 0);
 }
 
 TEST_F(Receber, DevolucaoCobraSoOsServicos)
@@ -65,19 +68,18 @@ TEST_F(Receber, DevolucaoCobraSoOsServicos)
     tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal").AnswerQuestion("Sim", "refere-se a uma devolução");
     Pesquisa("00044");
     regras->bbGeraNotaClick();
-    ASSERT_EQ(receber.size(), 1);
-    EXPECT_DOUBLE_EQ(receber[0].toList()[0].toDouble(), 20.00);
+    // one split, of the service's 20.00 alone: two instalments of 10.00
+    EXPECT_EQ(Conta("select count(distinct NUMERO_DOCUMENTO) from ACRC5001"), 1);
+    EXPECT_EQ(Coluna("select cast(VALOR_DOCUMENTO as numeric(15,2)) from ACRC5001 order by SEQUENCIA"),
+              (QStringList{"10.00", "10.00"}));
 }
 
-// The split done by the receivables rules: the run's invoices and their titles are committed together.
+// The run's invoices and their titles are committed together.
 class Dividido : public BancoNotaFiscal {
 public:
     void SetUp() override
     {
         BancoNotaFiscal::SetUp();
-        if (HasFatalFailure())
-            return;
-        DesdobraDeVerdade();
     }
     void NadaGravado()
     {
@@ -166,7 +168,7 @@ TEST_F(Receber, ReciboDeContratoNaoGeraNada)
     Empresa("ATNOTARECIBO = 'F'");
     Executa("update AVEC8501 set ACCODIGO = 3");
     ASSERT_TRUE(Gera("00042"));
-    EXPECT_TRUE(receber.isEmpty());
+    EXPECT_EQ(Titulos(), 0);
 }
 
 } // namespace

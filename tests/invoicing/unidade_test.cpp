@@ -24,7 +24,7 @@ void NadaGravado(BancoNotaFiscal& b)
               "100,100,100");
     EXPECT_EQ(b.Conta("select count(*) from AVEC85IT where VEITCONTROLENF = 'S'"), 0);
     EXPECT_EQ(b.Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "N");
-    EXPECT_TRUE(b.receber.isEmpty());
+    EXPECT_EQ(b.Titulos(), 0);
 }
 
 TEST_F(Unidade, PedidoRetiradoDaFilaPorOutraEstacaoNaoGeraNada)
@@ -86,7 +86,7 @@ TEST_F(Unidade, LinhaQueNaoGravaDesfazTodasAsNotasDoPedido)
               "100,100,100");
     EXPECT_EQ(Conta("select count(*) from AVEC85IT where VEITCONTROLENF = 'S'"), 0);
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "N");
-    EXPECT_TRUE(receber.isEmpty());
+    EXPECT_EQ(Titulos(), 0);
     Pesquisa("00042");
     EXPECT_EQ(regras->laRegEnc, "Núm. Pedidos: 1");
     tela->Clear();

@@ -27,7 +27,6 @@
 #include "platform/ui/Guard.h"
 #include "principal/uBancoDados.h"
 #include "sales/uProdutoImportarMovimento.h"
-#include "sales/uServicosVendas.h"
 #include "shared/uConfigEmail.h"
 #include "shared/uProgresso.h"
 #include "followup/uVendasCotado.h"
@@ -84,7 +83,6 @@ public:
     }
     void TearDown() override
     {
-        ServicosVendas().DesdobraContasReceber = nullptr;
         FechaBanco([this] {
             banco.reset();
             regras.reset();
@@ -252,9 +250,6 @@ const OperacaoLonga kOperacoes[] = {
              t.Executa(test::PedidoFaturamento(p));
              t.Executa(test::ItemFaturamento(p, 1, "P1", 1, 10.00));
          }
-         ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra& a) {
-             dmFinanceiro()->DesdobraContasReceber(a);
-         };
      },
      [](OperacoesLongas& t) {
          t.regras = std::make_unique<TRegrasNotaFiscal>();

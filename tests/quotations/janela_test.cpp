@@ -15,7 +15,6 @@
 #include "quotations/uPesquisaOrcamento.h"
 #include "quotations/uOrcamentoEstoque.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "sales/uVendasEstoque.h"
 #include "sales/uVendasImpressao.h"
@@ -928,22 +927,22 @@ TEST_F(JanelaOrcamento, SimulacaoDoParcelamentoPeloOrcamento)
     Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00009', 'OUTRO')");
     Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO, VALOR_TOTAL, TABELA_VENCIMENTO) "
             "values ('00170', '00009', '01', '00001', 999, '01')");
-    QVariantList recebido;
-    ServicosVendas().DesdobraContasReceber = [&recebido](const ArgumentosDesdobra& a) { recebido = PosicoesDesdobra(a); };
-    struct Limpa {
-        ~Limpa() { ServicosVendas().DesdobraContasReceber = {}; }
-    } limpa;
+    // table 01: one instalment 30 days after today, written unpaid; the simulation kept to be read
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, TVQUITARPARCELA) "
+            "values ('01', 'Trinta dias', 1, '30', '30', 'A')");
+    Empresa("CRSALVASIMULA = 'S'");
     TfmOrcamento& f = Abre();
     dmVendas()->CarregaPedidoVenda("00170");
     O().CarregaOrcamento("00170");
     if (auto* tab = f.findChild<QWidget*>("dblcTabVenc"))
         tab->setEnabled(true);
     tela->AnswerQuestion(QString::fromUtf8("Simulação"), "Deseja abrir cadastro de tabelas de vencimento");
+    tela->AnswerQuestion("Não", "visualizar parcelamento");
     ui::Guard([&] { f.laTabVencClick(); });
-    ASSERT_GE(recebido.size(), 4) << tela->LastMessage().toStdString();
-    EXPECT_DOUBLE_EQ(recebido[0].toDouble(), 30);
-    EXPECT_EQ(recebido[2].toString(), "S00170");
-    EXPECT_EQ(recebido[3].toString(), "00001");
+    // the quotation's 30 (not the order's 999) for its customer 00001, as S + its number, in one instalment
+    EXPECT_EQ(Coluna(ConsultaParcelas("S00170", {"CODIGO_CLIENTE", "TVCODIGO"})),
+              QStringList{"1:30.00 " + DiaGravado(QDate::currentDate().addDays(30)) + "/00001/01"})
+        << tela->LastMessage().toStdString();
     EXPECT_DOUBLE_EQ(dmVendas()->quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 999);
 }
 } // namespace

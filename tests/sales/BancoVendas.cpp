@@ -53,6 +53,12 @@ void BancoVendas::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql);
 
 QVariant BancoVendas::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
 
+QStringList BancoVendas::Coluna(const QString& sql)
+{
+    const QString lista = Valor("select list(x, '|') from (" + sql + ") as t(x)").toString();
+    return lista.isEmpty() ? QStringList() : lista.split('|');
+}
+
 void BancoVendas::Empresa(const QString& atribuicao)
 {
     dm->quEmpresa.Close();

@@ -26,6 +26,8 @@ public:
     void Executa(const QString& sql);
     // The first column of the first row on a connection of its own (committed rows only).
     QVariant Valor(const QString& sql);
+    // The first column of every row, in order (committed rows only).
+    QStringList Coluna(const QString& sql);
     // Sets company parameters of the branch row and reopens the company record.
     void Empresa(const QString& atribuicao);
     TdmVendas& Vendas() { return *dmVendas(); }

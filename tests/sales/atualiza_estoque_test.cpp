@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "sales/uVendasEstoque.h"
 #include "shared/uGlobal.h"
 #include "core/uSessao.h"
@@ -37,16 +36,11 @@ public:
         Empresa("CLAPENASPERMITIDO = 'N', NFCONFEREESTOQUE = 'N', PVBAIXARIMPRIMIR = 'N', UGLETRAPV = null, "
                 "UGLETRA = null, PVSERIE = null, I_CR = 'N', PVCONTACOMISSAO = 'N', CRSALVASIMULA = 'N', "
                 "I_PEDIDOS = 'N', PVQUANTIDADE = 'N', PVPARCIALUNICO = 'N', SENHAATUALIZAPV = null");
-        receber.clear();
-        ServicosVendas().DesdobraContasReceber = [this](const ArgumentosDesdobra& a) {
-            receber << QVariant(PosicoesDesdobra(a));
-        };
+        // the receivables in one instalment 30 days after the issue, written unpaid
+        Executa("update AFVT0101 set QUANTAS_VEZES = 1, DIA__INICIAL = '30', DIA_VARIAVEIL = '30', "
+                "TVQUITARPARCELA = 'A' where CODIGO = '01'");
     }
-    void TearDown() override
-    {
-        ServicosVendas().DesdobraContasReceber = nullptr;
-        BancoVendas::TearDown();
-    }
+    int Titulos() { return Valor("select count(*) from ACRC5001").toInt(); }
     void Pedido(const QString& numero, const QString& colunas = {}, const QString& valores = {})
     {
         Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
@@ -85,7 +79,6 @@ public:
         o.bGerarContasReceber = true;
         return o;
     }
-    QVariantList receber;
     bool abortou = false;
 };
 
@@ -398,7 +391,7 @@ TEST_F(AtualizaEstoque, NaoAsContasAReceberNadaGrava)
     EXPECT_TRUE(abortou);
     EXPECT_EQ(Documentos(), 0);
     EXPECT_EQ(ItensDocumento(), 0);
-    EXPECT_TRUE(receber.isEmpty());
+    EXPECT_EQ(Titulos(), 0);
     EXPECT_TRUE(Valor("select IMPRESSO_NF from AVEC8501").isNull());
 }
 
@@ -419,7 +412,7 @@ TEST_F(AtualizaEstoque, ItemQueFalhaDesfazDocumentoTitulosEPedido)
         QString::fromUtf8("Não foi possível atualizar pedido de venda. Causa do Erro: \r")));
     EXPECT_EQ(Documentos(), 0);
     EXPECT_EQ(ItensDocumento(), 0);
-    EXPECT_TRUE(receber.isEmpty());
+    EXPECT_EQ(Titulos(), 0);
     EXPECT_EQ(Valor("select count(*) from ACPC6001").toInt(), 0);
     EXPECT_TRUE(Valor("select IMPRESSO_NF from AVEC8501").isNull());
     EXPECT_TRUE(Valor("select MEDOCUMENTOATUALIZADO from AVEC8501").isNull());
@@ -430,23 +423,13 @@ TEST_F(AtualizaEstoque, ItemQueFalhaDesfazDocumentoTitulosEPedido)
 // commit waits for the stock update's unit.
 TEST_F(AtualizaEstoque, DesdobramentoQueFalhaDepoisDoTituloNaoDeixaNada)
 {
-    ServicosVendas().DesdobraContasReceber = [](const ArgumentosDesdobra&) {
-        ParcelaReceber p;
-        p.cliente = "00001";
-        p.documento = "000777";
-        p.filial = "01";
-        p.sequencia = 1;
-        p.situacao = " ";
-        p.valorDocumento = 20;
-        p.emissao = p.vencimento = QDateTime(QDate::currentDate(), QTime(0, 0));
-        EXPECT_TRUE(dmFinanceiro()->InseriParcelaReceber(p));
-        throw std::runtime_error("falha no desdobramento");
-    };
+    // the first of two instalments is written, the second's day is not a number
+    Executa("update AFVT0101 set QUANTAS_VEZES = 2, DIA_VARIAVEIL = 'X'");
     Executa("update AFVT0101 set TP_FATURAMENTO = 'I'");   // receivables at once, without the question
     Pedido("00123");
     Item("00123", 1, "P1", 2, 10);
-    errosEsperados = 1;
     EXPECT_FALSE(Roda("00123", Simples()));
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Dia Variável da Tabela de Vencimento Inválido")));
     EXPECT_EQ(Documentos(), 0);
     EXPECT_EQ(ItensDocumento(), 0);
     EXPECT_EQ(Valor("select count(*) from ACRC5001").toInt(), 0);
@@ -460,17 +443,17 @@ TEST_F(AtualizaEstoque, TitulosDeComissaoComODocumento)
     Empresa("PVCONTACOMISSAO = 'S'");
     Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, CLCODIGO) values ('R0001', 'Representada', 'F', '00009')");
     Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('V0001', 'Vendedor', 'V')");
-    Executa("update AFVT0101 set QUANTAS_VEZES = 1, DIA__INICIAL = '30'");   // the payable in one instalment
+    // (the fixture's table: the payable and the receivable each in one instalment 30 days on)
     Pedido("00123", ", COD_REPRES, CODIGO_VENDEDOR, VECOMISSAOVEN, VECOMISSAOREP", ", 'R0001', 'V0001', 3, 5");
     Executa("update AVEC8501 set VALOR_TOTAL = 1000");
     Item("00123", 1, "P1", 100, 10);
     tela->AnswerQuestion("Não", "Deseja visualizar parcelamento?");
     EXPECT_TRUE(Roda("00123", Simples()));
-    ASSERT_EQ(receber.size(), 1);
-    const QVariantList r = receber.first().toList();
-    EXPECT_DOUBLE_EQ(r[0].toDouble(), 30.0);
-    EXPECT_EQ(r[2].toString(), "000123");
-    EXPECT_EQ(r[3].toString(), "00009");
+    // the seller's 3% of 1.000,00 = 30.00 on the represented firm's customer 00009, title "0" + the order's
+    // number, one instalment due 30 days after the order's issue (today); no receivable of the document itself
+    EXPECT_EQ(Coluna(ConsultaParcelas("000123", {"CODIGO_CLIENTE", "TVCODIGO", "PEDIDO"})),
+              QStringList{"1:30.00 " + DiaGravado(QDate::currentDate().addDays(30)) + "/00009/01/00123"});
+    EXPECT_EQ(Titulos(), 1);
     // the representative's 5% of 1.000,00 to the seller
     EXPECT_EQ(Valor("select list(NUMERO_DOCUMENTO || '/' || CODIGO_FORNECEDOR || '/' || cast(VALOR_DCTO as "
                     "numeric(15, 2)) || '/' || TIPO_DCTO || '/' || OBSERVACAO) from ACPC6001")
@@ -491,7 +474,8 @@ TEST_F(AtualizaEstoque, ParcelasSimuladasAproveitadasSemNovasContas)
             "('01', 'S00123', '00001', current_date, 1)");
     tela->AnswerQuestion("Não", "Deseja mostrar desdobramento?");
     EXPECT_TRUE(Roda("00123", Simples()));
-    EXPECT_TRUE(receber.isEmpty());
+    // only the simulated instalment, taken over by the document: no new split
+    EXPECT_EQ(Titulos(), 1);
     EXPECT_EQ(Valor("select NUMERO_DOCUMENTO from ACRC5001").toString().toInt(), 123);
 }
 

@@ -1,7 +1,6 @@
 // The sibling packages' entries of the sales order: a recorder sees each call with its arguments in order,
 // and while the packages are missing the stand-in answers and the caller goes on.
 #include "BancoVendas.h"
-#include "support/DesdobraGravado.h"
 #include "platform/siblings/Siblings.h"
 #include "sales/uEntradasVendas.h"
 #include "sales/uServicosVendas.h"
@@ -55,16 +54,15 @@ TEST(EntradasVendas, ArgumentosEmNumeroErradoSaoUmaFalhaDoChamador)
 
 TEST_F(BancoVendas, RotinaAusenteAvisaEAborta)
 {
-    const auto antigo = ServicosVendas().DesdobraContasReceber;
-    ServicosVendas().DesdobraContasReceber = nullptr;   // as without the finance part
-    EXPECT_THROW(ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", ArgumentosDesdobra{}),
-                 db::EAbort);
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Rotina não disponível neste módulo: DesdobraContasReceber"));
-    double visto = 0;
-    ServicosVendas().DesdobraContasReceber = [&visto](const ArgumentosDesdobra& a) { visto = a.valor; };
-    ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", ArgumentosDesdobra{.valor = 2});
-    EXPECT_DOUBLE_EQ(visto, 2);
-    ServicosVendas().DesdobraContasReceber = antigo;
+    const auto antigo = ServicosVendas().RelatorioPve15;
+    ServicosVendas().RelatorioPve15 = nullptr;   // as without the sales report centre
+    EXPECT_THROW(ChamaServicoVendas(ServicosVendas().RelatorioPve15, "RelatorioPve15", QString("00001")), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Rotina não disponível neste módulo: RelatorioPve15"));
+    QString visto;
+    ServicosVendas().RelatorioPve15 = [&visto](const QString& pedido) { visto = pedido; };
+    ChamaServicoVendas(ServicosVendas().RelatorioPve15, "RelatorioPve15", QString("00002"));
+    EXPECT_EQ(visto, "00002");
+    ServicosVendas().RelatorioPve15 = antigo;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "support/DesdobraGravado.h"
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "finance/dmFinanceiro.h"
 #include "finance/uServicosExternos.h"
 #include <functional>
@@ -27,10 +26,17 @@ public:
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (2, '1')");
         Executa("insert into AFVT0101 (CODIGO, DESCRICAO, VALOR_MINIMO, TVVALORMAXIMO) values ('01', '30 DIAS', 100, 0)");
     }
-    void TearDown() override
+    // Table 01 as a split reads it: one instalment 30 days after the issue, written unpaid.
+    void TabelaDeUmaParcela()
     {
-        ServicosVendas().DesdobraContasReceber = nullptr;
-        BancoVendas::TearDown();
+        Executa("update AFVT0101 set QUANTAS_VEZES = 1, DIA__INICIAL = '30', DIA_VARIAVEIL = '30', "
+                "TVQUITARPARCELA = 'A' where CODIGO = '01'");
+    }
+    // The simulation's instalments: "sequence:value due/table/series/order/issue/situation".
+    QStringList Simuladas(const QString& documento)
+    {
+        return Coluna(ConsultaParcelas(documento, {"TVCODIGO", "CRSERIE", "PEDIDO", "cast(DATA_EMISSAO as date)",
+                                                   "SITUACAO_DOCUMENTO"}));
     }
     void Pedido(const QString& numero, double total, const QString& extra = {}, const QString& valores = {})
     {
@@ -165,27 +171,22 @@ TEST_F(Fila, DiasDeVencimentoDoDocumento)
 TEST_F(Fila, SimulacaoAutomaticaGuardaEConfere)
 {
     Empresa("CRSALVASIMULA = 'S'");
-    QVariantList chamada;
-    ServicosVendas().DesdobraContasReceber = [this, &chamada](const ArgumentosDesdobra& d) {
-        const QVariantList a = PosicoesDesdobra(d);
-        chamada = a;
-        Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
-                        "VALOR_DOCUMENTO, TVCODIGO, DATA_EMISSAO) values ('00001', '%1', 1, '01', %2, '01', "
-                        "current_date)").arg(a[2].toString()).arg(a[0].toDouble()));
-    };
+    TabelaDeUmaParcela();
     Pedido("0012345", 100.004);
     Vendas().CarregaPedidoVenda("0012345");
+    tela->AnswerQuestion("Não", "visualizar parcelamento");
     Vendas().PVSimularParcelamento(true);
-    ASSERT_FALSE(chamada.isEmpty());
-    EXPECT_EQ(chamada[2].toString(), "S12345");
-    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO from ACRC5001 where NUMERO_DOCUMENTO = 'S12345'").toString(), "V");
+    // S + the order's last five digits: the total in one instalment of table 01 (100.004 kept to the cent),
+    // due 30 days after today, series F, kept under "V"
+    const QString hoje = DiaGravado(QDate::currentDate());
+    EXPECT_EQ(Simuladas("S12345"), QStringList{"1:100.00 " + DiaGravado(QDate::currentDate().addDays(30)) +
+                                               "/01/F/0012345/" + hoje + "/V"});
     // the simulation made today for the order's total and table fits (100.004 and 100.00 are equal)
-    Executa("update ACRC5001 set VALOR_DOCUMENTO = 100.00");
+    Executa("update ACRC5001 set VALOR_DOCUMENTO = 100.00, OBSERVACAO = 'guardada'");
     Vendas().PVVerificaSimulacaoDiferenteCR("0012345");
-    // the same table again: kept
-    chamada.clear();
+    // the same table again: kept, not split again
     Vendas().PVSimularParcelamento(true);
-    EXPECT_TRUE(chamada.isEmpty());
+    EXPECT_EQ(Coluna("select OBSERVACAO from ACRC5001"), QStringList{"guardada"});
     // a simulation of yesterday blocks the queue
     Executa("update ACRC5001 set DATA_EMISSAO = current_date - 1");
     EXPECT_THROW(Vendas().PVVerificaSimulacaoDiferenteCR("0012345"), db::EAbort);
@@ -199,23 +200,18 @@ TEST_F(Fila, OutraTabelaRefazASimulacaoSobV)
 {
     Empresa("CRSALVASIMULA = 'V'");
     Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('02', '60 DIAS')");
-    int simulacoes = 0;
-    ServicosVendas().DesdobraContasReceber = [this, &simulacoes](const ArgumentosDesdobra& d) {
-        const QVariantList a = PosicoesDesdobra(d);
-        ++simulacoes;
-        Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
-                        "VALOR_DOCUMENTO, TVCODIGO, DATA_EMISSAO) values ('00001', '%1', 1, '01', %2, '%3', "
-                        "current_date)").arg(a[2].toString()).arg(a[0].toDouble()).arg(a[1].toString()));
-    };
+    TabelaDeUmaParcela();
     Pedido("00042", 100);
     Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
             "TVCODIGO, DATA_EMISSAO) values ('00001', 'S00042', 1, '01', 100, '02', current_date)");
     Vendas().CarregaPedidoVenda("00042");
+    tela->AnswerQuestion("Não", "visualizar parcelamento");
     Vendas().PVVerificaSimulacaoDiferenteCR("00042");
     EXPECT_EQ(tela->MessageTexts().first(), QString::fromUtf8("O valor de simulação do parcelamento difere do total do "
                                                               "pedido. O parcelamento será realizado novamente. "));
-    EXPECT_EQ(simulacoes, 1);
-    EXPECT_EQ(Valor("select TVCODIGO from ACRC5001 where NUMERO_DOCUMENTO = 'S00042'").toString(), "01");
+    // split once again on the order's table 01: the 100 in one instalment due 30 days after today
+    EXPECT_EQ(Coluna(ConsultaParcelas("S00042", {"TVCODIGO"})),
+              QStringList{"1:100.00 " + DiaGravado(QDate::currentDate().addDays(30)) + "/01"});
 }
 
 TEST_F(Fila, SimulacaoDeTotalZeroApagaOuMarcaAAnterior)
