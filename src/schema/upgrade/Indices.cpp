@@ -394,31 +394,41 @@ QStringList IndicesCatalogoFaltantes(Esquema& e)
 QStringList TabelasCresceram(Esquema& e)
 {
     static const char* const registros[] = {"AUGC0301", "ACEC1101", "AVEC8501", "ACEM1401", "ACRC5001"};
-    QStringList cresceram;
+    QStringList nomes;
+    for (const char* tabela : registros)
+        nomes << QString("'%1'").arg(tabela);
     db::Transaction t(e.Ctx().Database1);
     t.Params = {"read", "read_committed", "rec_version", "nowait"};
     db::Query q(e.Ctx().Database1, &t);
-    for (const char* tabela : registros) {
-        // the key's selectivity is one over the rows it was measured with (0: never measured, or empty then)
-        q.Close();
-        q.SetSQLText("select first 1 coalesce(i.RDB$STATISTICS, 0) from RDB$RELATION_CONSTRAINTS c join RDB$INDICES i "
-                     "on i.RDB$INDEX_NAME = c.RDB$INDEX_NAME where c.RDB$RELATION_NAME = :T and "
-                     "c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'");
-        q.ParamByName("T").SetAsString(tabela);
-        q.Open();
-        if (q.Eof())
-            continue;
-        const double seletividade = q.Fields(0).AsFloat();
+    // the key's selectivity is one over the rows it was measured with (0: never measured, or empty then); a
+    // register without a key is not counted
+    q.SetSQLText("select trim(c.RDB$RELATION_NAME), coalesce(i.RDB$STATISTICS, 0) from RDB$RELATION_CONSTRAINTS c "
+                 "join RDB$INDICES i on i.RDB$INDEX_NAME = c.RDB$INDEX_NAME where c.RDB$RELATION_NAME in (" +
+                 nomes.join(", ") + ") and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'");
+    std::map<QString, qint64> limites;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const double seletividade = q.Fields(1).AsFloat();
         const qint64 entao = seletividade > 0 ? qint64(1 / seletividade + 0.5) : 0;
-        const qint64 limite = std::max(2 * entao, entao + 1000);
-        // counted only up to the limit: a register that did not grow is read once, one that grew no further
-        q.Close();
-        q.SetSQLText(QString("select count(*) from (select first %1 1 as UM from %2)").arg(limite + 1).arg(tabela));
-        q.Open();
-        if (q.Fields(0).AsLargeInt() > limite)
-            cresceram << tabela;
+        limites.emplace(q.Fields(0).AsString(), std::max(2 * entao, entao + 1000));
     }
     q.Close();
+    // counted only up to the limit: a register that did not grow is read once, one that grew no further; all in
+    // one statement, whose cost is the registers' own
+    QStringList contagens, contadas;
+    for (const char* tabela : registros)
+        if (const auto it = limites.find(tabela); it != limites.end()) {
+            contagens << QString("(select count(*) from (select first %1 1 as UM from %2))").arg(it->second + 1).arg(tabela);
+            contadas << tabela;
+        }
+    QStringList cresceram;
+    if (!contadas.isEmpty()) {
+        q.SetSQLText("select " + contagens.join(", ") + " from RDB$DATABASE");
+        q.Open();
+        for (int i = 0; i < contadas.size(); ++i)
+            if (q.Fields(i).AsLargeInt() > limites[contadas[i]])
+                cresceram << contadas[i];
+        q.Close();
+    }
     if (t.InTransaction())
         t.Commit();
     return cresceram;
