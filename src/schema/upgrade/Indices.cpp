@@ -355,25 +355,33 @@ void CriarIndicesCatalogo(Esquema& e)
 
 QStringList IndicesCatalogoFaltantes(Esquema& e)
 {
-    // Every master login asks: two reads of the tables' and indexes' names, not the whole catalogue's columns
-    // (a tenth of a second on a new database). Where they fail, the snapshot's checks say why, as before.
+    // Every master login asks: the indexes named by whoever made them (the engine names the keys' own "RDB$..."), among
+    // them the catalogue's, not the whole catalogue's columns; the tables are read only when one of those is missing.
+    // Where they fail, the snapshot's checks say why, as before.
     try {
-        std::map<QString, QSet<QString>> indices;   // table: its indexes
+        std::map<QString, QSet<QString>> indices;   // table: its named indexes
         db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
-        q.SetSQLText("select r.RDB$RELATION_NAME, i.RDB$INDEX_NAME from RDB$RELATIONS r left join RDB$INDICES i "
-                     "on i.RDB$RELATION_NAME = r.RDB$RELATION_NAME where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0");
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            QSet<QString>& daTabela = indices[q.Fields(0).AsString().trimmed()];
-            if (!q.Fields(1).IsNull())
-                daTabela.insert(q.Fields(1).AsString().trimmed());
-        }
+        q.SetSQLText("select RDB$RELATION_NAME, RDB$INDEX_NAME from RDB$INDICES where RDB$INDEX_NAME not starting with 'RDB$'");
+        for (q.Open(); !q.Eof(); q.Next())
+            indices[q.Fields(0).AsString().trimmed()].insert(q.Fields(1).AsString().trimmed());
+        q.Close();
+        const auto tem = [&indices](const IndiceCatalogo& d, const QString& nome) {
+            const auto it = indices.find(QString(d.tabela).trimmed().toUpper());
+            return it != indices.end() && it->second.contains(nome);
+        };
+        const auto& catalogo = CatalogoIndices();
+        if (std::all_of(catalogo.begin(), catalogo.end(),
+                        [&tem](const IndiceCatalogo& d) { return tem(d, QString(d.nome).toUpper()); }))
+            return {};
+        QSet<QString> tabelas;
+        q.SetSQLText("select RDB$RELATION_NAME from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0");
+        for (q.Open(); !q.Eof(); q.Next())
+            tabelas.insert(q.Fields(0).AsString().trimmed());
         q.Close();
         QStringList faltam;
-        for (const IndiceCatalogo& d : CatalogoIndices()) {
+        for (const IndiceCatalogo& d : catalogo) {
             const QString nome = QString(d.nome).toUpper();
-            const auto it = indices.find(QString(d.tabela).trimmed().toUpper());
-            if (!faltam.contains(nome) && it != indices.end() && !it->second.contains(nome))
+            if (!faltam.contains(nome) && tabelas.contains(QString(d.tabela).trimmed().toUpper()) && !tem(d, nome))
                 faltam << nome;
         }
         return faltam;
