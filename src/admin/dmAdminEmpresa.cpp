@@ -26,6 +26,7 @@
 namespace {
 
 const QString nomeParte = QStringLiteral("admin");
+constexpr qint64 isc_dsql_field_err = 335544578;   // column unknown
 const QString quebra = QStringLiteral("\n");
 
 const bool parteRegistrada = [] {
@@ -65,7 +66,15 @@ struct Filial {
 // option column has the question off.
 QList<Filial> LerFiliais(TdmGlobal& dm, bool& pedirFilial)
 {
-    auto q = Consulta(dm, "quFiliais", "select * from EA order by CODIGO");
+    // the columns the choice reads only: every column of the company record costs the start more than the rest
+    auto q = Consulta(dm, "quFiliais", "select CODIGO, NOME, UGPEDIRFILIAL from EA order by CODIGO");
+    try {
+        q->Prepare();
+    } catch (const db::EIBError& e) {
+        if (!e.HasCode(isc_dsql_field_err))
+            throw;
+        q->SetSQLText("select CODIGO, NOME from EA order by CODIGO");
+    }
     q->Open();
     QList<Filial> filiais;
     pedirFilial = false;

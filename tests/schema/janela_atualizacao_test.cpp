@@ -290,6 +290,23 @@ TEST_P(JanelaAtualizacao, BancoNovoTemOCatalogoInteiro)
     EXPECT_EQ(IndicesCatalogoFaltantes(Novo()), (QStringList{"IDX_AVEC85IT_CODIGO", "IDX_AUGC0301_NOME_PT"}));
 }
 
+// A register counts as grown past more than twice the rows its key was measured with and a thousand more: a new
+// database's keys were measured on empty tables (limit 1000), so 1001 receivables outgrow theirs and 1000 do not;
+// measured again with 1001 rows, the limit is max(2 x 1001, 1001 + 1000) = 2002.
+TEST_P(JanelaAtualizacao, TabelasCresceramPelaEstatisticaDaChave)
+{
+    EXPECT_EQ(TabelasCresceram(Novo()), QStringList{});
+    copia->Exec("execute block as declare i integer = 1; begin while (i <= 1000) do begin"
+                " insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO)"
+                " values ('00001', 'D' || :i, 1, '01', 10); i = i + 1; end end");
+    EXPECT_EQ(TabelasCresceram(Novo()), QStringList{}) << "1000 rows: not past the limit";
+    copia->Exec("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO)"
+                " values ('00001', 'D1001', 1, '01', 10)");
+    EXPECT_EQ(TabelasCresceram(Novo()), QStringList{"ACRC5001"});
+    EXPECT_GT(RecalculaEstatisticas(Novo()), 0);
+    EXPECT_EQ(TabelasCresceram(Novo()), QStringList{}) << "measured with its rows";
+}
+
 // An older database (two of the catalogue's indexes missing): its master user's login tells how many are missing
 // and where to make them, once per session, a reconnection of the session included; a database with the whole
 // catalogue tells nothing.

@@ -355,25 +355,33 @@ void CriarIndicesCatalogo(Esquema& e)
 
 QStringList IndicesCatalogoFaltantes(Esquema& e)
 {
-    // Every master login asks: two reads of the tables' and indexes' names, not the whole catalogue's columns
-    // (a tenth of a second on a new database). Where they fail, the snapshot's checks say why, as before.
+    // Every master login asks: the indexes named by whoever made them (the engine names the keys' own "RDB$..."), among
+    // them the catalogue's, not the whole catalogue's columns; the tables are read only when one of those is missing.
+    // Where they fail, the snapshot's checks say why, as before.
     try {
-        std::map<QString, QSet<QString>> indices;   // table: its indexes
+        std::map<QString, QSet<QString>> indices;   // table: its named indexes
         db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
-        q.SetSQLText("select r.RDB$RELATION_NAME, i.RDB$INDEX_NAME from RDB$RELATIONS r left join RDB$INDICES i "
-                     "on i.RDB$RELATION_NAME = r.RDB$RELATION_NAME where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0");
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            QSet<QString>& daTabela = indices[q.Fields(0).AsString().trimmed()];
-            if (!q.Fields(1).IsNull())
-                daTabela.insert(q.Fields(1).AsString().trimmed());
-        }
+        q.SetSQLText("select RDB$RELATION_NAME, RDB$INDEX_NAME from RDB$INDICES where RDB$INDEX_NAME not starting with 'RDB$'");
+        for (q.Open(); !q.Eof(); q.Next())
+            indices[q.Fields(0).AsString().trimmed()].insert(q.Fields(1).AsString().trimmed());
+        q.Close();
+        const auto tem = [&indices](const IndiceCatalogo& d, const QString& nome) {
+            const auto it = indices.find(QString(d.tabela).trimmed().toUpper());
+            return it != indices.end() && it->second.contains(nome);
+        };
+        const auto& catalogo = CatalogoIndices();
+        if (std::all_of(catalogo.begin(), catalogo.end(),
+                        [&tem](const IndiceCatalogo& d) { return tem(d, QString(d.nome).toUpper()); }))
+            return {};
+        QSet<QString> tabelas;
+        q.SetSQLText("select RDB$RELATION_NAME from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0");
+        for (q.Open(); !q.Eof(); q.Next())
+            tabelas.insert(q.Fields(0).AsString().trimmed());
         q.Close();
         QStringList faltam;
-        for (const IndiceCatalogo& d : CatalogoIndices()) {
+        for (const IndiceCatalogo& d : catalogo) {
             const QString nome = QString(d.nome).toUpper();
-            const auto it = indices.find(QString(d.tabela).trimmed().toUpper());
-            if (!faltam.contains(nome) && it != indices.end() && !it->second.contains(nome))
+            if (!faltam.contains(nome) && tabelas.contains(QString(d.tabela).trimmed().toUpper()) && !tem(d, nome))
                 faltam << nome;
         }
         return faltam;
@@ -394,31 +402,41 @@ QStringList IndicesCatalogoFaltantes(Esquema& e)
 QStringList TabelasCresceram(Esquema& e)
 {
     static const char* const registros[] = {"AUGC0301", "ACEC1101", "AVEC8501", "ACEM1401", "ACRC5001"};
-    QStringList cresceram;
+    QStringList nomes;
+    for (const char* tabela : registros)
+        nomes << QString("'%1'").arg(tabela);
     db::Transaction t(e.Ctx().Database1);
     t.Params = {"read", "read_committed", "rec_version", "nowait"};
     db::Query q(e.Ctx().Database1, &t);
-    for (const char* tabela : registros) {
-        // the key's selectivity is one over the rows it was measured with (0: never measured, or empty then)
-        q.Close();
-        q.SetSQLText("select first 1 coalesce(i.RDB$STATISTICS, 0) from RDB$RELATION_CONSTRAINTS c join RDB$INDICES i "
-                     "on i.RDB$INDEX_NAME = c.RDB$INDEX_NAME where c.RDB$RELATION_NAME = :T and "
-                     "c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'");
-        q.ParamByName("T").SetAsString(tabela);
-        q.Open();
-        if (q.Eof())
-            continue;
-        const double seletividade = q.Fields(0).AsFloat();
+    // the key's selectivity is one over the rows it was measured with (0: never measured, or empty then); a
+    // register without a key is not counted
+    q.SetSQLText("select trim(c.RDB$RELATION_NAME), coalesce(i.RDB$STATISTICS, 0) from RDB$RELATION_CONSTRAINTS c "
+                 "join RDB$INDICES i on i.RDB$INDEX_NAME = c.RDB$INDEX_NAME where c.RDB$RELATION_NAME in (" +
+                 nomes.join(", ") + ") and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'");
+    std::map<QString, qint64> limites;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const double seletividade = q.Fields(1).AsFloat();
         const qint64 entao = seletividade > 0 ? qint64(1 / seletividade + 0.5) : 0;
-        const qint64 limite = std::max(2 * entao, entao + 1000);
-        // counted only up to the limit: a register that did not grow is read once, one that grew no further
-        q.Close();
-        q.SetSQLText(QString("select count(*) from (select first %1 1 as UM from %2)").arg(limite + 1).arg(tabela));
-        q.Open();
-        if (q.Fields(0).AsLargeInt() > limite)
-            cresceram << tabela;
+        limites.emplace(q.Fields(0).AsString(), std::max(2 * entao, entao + 1000));
     }
     q.Close();
+    // counted only up to the limit: a register that did not grow is read once, one that grew no further; all in
+    // one statement, whose cost is the registers' own
+    QStringList contagens, contadas;
+    for (const char* tabela : registros)
+        if (const auto it = limites.find(tabela); it != limites.end()) {
+            contagens << QString("(select count(*) from (select first %1 1 as UM from %2))").arg(it->second + 1).arg(tabela);
+            contadas << tabela;
+        }
+    QStringList cresceram;
+    if (!contadas.isEmpty()) {
+        q.SetSQLText("select " + contagens.join(", ") + " from RDB$DATABASE");
+        q.Open();
+        for (int i = 0; i < contadas.size(); ++i)
+            if (q.Fields(i).AsLargeInt() > limites[contadas[i]])
+                cresceram << contadas[i];
+        q.Close();
+    }
     if (t.InTransaction())
         t.Commit();
     return cresceram;
