@@ -392,9 +392,14 @@ TEST_F(CabecalhoRegras, EstoqueRecalculadoComProgresso)
         NovoItem(p, 1, 10);
     }
     Executa("update ACEC1101 set ESTOQUE = 99 where CODIGO in ('P7', 'P8', 'P9')");
+    ui::Form entrada("fmEntrada");
+    entrada.show();
+    QApplication::setActiveWindow(&entrada);
     tela->Clear();
     tela->StopProgressAt(2);
     Fiscal().AtualizaEstoqueDocumentoCorrente();
+    // the rules that follow in the save ask which window is active: the one the work ran over, at once
+    EXPECT_EQ(QApplication::activeWindow(), &entrada);
     const QList<ui::ProgressShown>& m = tela->Progress();
     ASSERT_EQ(m.size(), 4) << textos().join("|").toStdString();
     for (const ui::ProgressShown& p : m) {
