@@ -12,6 +12,7 @@
 #include "platform/net/Errors.h"
 #include "platform/net/Http.h"
 #include "platform/os/Settings.h"
+#include "shared/uProgresso.h"
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QString>
@@ -25,6 +26,7 @@
 #include <QVariantList>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -267,27 +269,41 @@ bool TdmFiscal::CargaWebAFVC09IG(const QString& sTipo, const QString& sResposta,
     }
     if (resposta == "Cancelar")
         return false;
-    auto splash = [&](const QString& texto, const QString& acao) {
-        if (bMostrarSplash)
-            dm_.PreparaSplashForm(0, texto, acao);
-    };
+    // the module's progress window, modal while the page is read and the records go; the server's weekly
+    // check runs unseen
     const QString busca = QStringLiteral("Aguarde. Buscando informações na Web... ");
-    splash(busca, "Mostrar");
+    std::optional<AndamentoProgresso> andamento;
+    if (bMostrarSplash)
+        andamento.emplace(0, busca);
+    const auto parado = [&] { return andamento && andamento->Interrompido(); };
+    const auto naoAlterada = [&] {
+        andamento.reset();
+        MostraAviso(QStringLiteral("Carga interrompida pelo usuário. A tabela não foi alterada."));
+        return false;
+    };
     if (!fonteTabelasWeb_)
         fonteTabelasWeb_ = std::make_unique<FonteTabelasWebPainel>();
     FonteTabelasWeb& fonte = *fonteTabelasWeb_;
     QString texto;
     if (fonte.Configurada()) {
         texto = fonte.Ler(sTipo);
-        splash(busca, "Atualizar");
+        if (andamento)
+            andamento->Texto(busca);
         const int intervalo = os::ReadSetting("Fiscal/IntervaloCargaTabelasMs", 2000).toInt();
         for (int leitura = 0; !TemFim(texto) && leitura < leiturasExtras; ++leitura) {
+            if (parado())
+                return naoAlterada();
             Espera(intervalo);
             texto = fonte.Ler(sTipo);
+            if (andamento)
+                andamento->Texto(busca);
         }
     }
+    // the page read, nothing written yet: a stop here leaves the kind's list as it was
+    if (parado())
+        return naoAlterada();
     if (!TemFim(texto)) {
-        splash({}, "Ocultar");
+        andamento.reset();
         MostraAviso(QStringLiteral("Não foi possível se conectar no servidor.") + "\r" +
                     QStringLiteral("Tente novamente após alguns minutos."));
         return false;
@@ -295,7 +311,7 @@ bool TdmFiscal::CargaWebAFVC09IG(const QString& sTipo, const QString& sResposta,
     const std::vector<QStringList> registros = Registros(texto);
     if (registros.empty()) {
         t(QStringLiteral("Não fez nada, pois não achou retorno do SITE"));
-        splash({}, "Ocultar");
+        andamento.reset();
         if (bMostrarAviso)
             MostraAviso(QStringLiteral("Nenhum registro foi retornado pelo servidor."));
         return false;
@@ -306,23 +322,41 @@ bool TdmFiscal::CargaWebAFVC09IG(const QString& sTipo, const QString& sResposta,
     } catch (const std::exception& e) {
         TratarExcecaoBanco(rotinaCarga, e, sTipo);
     }
+    int registrados = 0;
+    bool interrompida = false;
     if (resultado) {
+        // the records feed the registers under a bar of their own in the same window; each record is whole,
+        // and one not reached is fed by the next load, which registers only what is missing
         const int ultimo = static_cast<int>(registros.size()) - 1;
+        std::optional<AndamentoProgresso> fase;
+        if (andamento)
+            fase.emplace(ultimo + 1, QString());
         for (int i = 0; i <= ultimo; ++i) {
+            if (fase && fase->Interrompido()) {
+                interrompida = true;
+                break;
+            }
             const QStringList& campos = registros[static_cast<size_t>(i)];
-            splash("Aguarde. Atualizando " + QString::number(i) + " de " + QString::number(ultimo) + " Registros... ",
-                   "Atualizar");
+            if (fase)
+                fase->Passo("Aguarde. Atualizando " + QString::number(i) + " de " + QString::number(ultimo) +
+                            " Registros... ");
             try {
                 RegistraTabelaWeb(sTipo, resposta, campos);
             } catch (const std::exception& e) {
                 MostraAviso("PK:" + Campo(campos, 1) + "\r" + "Código:" + Campo(campos, 3) + "\r" + "Descrição:" +
                             Campo(campos, 6) + "\r" + TratarExcecao(e));
             }
+            ++registrados;
         }
         dm_.ConfirmaRetendo();
     }
-    splash({}, "Ocultar");
-    if (bMostrarAviso && resultado)
+    andamento.reset();
+    if (interrompida)
+        MostraAviso(QString("Carga interrompida pelo usuário: %1 de %2 registros atualizados.\rA tabela foi "
+                            "carregada inteira; os demais registros serão atualizados na próxima carga.")
+                        .arg(registrados)
+                        .arg(registros.size()));
+    else if (bMostrarAviso && resultado)
         MostraAviso(QStringLiteral("Operação efetuada com sucessso."));
     return resultado;
 }

@@ -9,6 +9,7 @@
 #include "core/uJanelasModulo.h"
 #include "search/uDataSetsPesquisa.h"
 #include "search/uServicosPesquisa.h"
+#include "shared/uProgresso.h"
 #include <QApplication>
 #include <QDateTime>
 #include <QWidget>
@@ -113,26 +114,22 @@ void TdmFiscal::AtualizaEstoqueDocumentoCorrente()
 {
     TraceScope t("[TdmGlobal.AtualizaEstoqueDocumentoCorrente]");
     db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quEstoqueDocumento");
-    // in every case: the query closed, the flag cleared, the progress hidden and the window repainted
+    // in every case: the query closed, the flag cleared and the window repainted once the progress is hidden
     struct Fim {
         db::Query& q;
-        TdmGlobal& dm;
         ~Fim()
         {
             try {
                 q.Close();
                 bAtualizarEstoque = false;
-                dm.PreparaSplashForm(0, QString(), "Ocultar");
                 if (QWidget* w = qApp ? QApplication::activeWindow() : nullptr)
                     w->repaint();
             } catch (const std::exception& e) {
                 TratarExcecaoBanco("TdmGlobal.AtualizaEstoqueDocumentoCorrente", e, "2)");
             }
         }
-    } fim{q, dm_};
+    } fim{q};
     try {
-        dm_.PreparaSplashForm(quMovItem.Active() ? quMovItem.RecordCount() : 0,
-                              QStringLiteral("Aguarde. Atualizando Estoque..."), "Mostrar");
         q.SetSQLText(QString("select It.CODIGOPRODUTO from ACEM14IT It where") + documento::CondicaoItens());
         const QVariantList v = documento::ChaveItens(quMov.FieldByName("DOCUMENTO").AsString(),
                                                      quMov.FieldByName("SERIE_DOC").AsString(),
@@ -146,10 +143,14 @@ void TdmFiscal::AtualizaEstoqueDocumentoCorrente()
         for (; !q.Eof(); q.Next())
             produtos << q.Fields(0).AsString().toUpper();
         q.Close();
+        // each position commits as it is worked out: a stop would leave the products not reached with stale
+        // figures, so the whole document's products are recomputed; inside a longer run it is one of its steps
+        FaseProgresso fase(int(produtos.size()), QStringLiteral("Aguarde. Atualizando Estoque..."),
+                           FaseProgresso::SemParada);
         int n = 0;
         for (const QString& p : produtos) {
             PosicaoEstoque(p);
-            dm_.PreparaSplashForm(0, "Aguarde. Atualizando " + QString::number(++n) + "º item...", "Incrementar");
+            fase.Passo("Aguarde. Atualizando " + QString::number(++n) + "º item...");
         }
     } catch (const std::exception& e) {
         if (OperacaoAbortada(e))

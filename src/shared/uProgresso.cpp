@@ -167,8 +167,10 @@ void TfmProgresso::PGAtiva()
     btCancelar->setEnabled(true);
     ultimaAtualizacao = -1;
     // modal while the routine runs: no other window takes a click, so the same work cannot start twice
-    if (!isVisible())
+    if (!isVisible()) {
         setWindowModality(Qt::ApplicationModal);
+        janelaSobProgresso = QApplication::activeWindow();
+    }
     Show();
     raise();
     Avisa(N(1));
@@ -178,6 +180,13 @@ void TfmProgresso::PGAtiva()
 void TfmProgresso::PGDesativa()
 {
     hide();
+    // the window the routine ran over is active again at once, as before it: rules that ask which window is
+    // active (a document's save) run on after the hide, before the window system would give it back
+    if (QWidget* w = janelaSobProgresso.data(); w && w != this && w->isVisible() && QApplication::activeWindow() != w) {
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+    }
+    janelaSobProgresso.clear();
 }
 
 void TfmProgresso::Start(int total, const QString& text)

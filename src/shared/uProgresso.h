@@ -3,6 +3,7 @@
 // the routine to stop. It is also the window layer's progress window (ui::progress()).
 #include "platform/ui/Busy.h"
 #include "platform/ui/Form.h"
+#include <QPointer>
 #include <QString>
 #include <vector>
 #include <QWidget>
@@ -72,6 +73,7 @@ private:
     std::vector<Nivel> niveis;
     bool bCancelado = false;
     qint64 ultimaAtualizacao = -1;
+    QPointer<QWidget> janelaSobProgresso;                // active when the window showed; given back at its hide
 };
 
 extern TfmProgresso* fmProgresso;

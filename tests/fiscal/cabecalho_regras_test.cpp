@@ -6,6 +6,9 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "shared/uProgresso.h"
+#include <QPushButton>
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
@@ -369,22 +372,49 @@ TEST_F(CabecalhoRegras, GravacaoDeixaORegistroDeAuditoria)
 // ---------------------------------------------------------------- stock and volumes
 TEST_F(CabecalhoRegras, EstoqueRecalculadoComProgresso)
 {
-    QStringList splash;
-    const SplashFn anterior = RegistrarSplash([&](int, const QString& texto, const QString& acao) {
-        splash << acao + ":" + texto;
-    });
+    const auto textos = [this] {
+        QStringList t;
+        for (const ui::ProgressShown& p : tela->Progress())
+            t << p.text;
+        return t;
+    };
     Abre();
     bAtualizarEstoque = true;
     Fiscal().AtualizaEstoqueDocumentoCorrente();
-    EXPECT_EQ(splash.join("|"), "Mostrar:Aguarde. Atualizando Estoque...|Ocultar:");
+    EXPECT_EQ(textos(), QStringList{"Aguarde. Atualizando Estoque..."});
     EXPECT_FALSE(bAtualizarEstoque);
-    for (int i = 0; i < 3; ++i)
-        NovoItem("P1", 1, 10);
-    splash.clear();
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
+    // three products counted at 10 on 01/03 and sold once on 10/03, their figure stale: the stop pressed at the
+    // first item is not taken, since each position commits on its own and the ones not reached would stay wrong
+    for (const char* p : {"P7", "P8", "P9"}) {
+        Produto(p, "ESTOQUE = 99");
+        Balanco(p, 10, QDate(2026, 3, 1), QTime(8, 0));
+        NovoItem(p, 1, 10);
+    }
+    Executa("update ACEC1101 set ESTOQUE = 99 where CODIGO in ('P7', 'P8', 'P9')");
+    ui::Form entrada("fmEntrada");
+    entrada.show();
+    QApplication::setActiveWindow(&entrada);
+    tela->Clear();
+    tela->StopProgressAt(2);
     Fiscal().AtualizaEstoqueDocumentoCorrente();
-    EXPECT_EQ(splash.filter("Incrementar:").size(), 3) << splash.join("|").toStdString();
-    EXPECT_TRUE(splash.contains("Incrementar:Aguarde. Atualizando 3º item...")) << splash.join("|").toStdString();
-    RegistrarSplash(anterior);
+    // the rules that follow in the save ask which window is active: the one the work ran over, at once
+    EXPECT_EQ(QApplication::activeWindow(), &entrada);
+    const QList<ui::ProgressShown>& m = tela->Progress();
+    ASSERT_EQ(m.size(), 4) << textos().join("|").toStdString();
+    for (const ui::ProgressShown& p : m) {
+        EXPECT_EQ(p.window, "fmProgresso");
+        EXPECT_TRUE(p.modal) << p.text.toStdString();
+        EXPECT_EQ(p.maximum, 3);
+    }
+    EXPECT_EQ(m.last().position, 3);
+    EXPECT_EQ(textos().last(), "Aguarde. Atualizando 3º item...");
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
+    EXPECT_TRUE(fmProgresso->btCancelar->isEnabled()) << "the stop given back to the next run";
+    EXPECT_EQ(Valor("select list(cast(ESTOQUE as integer), ',') from (select ESTOQUE from ACEC1101 where CODIGO in ('P7', 'P8', 'P9') "
+                    "order by CODIGO)").toString(),
+              "9,9,9")
+        << "every product recomputed: 10 counted less 1 sold";
 }
 
 TEST_F(CabecalhoRegras, PrimeiroVolumeNumeroUm)

@@ -140,11 +140,13 @@ TEST_F(AnulacaoDocumento, PararNoAcertoNaoDeixaDocumentoDeAcertoPelaMetade)
     }
     tela->AnswerQuestion("Sim", "cancelar Documento");
     tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?");
-    tela->StopProgressAt(3);   // shown, the first product, the second: the stop is seen before the third
+    // the stock recompute's window first, three times (shown and one move per product each, without a stop),
+    // then the adjusting document's: shown, the first product, the second: the stop is seen before the third
+    tela->StopProgressAt(3 * 4 + 3);
     Anula(123, 1);
     QList<int> posicoes;
     for (const ui::ProgressShown& p : tela->Progress())
-        if (p.maximum == 3) {   // the adjusting document's window (the stock update shows its own before)
+        if (!p.text.startsWith("Aguarde. Atualizando")) {   // the adjusting document's window
             EXPECT_EQ(p.window, "fmProgresso");
             EXPECT_TRUE(p.modal) << p.text.toStdString();
             posicoes << p.position;

@@ -1,11 +1,12 @@
 // The national code lists loaded from a stand-in of the web panel on 127.0.0.1: a kind's list replaced in
 // one unit, the registers the NCM, CFOP and card-brand kinds feed, the replies that count as none, the bad
-// replies that leave the list as it was, the notices and the splash a user sees.
+// replies that leave the list as it was, the notices and the progress window a user sees, and its stop.
 #include "BancoRegistrosFiscais.h"
 #include "core/uDataSetAcima.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "platform/net/Http.h"
 #include "platform/os/Settings.h"
+#include "shared/uProgresso.h"
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -65,14 +66,14 @@ protected:
         BancoRegistrosFiscais::SetUp();
         os::WriteSetting("Fiscal/EnderecoCargaTabelas", servidor->Endereco());
         os::WriteSetting("Fiscal/IntervaloCargaTabelasMs", 1);
-        splashAnterior = RegistrarSplash([this](int, const QString& texto, const QString& acao) {
-            splash << acao + ":" + texto;
-        });
     }
-    void TearDown() override
+    // the texts the progress window showed, move by move
+    QStringList Andamento() const
     {
-        RegistrarSplash(splashAnterior);
-        BancoRegistrosFiscais::TearDown();
+        QStringList t;
+        for (const ui::ProgressShown& p : tela->Progress())
+            t << p.text;
+        return t;
     }
     // the kind's rows, "IGCODIGO|IGTAGCODIGO|IGTAGDESCRICAO|IGGRUPOCST|IGCODIGOPAI" by code
     QStringList Linhas(const QString& tipo)
@@ -84,15 +85,16 @@ protected:
                               .toString();
         return t.isEmpty() ? QStringList() : t.split('\n');
     }
-    bool Carga(const QString& tipo, const QString& resposta = {}, bool aviso = true, bool comSplash = true)
+    // parada: the move of the progress window that presses its stop (0: none)
+    bool Carga(const QString& tipo, const QString& resposta = {}, bool aviso = true, bool comSplash = true,
+               int parada = 0)
     {
         tela->Clear();
-        splash.clear();
+        if (parada > 0)
+            tela->StopProgressAt(parada);
         return Fiscal().CargaWebAFVC09IG(tipo, resposta, aviso, comSplash);
     }
     static inline std::unique_ptr<ServidorTabelas> servidor;
-    SplashFn splashAnterior;
-    QStringList splash;
 };
 
 TEST_F(CargaTabelasWeb, ListaDoTipoSubstituidaEOferecida)
@@ -106,9 +108,13 @@ TEST_F(CargaTabelasWeb, ListaDoTipoSubstituidaEOferecida)
     EXPECT_EQ(Linhas("CEST"), (QStringList{"10|0100100|Peças automotivas|G1|0", "11|0100200|Outras peças|G1|10"}));
     EXPECT_EQ(Linhas("NCM"), QStringList{"99|84713012|NCM||null"});
     EXPECT_EQ(tela->MessageTexts(), QStringList{sucesso});
-    EXPECT_EQ(splash, (QStringList{"Mostrar:" + busca, "Atualizar:" + busca,
-                                   "Atualizar:Aguarde. Atualizando 0 de 1 Registros... ",
-                                   "Atualizar:Aguarde. Atualizando 1 de 1 Registros... ", "Ocultar:"}));
+    EXPECT_EQ(Andamento(), (QStringList{busca, busca, "Aguarde. Atualizando 0 de 1 Registros... ",
+                                        "Aguarde. Atualizando 1 de 1 Registros... "}));
+    for (const ui::ProgressShown& p : tela->Progress()) {
+        EXPECT_EQ(p.window, "fmProgresso");
+        EXPECT_TRUE(p.modal) << p.text.toStdString();
+    }
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
     const auto [pedidos, caminho] = servidor->Pedidos("CEST");
     EXPECT_EQ(pedidos, 1);
     EXPECT_TRUE(caminho.endsWith("?ID=CEST")) << caminho.toStdString();
@@ -134,7 +140,7 @@ TEST_F(CargaTabelasWeb, TipoComBrancoVaiCodificado)
     EXPECT_TRUE(servidor->Pedidos("NCM 2").second.endsWith("?ID=NCM%202")) << servidor->Pedidos("NCM 2").second.toStdString();
     EXPECT_EQ(Linhas("NCM 2"), QStringList{"1|01|Um|G|null"});
     EXPECT_TRUE(tela->MessageTexts().isEmpty());
-    EXPECT_TRUE(splash.isEmpty());
+    EXPECT_TRUE(tela->Progress().isEmpty());
 }
 
 TEST_F(CargaTabelasWeb, SemRespostaAvisaENaoMexe)
@@ -146,7 +152,8 @@ TEST_F(CargaTabelasWeb, SemRespostaAvisaENaoMexe)
         EXPECT_FALSE(Carga("CEST"));
         EXPECT_EQ(servidor->Pedidos("CEST").first, 17);
         EXPECT_EQ(tela->MessageTexts(), QStringList{semConexao});
-        EXPECT_EQ(splash.last(), "Ocultar:");
+        EXPECT_EQ(Andamento().value(0), busca);
+        EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
         EXPECT_EQ(Linhas("CEST"), QStringList{"1|0100100|||null"});
     }
     // without an address nothing is asked
@@ -155,16 +162,16 @@ TEST_F(CargaTabelasWeb, SemRespostaAvisaENaoMexe)
     EXPECT_FALSE(Carga("CEST"));
     EXPECT_EQ(servidor->Pedidos("CEST").first, 0);
     EXPECT_EQ(tela->MessageTexts(), QStringList{semConexao});
-    // the server's weekly check: no splash, no final notice, the connection notice all the same
+    // the server's weekly check: no progress window, no final notice, the connection notice all the same
     os::WriteSetting("Fiscal/EnderecoCargaTabelas", servidor->Endereco());
     servidor->Resposta("FUSO", "");
     EXPECT_FALSE(Carga("FUSO", {}, false, false));
     EXPECT_EQ(tela->MessageTexts(), QStringList{semConexao});
-    EXPECT_TRUE(splash.isEmpty());
+    EXPECT_TRUE(tela->Progress().isEmpty());
     servidor->Resposta("FUSO", "#QKBEGIN#31;x;-03:00;a;b;Brasília;#QKEND#");
     EXPECT_TRUE(Carga("FUSO", {}, false, false));
     EXPECT_TRUE(tela->MessageTexts().isEmpty());
-    EXPECT_TRUE(splash.isEmpty());
+    EXPECT_TRUE(tela->Progress().isEmpty());
     EXPECT_EQ(Linhas("FUSO"), QStringList{"31|-03:00|Brasília||null"});
 }
 
@@ -227,6 +234,44 @@ TEST_F(CargaTabelasWeb, NCMRegistraOuAtualizaAsClassificacoes)
     EXPECT_FALSE(Carga("NCM", "Cancelar"));
     EXPECT_EQ(servidor->Pedidos("NCM").first, 0);
     EXPECT_TRUE(Linhas("NCM").isEmpty());
+}
+
+// The stop of the progress window: while the page is read nothing is written and the list stays as it was;
+// while the records go the list is loaded whole, the classifications registered before the stop stay and the
+// next load registers the rest.
+TEST_F(CargaTabelasWeb, PararNaBuscaOuNosRegistros)
+{
+    Executa("insert into AFVC09IG (IGCODIGO, IGID, IGTAGCODIGO) values (1, 'NCM', '01012100')");
+    // no end marker yet: the page is read again and again; the stop at the second read
+    servidor->Resposta("NCM", "#QKBEGIN#9;x;02011000;a;b;Carcaças;G1;");
+    EXPECT_FALSE(Carga("NCM", "Registrar", true, true, 3));
+    EXPECT_EQ(servidor->Pedidos("NCM").first, 2);
+    EXPECT_EQ(Linhas("NCM"), QStringList{"1|01012100|||null"});
+    EXPECT_EQ(Valor("select count(*) from AFVC1201").toInt(), 0);
+    EXPECT_EQ(tela->MessageTexts(), QStringList{"Carga interrompida pelo usuário. A tabela não foi alterada."});
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
+
+    // five new classifications; moves: shown, the page read, one per record: the stop at the second record
+    QString resposta = "#QKBEGIN#";
+    for (int i = 1; i <= 5; ++i)
+        resposta += QString("%1;x;8517123%1;a;b;Telefone %1;G1;#").arg(i);
+    servidor->Resposta("NCM", resposta + "#QKEND#");
+    EXPECT_TRUE(Carga("NCM", "Registrar", true, true, 4));
+    for (const ui::ProgressShown& p : tela->Progress()) {
+        EXPECT_EQ(p.window, "fmProgresso");
+        EXPECT_TRUE(p.modal) << p.text.toStdString();
+    }
+    EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
+    EXPECT_EQ(Linhas("NCM").size(), 5) << "the list replaced whole";
+    EXPECT_EQ(Valor("select list(NUMERO_CF, ',') from (select NUMERO_CF from AFVC1201 order by 1)").toString(),
+              "85171231,85171232");
+    EXPECT_EQ(tela->MessageTexts(),
+              QStringList{"Carga interrompida pelo usuário: 2 de 5 registros atualizados.\rA tabela foi carregada "
+                          "inteira; os demais registros serão atualizados na próxima carga."});
+
+    EXPECT_TRUE(Carga("NCM", "Registrar"));
+    EXPECT_EQ(Valor("select count(*) from AFVC1201 where NUMERO_CF starting with '8517123'").toInt(), 5);
+    EXPECT_EQ(tela->MessageTexts(), QStringList{sucesso});
 }
 
 TEST_F(CargaTabelasWeb, NCMQueNaoCabeAvisaESegue)

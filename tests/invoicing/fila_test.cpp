@@ -173,13 +173,25 @@ TEST_F(Fila, GerarTodaSelecaoPulaOQueFalhaENomeiaNoFim)
 // stay, the orders not reached stay in the queue.
 TEST_F(Fila, GerarTodaSelecaoCanceladaDeixaORestoNaFila)
 {
+    // a start while the run's window shows is a phase of it (each invoice's stock recompute): only the run's own
+    // steps are counted
     struct Progresso final : ui::ProgressWindow {
-        int passos = 0, total = -1;
+        int passos = 0, total = -1, fases = 0;
         QStringList textos;
-        void Start(int t, const QString&) override { total = t; }
-        void Step(const QString& texto) override { ++passos; textos << texto; }
+        void Start(int t, const QString&) override
+        {
+            if (fases++ == 0)
+                total = t;
+        }
+        void Step(const QString& texto) override
+        {
+            if (fases == 1) {
+                ++passos;
+                textos << texto;
+            }
+        }
         void SetText(const QString&) override {}
-        void Finish() override {}
+        void Finish() override { --fases; }
         bool AbortRequested() const override { return passos >= 2; }   // the clerk cancels during the second
     } progresso;
     ui::ProgressWindow* anterior = ui::SetProgressWindow(&progresso);

@@ -268,7 +268,8 @@ const OperacaoLonga kOperacoes[] = {
          EXPECT_EQ(t.Conta("ACEM14IT"), 2);
          EXPECT_EQ(t.Valor("select count(distinct NUMERO_DOCUMENTO) from ACRC5001").toInt(), 2)
              << "each invoice with its receivables";
-     }},
+     },
+     4},   // the second order's move: each invoice's stock recompute is a move of the run's window too
 
     {"MalaDireta", "Outros > Mala Direta Eletrônica > Enviar", "feitos",
      [](OperacoesLongas& t) {

@@ -12,6 +12,7 @@
 #include "schema/upgrade/Manutencao.h"
 #include "schema/upgrade/Quadros.h"
 #include "schema/upgrade/Tamanhos.h"
+#include "shared/uProgresso.h"
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -121,6 +122,64 @@ TEST_P(JanelaAtualizacao, CatalogoDeIndicesCriaAtivaERecalcula)
     const int antes = Indices();
     AtualizarIndicesCatalogo(Novo());
     EXPECT_EQ(Indices(), antes) << "a second run creates nothing";
+}
+
+// The stop of the progress window in each of the three steps: the statements run before it stay (each commits
+// on its own), the step stopped and those after it do not go on, and the clerk is told which.
+TEST_P(JanelaAtualizacao, CatalogoDeIndicesParadoGuardaOFeito)
+{
+    struct Caso {
+        const char* passo;
+        int parada;        // the move after the window's first and the 33 of the creation
+        int ativados;      // of the indexes the activation lists, those it reached (-1: all)
+        const char* aviso;
+    };
+    const std::vector<Caso> casos = {
+        {"criação", -31, 0, "Os índices já criados foram mantidos; os demais serão criados na próxima atualização."},
+        {"ativação", 2, 2, "Os índices já ativados foram mantidos; os demais continuam inativos e as estatísticas não "
+                           "foram recomputadas."},
+        {"estatísticas", 0, -1, "2 de "},
+    };
+    const QStringList nomes = Valor("select list(trim(i.rdb$index_name)) from (select first 5 i.rdb$index_name from "
+                                    "rdb$indices i left join rdb$relation_constraints c on c.rdb$index_name = "
+                                    "i.rdb$index_name where coalesce(i.rdb$system_flag, 0) = 0 and c.rdb$index_name is "
+                                    "null order by 1) i")
+                                  .split(',');
+    ASSERT_EQ(nomes.size(), 5);
+    const QString lista = "'" + nomes.join("','") + "'";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.passo);
+        for (const QString& n : nomes)
+            copia->Exec("alter index " + n + " inactive");
+        // the activation lists every index whose flag is not 0 (a missing one counts as inactive)
+        const int aAtivar = Inteiro("select count(*) from rdb$indices s where coalesce(s.rdb$index_inactive, 1) <> 0 "
+                                    "and coalesce(s.rdb$system_flag, 0) <> 1");
+        ASSERT_GE(aAtivar, 5);
+        ui::ScriptedInteraction tela;
+        avisos.clear();
+        // moves: the window shown, 33 of the creation, one per index activated, the statistics' text, one per index
+        const int parada = c.parada == 0 ? 1 + 33 + aAtivar + 1 + 2 : 1 + 33 + c.parada;
+        tela.StopProgressAt(parada);
+        AtualizarIndicesCatalogo(Novo());
+        ASSERT_GE(tela.Progress().size(), parada);
+        for (const ui::ProgressShown& m : tela.Progress()) {
+            EXPECT_EQ(m.window, "fmProgresso");
+            EXPECT_TRUE(m.modal) << m.text.toStdString();
+        }
+        EXPECT_FALSE(fmProgresso && fmProgresso->isVisible());
+        EXPECT_EQ(Inteiro("select count(*) from rdb$indices s where coalesce(s.rdb$index_inactive, 1) <> 0 "
+                          "and coalesce(s.rdb$system_flag, 0) <> 1"),
+                  c.ativados < 0 ? 0 : aAtivar - c.ativados);
+        ASSERT_EQ(avisos.size(), 1) << avisos.join("|").toStdString();
+        EXPECT_TRUE(avisos[0].startsWith("Atualização dos índices interrompida pelo usuário.\r")) << avisos[0].toStdString();
+        EXPECT_TRUE(avisos[0].contains(QString::fromUtf8(c.aviso))) << avisos[0].toStdString();
+    }
+    // a run left to its end after the stops activates what they left
+    ui::ScriptedInteraction tela;
+    AtualizarIndicesCatalogo(Novo());
+    EXPECT_EQ(Inteiro("select count(*) from rdb$indices where coalesce(rdb$index_inactive, 0) = 1 and "
+                      "trim(rdb$index_name) in (" + lista + ")"),
+              0);
 }
 
 // ---- tables and the trigger made when missing

@@ -1,10 +1,10 @@
 // The index catalogue as data, and its maintenance run.
 #include "Indices.h"
-#include "core/uDataMod.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "shared/uGlobal.h"
+#include "shared/uProgresso.h"
 #include <QString>
 #include <QSet>
 #include <QStringList>
@@ -286,11 +286,8 @@ const std::vector<IndiceCatalogo>& CatalogoIndices()
 
 namespace {
 
-void Splash(int numero, const QString& texto, const QString& acao)
-{
-    if (dmGlobal)
-        dmGlobal->PreparaSplashForm(numero, texto, acao);
-}
+// A stop between two statements: those done stay (each DDL commits on its own), and the clerk is told so.
+const QString paradaIndices = QStringLiteral("Atualização dos índices interrompida pelo usuário.\r");
 
 // The names of a listing statement, fetched whole on a transaction of its own.
 QStringList Nomes(Esquema& e, db::Transaction& t, const QString& sql)
@@ -318,10 +315,18 @@ void AtivarTodosIndices(Esquema& e)
         const QStringList nomes = Nomes(e, lista,
             "select RDB$INDEX_name as indice from RDB$INDICES S where coalesce(s.RDB$INDEX_INACTIVE,1) <> 0"
             " and coalesce(s.RDB$SYSTEM_FLAG, 0) <> 1 order by s.rdb$foreign_key");
-        Splash(int(nomes.size()), "Aguarde. Ativando Índice...", "Mostrar");
+        // inside the index update a bar of its window, stopped by its stop
+        AndamentoProgresso andamento(int(nomes.size()), "Aguarde. Ativando Índice...");
         for (int i = 0; i < nomes.size(); ++i) {
-            Splash(0, QString("Aguarde. Ativando Índice %1 de %2(%3)").arg(i + 1).arg(nomes.size()).arg(nomes[i]),
-                   "Incrementar");
+            if (andamento.Interrompido()) {
+                r(QString("Ativação interrompida: %1 de %2").arg(i).arg(nomes.size()));
+                if (!andamento.Aninhado())
+                    e.MostraAviso(paradaIndices + QString("%1 de %2 índices ativados; os demais continuam inativos.")
+                                                      .arg(i)
+                                                      .arg(nomes.size()));
+                return;
+            }
+            andamento.Passo(QString("Aguarde. Ativando Índice %1 de %2(%3)").arg(i + 1).arg(nomes.size()).arg(nomes[i]));
             const QString sql = "ALTER INDEX " + nomes[i] + " ACTIVE";
             try {
                 db::Query q(e.Ctx().Database1, &execucao);
@@ -337,12 +342,10 @@ void AtivarTodosIndices(Esquema& e)
             }
         }
     } catch (const db::EAbort&) {
-        Splash(0, {}, "Ocultar");
         throw;
     } catch (const std::exception& ex) {
         e.TratarExcecaoBanco("TfmAtualizacao.AtivarTodosIndices", &ex, "Geral");
     }
-    Splash(0, {}, "Ocultar");
 }
 
 void CriarIndicesCatalogo(Esquema& e)
@@ -471,47 +474,66 @@ int RecalculaEstatisticas(Esquema& e)
 void CriaIndices(Esquema& e)
 {
     Rastro r(e, "[TfmAtualizacao.CriaIndices]");
-    Splash(40, "Aguarde. Verificando Criação de Índices... ", "Mostrar");
+    // the module's progress window, modal for the three steps; each index is created, activated or measured by
+    // a statement that commits, so a stop between two keeps those done and leaves the rest for the next run
+    AndamentoProgresso andamento(33, "Aguarde. Verificando Criação de Índices... ");
     const auto& catalogo = CatalogoIndices();
     const size_t passo = catalogo.size() / 33 + 1;
     int incrementos = 0;
     for (size_t i = 0; i < catalogo.size(); ++i) {
+        if (andamento.Interrompido()) {
+            e.DescartarCatalogo();
+            r(QString("Criação interrompida: %1 de %2").arg(i).arg(catalogo.size()));
+            e.MostraAviso(paradaIndices + "Os índices já criados foram mantidos; os demais serão criados na próxima "
+                                          "atualização.");
+            return;
+        }
         const IndiceCatalogo& d = catalogo[i];
         e.CriarIndexTabela(d.tabela, d.nome, d.colunas, d.descendente, d.computado, d.unico);
         if ((i + 1) % passo == 0 && incrementos < 33) {
-            Splash(10, {}, "Incrementar");
+            andamento.Passo();
             ++incrementos;
         }
     }
     for (; incrementos < 33; ++incrementos)
-        Splash(10, {}, "Incrementar");
+        andamento.Passo();
     e.DescartarCatalogo();
 
     AtivarTodosIndices(e);
+    if (andamento.Interrompido()) {
+        e.MostraAviso(paradaIndices + "Os índices já ativados foram mantidos; os demais continuam inativos e as "
+                                      "estatísticas não foram recomputadas.");
+        return;
+    }
 
     // statistics: one row per index segment, so an index is measured once per column
     db::Transaction lista(e.Ctx().Database1), execucao(e.Ctx().Database1);
     try {
         const QStringList nomes = Nomes(e, lista, "select RDB$INDEX_name as indice from RDB$INDEX_SEGMENTS S");
-        Splash(0, {}, "Ocultar");
-        Splash(int(nomes.size()), "Aguarde. Recomputando Índice...", "Mostrar");
+        andamento.Texto("Aguarde. Recomputando Índice...");
+        AndamentoProgresso fase(int(nomes.size()), "Aguarde. Recomputando Índice...");
         for (int i = 0; i < nomes.size(); ++i) {
-            Splash(0, QString("Aguarde. Recomputando Índice %1 de %2(%3)").arg(i + 1).arg(nomes.size()).arg(nomes[i]),
-                   "Incrementar");
+            if (fase.Interrompido()) {
+                r(QString("Estatísticas interrompidas: %1 de %2").arg(i).arg(nomes.size()));
+                e.MostraAviso(paradaIndices + QString("%1 de %2 estatísticas recomputadas; as demais continuam como "
+                                                      "estavam.")
+                                                  .arg(i)
+                                                  .arg(nomes.size()));
+                return;
+            }
+            fase.Passo(QString("Aguarde. Recomputando Índice %1 de %2(%3)").arg(i + 1).arg(nomes.size()).arg(nomes[i]));
             db::Query q(e.Ctx().Database1, &execucao);
             q.SetSQLText("set statistics index " + nomes[i]);
             q.ExecSQL();
             execucao.Commit();
         }
     } catch (const db::EAbort&) {
-        Splash(0, {}, "Ocultar");
         throw;
     } catch (const std::exception& ex) {
         r(QString("Estatísticas: ") + ex.what());
         if (execucao.InTransaction())
             execucao.Rollback();
     }
-    Splash(0, {}, "Ocultar");
 }
 
 void AtualizarIndicesCatalogo(Esquema& e)
