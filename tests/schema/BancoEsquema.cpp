@@ -339,8 +339,6 @@ QStringList BancoEsquema::Metadados()
     // the catalogue tables are read whole and joined here: a join on the server looks up every one of thousands of
     // columns and index segments one by one
     static const char* consultas[] = {
-        "select 'REL', r.rdb$relation_name, coalesce(r.rdb$description, ''), coalesce(r.rdb$view_source, '')"
-        " from rdb$relations r where coalesce(r.rdb$system_flag, 0) = 0",
         "select 'PK', rdb$relation_name, rdb$constraint_name, rdb$constraint_type, rdb$index_name"
         " from rdb$relation_constraints where rdb$constraint_type in ('PRIMARY KEY', 'UNIQUE')",
         "select 'TRG', rdb$trigger_name, rdb$relation_name, rdb$trigger_type, rdb$trigger_sequence,"
@@ -363,16 +361,34 @@ QStringList BancoEsquema::Metadados()
     tipos.reserve(16384);
     l.Ler("select rdb$field_name, rdb$field_type, rdb$field_length from rdb$fields",
           [&] { tipos.insert(l.Texto(0), l.Texto(1) + "|" + l.Texto(2)); });
-    l.Ler("select rdb$relation_name, rdb$field_name, rdb$field_source, coalesce(rdb$null_flag, 0),"
-          " coalesce(rdb$description, '') from rdb$relation_fields where coalesce(rdb$system_flag, 0) = 0",
+    // descriptions and sources are blobs: each one read costs a round of its own, so only those there are
+    // ("" for the others, as a missing one reads)
+    QHash<QString, QString> descricoes;
+    l.Ler("select rdb$relation_name, rdb$field_name, rdb$description from rdb$relation_fields"
+          " where rdb$description is not null and coalesce(rdb$system_flag, 0) = 0",
+          [&] { descricoes.insert(l.Texto(0) + "|" + l.Texto(1), l.Texto(2)); });
+    l.Ler("select rdb$relation_name, rdb$field_name, rdb$field_source, coalesce(rdb$null_flag, 0)"
+          " from rdb$relation_fields where coalesce(rdb$system_flag, 0) = 0",
           [&] {
               const QString fonte = l.Texto(2);
               const auto tipo = tipos.constFind(fonte);
               if (tipo == tipos.constEnd())
                   return;
-              linhas << QStringList{"COL", l.Texto(0), l.Texto(1), *tipo, l.Texto(3), l.Texto(4),
+              const QString nome = l.Texto(0) + "|" + l.Texto(1);
+              linhas << QStringList{"COL", nome, *tipo, l.Texto(3), descricoes.value(nome),
                                     fonte.startsWith("RDB$") ? QString() : fonte}.join('|');
           });
+    QHash<QString, QString> descricoesRel, fontesRel;
+    l.Ler("select rdb$relation_name, rdb$description from rdb$relations"
+          " where rdb$description is not null and coalesce(rdb$system_flag, 0) = 0",
+          [&] { descricoesRel.insert(l.Texto(0), l.Texto(1)); });
+    l.Ler("select rdb$relation_name, rdb$view_source from rdb$relations"
+          " where rdb$view_source is not null and coalesce(rdb$system_flag, 0) = 0",
+          [&] { fontesRel.insert(l.Texto(0), l.Texto(1)); });
+    l.Ler("select rdb$relation_name from rdb$relations where coalesce(rdb$system_flag, 0) = 0", [&] {
+        const QString r = l.Texto(0);
+        linhas << QStringList{"REL", r, descricoesRel.value(r), fontesRel.value(r)}.join('|');
+    });
     // indexes: one line per column, or one with none for an index without columns
     QHash<QString, QList<std::pair<QString, QString>>> segmentos;
     l.Ler("select rdb$index_name, rdb$field_name, rdb$field_position from rdb$index_segments",

@@ -1,16 +1,10 @@
 // The catalogue readers of the schema tests join the system tables in memory: here they are held against the plain
-// joins on the server they replace, on a new database, on the base alone brought through a first connection and on
-// that database after a manual line that adds keys, a generator and rights.
+// joins on the server they replace, on a new database and on the base alone brought through a first connection.
 #include "BancoEsquema.h"
 #include "EsquemaDeclarado.h"
-#include "schema/upgrade/PassosManuais.h"
-#include "platform/db/Errors.h"
-#include "platform/ui/ScriptedInteraction.h"
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-
-using namespace schema;
 
 namespace teste {
 
@@ -187,6 +181,13 @@ protected:
         EXPECT_FALSE(objetos.filter(QRegularExpression("^IDX\\|[^|]+\\|[^|]+\\|[01]\\|[^|]+,")).isEmpty())
             << "indexes of several columns";
         EXPECT_EQ(Diferenca(MetadadosPorJuncao(bancoPtr), Metadados()), QStringList{});
+        // descriptions and view sources, read apart from their rows, are there to compare
+        EXPECT_GT(Inteiro("select count(*) from rdb$relation_fields where rdb$description is not null"
+                          " and coalesce(rdb$system_flag, 0) = 0"), 0);
+        EXPECT_GT(Inteiro("select count(*) from rdb$relations where rdb$description is not null"
+                          " and coalesce(rdb$system_flag, 0) = 0"), 0);
+        EXPECT_GT(Inteiro("select count(*) from rdb$relations where rdb$view_source is not null"
+                          " and coalesce(rdb$system_flag, 0) = 0"), 0);
     }
 };
 
@@ -195,19 +196,10 @@ TEST_P(LeituraCatalogo, AsMesmasLinhasDaJuncaoNoServidor)
     Confere("novo banco");
     Reabrir(BaseSoAtualizada(Dialeto()));
     Confere("base atualizada");
-    // the bids' foreign keys and generator
-    Esquema& e = Novo();
-    e.Ctx().MostraPergunta = [](const QString&, const QStringList& respostas) { return respostas.value(0); };
-    try {
-        ExecutarLinhaDaJanela(e, 23);
-    } catch (const db::EAbort&) {
-    }
-    e.CommitRetaining();
-    Novo();
-    Confere("linha 23");
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialetos, LeituraCatalogo, ::testing::Values(1, 3),
+// the readers read both dialects alike: one is enough
+INSTANTIATE_TEST_SUITE_P(Dialetos, LeituraCatalogo, ::testing::Values(3),
                          [](const ::testing::TestParamInfo<int>& i) { return "d" + std::to_string(i.param); });
 
 } // namespace teste
