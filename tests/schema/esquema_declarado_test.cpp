@@ -25,9 +25,9 @@ class EsquemaDeclarado : public BancoEsquema {};
 
 TEST_P(EsquemaDeclarado, NovoBancoTemAsColunasDeclaradas)
 {
-    EXPECT_EQ(DiferencasDoDeclarado(banco(), DiferencasAceitas()), QStringList{});
-    // the password columns kept longer than declared, for their protected form
     const QMap<QString, ColunaBanco> colunas = ColunasDoBanco(banco());
+    EXPECT_EQ(DiferencasDoDeclarado(banco(), colunas, DiferencasAceitas()), QStringList{});
+    // the password columns kept longer than declared, for their protected form
     for (const ColunaDeclarada& d : ColunasDeclaradas()) {
         const QString c = d.tabela + "." + d.coluna;
         if (SegredosMaisLongos().contains(c)) {
