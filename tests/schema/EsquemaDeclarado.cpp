@@ -75,12 +75,9 @@ QMap<QString, ColunaBanco> ColunasDoBanco(db::Database& banco)
     ler("select trim(rdb$field_name), cast(rdb$default_source as varchar(300)) from rdb$fields"
         " where rdb$default_source is not null",
         [&] { campos[q.Fields(0).AsString()].padrao = q.Fields(1).AsString().trimmed(); });
-    QHash<QString, QString> padroes;    // the columns' own defaults, by "TABLE.COLUMN"
-    ler("select trim(rdb$relation_name), trim(rdb$field_name), cast(rdb$default_source as varchar(300))"
-        " from rdb$relation_fields where rdb$default_source is not null",
-        [&] { padroes.insert(q.Fields(0).AsString() + "." + q.Fields(1).AsString(), q.Fields(2).AsString().trimmed()); });
     QMap<QString, ColunaBanco> r;
-    ler("select trim(rdb$relation_name), trim(rdb$field_name), trim(rdb$field_source), rdb$null_flag"
+    ler("select trim(rdb$relation_name), trim(rdb$field_name), trim(rdb$field_source), rdb$null_flag,"
+        " case when rdb$default_source is null then null else cast(rdb$default_source as varchar(300)) end"
         " from rdb$relation_fields",
         [&] {
             if (!doUsuario.contains(q.Fields(0).AsString()))
@@ -93,10 +90,8 @@ QMap<QString, ColunaBanco> ColunasDoBanco(db::Database& banco)
             c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
             if (!q.Fields(3).IsNull())
                 c.naoNulo = q.Fields(3).AsInteger() == 1;
-            const QString nome = q.Fields(0).AsString() + "." + q.Fields(1).AsString();
-            const auto p = padroes.constFind(nome);
-            c.padrao = p != padroes.constEnd() ? *p : f->padrao;
-            r.insert(nome, c);
+            c.padrao = q.Fields(4).IsNull() ? f->padrao : q.Fields(4).AsString().trimmed();
+            r.insert(q.Fields(0).AsString() + "." + q.Fields(1).AsString(), c);
         });
     t.Commit();
     return r;
