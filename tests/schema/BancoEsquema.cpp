@@ -12,7 +12,9 @@
 #include <stdexcept>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QMetaType>
 #include <QString>
@@ -281,20 +283,62 @@ QString BancoEsquema::Linhas(const QString& sql, const QString& entreLinhas)
     return linhas.join(entreLinhas);
 }
 
+namespace {
+
+// A read-only transaction over the catalogue, with one query run over it row by row.
+struct LeitorCatalogo {
+    db::Transaction t;
+    db::Query q;
+    explicit LeitorCatalogo(db::Database* banco) : t(banco), q(banco, &t)
+    {
+        t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
+        t.StartTransaction();
+    }
+    ~LeitorCatalogo()
+    {
+        if (t.InTransaction())
+            t.Commit();
+    }
+    template <class Linha>
+    void Ler(const QString& sql, Linha linha)
+    {
+        q.SetSQLText(sql);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            linha();
+        q.Close();
+    }
+    // Every column of the row as text, trimmed, joined by "|".
+    void Linhas(const QString& sql, QStringList& linhas)
+    {
+        Ler(sql, [&] {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                campos << q.Fields(i).AsString().trimmed();
+            linhas << campos.join('|');
+        });
+    }
+    QString Texto(int i) { return q.Fields(i).AsString().trimmed(); }
+    // The columns of every index, in their order, by index name.
+    QHash<QString, QStringList> Segmentos()
+    {
+        QHash<QString, QMap<int, QString>> porPosicao;
+        Ler("select rdb$index_name, rdb$field_name, rdb$field_position from rdb$index_segments",
+            [&] { porPosicao[Texto(0)].insert(q.Fields(2).AsInteger(), Texto(1)); });
+        QHash<QString, QStringList> r;
+        for (auto it = porPosicao.cbegin(); it != porPosicao.cend(); ++it)
+            r.insert(it.key(), it.value().values());
+        return r;
+    }
+};
+
+} // namespace
+
 QStringList BancoEsquema::Metadados()
 {
+    // the catalogue tables are read whole and joined here: a join on the server looks up every one of thousands of
+    // columns and index segments one by one
     static const char* consultas[] = {
-        "select 'REL', r.rdb$relation_name, coalesce(r.rdb$description, ''), coalesce(r.rdb$view_source, '')"
-        " from rdb$relations r where coalesce(r.rdb$system_flag, 0) = 0",
-        "select 'COL', rf.rdb$relation_name, rf.rdb$field_name, f.rdb$field_type, f.rdb$field_length,"
-        " coalesce(rf.rdb$null_flag, 0), coalesce(rf.rdb$description, ''),"
-        " case when rf.rdb$field_source starting with 'RDB$' then '' else rf.rdb$field_source end"
-        " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
-        " where coalesce(rf.rdb$system_flag, 0) = 0",
-        "select 'IDX', i.rdb$relation_name, i.rdb$index_name, coalesce(i.rdb$unique_flag, 0),"
-        " coalesce(i.rdb$index_type, 0), s.rdb$field_name, s.rdb$field_position"
-        " from rdb$indices i left join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name"
-        " where coalesce(i.rdb$system_flag, 0) = 0",
         "select 'PK', rdb$relation_name, rdb$constraint_name, rdb$constraint_type, rdb$index_name"
         " from rdb$relation_constraints where rdb$constraint_type in ('PRIMARY KEY', 'UNIQUE')",
         "select 'TRG', rdb$trigger_name, rdb$relation_name, rdb$trigger_type, rdb$trigger_sequence,"
@@ -309,70 +353,107 @@ QStringList BancoEsquema::Metadados()
         " and rdb$relation_name not starting with 'SEC$'",
     };
     QStringList linhas;
-    db::Transaction t(bancoPtr);
-    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
-    t.StartTransaction();
-    for (const char* sql : consultas) {
-        db::Query q(bancoPtr, &t);
-        q.SetSQLText(sql);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            QStringList campos;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                campos << q.Fields(i).AsString().trimmed();
-            linhas << campos.join('|');
-        }
-        q.Close();
-    }
-    t.Commit();
+    LeitorCatalogo l(bancoPtr);
+    for (const char* sql : consultas)
+        l.Linhas(sql, linhas);
+    // columns: type and length of their field
+    QHash<QString, QString> tipos;
+    tipos.reserve(16384);
+    l.Ler("select rdb$field_name, rdb$field_type, rdb$field_length from rdb$fields",
+          [&] { tipos.insert(l.Texto(0), l.Texto(1) + "|" + l.Texto(2)); });
+    // descriptions and sources are blobs: each one read costs a round of its own, so only those there are
+    // ("" for the others, as a missing one reads)
+    QHash<QString, QString> descricoes;
+    l.Ler("select rdb$relation_name, rdb$field_name, rdb$description from rdb$relation_fields"
+          " where rdb$description is not null and coalesce(rdb$system_flag, 0) = 0",
+          [&] { descricoes.insert(l.Texto(0) + "|" + l.Texto(1), l.Texto(2)); });
+    l.Ler("select rdb$relation_name, rdb$field_name, rdb$field_source, coalesce(rdb$null_flag, 0)"
+          " from rdb$relation_fields where coalesce(rdb$system_flag, 0) = 0",
+          [&] {
+              const QString fonte = l.Texto(2);
+              const auto tipo = tipos.constFind(fonte);
+              if (tipo == tipos.constEnd())
+                  return;
+              const QString nome = l.Texto(0) + "|" + l.Texto(1);
+              linhas << QStringList{"COL", nome, *tipo, l.Texto(3), descricoes.value(nome),
+                                    fonte.startsWith("RDB$") ? QString() : fonte}.join('|');
+          });
+    QHash<QString, QString> descricoesRel, fontesRel;
+    l.Ler("select rdb$relation_name, rdb$description from rdb$relations"
+          " where rdb$description is not null and coalesce(rdb$system_flag, 0) = 0",
+          [&] { descricoesRel.insert(l.Texto(0), l.Texto(1)); });
+    l.Ler("select rdb$relation_name, rdb$view_source from rdb$relations"
+          " where rdb$view_source is not null and coalesce(rdb$system_flag, 0) = 0",
+          [&] { fontesRel.insert(l.Texto(0), l.Texto(1)); });
+    l.Ler("select rdb$relation_name from rdb$relations where coalesce(rdb$system_flag, 0) = 0", [&] {
+        const QString r = l.Texto(0);
+        linhas << QStringList{"REL", r, descricoesRel.value(r), fontesRel.value(r)}.join('|');
+    });
+    // indexes: one line per column, or one with none for an index without columns
+    QHash<QString, QList<std::pair<QString, QString>>> segmentos;
+    l.Ler("select rdb$index_name, rdb$field_name, rdb$field_position from rdb$index_segments",
+          [&] { segmentos[l.Texto(0)].append({l.Texto(1), l.Texto(2)}); });
+    l.Ler("select rdb$relation_name, rdb$index_name, coalesce(rdb$unique_flag, 0), coalesce(rdb$index_type, 0)"
+          " from rdb$indices where coalesce(rdb$system_flag, 0) = 0",
+          [&] {
+              const QString inicio = QStringList{"IDX", l.Texto(0), l.Texto(1), l.Texto(2), l.Texto(3)}.join('|') + "|";
+              const auto s = segmentos.constFind(l.Texto(1));
+              if (s == segmentos.constEnd())
+                  linhas << inicio + "|";
+              else
+                  for (const auto& [campo, posicao] : *s)
+                      linhas << inicio + campo + "|" + posicao;
+          });
     linhas.sort();
     return linhas;
 }
 
 QStringList BancoEsquema::Objetos()
 {
+    return Objetos(ColunasDoBanco(banco()));
+}
+
+QStringList BancoEsquema::Objetos(const QMap<QString, ColunaBanco>& colunas)
+{
     static const char* consultas[] = {
-        "select 'COL', trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type,"
-        " coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_scale, 0), coalesce(f.rdb$field_sub_type, 0),"
-        " coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0)"
-        " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
-        " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name where coalesce(r.rdb$system_flag, 0) = 0",
-        "select 'PK', t, n, list(c) from (select trim(c.rdb$relation_name) t, case when c.rdb$constraint_name"
-        " starting with 'INTEG_' then '' else trim(c.rdb$constraint_name) end n, trim(s.rdb$field_name) c"
-        " from rdb$relation_constraints c join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name"
-        " where c.rdb$constraint_type = 'PRIMARY KEY' order by 1, 2, s.rdb$field_position) group by 1, 2, 3",
-        "select 'IDX', t, n, u, list(c) from (select trim(i.rdb$relation_name) t, trim(i.rdb$index_name) n,"
-        " coalesce(i.rdb$unique_flag, 0) u, coalesce(trim(s.rdb$field_name), '') c from rdb$indices i"
-        " left join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name"
-        " where coalesce(i.rdb$system_flag, 0) = 0 and i.rdb$index_name not starting with 'RDB$'"
-        " order by 1, 2, s.rdb$field_position) group by 1, 2, 3, 4",
         "select 'TRG', trim(rdb$trigger_name), trim(rdb$relation_name) from rdb$triggers"
         " where coalesce(rdb$system_flag, 0) = 0",
         "select 'PRC', trim(rdb$procedure_name) from rdb$procedures",
         "select 'GEN', trim(rdb$generator_name) from rdb$generators where coalesce(rdb$system_flag, 0) = 0",
         "select 'VIEW', trim(rdb$relation_name) from rdb$relations where rdb$view_blr is not null"
         " and coalesce(rdb$system_flag, 0) = 0",
-        "select distinct 'PRV', trim(rdb$user), trim(rdb$privilege), trim(rdb$relation_name) from rdb$user_privileges"
-        " where rdb$relation_name not starting with 'RDB$' and rdb$relation_name not starting with 'MON$'"
-        " and rdb$relation_name not starting with 'SEC$' and rdb$object_type in (0, 5)",
     };
     QStringList linhas;
-    db::Transaction t(bancoPtr);
-    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
-    t.StartTransaction();
-    for (const char* sql : consultas) {
-        db::Query q(bancoPtr, &t);
-        q.SetSQLText(sql);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            QStringList campos;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                campos << q.Fields(i).AsString().trimmed();
-            linhas << campos.join('|');
-        }
-        q.Close();
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
+        const ColunaBanco& c = it.value();
+        linhas << QStringList{"COL", it.key().section('.', 0, 0), it.key().section('.', 1), QString::number(c.tipo),
+                              QString::number(c.tamanho), QString::number(c.escala), QString::number(c.subtipo),
+                              c.naoNulo ? "1" : "0"}.join('|');
     }
-    t.Commit();
+    LeitorCatalogo l(bancoPtr);
+    for (const char* sql : consultas)
+        l.Linhas(sql, linhas);
+    const QHash<QString, QStringList> segmentos = l.Segmentos();
+    l.Ler("select rdb$relation_name, rdb$constraint_name, rdb$index_name from rdb$relation_constraints"
+          " where rdb$constraint_type = 'PRIMARY KEY'",
+          [&] {
+              const auto s = segmentos.constFind(l.Texto(2));
+              if (s == segmentos.constEnd())
+                  return;
+              const QString nome = l.Texto(1);
+              linhas << QStringList{"PK", l.Texto(0), nome.startsWith("INTEG_") ? QString() : nome, s->join(',')}.join('|');
+          });
+    l.Ler("select rdb$relation_name, rdb$index_name, coalesce(rdb$unique_flag, 0) from rdb$indices"
+          " where coalesce(rdb$system_flag, 0) = 0 and rdb$index_name not starting with 'RDB$'",
+          [&] { linhas << QStringList{"IDX", l.Texto(0), l.Texto(1), l.Texto(2), segmentos.value(l.Texto(1)).join(',')}.join('|'); });
+    // a right given more than once (by several grantors, or with and without grant option) is one line
+    QSet<QString> direitos;
+    l.Ler("select rdb$user, rdb$privilege, rdb$relation_name from rdb$user_privileges"
+          " where rdb$relation_name not starting with 'RDB$' and rdb$relation_name not starting with 'MON$'"
+          " and rdb$relation_name not starting with 'SEC$' and rdb$object_type in (0, 5)",
+          [&] { direitos.insert(QStringList{"PRV", l.Texto(0), l.Texto(1), l.Texto(2)}.join('|')); });
+    for (const QString& d : direitos)
+        linhas << d;
     linhas.sort();
     return linhas;
 }

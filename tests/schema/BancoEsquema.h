@@ -1,6 +1,7 @@
 #pragma once
 // A copy of the per-binary template (base schema, first connection, branch "01") for each test, in both
 // dialects, with an engine on it whose trace and notices the test can read.
+#include "EsquemaDeclarado.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -66,6 +67,8 @@ protected:
     // (name, columns), indexes, triggers, procedures, generators, views and the rights on tables and procedures;
     // no descriptions, sources or domains.
     QStringList Objetos();
+    // The same, with the columns already read (ColunasDoBanco) of the database as it is now.
+    QStringList Objetos(const QMap<QString, ColunaBanco>& colunas);
 
     std::unique_ptr<test::TestDatabase> copia;
     db::Database* bancoPtr = nullptr;

@@ -5,6 +5,7 @@
 #include "schema/upgrade/Alinhamento.h"
 #include <algorithm>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -37,34 +38,61 @@ const QList<ColunaDeclarada>& ColunasDeclaradas()
 
 QMap<QString, ColunaBanco> ColunasDoBanco(db::Database& banco)
 {
-    QMap<QString, ColunaBanco> r;
+    // Each system table read once, whole, and joined here: a join on the server looks up the field and the relation
+    // of every one of thousands of columns, and opens a default's blob for every row. Defaults are read only where
+    // there is one.
     db::Transaction t(&banco);
     t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
     t.StartTransaction();
     db::Query q(&banco, &t);
-    q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type,"
-                 " coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_scale, 0),"
-                 " coalesce(f.rdb$field_precision, 0), coalesce(f.rdb$field_sub_type, 0), trim(rf.rdb$field_source),"
-                 " coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0),"
-                 " cast(coalesce(rf.rdb$default_source, f.rdb$default_source) as varchar(300))"
-                 " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
-                 " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name"
-                 " where coalesce(r.rdb$system_flag, 0) = 0");
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
+    auto ler = [&q](const char* sql, auto linha) {
+        q.SetSQLText(sql);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            linha();
+        q.Close();
+    };
+    QSet<QString> doUsuario;
+    ler("select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0",
+        [&] { doUsuario.insert(q.Fields(0).AsString()); });
+    struct Campo {
         ColunaBanco c;
-        c.tipo = q.Fields(2).AsInteger();
-        c.tamanho = q.Fields(3).AsInteger();
-        c.escala = q.Fields(4).AsInteger();
-        c.precisao = q.Fields(5).AsInteger();
-        c.subtipo = q.Fields(6).AsInteger();
-        const QString fonte = q.Fields(7).AsString();
-        c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
-        c.naoNulo = q.Fields(8).AsInteger() == 1;
-        c.padrao = q.Fields(9).AsString().trimmed();
-        r.insert(q.Fields(0).AsString() + "." + q.Fields(1).AsString(), c);
-    }
-    q.Close();
+        QString padrao;
+    };
+    QHash<QString, Campo> campos;
+    campos.reserve(16384);
+    ler("select trim(rdb$field_name), rdb$field_type, coalesce(rdb$character_length, 0), coalesce(rdb$field_scale, 0),"
+        " coalesce(rdb$field_precision, 0), coalesce(rdb$field_sub_type, 0), rdb$null_flag from rdb$fields",
+        [&] {
+            Campo& f = campos[q.Fields(0).AsString()];
+            f.c.tipo = q.Fields(1).AsInteger();
+            f.c.tamanho = q.Fields(2).AsInteger();
+            f.c.escala = q.Fields(3).AsInteger();
+            f.c.precisao = q.Fields(4).AsInteger();
+            f.c.subtipo = q.Fields(5).AsInteger();
+            f.c.naoNulo = q.Fields(6).AsInteger() == 1;
+        });
+    ler("select trim(rdb$field_name), cast(rdb$default_source as varchar(300)) from rdb$fields"
+        " where rdb$default_source is not null",
+        [&] { campos[q.Fields(0).AsString()].padrao = q.Fields(1).AsString().trimmed(); });
+    QMap<QString, ColunaBanco> r;
+    ler("select trim(rdb$relation_name), trim(rdb$field_name), trim(rdb$field_source), rdb$null_flag,"
+        " case when rdb$default_source is null then null else cast(rdb$default_source as varchar(300)) end"
+        " from rdb$relation_fields",
+        [&] {
+            if (!doUsuario.contains(q.Fields(0).AsString()))
+                return;
+            const QString fonte = q.Fields(2).AsString();
+            const auto f = campos.constFind(fonte);
+            if (f == campos.constEnd())
+                return;     // an inner join: a column without its field is none
+            ColunaBanco c = f->c;
+            c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
+            if (!q.Fields(3).IsNull())
+                c.naoNulo = q.Fields(3).AsInteger() == 1;
+            c.padrao = q.Fields(4).IsNull() ? f->padrao : q.Fields(4).AsString().trimmed();
+            r.insert(q.Fields(0).AsString() + "." + q.Fields(1).AsString(), c);
+        });
     t.Commit();
     return r;
 }
@@ -186,7 +214,11 @@ using namespace declarado;
 
 QStringList DiferencasDoDeclarado(db::Database& banco, const QStringList& aceitas)
 {
-    const QMap<QString, ColunaBanco> colunas = ColunasDoBanco(banco);
+    return DiferencasDoDeclarado(banco, ColunasDoBanco(banco), aceitas);
+}
+
+QStringList DiferencasDoDeclarado(db::Database& banco, const QMap<QString, ColunaBanco>& colunas, const QStringList& aceitas)
+{
     // the domains the database defines, for the declarations that name one without its width
     QMap<QString, ColunaBanco> dominios;
     {

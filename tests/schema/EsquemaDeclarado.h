@@ -30,6 +30,8 @@ QMap<QString, ColunaBanco> ColunasDoBanco(db::Database& banco);   // by "TABLE.C
 // One line per declared column the database does not hold as declared ("TABLE.COLUMN: what differs"), leaving
 // out those in `aceitas` ("TABLE.COLUMN aspect", aspect one of falta, tipo, nulo, padrao).
 QStringList DiferencasDoDeclarado(db::Database& banco, const QStringList& aceitas);
+// The same, with the columns already read (ColunasDoBanco) of the database as it is now.
+QStringList DiferencasDoDeclarado(db::Database& banco, const QMap<QString, ColunaBanco>& colunas, const QStringList& aceitas);
 
 // Where the model of a new database (schema::ModeloNovoBanco) differs from the database's tables; a table or column
 // the model lacks is not one (the model is written again by tools/colunas/modelo.py when a type changes).

@@ -25,9 +25,9 @@ class EsquemaDeclarado : public BancoEsquema {};
 
 TEST_P(EsquemaDeclarado, NovoBancoTemAsColunasDeclaradas)
 {
-    EXPECT_EQ(DiferencasDoDeclarado(banco(), DiferencasAceitas()), QStringList{});
-    // the password columns kept longer than declared, for their protected form
     const QMap<QString, ColunaBanco> colunas = ColunasDoBanco(banco());
+    EXPECT_EQ(DiferencasDoDeclarado(banco(), colunas, DiferencasAceitas()), QStringList{});
+    // the password columns kept longer than declared, for their protected form
     for (const ColunaDeclarada& d : ColunasDeclaradas()) {
         const QString c = d.tabela + "." + d.coluna;
         if (SegredosMaisLongos().contains(c)) {
@@ -253,9 +253,11 @@ TEST_P(LinhaManual, NaoDeixaOBancoMaisVelhoQueUmNovo)
     for (const QString& a : avisos)
         EXPECT_FALSE(a.startsWith(QStringLiteral("Estes campos ficaram como estavam"))) << a.toStdString();
     Novo();
-    EXPECT_EQ(DiferencasDoDeclarado(banco(), DiferencasAceitas()), QStringList{});
+    // the columns read once for both comparisons
+    const QMap<QString, ColunaBanco> colunas = ColunasDoBanco(banco());
+    EXPECT_EQ(DiferencasDoDeclarado(banco(), colunas, DiferencasAceitas()), QStringList{});
     QStringList inesperadas;
-    for (const QString& d : Diferenca(antes, Objetos())) {
+    for (const QString& d : Diferenca(antes, Objetos(colunas))) {
         bool previsto = false;
         for (const Acrescimo& a : acrescimos)
             if (a.linha == Linha() && d.startsWith("+ ") && QRegularExpression(a.objetos).match(d.mid(2)).hasMatch())
