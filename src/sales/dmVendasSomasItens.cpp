@@ -229,9 +229,17 @@ bool SomasItensPedido::Juncao::Confere(db::Query& q, const char* tabela, const c
             valores << v.first;
         }
         q.Close();
-        Prepara(q, QString("select count(*), sum(RDB$RECORD_VERSION) from %1 where %2 in (%3)")
-                       .arg(tabela, coluna, marcas.join(", ")),
-                valores);
+        // a branch per value reads its row by the index alone; the engine tests a long list on every row it reads
+        if (valores_.size() <= 100) {
+            QStringList ramos;
+            for (int i = 0; i < marcas.size(); ++i)
+                ramos << QString("select count(*) as N, sum(RDB$RECORD_VERSION) as V from %1 where %2 = ?").arg(tabela, coluna);
+            Prepara(q, "select sum(N), sum(V) from (" + ramos.join(" union all ") + ")", valores);
+        } else {
+            Prepara(q, QString("select count(*), sum(RDB$RECORD_VERSION) from %1 where %2 in (%3)")
+                           .arg(tabela, coluna, marcas.join(", ")),
+                    valores);
+        }
         mudou_ = false;
     }
     q.Close();
@@ -313,6 +321,7 @@ void SomasItensPedido::Adiciona(Linha&& l)
         Remove(i);
         i = linhas_.begin() + posicao;
     }
+    acumuladasValidas_ = std::min(acumuladasValidas_, size_t(i - linhas_.begin()));
     somaVersoes_ += l.versao;
     operacoes_.Adiciona(l.operacaoItem, l.operacao, l.versaoOperacao);
     produtos_.Adiciona(l.produtoItem, l.produto, l.versaoProduto);
@@ -321,6 +330,7 @@ void SomasItensPedido::Adiciona(Linha&& l)
 
 void SomasItensPedido::Remove(std::vector<Linha>::iterator i)
 {
+    acumuladasValidas_ = std::min(acumuladasValidas_, size_t(i - linhas_.begin()));
     somaVersoes_ -= i->versao;
     operacoes_.Remove(i->operacaoItem, i->operacao);
     produtos_.Remove(i->produtoItem, i->produto);
@@ -331,6 +341,7 @@ void SomasItensPedido::LeTudo(const QString& numero)
 {
     valida_ = false;
     linhas_.clear();
+    acumuladasValidas_ = 0;
     somaVersoes_ = 0;
     operacoes_.Limpa();
     produtos_.Limpa();
@@ -422,14 +433,32 @@ SomasItens SomasItensPedido::Calcula(const QString& numero, bool semCancelados, 
 
     const std::vector<TermoSoma>& termos = TermosSomas();
     const size_t n = termos.size();
-    std::vector<double> reais(n, 0);
-    std::vector<qint64> inteiros(n, 0);
-    std::vector<char> algum(n, 0), real(n, 0), peso(n, 0);
+    std::vector<char> real(n, 0), peso(n, 0);
     for (size_t i = 0; i < n && !linhas_.empty(); ++i) {
         real[i] = reais_[i];
         peso[i] = termos[i].peso;
     }
-    for (const Linha& l : linhas_) {
+    if (acumFiltro_ != std::make_pair(semCancelados, semColecaoFechada)) {
+        acumFiltro_ = {semCancelados, semColecaoFechada};
+        acumuladasValidas_ = 0;
+    }
+    acumReais_.resize(linhas_.size() * n);
+    acumInteiros_.resize(linhas_.size() * n);
+    acumAlgum_.resize(linhas_.size() * n);
+    for (size_t k = acumuladasValidas_; k < linhas_.size(); ++k) {
+        const Linha& l = linhas_[k];
+        double* reais = acumReais_.data() + k * n;
+        qint64* inteiros = acumInteiros_.data() + k * n;
+        char* algum = acumAlgum_.data() + k * n;
+        if (k == 0) {
+            std::fill(reais, reais + n, 0.0);
+            std::fill(inteiros, inteiros + n, 0);
+            std::fill(algum, algum + n, 0);
+        } else {
+            std::copy_n(reais - n, n, reais);
+            std::copy_n(inteiros - n, n, inteiros);
+            std::copy_n(algum - n, n, algum);
+        }
         const bool pesos = !(semCancelados && !l.naoCancelado);
         const bool itens = pesos && !(semColecaoFechada && !l.foraColecao);
         if (!pesos)
@@ -445,10 +474,15 @@ SomasItens SomasItensPedido::Calcula(const QString& numero, bool semCancelados, 
                 inteiros[i] += t[i].inteiro;
         }
     }
+    acumuladasValidas_ = linhas_.size();
+    const size_t ultima = linhas_.empty() ? 0 : (linhas_.size() - 1) * n;
+    const double* reais = linhas_.empty() ? nullptr : acumReais_.data() + ultima;
+    const qint64* inteiros = linhas_.empty() ? nullptr : acumInteiros_.data() + ultima;
+    const char* algum = linhas_.empty() ? nullptr : acumAlgum_.data() + ultima;
     SomasItens somas;
     for (size_t i = 0; i < n; ++i)
         somas.Define(termos[i].nome,
-                     !algum[i] ? 0.0 : reais_[i] ? reais[i] : double(inteiros[i]) / Potencia10(escalas_[i]));
+                     !algum || !algum[i] ? 0.0 : reais_[i] ? reais[i] : double(inteiros[i]) / Potencia10(escalas_[i]));
     return somas;
 }
 

@@ -116,6 +116,14 @@ private:
     // per term: a floating value, or an integer scaled by 10^escala
     std::vector<int> escalas_;
     std::vector<bool> reais_;
+    // the running sums after each line, in record order (a saved item mostly lands last: only the lines from
+    // the first one changed are added again); valid for the first `acumuladasValidas_` lines and the narrowing
+    // they were added with
+    std::vector<double> acumReais_;
+    std::vector<qint64> acumInteiros_;
+    std::vector<char> acumAlgum_;
+    size_t acumuladasValidas_ = 0;
+    std::pair<bool, bool> acumFiltro_{false, false};
     int leiturasCompletas_ = 0;
 };
 

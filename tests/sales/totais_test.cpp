@@ -472,6 +472,44 @@ TEST_F(SomasGuardadas, IguaisAoAgregadoSejaQualForAMudanca)
     dm->IBTransaction1.CommitRetaining();
 }
 
+// Under the same options call after call, the running sums are added again only from the first line that
+// changed: an item changed in the middle, one added at the end and one deleted leave them the statements' own.
+TEST_F(SomasGuardadas, MesmasOpcoesSomamDesdeALinhaMudada)
+{
+    db::Query& itens = Vendas().quVendaItem;
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    for (const bool restrito : {false, true}) {
+        somas_->Calcula(kPedido, restrito, restrito, true);
+        const auto passo = [&](const char* p) {
+            const vendas::SomasItens guardadas = somas_->Calcula(kPedido, restrito, restrito, true);
+            const vendas::SomasItens agregado = vendas::SomasPorAgregado(q, kPedido, restrito, restrito);
+            for (const vendas::TermoSoma& t : vendas::TermosSomas())
+                EXPECT_EQ(guardadas.Soma(t.nome), agregado.Soma(t.nome))
+                    << p << ": " << t.nome << (restrito ? " sem cancelados nem coleção" : "");
+        };
+        itens.Locate("COD", restrito ? 151 : 150);
+        itens.Edit();
+        itens.FieldByName("QUANTIDADE").SetText("3,5");
+        itens.Post();
+        somas_->ItemAlterado(kPedido, restrito ? 151 : 150);
+        passo("item do meio");
+        itens.Last();
+        itens.Append();
+        itens.FieldByName("CODIGO").SetText("P5");
+        itens.FieldByName("QUANTIDADE").SetText("4");
+        itens.Post();
+        somas_->ItemAlterado(kPedido, itens.FieldByName("COD").AsInteger());
+        passo("item no fim");
+        itens.Locate("COD", restrito ? 12 : 10);
+        itens.Tag = 9;   // no deletion password
+        itens.Delete();
+        itens.Tag = 0;
+        somas_->ItemAlterado(kPedido, restrito ? 12 : 10);
+        passo("item excluído");
+    }
+    EXPECT_EQ(somas_->LeiturasCompletas(), 1);
+}
+
 // The header values of the order being typed, after items saved through the dataset, are the ones the
 // aggregate statements give, and saving an item reads only that item.
 TEST_F(SomasGuardadas, CabecalhoDoPedidoDigitadoIgualAoDasSentencas)
