@@ -1133,6 +1133,23 @@ TEST_F(InsercaoNaContagem, F12SoNaEmpresa3)
     EXPECT_EQ(tela->LastMessage(), "Operação Cancelada!");
 }
 
+// The product search the multiple selection opens: P1, P2 and P3 chosen, as the clerk ticks them.
+void EscolheP1P2P3NaPesquisa()
+{
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(fmPesquisaProdutos, nullptr);
+        TfmPesquisaProdutos& p = *fmPesquisaProdutos;
+        p.findChild<ui::MaskEdit*>("edDescricao")->SetText("PRODUTO");
+        p.bbPesquisaClick();
+        db::Query& q = p.quConsulta();
+        for (const char* c : {"P1", "P2", "P3"}) {
+            ASSERT_TRUE(q.Locate("CODIGOPROD", c)) << c;
+            p.Grade().SelectRow(q.GetBookmark(), true);
+        }
+        p.SetModalResult(ui::mrOk);
+    });
+}
+
 TEST_F(InsercaoNaContagem, SelecaoMultiplaPulaOQueJaEstaNoDetalhe)
 {
     TFmProdutoContagemLocal& f = AbreJanela();
@@ -1146,18 +1163,7 @@ TEST_F(InsercaoNaContagem, SelecaoMultiplaPulaOQueJaEstaNoDetalhe)
         if (regra)
             regra(ds);
     };
-    QTimer::singleShot(0, [] {
-        ASSERT_NE(fmPesquisaProdutos, nullptr);
-        TfmPesquisaProdutos& p = *fmPesquisaProdutos;
-        p.findChild<ui::MaskEdit*>("edDescricao")->SetText("PRODUTO");
-        p.bbPesquisaClick();
-        db::Query& q = p.quConsulta();
-        for (const char* c : {"P1", "P2", "P3"}) {
-            ASSERT_TRUE(q.Locate("CODIGOPROD", c)) << c;
-            p.Grade().SelectRow(q.GetBookmark(), true);
-        }
-        p.SetModalResult(ui::mrOk);
-    });
+    EscolheP1P2P3NaPesquisa();
     f.InserirPorSelecao();
     IT().BeforePost = regra;
     QStringList textos;
@@ -1206,18 +1212,7 @@ TEST_F(InsercaoNaContagem, PararNaSelecaoOuNoGrupoGuardaOsItensJaInseridos)
         ASSERT_NE(fmProgresso, nullptr);
         EXPECT_FALSE(fmProgresso->isVisible());
     };
-    QTimer::singleShot(0, [] {
-        ASSERT_NE(fmPesquisaProdutos, nullptr);
-        TfmPesquisaProdutos& p = *fmPesquisaProdutos;
-        p.findChild<ui::MaskEdit*>("edDescricao")->SetText("PRODUTO");
-        p.bbPesquisaClick();
-        db::Query& q = p.quConsulta();
-        for (const char* c : {"P1", "P2", "P3"}) {
-            ASSERT_TRUE(q.Locate("CODIGOPROD", c)) << c;
-            p.Grade().SelectRow(q.GetBookmark(), true);
-        }
-        p.SetModalResult(ui::mrOk);
-    });
+    EscolheP1P2P3NaPesquisa();
     f.InserirPorSelecao();
     confere("Carregando os itens selecionados...");
     EXPECT_EQ(Itens(), QStringList({"P1", "P2"}));
