@@ -97,16 +97,12 @@ struct TServicosPrincipal {
     std::function<void(const QString& cliente, const QString& documento, const QString& condicao,
                        const QString& pedido)>
         CarregaParcelasReceber;
-    // The payables situation as the payables dataset shows it (quPagarSITUACAOGetText), for the main window's
-    // reminders.
-    std::function<QString(const QString& situacao)> TextoSituacaoPagar;
     // Every member by name: the start-up check walks them.
     template <class V> void ParaCadaMembro(V&& v)
     {
         v("SelecionaDocumentoSaida", SelecionaDocumentoSaida);
         v("LocalizaTabVenc", LocalizaTabVenc);
         v("CarregaParcelasReceber", CarregaParcelasReceber);
-        v("TextoSituacaoPagar", TextoSituacaoPagar);
     }
 };
 TServicosPrincipal& ServicosPrincipal();

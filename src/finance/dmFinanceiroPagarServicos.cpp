@@ -64,7 +64,6 @@ void TdmFinanceiro::PreencheServicosPagar()
                                                        const QString& condicao, const QString& serie) {
         CarregaParcelasPagar(fornecedor, documento, condicao, serie);
     };
-    ServicosPrincipal().TextoSituacaoPagar = [this](const QString& situacao) { return TextoSituacaoPagar(situacao); };
     ServicosFinanceiro().GerarEntradaCPagar = [this] { GerarEntradaCPagar(); };
     ServicosFinanceiro().VerificaPrevisaoPagarOC = [this](int ordem, const QString& fornecedor, QString& resposta) {
         VerificaPrevisaoPagarOC(ordem, fornecedor, resposta);
@@ -179,7 +178,6 @@ void TdmFinanceiro::EsvaziaServicosPagar()
     RotinasPagar().InseriParcelaPagar = nullptr;
     RotinasPagar().GerarCXPrevisaoLancamento = nullptr;
     ServicosFinanceiro().CarregaParcelasPagar = nullptr;
-    ServicosPrincipal().TextoSituacaoPagar = nullptr;
     ServicosFinanceiro().GerarEntradaCPagar = nullptr;
     ServicosFinanceiro().VerificaPrevisaoPagarOC = nullptr;
     ServicosFinanceiro().CPVerificarValorOperacaoPorItem = nullptr;

@@ -5,6 +5,7 @@
 #include "principal/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "finance/dmFinanceiro.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Guard.h"
 #include "search/uLembrete.h"
@@ -331,10 +332,11 @@ void ReceberDoDia(QStringList& l)
     }
 }
 
+// The payables dataset's situation text; the stored code while the finance part is missing.
 QString SituacaoPagar(const QVariant& situacao)
 {
-    const auto& texto = ServicosPrincipal().TextoSituacaoPagar;
-    return texto ? texto(situacao.toString()) : situacao.toString();
+    TdmFinanceiro* financeiro = dmFinanceiro();
+    return financeiro ? financeiro->TextoSituacaoPagar(situacao.toString()) : situacao.toString();
 }
 
 const char* const kPagarSelect =

@@ -216,11 +216,8 @@ QStringList PorNomeDeBaixo(const QMap<QString, QString>& fontes, const Andares& 
     return r;
 }
 
-// What is left to take out, member by member: a member joins neither list again, and one that is mended leaves it.
-// Most are the main window's table.
-const QStringList andaimesRestantes = {
-    "ServicosPrincipal.TextoSituacaoPagar",
-};
+// Every member is a call up and takes typed parameters: a new scaffolding member or positional list fails.
+const QStringList andaimesRestantes = {};
 const QStringList posicionaisRestantes = {};
 
 // No dataset is looked up by name from below its owner: a lower floor reaches it through a typed member.

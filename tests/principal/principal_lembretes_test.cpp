@@ -1,6 +1,7 @@
 // The day reminders: the digests' exact lines over small fixtures, on a fixed Monday (1 June 2026).
 #include "principal_fixture.h"
-#include "core/uJanelasModulo.h"
+#include "finance/dmFinanceiro.h"
+#include "platform/db/db.h"
 #include "platform/ui/Guard.h"
 #include "search/uLembrete.h"
 #include <QDate>
@@ -12,7 +13,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
-#include <stdexcept>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,21 +204,33 @@ TEST_F(LembreteTeste, EtapaDeConexaoMostraOPeriodoDoLoginSoComDiasDeAviso)
 
 TEST_F(LembreteTeste, FalhaDoPagarDeHojeEAvisadaEORestoAparece)
 {
+    dm->AdicionarParte("Financeiro", std::make_unique<TdmFinanceiro>(*dm));   // the situation texts
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00008', 'F', 'FORNECEDOR DOIS')");
     Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00009', 'F', 'FORNECEDOR UM')");
-    Executa(kPagar + "('00009', '0000001', '01', 'A', '01', " + D(-5) + ", " + D(0) + ", 10, 'X', null)");
-    Executa(kPagar + "('00009', '0000002', '01', 'A', '01', " + D(-5) + ", " + D(1) + ", 20, 'A', null)");
-    // today's rows fail while they are read (the situation text of a broken row)
-    ServicosPrincipal().TextoSituacaoPagar = [](const QString& s) -> QString {
-        if (s == "X")
-            throw std::runtime_error("situação inválida");
-        return "Aberto";
-    };
+    Executa(kPagar + "('00008', '0000001', '01', 'A', '01', " + D(-5) + ", " + D(0) + ", 10, '#', null)");
+    Executa(kPagar + "('00009', '0000002', '01', 'A', '01', " + D(-5) + ", " + D(1) + ", 20, '#', null)");
+    // Another station holds today's supplier row in a transaction it has not ended. A session that does not
+    // read the last committed version (no_rec_version, nowait) stops at that row, which only today's rows join.
+    std::unique_ptr<db::Database> estacao = copia->NewConnection();
+    estacao->Open();
+    db::Transaction trava(estacao.get());
+    trava.Params = {"read_committed", "rec_version", "nowait"};
+    db::Query altera(estacao.get(), &trava);
+    altera.SetSQLText("update AUGC0501 set FNOME = 'FORNECEDOR TRES' where FCOD = '00008'");
+    altera.ExecSQL();
+    dm->IBTransaction1.Commit();
+    dm->IBTransaction1.Params = {"read_committed", "no_rec_version", "nowait"};
+    dm->quEmpresa.Open();
+
     const QStringList l = Lembrete(Pagar);
+    trava.Rollback();
     EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao Verificar Aviso de Contas a Pagar.\n"))
         << tela->LastMessage().toStdString();
+    EXPECT_GT(tela->LastMessage().size(), QString("Falha ao Verificar Aviso de Contas a Pagar.\n").size())
+        << "the translated error follows";
     EXPECT_EQ(l, (QStringList{"Há 1 documento vencendo amanhã (" + Curta(1) + ") ", "Veja quais são eles:",
                               "Nº 0000002/01 Emitido em  " + Curta(-5) +
-                                  "  pelo Fornecedor  FORNECEDOR UM no Valor de R$20,00 (Aberto)",
+                                  "  pelo Fornecedor  FORNECEDOR UM no Valor de R$20,00 (#  - Paga parcialmente)",
                               "Valor Total R$ 20,00", ""}));
 }
 
