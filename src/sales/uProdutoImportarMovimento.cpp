@@ -494,7 +494,7 @@ void TfmProdutoImportarMovimento::PreencheLinhaMovimento(const QString& linha, L
     db::DataSet& c = cdsArquivo;
     const QString barras = TrechoDaLinha(linha, l.Pos("BarCode"));
     const QString codigo = l.Pos("BarCode").tamanho >= 1 ? l.porBarras(barras).toString()
-                                                             : TrechoDaLinha(linha, l.Pos("CodigoItem"));
+                                                         : TrechoDaLinha(linha, l.Pos("CodigoItem"));
     c.FieldByName("prCodigo").SetAsString(codigo);
     c.FieldByName("prBarCode").SetAsString(barras);
     c.FieldByName("prDescricao").SetAsString(l.Descricao(c.FieldByName("prCodigo").AsString()));

@@ -62,7 +62,7 @@ private:
         QProgressBar* barra;
         QString texto;
         int opcoes = pgPercentual;
-        int posicao = -1;                                 // the bar's position (-1: not started), given to it when it repaints
+        int posicao = -1;                                 // the bar's position (-1: not started), shown at a repaint
     };
     Nivel& N(int nivel);                                  // levels above the count are added
     void AdicionaNivel();
