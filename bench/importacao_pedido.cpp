@@ -1,24 +1,26 @@
 // The text import of a sales order as the clerk runs it: a file of 20,000 lines read into the window's grid
 // ("&Abrir Arquivo") and every line posted as an item of the open order through the item rules ("Importar
 // &Registros"). Aims: per line, the 20,000-line import costs no more than 1.5x the 2,000-line one (it grew with
-// the square of the file: 500 lines 4.1 s, 2,000 lines 27.8 s); and the reading of the 20,000 lines into the grid
-// stays within 2x of the same 20,000 rows inserted into AVEC85IT by one prepared statement in one transaction.
-// The whole import against those bare rows is printed with that aim (2x) and not held to it. The whole file is one
-// unit; what the item rules read from the order, its products, operation, customer and quotes is read once per run
-// and kept as running figures, and the rules run once per distinct line: a repeat is stored by the item's own
-// insert, with the number, place, stock and reservation worked out again (the file names 50 products in 9
-// quantities: 450 lines go through the rules). What the bare rows still leave out: the item's insert binds every
-// one of its 186 columns (about three times the cost of the bare six), the progress window moves at every line,
-// and after the last line the order's totals read its 20,000 items and the window's dataset reads them again.
+// the square of the file: 500 lines 4.1 s, 2,000 lines 27.8 s); the reading of the 20,000 lines into the grid,
+// and the whole import, each stay within 2x of the same 20,000 rows inserted into AVEC85IT by one prepared
+// statement in one transaction. The same rows are the ones an import stored: read back once from an imported
+// order, outside the timing, with every column the item's insert binds, and inserted again under a new order
+// number. The whole file is one unit; what the item rules read from the order, its products, operation,
+// customer and quotes is read once per run and kept as running figures, and the rules run once per distinct
+// line: a repeat is stored by the item's own insert, with the number, place, stock and reservation worked out
+// again (the file names 50 products in 9 quantities: 450 lines go through the rules).
 #include "ApoioBench.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "sales/dmVendas.h"
 #include "sales/uProdutoImportarMovimento.h"
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,7 @@ std::unique_ptr<TdmGlobal> dm;
 std::unique_ptr<ui::ScriptedInteraction> tela;
 QString arquivoGrande, arquivoPequeno;
 int pedido = 0;
+int colunasInseridas = 0;
 
 // A file of `linhas` lines: product code in columns 1-4, quantity in 5-7.
 QString Arquivo(const QString& pasta, int linhas)
@@ -84,26 +87,35 @@ int ItensDoPedido(const QString& numero)
     return q.Fields(0).AsInteger();
 }
 
-// The order opened in the sales window's datasets, the file read and imported; outside the timing the order is
-// checked whole and the versions it left collected.
+// The order opened in the sales window's datasets, the file read and imported (the timing around the two
+// buttons alone, when `cronometrada`); outside the timing the order is checked whole and the versions it left
+// collected.
+QString ImportaUmPedido(benchmark::State& state, const QString& arquivo, int linhas, bool cronometrada = true)
+{
+    const QString numero = NovoPedido();
+    TdmVendas& v = *dmVendas();
+    v.quVendaItem.Close();
+    v.CarregaPedidoVenda(numero);
+    auto janela = std::make_unique<TfmProdutoImportarMovimento>("PEDIDOVENDA");
+    if (cronometrada)
+        state.ResumeTiming();
+    janela->AbrirMovimentoTexto(arquivo);
+    janela->ImportarRegistroPedidoVenda();
+    if (cronometrada)
+        state.PauseTiming();
+    janela.reset();
+    if (ItensDoPedido(numero) != linhas)
+        state.SkipWithError("the import did not store every line");
+    v.quVenda.Cancel();
+    RecolheVersoes(*dm, {"AVEC85IT", "AVEC8501"});
+    return numero;
+}
+
 void Importa(benchmark::State& state, const QString& arquivo, int linhas)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        const QString numero = NovoPedido();
-        TdmVendas& v = *dmVendas();
-        v.quVendaItem.Close();
-        v.CarregaPedidoVenda(numero);
-        auto janela = std::make_unique<TfmProdutoImportarMovimento>("PEDIDOVENDA");
-        state.ResumeTiming();
-        janela->AbrirMovimentoTexto(arquivo);
-        janela->ImportarRegistroPedidoVenda();
-        state.PauseTiming();
-        janela.reset();
-        if (ItensDoPedido(numero) != linhas)
-            state.SkipWithError("the import did not store every line");
-        v.quVenda.Cancel();
-        RecolheVersoes(*dm, {"AVEC85IT", "AVEC8501"});
+        ImportaUmPedido(state, arquivo, linhas);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * linhas);
@@ -118,27 +130,60 @@ void Le(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kLinhas);
 }
 
-// The same rows by one prepared statement in one transaction.
+// The rows an import of the whole file stored, every column the item's insert binds: read once, from an order
+// imported for them the first time they are asked for.
+struct LinhasGravadas {
+    QStringList colunas;
+    std::vector<QVector<QVariant>> linhas;
+};
+const LinhasGravadas& LinhasDaImportacao(benchmark::State& state)
+{
+    static LinhasGravadas g;
+    if (!g.linhas.empty())
+        return g;
+    const QString numero = ImportaUmPedido(state, arquivoGrande, kLinhas, false);
+    db::Query insercao(&dm->Database1, &dm->IBTransaction1);
+    insercao.SetSQLText(dmVendas()->usVendaItem.InsertSQL.join('\n'));
+    for (int i = 0; i < insercao.ParamCount(); ++i)
+        g.colunas << insercao.GetParams()[i].Name.toUpper();
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    q.SetSQLText("select " + g.colunas.join(", ") + " from AVEC85IT where NUMERO_PEDIDO = :N order by COD");
+    q.ParamByName("N").SetAsString(numero);
+    for (q.Open(); !q.Eof(); q.Next()) {
+        QVector<QVariant> linha(g.colunas.size());
+        for (int i = 0; i < g.colunas.size(); ++i)
+            linha[i] = q.Fields(i).Value();
+        g.linhas.push_back(std::move(linha));
+    }
+    q.Close();
+    colunasInseridas = int(g.colunas.size());
+    if (int(g.linhas.size()) != kLinhas)
+        state.SkipWithError("the imported order was not read back whole");
+    RecolheVersoes(*dm, {"AVEC85IT", "AVEC8501"});
+    return g;
+}
+
+// The same rows by one prepared statement in one transaction, under a new order number.
 void Insere(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
+        const LinhasGravadas& g = LinhasDaImportacao(state);
+        const int pedidoColuna = int(g.colunas.indexOf("NUMERO_PEDIDO"));
+        QStringList marcas;
+        for (const QString& c : g.colunas)
+            marcas << ":" + c;
         const QString numero = NovoPedido();
         state.ResumeTiming();
         db::Transaction tr(&dm->Database1);
         tr.StartTransaction();
         db::Query q(&dm->Database1, &tr);
-        q.SetSQLText("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
-                     "(:N, :C, :P, :Q, :V, :T)");
+        q.SetSQLText("insert into AVEC85IT (" + g.colunas.join(", ") + ") values (" + marcas.join(", ") + ")");
         q.Prepare();
-        for (int i = 0; i < kLinhas; ++i) {
-            const int p = i % kProdutos + 1, quantidade = i % 9 + 1;
-            q.ParamByName("N").SetAsString(numero);
-            q.ParamByName("C").SetAsInteger(i + 1);
-            q.ParamByName("P").SetAsString(QString("P%1").arg(p));
-            q.ParamByName("Q").SetAsFloat(quantidade);
-            q.ParamByName("V").SetAsFloat(10 + p * 0.37);
-            q.ParamByName("T").SetAsFloat(quantidade * (10 + p * 0.37));
+        db::Params& p = q.GetParams();
+        for (const QVector<QVariant>& linha : g.linhas) {
+            for (int i = 0; i < linha.size(); ++i)
+                p[i].SetValue(i == pedidoColuna ? QVariant(numero) : linha[i]);
             q.ExecSQL();
         }
         tr.Commit();
@@ -167,11 +212,11 @@ int main(int argc, char** argv)
                          leitura = relatorio.Tempo("Leitura/20000_linhas") / kLinhas,
                          insercao = relatorio.Tempo("Insercoes/20000_linhas") / kLinhas;
             std::printf("per line: %.3f ms imported of 20,000, %.3f ms of 2,000, %.4f ms read into the grid; "
-                        "%.4f ms per row inserted bare\n",
-                        grande, pequeno, leitura, insercao);
+                        "%.4f ms per row inserted bare (%d columns)\n",
+                        grande, pequeno, leitura, insercao, colunasInseridas);
             metas.Razao("por_linha_20000/por_linha_2000", pequeno > 0 ? grande / pequeno : 0, 1.5);
             metas.Razao("leitura_20000/insercoes_20000", relatorio.Razao("Leitura/20000", "Insercoes/20000"), 2);
-            metas.Antiga("importacao_20000/insercoes_20000", relatorio.Razao("Importacao/20000", "Insercoes/20000"), 2);
+            metas.Razao("importacao_20000/insercoes_20000", relatorio.Razao("Importacao/20000", "Insercoes/20000"), 2);
         },
         [] {
             dm.reset();

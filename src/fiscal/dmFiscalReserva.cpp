@@ -109,14 +109,31 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
     reservaVisitados_.insert(sProduto.toUpper());
 
     dm_.ConfirmaRetendo();
-    auto q = dm_.CriarIbQuery();
     const QString desabilita = dm_.ParamEmpresa("UGDESABILITARESERVA");
+    // the marker of nested runs names no product
+    const bool comColecao = sCodigoColecao.size() > 3 && sCodigoColecao != marcadorProducao;
+    // a text with no condition of the caller's is one of a few: kept prepared
+    const bool guardada = sSQLParametro.isEmpty() && sLocalEstoque.trimmed().isEmpty();
+    const QString assistencia = dm_.ParamEmpresa("ATRESERVA");
+    // inside a run of one order's new items the plain sum is a running figure (read once per product)
+    const bool corrida = reservasPedido_.ativo && raiz && guardada && assistencia != "I" && assistencia != "S" &&
+                         assistencia != "A" && dm_.ParamEmpresa("GPRESERVA") != "S" && desabilita != "S" &&
+                         !(sProduto.size() > 3 && sProduto.left(3).toUpper() == "COL");
+    const QString chaveCorrida = sProduto + '\n' + (comColecao ? sCodigoColecao : QString());
+    const auto lida = corrida ? reservasPedido_.somas.find(chaveCorrida) : reservasPedido_.somas.end();
+    // a figure the run holds is not read again: the statement is not even written (an order's every item asks)
+    if (lida != reservasPedido_.somas.end()) {
+        if (bAtualizarCadastro)
+            reservasPedido_.gravar[sProduto.toUpper()] = lida->second;
+        t("Resultado:" + QString::number(lida->second, 'f', 6));
+        return lida->second;
+    }
 
+    auto q = dm_.CriarIbQuery();
     QString sql = "select sum(it.QUANTIDADE) from AVEC85IT it join AVEC8501 Ped on Ped.NUMERO_PEDIDO = it.NUMERO_PEDIDO" +
                   PedidosQueReservam(dm_) + " and coalesce(it.VEITENTREGA, '') <> 'C'";
     QVariantList valores{sProduto};
-    // the marker of nested runs names no product
-    if (sCodigoColecao.size() > 3 && sCodigoColecao != marcadorProducao) {
+    if (comColecao) {
         sql += " and (it.CODIGO = :PRODUTO or it.CODIGO = :COLECAO)";
         valores << sCodigoColecao;
     } else {
@@ -125,19 +142,9 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
     sql += sSQLParametro;
     if (!sLocalEstoque.trimmed().isEmpty())
         sql += " and it." + sLocalEstoque.trimmed();
-    // a text with no condition of the caller's is one of a few: kept prepared
-    const bool guardada = sSQLParametro.isEmpty() && sLocalEstoque.trimmed().isEmpty();
-    const QString assistencia = dm_.ParamEmpresa("ATRESERVA");
-    // inside a run of one order's new items the plain sum is a running figure (read once per product)
-    const bool corrida = reservasPedido_.ativo && raiz && guardada && assistencia != "I" && assistencia != "S" &&
-                         assistencia != "A" && dm_.ParamEmpresa("GPRESERVA") != "S" && desabilita != "S" &&
-                         !(sProduto.size() > 3 && sProduto.left(3).toUpper() == "COL");
-    const QString chaveCorrida = sProduto + '\n' + (valores.size() > 1 ? sCodigoColecao : QString());
     double reservado = 0;
     if (corrida) {
-        const auto it = reservasPedido_.somas.find(chaveCorrida);
-        reservado = it != reservasPedido_.somas.end() ? it->second
-                                                      : (reservasPedido_.somas[chaveCorrida] = SomaGuardada(dm_, sql, valores));
+        reservado = reservasPedido_.somas[chaveCorrida] = SomaGuardada(dm_, sql, valores);
         if (bAtualizarCadastro)
             reservasPedido_.gravar[sProduto.toUpper()] = reservado;
         t("Resultado:" + QString::number(reservado, 'f', 6));

@@ -272,22 +272,26 @@ bool TdmVendas::LinhaPeloItemFeito(const QString& linha)
               m.totalVerificado <=
           rLimitePedido))
         return false;
-    QVector<QVariant> v = m.valores;
-    v[m.cod] = cod;
-    if (m.ordemDaSequencia)
-        v[m.ordem] = cod;
-    if (m.estoque >= 0)
-        v[m.estoque] = estoque;
-    if (m.reservado >= 0)
-        v[m.reservado] = reservado;
-    if (m.modificado >= 0)
-        v[m.modificado] = QDateTime::currentDateTime();
+    // the first item's values but what each repeat works out again (bound as they are: a copy of a whole row of
+    // values for every repeat cost more than its binding)
+    const QDateTime agora = m.modificado >= 0 ? QDateTime::currentDateTime() : QDateTime();
+    auto valor = [&](int i) -> QVariant {
+        if (i == m.cod || (m.ordemDaSequencia && i == m.ordem))
+            return cod;
+        if (i == m.estoque)
+            return estoque;
+        if (i == m.reservado)
+            return reservado;
+        if (i == m.modificado)
+            return agora;
+        return m.valores[i];
+    };
     if (r->reservaNaEntrada && !m.produto.trimmed().isEmpty())
         fiscal->Reservado(m.produto, true, m.colecao);
     try {
         db::Params& p = m.insercao->GetParams();
         for (size_t k = 0; k < m.ligadas.size(); ++k)
-            p[int(k)].SetValue(v[m.ligadas[k]]);
+            p[int(k)].SetValue(valor(m.ligadas[k]));
         m.insercao->ExecSQL();
     } catch (const std::exception&) {
         // the line goes through the rules, which report it as they do

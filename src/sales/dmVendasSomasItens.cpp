@@ -260,11 +260,20 @@ SomasItensPedido::~SomasItensPedido() = default;
 
 void SomasItensPedido::ItemAlterado(const QString& numero, int cod)
 {
-    if (valida_ && numero == numero_ && !alterados_.contains(cod))
+    // a file of thousands of items saves thousands of them before the next sums
+    if (valida_ && numero == numero_ && !alteradosConjunto_.contains(cod)) {
+        alteradosConjunto_.insert(cod);
         alterados_ << cod;
+    }
 }
 
-SomasItensPedido::Linha SomasItensPedido::LinhaAtual(db::Query& q)
+struct SomasItensPedido::Campos {
+    const db::Field *chave, *versao, *cod, *naoCancelado, *foraColecao;
+    std::vector<const db::Field*> termos;
+    const db::Field *operacaoItem, *operacao, *versaoOperacao, *produtoItem, *produto, *versaoProduto;
+};
+
+SomasItensPedido::Campos SomasItensPedido::CamposDaLeitura(db::Query& q)
 {
     const std::vector<TermoSoma>& termos = TermosSomas();
     if (escalas_.empty())
@@ -276,19 +285,28 @@ SomasItensPedido::Linha SomasItensPedido::LinhaAtual(db::Query& q)
             reais_.push_back(real);
             escalas_.push_back(t.centavos ? 2 : f.DataType == db::FieldType::ftBCD ? f.Scale : 0);
         }
-    auto texto = [&q](const char* c) {
-        const db::Field& f = q.FieldByName(c);
-        return f.IsNull() ? QString() : f.AsString();
-    };
+    Campos c{&q.FieldByName("CHAVE_LINHA"),    &q.FieldByName("VERSAO_LINHA"),    &q.FieldByName("COD_LINHA"),
+             &q.FieldByName("NAO_CANCELADO"),  &q.FieldByName("FORA_COLECAO"),    {},
+             &q.FieldByName("OPERACAO_ITEM"),  &q.FieldByName("OPERACAO_LINHA"),  &q.FieldByName("VERSAO_OPERACAO"),
+             &q.FieldByName("PRODUTO_ITEM"),   &q.FieldByName("PRODUTO_LINHA"),   &q.FieldByName("VERSAO_PRODUTO")};
+    for (const TermoSoma& t : termos)
+        c.termos.push_back(&q.FieldByName(t.nome));
+    return c;
+}
+
+SomasItensPedido::Linha SomasItensPedido::LinhaAtual(const Campos& c)
+{
+    const std::vector<TermoSoma>& termos = TermosSomas();
+    auto texto = [](const db::Field* f) { return f->IsNull() ? QString() : f->AsString(); };
     Linha l;
-    l.registro = NumeroRegistro(q.FieldByName("CHAVE_LINHA").AsBytes());
-    l.versao = q.FieldByName("VERSAO_LINHA").AsLargeInt();
-    l.cod = q.FieldByName("COD_LINHA").AsInteger();
-    l.naoCancelado = q.FieldByName("NAO_CANCELADO").AsInteger() == 1;
-    l.foraColecao = q.FieldByName("FORA_COLECAO").AsInteger() == 1;
+    l.registro = NumeroRegistro(c.chave->AsBytes());
+    l.versao = c.versao->AsLargeInt();
+    l.cod = c.cod->AsInteger();
+    l.naoCancelado = c.naoCancelado->AsInteger() == 1;
+    l.foraColecao = c.foraColecao->AsInteger() == 1;
     l.termos.resize(termos.size());
     for (size_t i = 0; i < termos.size(); ++i) {
-        const db::Field& f = q.FieldByName(termos[i].nome);
+        const db::Field& f = *c.termos[i];
         Termo& t = l.termos[i];
         t.nulo = f.IsNull();
         if (t.nulo)
@@ -302,12 +320,12 @@ SomasItensPedido::Linha SomasItensPedido::LinhaAtual(db::Query& q)
         else
             t.inteiro = f.AsLargeInt();
     }
-    l.operacaoItem = texto("OPERACAO_ITEM");
-    l.operacao = texto("OPERACAO_LINHA");
-    l.versaoOperacao = q.FieldByName("VERSAO_OPERACAO").AsLargeInt();
-    l.produtoItem = texto("PRODUTO_ITEM");
-    l.produto = texto("PRODUTO_LINHA");
-    l.versaoProduto = q.FieldByName("VERSAO_PRODUTO").AsLargeInt();
+    l.operacaoItem = texto(c.operacaoItem);
+    l.operacao = texto(c.operacao);
+    l.versaoOperacao = c.versaoOperacao->AsLargeInt();
+    l.produtoItem = texto(c.produtoItem);
+    l.produto = texto(c.produto);
+    l.versaoProduto = c.versaoProduto->AsLargeInt();
     return l;
 }
 
@@ -346,9 +364,11 @@ void SomasItensPedido::LeTudo(const QString& numero)
     operacoes_.Limpa();
     produtos_.Limpa();
     alterados_.clear();
+    alteradosConjunto_.clear();
     db::Query& q = comandos_->Abre(TextoSelecao(), {numero});
-    for (; !q.Eof(); q.Next())
-        Adiciona(LinhaAtual(q));
+    if (!q.Eof())
+        for (const Campos c = CamposDaLeitura(q); !q.Eof(); q.Next())
+            Adiciona(LinhaAtual(c));
     q.Close();
     numero_ = numero;
     valida_ = true;
@@ -357,13 +377,14 @@ void SomasItensPedido::LeTudo(const QString& numero)
 
 // The rows the row select with `condicao` answers take the place of the ones held with the same record, and of
 // those of the sequences `cods` (an item deleted or read again under another record).
-void SomasItensPedido::Rele(const QString& condicao, const QVariantList& valores, const QList<int>& cods,
+void SomasItensPedido::Rele(const QString& condicao, const QVariantList& valores, const QSet<int>& cods,
                             bool daTransacao)
 {
     std::vector<Linha> lidas;
     db::Query& q = comandos_->Abre(TextoSelecao() + "\n" + condicao, valores);
-    for (; !q.Eof(); q.Next())
-        lidas.push_back(LinhaAtual(q));
+    if (!q.Eof())
+        for (const Campos c = CamposDaLeitura(q); !q.Eof(); q.Next())
+            lidas.push_back(LinhaAtual(c));
     q.Close();
     if (!daTransacao) {
         for (auto i = linhas_.begin(); i != linhas_.end();) {
@@ -391,7 +412,7 @@ bool SomasItensPedido::Confere(const QString& numero, bool comPesos)
     a.Close();
     // a row the current transaction wrote can change again without a new version: it is always read again
     if (daTransacao)
-        Rele("and it.RDB$RECORD_VERSION = CURRENT_TRANSACTION", {numero}, {}, true);
+        Rele("and it.RDB$RECORD_VERSION = CURRENT_TRANSACTION", {numero}, QSet<int>(), true);
     if (contagem != double(linhas_.size()) || versoes != double(somaVersoes_))
         return false;
     // the operations and products the items name, as the joins found them
@@ -406,17 +427,21 @@ SomasItens SomasItensPedido::Calcula(const QString& numero, bool semCancelados, 
     bool guardadas = valida_ && numero == numero_;
     if (guardadas) {
         try {
-            if (!alterados_.isEmpty()) {
+            // more items than the server takes in one list are as many as the order: it is read whole
+            if (alterados_.size() > 1500) {
+                guardadas = false;
+            } else if (!alterados_.isEmpty()) {
                 QStringList marcas;
                 QVariantList valores{numero};
                 for (int cod : alterados_) {
                     marcas << "?";
                     valores << cod;
                 }
-                Rele("and it.COD in (" + marcas.join(", ") + ")", valores, alterados_, false);
+                Rele("and it.COD in (" + marcas.join(", ") + ")", valores, alteradosConjunto_, false);
                 alterados_.clear();
+                alteradosConjunto_.clear();
             }
-            guardadas = Confere(numero, comPesos);
+            guardadas = guardadas && Confere(numero, comPesos);
         } catch (const std::exception& e) {
             // read whole below on statements prepared afresh; a failure there reaches the caller
             t(QString("Somas guardadas descartadas: ") + e.what());

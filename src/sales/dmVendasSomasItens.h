@@ -3,6 +3,7 @@
 // the sums kept between calls for the order being typed, so that saving one item does not read the whole order
 // again.
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -97,9 +98,12 @@ private:
         bool coerente_ = true, mudou_ = true;
     };
 
+    // The row select's fields of one open, looked up once for all its rows.
+    struct Campos;
     void LeTudo(const QString& numero);
-    void Rele(const QString& condicao, const QVariantList& valores, const QList<int>& cods, bool daTransacao);
-    Linha LinhaAtual(db::Query& q);
+    void Rele(const QString& condicao, const QVariantList& valores, const QSet<int>& cods, bool daTransacao);
+    Campos CamposDaLeitura(db::Query& q);
+    Linha LinhaAtual(const Campos& c);
     void Adiciona(Linha&& l);
     void Remove(std::vector<Linha>::iterator i);
     bool Confere(const QString& numero, bool comPesos);
@@ -112,7 +116,8 @@ private:
     std::vector<Linha> linhas_;        // by record number
     qint64 somaVersoes_ = 0;
     Juncao operacoes_, produtos_;
-    QList<int> alterados_;
+    QList<int> alterados_;             // in the order they were saved
+    QSet<int> alteradosConjunto_;
     // per term: a floating value, or an integer scaled by 10^escala
     std::vector<int> escalas_;
     std::vector<bool> reais_;

@@ -353,6 +353,13 @@ struct TfmProdutoImportarMovimento::Leitura {
     std::map<QString, QString> divididos;   // the text each had before
 
     QString Descricao(const QString& codigo) { return codigo.isEmpty() ? QString() : descricao(codigo).toString(); }
+    // a component's place, looked up once by its name's text (every line asks for a dozen)
+    std::map<const char*, PosicaoTamanho> porNome;
+    PosicaoTamanho Pos(const char* componente)
+    {
+        const auto it = porNome.find(componente);
+        return it != porNome.end() ? it->second : (porNome[componente] = Posicao(posicoes, componente));
+    }
 };
 
 const ModoImportacaoDef& ModoDoTipo(const QString& tipo)
@@ -485,19 +492,18 @@ void TfmProdutoImportarMovimento::DivideCampos(const std::map<QString, double>& 
 void TfmProdutoImportarMovimento::PreencheLinhaMovimento(const QString& linha, Leitura& l)
 {
     db::DataSet& c = cdsArquivo;
-    const auto& p = l.posicoes;
-    const QString barras = TrechoDaLinha(linha, Posicao(p, "BarCode"));
-    const QString codigo = Posicao(p, "BarCode").tamanho >= 1 ? l.porBarras(barras).toString()
-                                                             : TrechoDaLinha(linha, Posicao(p, "CodigoItem"));
+    const QString barras = TrechoDaLinha(linha, l.Pos("BarCode"));
+    const QString codigo = l.Pos("BarCode").tamanho >= 1 ? l.porBarras(barras).toString()
+                                                         : TrechoDaLinha(linha, l.Pos("CodigoItem"));
     c.FieldByName("prCodigo").SetAsString(codigo);
     c.FieldByName("prBarCode").SetAsString(barras);
     c.FieldByName("prDescricao").SetAsString(l.Descricao(c.FieldByName("prCodigo").AsString()));
-    c.FieldByName("moitData").SetAsString(TrechoDaLinha(linha, Posicao(p, "DataOperacao")));
-    c.FieldByName("moitHora").SetAsString(TrechoDaLinha(linha, Posicao(p, "HoraOperacao")));
-    c.FieldByName("moLote").SetAsString(TrechoDaLinha(linha, Posicao(p, "Lote")));
-    c.FieldByName("moitSequencia").SetAsString(TrechoDaLinha(linha, Posicao(p, "NumeroItem")));
+    c.FieldByName("moitData").SetAsString(TrechoDaLinha(linha, l.Pos("DataOperacao")));
+    c.FieldByName("moitHora").SetAsString(TrechoDaLinha(linha, l.Pos("HoraOperacao")));
+    c.FieldByName("moLote").SetAsString(TrechoDaLinha(linha, l.Pos("Lote")));
+    c.FieldByName("moitSequencia").SetAsString(TrechoDaLinha(linha, l.Pos("NumeroItem")));
     for (const auto& n : numerosMovimento) {
-        const PosicaoTamanho pt = Posicao(p, n[0]);
+        const PosicaoTamanho pt = l.Pos(n[0]);
         if (pt.tamanho <= 0)
             continue;
         const QString texto = TrechoDaLinha(linha, pt);
@@ -544,43 +550,42 @@ QString TfmProdutoImportarMovimento::ClienteImportado(const QString& linha, Leit
 void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int numeroLinha, Leitura& l)
 {
     db::DataSet& c = cdsArquivo;
-    const auto& p = l.posicoes;
     // a line without tax number would match any customer registered without one
     if (Modo() == ModoImportacao::PedidoVenda && ui_->CkImpCliente->isChecked() && !linha.mid(200, 18).trimmed().isEmpty())
         c.FieldByName("clCodigo").SetAsString(ClienteImportado(linha, l));
     else
-        c.FieldByName("clCodigo").SetAsString(TrechoDaLinha(linha, Posicao(p, "CodigoCliente")));
+        c.FieldByName("clCodigo").SetAsString(TrechoDaLinha(linha, l.Pos("CodigoCliente")));
 
-    const QString barras = TrechoDaLinha(linha, Posicao(p, "BarCode"));
-    const QString fornecedor = TrechoDaLinha(linha, Posicao(p, "PRCODIGOFORNECEDOR"));
-    const bool porFornecedor = Posicao(p, "PRCODIGOFORNECEDOR").tamanho >= 1;
+    const QString barras = TrechoDaLinha(linha, l.Pos("BarCode"));
+    const QString fornecedor = TrechoDaLinha(linha, l.Pos("PRCODIGOFORNECEDOR"));
+    const bool porFornecedor = l.Pos("PRCODIGOFORNECEDOR").tamanho >= 1;
     QString codigo;
-    if (Posicao(p, "BarCode").tamanho >= 1)
+    if (l.Pos("BarCode").tamanho >= 1)
         codigo = l.porBarras(barras).toString();
     else if (porFornecedor)
         codigo = l.porFornecedor(fornecedor).toString();
     else
-        codigo = TrechoDaLinha(linha, Posicao(p, "CodigoItem"));
+        codigo = TrechoDaLinha(linha, l.Pos("CodigoItem"));
     c.FieldByName("prCodigo").SetAsString(codigo);
     c.FieldByName("prCodigoFornecedor").SetAsString(fornecedor);
     c.FieldByName("prBarCode").SetAsString(barras);
     c.FieldByName("prDescricao").SetAsString(l.Descricao(c.FieldByName("prCodigo").AsString()));
-    c.FieldByName("moitObservacao").SetAsString(TrechoDaLinha(linha, Posicao(p, "Observacao")));
-    c.FieldByName("tvCodigo").SetAsString(TrechoDaLinha(linha, Posicao(p, "CodigoTab")));
-    c.FieldByName("foCodigoTransp").SetAsString(TrechoDaLinha(linha, Posicao(p, "CodigoTransp")));
-    c.FieldByName("moitData").SetAsString(TrechoDaLinha(linha, Posicao(p, "DataEntrega")));
+    c.FieldByName("moitObservacao").SetAsString(TrechoDaLinha(linha, l.Pos("Observacao")));
+    c.FieldByName("tvCodigo").SetAsString(TrechoDaLinha(linha, l.Pos("CodigoTab")));
+    c.FieldByName("foCodigoTransp").SetAsString(TrechoDaLinha(linha, l.Pos("CodigoTransp")));
+    c.FieldByName("moitData").SetAsString(TrechoDaLinha(linha, l.Pos("DataEntrega")));
 
     auto limpa = [porFornecedor](const QString& s) { return porFornecedor ? TirarEspacoPonto(s) : TirarEspaco(s); };
-    if (Modo() == ModoImportacao::Compra && Posicao(p, "ValorUnitario").tamanho > 0) {
-        const QString texto = TrechoDaLinha(linha, Posicao(p, "ValorUnitario"));
+    if (Modo() == ModoImportacao::Compra && l.Pos("ValorUnitario").tamanho > 0) {
+        const QString texto = TrechoDaLinha(linha, l.Pos("ValorUnitario"));
         const std::optional<double> v = NumeroVirgula(limpa(texto));
         if (!v)
             MostraErro("Linha " + QString::number(numeroLinha) + ": valor unitário inválido.");
         c.FieldByName("moitValor").SetAsFloat(*v);
         l.textos["moitValor"] = texto;
     }
-    if (Posicao(p, "Quantidade").tamanho > 0) {
-        const QString texto = TrechoDaLinha(linha, Posicao(p, "Quantidade"));
+    if (l.Pos("Quantidade").tamanho > 0) {
+        const QString texto = TrechoDaLinha(linha, l.Pos("Quantidade"));
         if (const std::optional<double> q = NumeroVirgula(limpa(texto))) {
             c.FieldByName("moitQuantidade").SetAsFloat(*q);
             l.textos["moitQuantidade"] = texto;

@@ -109,12 +109,17 @@ const TfmProgresso::Nivel* TfmProgresso::Achar(int nivel) const
     return nivel >= 1 && nivel <= int(niveis.size()) ? &niveis[size_t(nivel - 1)] : nullptr;
 }
 
+QString TfmProgresso::TextoDe(const Nivel& n)
+{
+    if (!(n.opcoes & pgContador))
+        return n.texto;
+    return n.texto + QString(" (%1 de %2)").arg(std::max(n.posicao, 0)).arg(n.barra->maximum());
+}
+
 void TfmProgresso::Mostra(Nivel& n)
 {
-    QString texto = n.texto;
-    if (n.opcoes & pgContador)
-        texto += QString(" (%1 de %2)").arg(n.barra->value() < 0 ? 0 : n.barra->value()).arg(n.barra->maximum());
-    n.rotulo->setText(texto);
+    n.barra->setValue(n.posicao);
+    n.rotulo->setText(TextoDe(n));
     n.barra->setTextVisible(n.opcoes & pgPercentual);
 }
 
@@ -124,7 +129,7 @@ void TfmProgresso::PGIniciaFaseManual(const QString& texto, int maximo, int nive
     n.texto = texto;
     n.opcoes = opcoes;
     n.barra->setRange(0, std::max(maximo, 0));
-    n.barra->setValue(0);
+    n.posicao = 0;
     Mostra(n);
     Log("[TfmProgresso.PGIniciaFaseManual]", QString("%1 (%2)").arg(texto).arg(maximo));
     Atualiza();
@@ -135,28 +140,12 @@ void TfmProgresso::PGAtualizaFaseManual(const QString& texto, int posicao, int n
     Nivel& n = N(nivel);
     if (!texto.isEmpty())
         n.texto = texto;
-    {
-        // between two repaints the bar and its text only mark themselves dirty: the bar repainted itself at
-        // each visible step, which cost a fast routine more than its rows
-        const bool pinta = isVisible() && (ultimaAtualizacao < 0 || Relogio() - ultimaAtualizacao >= 100);
-        struct SemPintura {
-            QWidget* a;
-            QWidget* b;
-            ~SemPintura()
-            {
-                if (a) {
-                    a->setUpdatesEnabled(true);
-                    b->setUpdatesEnabled(true);
-                }
-            }
-        } semPintura{pinta ? nullptr : n.barra, n.rotulo};
-        if (!pinta) {
-            n.barra->setUpdatesEnabled(false);
-            n.rotulo->setUpdatesEnabled(false);
-        }
-        n.barra->setValue(std::clamp(posicao, 0, n.barra->maximum()));
-        Mostra(n);
-    }
+    n.posicao = std::clamp(posicao, 0, n.barra->maximum());
+    // between two repaints a move is only the level's figures: setting the bar and its text at every step cost
+    // a fast routine more than its rows
+    if (isVisible() && (ultimaAtualizacao < 0 || Relogio() - ultimaAtualizacao >= 100))
+        for (Nivel& m : niveis)
+            Mostra(m);
     Avisa(n);
     Atualiza();
 }
@@ -171,6 +160,8 @@ void TfmProgresso::PGAtiva()
         setWindowModality(Qt::ApplicationModal);
         janelaSobProgresso = QApplication::activeWindow();
     }
+    for (Nivel& m : niveis)
+        Mostra(m);
     Show();
     raise();
     Avisa(N(1));
@@ -199,7 +190,7 @@ void TfmProgresso::Start(int total, const QString& text)
 void TfmProgresso::Step(const QString& text)
 {
     Nivel& n = N(1);
-    PGAtualizaFaseManual(text, n.barra->value() + 1, 1);
+    PGAtualizaFaseManual(text, n.posicao + 1, 1);
 }
 
 void TfmProgresso::SetText(const QString& text)
@@ -227,13 +218,13 @@ void TfmProgresso::PGRetiraNiveis(int desde)
 QString TfmProgresso::TextoNivel(int nivel) const
 {
     const Nivel* n = Achar(nivel);
-    return n ? n->rotulo->text() : QString();
+    return n ? TextoDe(*n) : QString();
 }
 
 int TfmProgresso::PosicaoNivel(int nivel) const
 {
     const Nivel* n = Achar(nivel);
-    return n ? n->barra->value() : -1;
+    return n ? n->posicao : -1;
 }
 
 int TfmProgresso::MaximoNivel(int nivel) const
@@ -245,7 +236,7 @@ int TfmProgresso::MaximoNivel(int nivel) const
 void TfmProgresso::Avisa(const Nivel& n)
 {
     // the interaction service hears every move, so an unattended run can press the stop as a person would
-    if (isVisible() && ui::interaction().ProgressAdvanced(this, n.rotulo->text(), n.barra->value(), n.barra->maximum()) &&
+    if (isVisible() && ui::interaction().ProgressAdvanced(this, TextoDe(n), n.posicao, n.barra->maximum()) &&
         btCancelar->isEnabled())
         btCancelar->click();
 }

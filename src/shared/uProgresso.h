@@ -62,11 +62,13 @@ private:
         QProgressBar* barra;
         QString texto;
         int opcoes = pgPercentual;
+        int posicao = -1;                                 // the bar's position (-1: not started), shown at a repaint
     };
     Nivel& N(int nivel);                                  // levels above the count are added
     void AdicionaNivel();
     const Nivel* Achar(int nivel) const;
-    void Mostra(Nivel& n);
+    void Mostra(Nivel& n);                                // the bar and its text take the level's position
+    static QString TextoDe(const Nivel& n);
     void btCancelarClick();
     void Avisa(const Nivel& n);                           // the move, told to the interaction service
     void Atualiza();                                      // lets the window repaint and the button be clicked

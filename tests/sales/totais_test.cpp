@@ -510,6 +510,27 @@ TEST_F(SomasGuardadas, MesmasOpcoesSomamDesdeALinhaMudada)
     EXPECT_EQ(somas_->LeiturasCompletas(), 1);
 }
 
+// More items saved between two calls than the server takes in one list of values (a file imported whole):
+// the order is read once, whole, and the sums are the statements' own; the calls after it read nothing again.
+TEST_F(SomasGuardadas, MaisItensSalvosQueUmaListaDoServidor)
+{
+    Confere("primeira leitura");
+    for (int cod = 1000; cod < 2700; ++cod) {
+        InsereItem(cod);
+        somas_->ItemAlterado(kPedido, cod);
+        somas_->ItemAlterado(kPedido, cod);   // saved twice, counted once
+    }
+    Confere("1.700 itens salvos");
+    EXPECT_EQ(somas_->LeiturasCompletas(), 2);
+    dm->IBTransaction1.CommitRetaining();
+    for (int cod = 2700; cod < 2710; ++cod) {
+        InsereItem(cod);
+        somas_->ItemAlterado(kPedido, cod);
+    }
+    Confere("dez itens depois");
+    EXPECT_EQ(somas_->LeiturasCompletas(), 2);
+}
+
 // The header values of the order being typed, after items saved through the dataset, are the ones the
 // aggregate statements give, and saving an item reads only that item.
 TEST_F(SomasGuardadas, CabecalhoDoPedidoDigitadoIgualAoDasSentencas)

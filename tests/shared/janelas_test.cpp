@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <exception>
@@ -115,6 +116,33 @@ TEST_F(Janelas, ProgressoDaCamadaDeJanelasUsaAJanelaDoModulo)
     EXPECT_TRUE(p.AbortRequested());
     p.Finish();
     EXPECT_FALSE(fmProgresso->isVisible());
+    delete fmProgresso;
+}
+
+// A routine steps thousands of times between two repaints: each step counts, and is heard by the interaction
+// service, and the bar and its text on the screen take the count at the next repaint (some 100 ms later).
+TEST_F(Janelas, PassosEntreDuasPinturasContamTodos)
+{
+    ui::ProgressWindow& p = ui::progress();
+    p.Start(5000, "Importando...");
+    ASSERT_NE(fmProgresso, nullptr);
+    QProgressBar* barra = fmProgresso->findChild<QProgressBar*>();
+    ASSERT_NE(barra, nullptr);
+    const qsizetype ouvidos = tela->Progress().size();
+    for (int i = 0; i < 3000; ++i)
+        p.Step();
+    EXPECT_EQ(fmProgresso->PosicaoNivel(1), 3000);
+    ASSERT_EQ(tela->Progress().size(), ouvidos + 3000) << "every step is a move";
+    EXPECT_EQ(tela->Progress().back().position, 3000);
+    QThread::msleep(120);
+    p.Step("Carregando 3001º produto...");
+    EXPECT_EQ(barra->value(), 3001) << "the repaint shows the count";
+    EXPECT_EQ(fmProgresso->TextoNivel(1), "Carregando 3001º produto...");
+    bool mostrado = false;
+    for (const QLabel* l : fmProgresso->findChildren<QLabel*>())
+        mostrado = mostrado || l->text() == "Carregando 3001º produto...";
+    EXPECT_TRUE(mostrado) << "the repaint shows the text";
+    p.Finish();
     delete fmProgresso;
 }
 
