@@ -201,7 +201,7 @@ int main(int argc, char** argv)
     return ProgramaBench(
         argc, argv, Prepara,
         {{"Importacao/20000_linhas", [](benchmark::State& s) { Importa(s, arquivoGrande, kLinhas); }, 1,
-          benchmark::kMillisecond, 2},
+          benchmark::kMillisecond, 5},
          {"Importacao/2000_linhas", [](benchmark::State& s) { Importa(s, arquivoPequeno, kPoucas); }, 1,
           benchmark::kMillisecond, 3},
          {"Leitura/20000_linhas", Le, 2},
