@@ -353,7 +353,8 @@ struct TfmProdutoImportarMovimento::Leitura {
     std::map<QString, QString> divididos;   // the text each had before
 
     QString Descricao(const QString& codigo) { return codigo.isEmpty() ? QString() : descricao(codigo).toString(); }
-    // a component's place, looked up once by its name's text (every line asks for a dozen)
+    // a component's place, looked up once per name (the names are the literals the readers pass; every line
+    // asks for a dozen)
     std::map<const char*, PosicaoTamanho> porNome;
     PosicaoTamanho Pos(const char* componente)
     {
