@@ -173,7 +173,8 @@ template <class F> double Cronometra(F&& f)
 double PostNoPedido(TdmVendas& v, const QString& numero, int i)
 {
     CarregaPedido(v, numero);
-    const double ms = Cronometra([&] { PostaItem(v, i); });
+    // a product the order already holds, on both orders (a new one prepares the products' check again)
+    const double ms = Cronometra([&] { PostaItem(v, numero == pedidoPequeno ? i % kPoucos : i); });
     const int cod = v.quVendaItem.FieldByName("COD").AsInteger();
     db::Query q(&dm->Database1, &dm->IBTransaction1);
     q.SetSQLText("delete from AVEC85IT where NUMERO_PEDIDO = :N and COD = :C");
