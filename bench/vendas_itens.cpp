@@ -187,7 +187,7 @@ double PostNoPedido(TdmVendas& v, const QString& numero, int i)
     return ms;
 }
 
-double LeituraBare(Reproducao& r)
+double TempoDaReproducao(Reproducao& r)
 {
     const double ms = Cronometra([&] { r.Executa(); });
     r.Encerra();
@@ -209,8 +209,8 @@ void PostsEmPares(benchmark::State& state)
                     post += ms;
             }
         }
-        soma.conferencia10 += LeituraBare(*conferenciaPequeno);
-        soma.conferencia500 += LeituraBare(*conferenciaGrande);
+        soma.conferencia10 += TempoDaReproducao(*conferenciaPequeno);
+        soma.conferencia500 += TempoDaReproducao(*conferenciaGrande);
         state.ResumeTiming();
     }
     v.quVenda.Cancel();
