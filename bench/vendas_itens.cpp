@@ -76,30 +76,16 @@ QString PedidoPeloDataset(int itens)
     return numero;
 }
 
-// The company's switches of the totals, as the rule reads them.
-struct Filtros {
-    bool semCancelados, semColecao, comPesos;
-};
-
-Filtros FiltrosDaEmpresa()
-{
-    auto emp = [](const char* c) { return dm->ParamEmpresa(c).trimmed().toUpper(); };
-    const QString generico = emp("GPITEMGENERICO");
-    return {emp("PVLIBERATOTALITEM") == "C",
-            emp("NFDADOSRODAPE") == "Z" || generico == "1" || generico == "2" || generico == "3" ||
-                emp("UGESPECIFICOEMPRESA").toInt() == 29,
-            emp("NFPESOQUANTIDADE") != "M"};
-}
-
 // The item aggregate statements the totals read the order with, recorded once on the order and replayed bare.
 std::unique_ptr<Reproducao> agregadoPequeno, agregadoGrande;
 
 std::unique_ptr<Reproducao> AgregadoDo(const QString& numero)
 {
-    const Filtros f = FiltrosDaEmpresa();
+    const vendas::FiltrosSomas f = vendas::FiltrosDaEmpresa(*dm);
     db::Query q(&dm->Database1, &dm->IBTransaction1);
     return std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([&] {
-        benchmark::DoNotOptimize(vendas::SomasPorAgregado(q, numero, f.semCancelados, f.semColecao).Soma("TOTAL"));
+        benchmark::DoNotOptimize(
+            vendas::SomasPorAgregado(q, numero, f.semCancelados, f.semColecaoFechada).Soma("TOTAL"));
     }));
 }
 
@@ -109,11 +95,11 @@ std::unique_ptr<Reproducao> conferenciaPequeno, conferenciaGrande;
 
 std::unique_ptr<Reproducao> ConferenciaDo(const QString& numero)
 {
-    const Filtros f = FiltrosDaEmpresa();
+    const vendas::FiltrosSomas f = vendas::FiltrosDaEmpresa(*dm);
     vendas::SomasItensPedido somas(*dm);
-    somas.Calcula(numero, f.semCancelados, f.semColecao, f.comPesos);
+    somas.Calcula(numero, f.semCancelados, f.semColecaoFechada, f.comPesos);
     auto gravadas = Reproducao::Grava([&] {
-        benchmark::DoNotOptimize(somas.Calcula(numero, f.semCancelados, f.semColecao, f.comPesos).Soma("TOTAL"));
+        benchmark::DoNotOptimize(somas.Calcula(numero, f.semCancelados, f.semColecaoFechada, f.comPesos).Soma("TOTAL"));
     });
     if (somas.LeiturasCompletas() != 1)
         throw std::runtime_error("the kept sums read the order whole again: no check to record");

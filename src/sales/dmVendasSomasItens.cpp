@@ -132,6 +132,16 @@ void SomasItens::Define(const QString& nome, double valor)
 }
 
 // ---------------------------------------------------------------- the aggregate statements
+FiltrosSomas FiltrosDaEmpresa(TdmGlobal& dm)
+{
+    auto emp = [&dm](const char* c) { return dm.ParamEmpresa(c).trimmed().toUpper(); };
+    const QString itemGenerico = emp("GPITEMGENERICO");
+    return {emp("PVLIBERATOTALITEM") == "C",
+            emp("NFDADOSRODAPE") == "Z" || itemGenerico == "1" || itemGenerico == "2" || itemGenerico == "3" ||
+                emp("UGESPECIFICOEMPRESA").toInt() == 29,
+            emp("NFPESOQUANTIDADE") != "M"};
+}
+
 SomasItens SomasPorAgregado(db::Query& q, const QString& numero, bool semCancelados, bool semColecaoFechada)
 {
     TraceScope t("[TdmGlobal.PedidoVendaAtualizarTotalizador]");

@@ -45,6 +45,13 @@ private:
     std::vector<std::pair<QString, double>> somas_;
 };
 
+// The company's switches of the item sums: the cancelled items left out, the closed-collection lines left out
+// of all but the weights, and the weights summed at all.
+struct FiltrosSomas {
+    bool semCancelados, semColecaoFechada, comPesos;
+};
+FiltrosSomas FiltrosDaEmpresa(TdmGlobal& dm);
+
 // The two aggregate statements of the totals on the order, read whole.
 SomasItens SomasPorAgregado(db::Query& q, const QString& numero, bool semCancelados, bool semColecaoFechada);
 

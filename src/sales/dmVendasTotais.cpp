@@ -97,17 +97,15 @@ ValoresPedido TdmVendas::CalculaTotaisPedido(const CabecalhoTotais& cab)
     const bool cobrar = vendas::RetornaFreteCobrar(cab.operacao, cab.frete);
     const double freteCobrado = cobrar ? cab.valorFrete : 0;
     const double freteNaoCobrado = cobrar ? 0 : cab.valorFrete;
-    const bool semCancelados = emp("PVLIBERATOTALITEM") == "C";
-    const QString itemGenerico = emp("GPITEMGENERICO");
-    const bool semColecao = emp("NFDADOSRODAPE") == "Z" || itemGenerico == "1" || itemGenerico == "2" ||
-                            itemGenerico == "3" || emp("UGESPECIFICOEMPRESA").toInt() == 29;
+    const vendas::FiltrosSomas filtros = vendas::FiltrosDaEmpresa(dm_);
 
     const QString pesoQuantidade = emp("NFPESOQUANTIDADE");
     // the order being typed keeps its sums between item saves; any other order is summed by the statements
     const bool aberto = quVenda.Active() && !quVenda.IsEmpty() && quVenda.FieldByName("NUMERO_PEDIDO").AsString() == cab.numero;
     const vendas::SomasItens somas =
-        aberto ? somasItens_->Calcula(cab.numero, semCancelados, semColecao, pesoQuantidade != "M")
-               : vendas::SomasPorAgregado(QuTotalizaVenda, cab.numero, semCancelados, semColecao);
+        aberto ? somasItens_->Calcula(cab.numero, filtros.semCancelados, filtros.semColecaoFechada, filtros.comPesos)
+               : vendas::SomasPorAgregado(QuTotalizaVenda, cab.numero, filtros.semCancelados,
+                                          filtros.semColecaoFechada);
     auto soma = [&somas](const char* c) { return Arredonda4Monetario(somas.Soma(c)); };
     const double TOTAL = soma("TOTAL"), TOTCMV = soma("TOTCMV"), TOTALICMS = soma("TOTALICMS"),
                  TOTALIPI = soma("TOTALIPI");
