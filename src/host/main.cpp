@@ -61,8 +61,10 @@ constexpr const char* kAjuda =
     "Mor3Ug70 Gestão Comercial: cadastros, orçamentos, pedidos, notas fiscais, estoque e contas a receber\n"
     "e a pagar da empresa, sobre um banco Firebird local ou de um servidor.\n"
     "\n"
-    "  --version    mostra a versão e sai\n"
-    "  --help       mostra esta ajuda e sai\n"
+    "  --version      mostra a versão e sai\n"
+    "  --help         mostra esta ajuda e sai\n"
+    "  --credencial   lê a senha de um usuário do Mor3Ug70 e mostra a credencial protegida que a linha 12 do\n"
+    "                 ArqCam.ini de uma estação que entra sozinha guarda (só esta conta deste computador a usa)\n"
     "\n"
     "Na primeira vez, o usuário sem arquivo da estação (~/.config/mor3ug70/ArqCam.ini) recebe um banco de\n"
     "demonstração em ~/.local/share/mor3ug70/demo. Os guias do balconista e do instalador estão em\n"
@@ -81,16 +83,28 @@ int FalhaInicio(const QString& texto)
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QLatin1String a(argv[i]);
-        if (a == QLatin1String("--version")) {
-            std::printf("mor3ug70 %s\n", MOR3_VERSAO);
-            return 0;
+    const QLatin1String opcao(argc > 1 ? argv[1] : "");
+    if (opcao == QLatin1String("--version")) {
+        std::printf("mor3ug70 %s\n", MOR3_VERSAO);
+        return 0;
+    }
+    if (opcao == QLatin1String("--help")) {
+        std::fputs(kAjuda, stdout);
+        return 0;
+    }
+    // the module beside this program (before the application exists: from the kernel's link)
+    const QString lib =
+        QDir(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath()).filePath("libMor3Ug70.so");
+    if (opcao == QLatin1String("--credencial")) {
+        QCoreApplication app(argc, argv);
+        using Credencial = int (*)();
+        void* modulo = dlopen(QFile::encodeName(lib).constData(), RTLD_NOW | RTLD_GLOBAL);
+        auto credencial = modulo ? reinterpret_cast<Credencial>(dlsym(modulo, "ProtegeCredencialEstacao")) : nullptr;
+        if (!credencial) {
+            std::fprintf(stderr, "mor3ug70: não foi possível carregar %s: %s\n", qPrintable(lib), dlerror());
+            return 1;
         }
-        if (a == QLatin1String("--help")) {
-            std::fputs(kAjuda, stdout);
-            return 0;
-        }
+        return credencial();
     }
     // the engine's lock folder of this user, before the module (and the engine's client library) is loaded
     const db::EngineFolders pastas = db::PrepareEngineFolders();
@@ -104,11 +118,10 @@ int main(int argc, char** argv)
     if (QApplication::platformName() == QLatin1String("offscreen"))
         qputenv("MOR3_DESASSISTIDO", "1");
     // the launcher's report of a first start that failed before this program could run
-    if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--falha-inicio"))
+    if (argc == 3 && opcao == QLatin1String("--falha-inicio"))
         return FalhaInicio(QString::fromLocal8Bit(argv[2]));
     if (!pastas.failure.isEmpty())
         return FalhaInicio("Não foi possível preparar o banco de dados: " + pastas.failure + ".");
-    const QString lib = QDir(QCoreApplication::applicationDirPath()).filePath("libMor3Ug70.so");
     void* handle = dlopen(QFile::encodeName(lib).constData(), RTLD_NOW | RTLD_GLOBAL);
     if (!handle)
         return FalhaInicio(QString("Não foi possível carregar o módulo %1: %2").arg(lib, QString::fromLocal8Bit(dlerror())));
