@@ -96,6 +96,7 @@ int main(int argc, char** argv)
     const QString lib =
         QDir(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath()).filePath("libMor3Ug70.so");
     if (opcao == QLatin1String("--credencial")) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);   // the module brings the web engine along
         QCoreApplication app(argc, argv);
         using Credencial = int (*)();
         void* modulo = dlopen(QFile::encodeName(lib).constData(), RTLD_NOW | RTLD_GLOBAL);

@@ -303,7 +303,9 @@ TEST_F(PacoteInstalado, AsOpcoesDoComandoRespondemAntesDeTudo)
     EXPECT_TRUE(ajuda.contains("--version")) << ajuda.toStdString();
     EXPECT_FALSE(QFileInfo::exists(casa)) << "the options ran nothing else";
 
-    const QString credencial = Roda(comando, {"--credencial"}, &codigo, Ambiente(), "segredo da consulta\n").trimmed();
+    // the credential is standard output's one line (what Qt may say on standard error comes before it)
+    const QString credencial = Roda(comando, {"--credencial"}, &codigo, Ambiente(), "segredo da consulta\n")
+                                   .trimmed().section('\n', -1);
     ASSERT_EQ(codigo, 0) << credencial.toStdString();
     EXPECT_TRUE(os::IsProtected(credencial)) << credencial.toStdString();
     EXPECT_FALSE(credencial.contains("segredo"));
@@ -321,7 +323,8 @@ bool ServidorOuvindo()
     return s.waitForConnected(2000);
 }
 
-// The window of that title on the display, mapped and viewable; false when none is.
+// The window of that title on the display (Qt adds " — " and the application's name), mapped and viewable; false
+// when none is.
 bool JanelaVisivel(const QString& display, const QString& titulo)
 {
     QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
@@ -330,7 +333,7 @@ bool JanelaVisivel(const QString& display, const QString& titulo)
     static const QRegularExpression linha(R"re(^\s*(0x[0-9a-f]+) "([^"]*)")re", QRegularExpression::MultilineOption);
     for (auto it = linha.globalMatch(arvore); it.hasNext();) {
         const auto m = it.next();
-        if (m.captured(2) == titulo &&
+        if ((m.captured(2) == titulo || m.captured(2).startsWith(titulo + QString::fromUtf8(" — "))) &&
             Roda("xwininfo", {"-id", m.captured(1)}, nullptr, a).contains("Map State: IsViewable"))
             return true;
     }
