@@ -25,7 +25,11 @@ TfmAjuda::TfmAjuda(QWidget* parent) : ui::Form("fmAjuda", parent), ui_(std::make
     connect(tbGuia, &QTextBrowser::anchorClicked, this, [this](const QUrl& u) { LinkClicado(u); });
 }
 
-TfmAjuda::~TfmAjuda() = default;
+TfmAjuda::~TfmAjuda()
+{
+    if (fmAjuda == this)
+        fmAjuda = nullptr;
+}
 
 bool TfmAjuda::MostraGuia(const QString& arquivo)
 {
