@@ -314,6 +314,33 @@ TEST_F(PacoteInstalado, AsOpcoesDoComandoRespondemAntesDeTudo)
     os::SetProtectionKeyFile({});
 }
 
+// A first start that fails before the program runs ends with SISTEMA's report (a window where there is a screen,
+// standard error always), never silently: a demo database that cannot be made names the file and newdb's reason,
+// and a data folder that cannot be made names it. Nothing half-made is left.
+TEST_F(PacoteInstalado, UmaPrimeiraAberturaQueFalhaDizPorque)
+{
+    // newdb's work file taken by a folder: the demo database cannot be made
+    const QString demo = casa + "/.local/share/mor3ug70/demo/";
+    ASSERT_TRUE(QDir().mkpath(demo + "DEMO.FDB.demo/ocupado"));
+    int codigo = -1;
+    QString saida = Exec({}, &codigo);
+    EXPECT_EQ(codigo, 1) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("Não foi possível criar o banco de demonstração ") + demo + "DEMO.FDB"))
+        << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("Não foi possível criar o banco de dados"))) << "newdb's own reason";
+    EXPECT_FALSE(QFileInfo::exists(demo + "DEMO.FDB"));
+    EXPECT_FALSE(QFileInfo::exists(casa + "/.config/mor3ug70/ArqCam.ini")) << "no station file naming nothing";
+
+    // the data folder is a file: its folders cannot be made
+    ASSERT_TRUE(QDir(casa + "/.local/share/mor3ug70").removeRecursively());
+    QFile bloqueio(casa + "/.local/share/mor3ug70");
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    saida = Exec({}, &codigo);
+    EXPECT_EQ(codigo, 1) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8("Não foi possível criar as pastas"))) << saida.toStdString();
+}
+
 // ---------------------------------------------------------------- two accounts beside the Firebird server
 
 bool ServidorOuvindo()
