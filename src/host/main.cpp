@@ -1,6 +1,5 @@
 // The host program: loads the module beside it and runs the event loop. "--version" and "--help" answer before
 // anything else runs; a start that fails before the module takes over says why in a window of its own.
-#include "platform/db/EngineFolders.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -107,8 +106,6 @@ int main(int argc, char** argv)
         }
         return credencial();
     }
-    // the engine's lock folder of this user, before the module (and the engine's client library) is loaded
-    const db::EngineFolders pastas = db::PrepareEngineFolders();
     // the embedded web page draws through a context it shares with the windows: asked before the application exists
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // the desktop entry and the icon the package installs (the icon carried inside when no theme has it)
@@ -121,8 +118,6 @@ int main(int argc, char** argv)
     // the launcher's report of a first start that failed before this program could run
     if (argc == 3 && opcao == QLatin1String("--falha-inicio"))
         return FalhaInicio(QString::fromLocal8Bit(argv[2]));
-    if (!pastas.failure.isEmpty())
-        return FalhaInicio("Não foi possível preparar o banco de dados: " + pastas.failure + ".");
     void* handle = dlopen(QFile::encodeName(lib).constData(), RTLD_NOW | RTLD_GLOBAL);
     if (!handle)
         return FalhaInicio(QString("Não foi possível carregar o módulo %1: %2").arg(lib, QString::fromLocal8Bit(dlerror())));

@@ -2,6 +2,7 @@
 #include "shared/uModulo.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
+#include "platform/db/EngineFolders.h"
 #include "platform/os/os.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Style.h"
@@ -215,6 +216,8 @@ QWidget* MostrarSplash(bool compacto)
 
 extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
 {
+    // the embedded engine's lock and temporary folders of this user, before anything attaches
+    const db::EngineFolders pastasMotor = db::PrepareEngineFolders();
     // before the first trace: an installed tree writes its traces in the user's folders
     EscolhePastasEstacao();
     TraceScope t("[ConfiguracoesIniciais]");
@@ -230,6 +233,11 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
     // the forms' design font and their desktop habits, before the first window
     ui::ApplyFormStyle();
     ui::ApplyFormFont();
+    if (!pastasMotor.failure.isEmpty()) {
+        MostraAviso("Falha ao iniciar o sistema.\nNão foi possível preparar o banco de dados: " + pastasMotor.failure + ".");
+        EncerrarPrograma(SaidaEtapaInicio);
+        return;
+    }
     try {
         if (showSplash && !SplashForm) {
             MostrarSplash(compactSplash);

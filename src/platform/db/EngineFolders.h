@@ -4,7 +4,7 @@
 // machine started, and every other account is refused it; so each account gets folders of its own. The accounts
 // that can open the Firebird server's data files (root, the server's account "firebird" and the members of its
 // group) keep the default one, which the server uses too: one database file must never be opened under two lock
-// tables. The host program compiles this file in as well, to call it before it loads the module.
+// tables. The engine reads them at its first attach, not when its library is loaded.
 #include <QString>
 
 namespace db {
