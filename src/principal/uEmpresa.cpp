@@ -1,6 +1,7 @@
 // The company parameter editor: the tabs' controls built from the layout table, the search, the keys, the
 // labels with actions, the branch switch, and the parameter export and import.
 #include "principal/uEmpresa.h"
+#include "platform/ui/FieldLink.h"
 #include "partners/dmParceiros.h"
 #include "admin/dmAdmin.h"
 #include "admin/uEmpresaParametros.h"
@@ -280,6 +281,10 @@ void TfmEmpresa::CriarListaAba(QWidget* container)
             w->adjustSize();
         w->show();
     }
+    // each parameter is named in messages by its row's label
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ui::FieldLink* link = ui::LinkOf(w); link && link->Label.isEmpty())
+            link->Label = ui::ControlCaption(w);
     AssinalaItensAba();
     container->show();
     ds.EnableControls();
