@@ -1,7 +1,8 @@
 // Every window the module registers, the automated test's own and the boxes other windows open, on a copy of the
 // demo database, offscreen, every tab page shown: no grid column title and no field a message names (the label
-// the data layer and the controls put in their refusals) reads as a database column name. A window added later is
-// walked without a line here.
+// the data layer and the controls put in their refusals) reads as a database column name, and a number too large
+// for a whole-number box is refused naming the box as the window does. A window added later is walked without a
+// line here.
 #include "CaixasJanelas.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -146,6 +147,19 @@ protected:
             ++campos;
             if (NomeDeColuna(f->Caption(), f->FieldName))
                 Anota(nome + " | " + w->objectName() + " | campo «" + f->Caption() + "»");
+            // a number too large for a whole-number field: the refusal names the field as the window does
+            if (f->DataType == db::FieldType::ftSmallint || f->DataType == db::FieldType::ftInteger) {
+                QString mensagem;
+                try {
+                    ui::CheckTypedText(*f, "99999999999");
+                } catch (const std::exception& e) {
+                    mensagem = TraduzirExcecao(e);
+                }
+                const QRegularExpression citado("'([^']*)'");
+                for (auto m = citado.globalMatch(mensagem); m.hasNext();)
+                    if (const QString c = m.next().captured(1); NomeDeColuna(c, f->FieldName))
+                        Anota(nome + " | " + w->objectName() + " | mensagem «" + mensagem + "»");
+            }
         }
     }
     void Anota(const QString& f)
