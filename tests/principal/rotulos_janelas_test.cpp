@@ -62,32 +62,6 @@ bool NomeDeColuna(const QString& legenda, const QString& campo)
     return identificador.match(t).hasMatch() && !kSiglas.contains(t.toUpper());
 }
 
-struct JanelaDoPercurso {
-    QString nome;
-    std::function<QWidget*()> cria;
-};
-
-std::vector<JanelaDoPercurso> Janelas()
-{
-    std::vector<JanelaDoPercurso> r;
-    QSet<QString> vistas;
-    for (const QString& classe : JanelasModuloRegistradas()) {
-        vistas << classe;
-        r.push_back({classe, [classe] { return static_cast<QWidget*>(NovaJanelaModulo(classe)); }});
-    }
-    for (const QString& nome : JanelasTeste())
-        if (!vistas.contains(nome) && !JanelaModuloRegistrada(nome)) {
-            vistas << nome;
-            r.push_back({nome, [nome] { return CriaJanelaTeste(nome); }});
-        }
-    for (const test::Caixa& c : test::CaixasDasJanelas())
-        if (!vistas.contains(QString::fromUtf8(c.nome))) {
-            auto abre = c.abre;
-            r.push_back({QString::fromUtf8(c.nome), [abre] { return static_cast<QWidget*>(abre()); }});
-        }
-    return r;
-}
-
 class RotulosDasJanelas : public ::testing::Test {
 protected:
     void SetUp() override
@@ -178,7 +152,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void Percorre(const JanelaDoPercurso& j)
+    void Percorre(const test::JanelaDoPercurso& j)
     {
         QWidget* janela = nullptr;
         ui::Guard([&] { janela = j.cria(); });
@@ -220,10 +194,10 @@ protected:
 
 TEST_F(RotulosDasJanelas, NenhumTituloNemCampoMostraONomeDaColuna)
 {
-    const std::vector<JanelaDoPercurso> todas = Janelas();
+    const std::vector<test::JanelaDoPercurso> todas = test::JanelasDoPercurso();
     ASSERT_GE(todas.size(), 100u) << "the registries are filled at start-up";
     const QStringList so = qEnvironmentVariable("MOR3_ROTULOS_JANELAS").split(',', Qt::SkipEmptyParts);
-    for (const JanelaDoPercurso& j : todas)
+    for (const test::JanelaDoPercurso& j : todas)
         if (so.isEmpty() || so.contains(j.nome))
             Percorre(j);
     std::cout << janelas << " janelas, " << titulos << " títulos de grade, " << campos << " campos ligados\n";
