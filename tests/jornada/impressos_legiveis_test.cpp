@@ -587,8 +587,9 @@ TEST_F(ImpressosDoDia, PedidosDaoValorACadaLegenda)
     ASSERT_FALSE(HasFatalFailure());
     const auto um = [](const Lido& l) {
         EXPECT_EQ(l.impressos.size(), 1u);
-        if (!l.impressos.empty())
+        if (!l.impressos.empty()) {
             EXPECT_TRUE(l.impressos[0].falhas.isEmpty()) << l.impressos[0].falhas.join("\n").toStdString();
+        }
         return l.textos.value(0);
     };
     const QString proposta = um(Imprime([&] {
