@@ -372,7 +372,7 @@ std::vector<Impresso> VigiaImpressos::Verifica()
                     if (outro.item == legenda.item || outro.item->text.trimmed().isEmpty())
                         continue;
                     const QRectF v = TextoDesenhado(*outro.item);
-                    const bool aoLado = v.left() >= l.right() - 1 && v.left() - l.right() <= 80 &&
+                    const bool aoLado = v.left() >= l.right() - 1 &&
                                         std::min(v.bottom(), l.bottom()) - std::max(v.top(), l.top()) >
                                             0.4 * std::min(v.height(), l.height());
                     const bool abaixo = v.top() >= l.bottom() - 0.5 && v.top() - l.bottom() <= 6 &&
