@@ -1615,6 +1615,8 @@ void DataSet::AddObserver(DataSetObserver* observer)
     }
 }
 
+std::vector<DataSetObserver*> DataSet::Observers() const { return d->observers; }
+
 void DataSet::RemoveObserver(DataSetObserver* observer)
 {
     if (!observer)

@@ -164,6 +164,7 @@ public:
     bool ControlsDisabled() const;
     void AddObserver(DataSetObserver* observer);
     void RemoveObserver(DataSetObserver* observer);
+    std::vector<DataSetObserver*> Observers() const;   // the observers watching now, in the order they came
 
     // ---- row access without moving (grids paint rows this way; no events are fired). Indexes are 0-based
     // over the visible rows fetched so far.

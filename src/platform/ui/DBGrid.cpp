@@ -145,6 +145,19 @@ std::function<QString(const db::Field&)>& FonteDeLegendas()
 
 void SetColumnCaptionSource(std::function<QString(const db::Field&)> source) { FonteDeLegendas() = std::move(source); }
 
+namespace {
+std::function<QString(const QString&)>& FonteDeLegendasFechadas()
+{
+    static std::function<QString(const QString&)> f;
+    return f;
+}
+} // namespace
+
+void SetClosedColumnCaptionSource(std::function<QString(const QString&)> source)
+{
+    FonteDeLegendasFechadas() = std::move(source);
+}
+
 QString GridColumn::Caption() const
 {
     if (!Title.isEmpty())
@@ -155,7 +168,12 @@ QString GridColumn::Caption() const
                 return c;
         return Field->Caption();
     }
-    return ClosedCaption.isEmpty() ? FieldName : ClosedCaption;
+    if (!ClosedCaption.isEmpty())
+        return ClosedCaption;
+    if (FonteDeLegendasFechadas())
+        if (QString c = FonteDeLegendasFechadas()(FieldName); !c.isEmpty())
+            return c;
+    return FieldName;
 }
 
 // ---- DataSetModel
