@@ -16,6 +16,10 @@ insert into AUGC0301 (CODIGO_CLIENTE, NOME, PESSOA_FISICAOUJURIDICA, CGC_CNPJ, C
   ('00003', 'MARIA DA SILVA', 'F', '529.982.247-25', null, 'RUA DA REPÚBLICA, 45', 'CIDADE BAIXA',
    'PORTO ALEGRE', 'RS', '90050-321', '1', '01');
 
+-- The company keeps quotations with their revisions in the quotation window: "Pedido Vendas & Orçamento" asks
+-- "Vendas" or "Orçamento", as the clerk's guide has it.
+update EA set UGCONTROLEORCAMENTO = 'S' where CODIGO = '01';
+
 -- Products: unit, sale price, the product's own ICMS rate and exit operation (1 sale in the state, 3 with tax
 -- substitution); their stock starts at nothing and comes from the opening count below.
 insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PERCENTUAL_ICMS, AIQ_IPI, OFCODIGO,
