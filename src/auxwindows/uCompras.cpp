@@ -419,6 +419,7 @@ void TfmCompras::FormClose(ui::CloseAction&)
     try {
         dmGlobal->SalvarAlteracoes(c.quCompra);
         salvaritem();
+        dmGlobal->SalvarAlteracoes(c.quCompra);   // with the totals of the item just saved
     } catch (const db::EAbort&) {
     }
     c.quCompra.Close();
@@ -493,6 +494,8 @@ void TfmCompras::btSalvarClick()
     if (Compra().State() == db::DataSetState::dsBrowse)
         ui_->edNumeroPedido->setEnabled(false);
     salvaritem();
+    // the pending item's totals went into the header: saved too, so that the stored total has every item
+    dmGlobal->SalvarAlteracoes(Compra());
 }
 
 void TfmCompras::btCancelarClick()
