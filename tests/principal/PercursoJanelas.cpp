@@ -70,6 +70,43 @@ bool BoxDeFalha(const QString& texto, Tipado tipado)
 
 namespace {
 
+bool documentosDistintos = false;
+int proximoDocumento = 0;
+
+// Valid CPF and CNPJ digits: each call a new one while the walk asks for distinct documents.
+QString DigitoVerificador(const QString& base, const QList<int>& pesos)
+{
+    int soma = 0;
+    for (int i = 0; i < base.size(); ++i)
+        soma += base[i].digitValue() * pesos[i];
+    const int resto = soma % 11;
+    return QString::number(resto < 2 ? 0 : 11 - resto);
+}
+QString CPF()
+{
+    if (!documentosDistintos)
+        return "11144477735";
+    QString b = QString::number(111444000 + ++proximoDocumento).rightJustified(9, '0');
+    b += DigitoVerificador(b, {10, 9, 8, 7, 6, 5, 4, 3, 2});
+    return b + DigitoVerificador(b, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
+}
+QString CNPJ()
+{
+    if (!documentosDistintos)
+        return "11222333000181";
+    QString b = QString::number(11222000 + ++proximoDocumento).rightJustified(8, '0') + "0001";
+    b += DigitoVerificador(b, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+    return b + DigitoVerificador(b, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+}
+QString ComMascara(const QString& digitos, const QString& mascara)
+{
+    QString r;
+    int i = 0;
+    for (QChar c : mascara)
+        r += c == '9' ? digitos.at(i++) : c;
+    return r;
+}
+
 const QDate kData(2026, 3, 15);
 const QTime kHora(14, 30);
 
@@ -91,9 +128,9 @@ QString TeclasDaMascara(const QString& mascara)
     for (QChar c : corpo)
         digitos += c == '9' || c == '0' || c == '#';
     if (digitos == 11 && corpo.contains('.') && corpo.contains('-'))
-        return "11144477735";
+        return CPF();
     if (digitos == 14 && corpo.contains('/'))
-        return "11222333000181";
+        return CNPJ();
     if (digitos == 8 && corpo.contains('-') && !corpo.contains('('))
         return "90020008";
     if ((digitos == 10 || digitos == 11) && corpo.contains('('))
@@ -126,9 +163,9 @@ QString TextoDoCampo(const db::Field& f)
     auto cabe = [&](const QString& t) { return t.size() <= tamanho ? t : QString(); };
     QString t;
     if (nome.contains("CNPJ") || nome.contains("CGC"))
-        t = cabe("11.222.333/0001-81");
+        t = cabe(ComMascara(CNPJ(), "99.999.999/9999-99"));
     else if (nome.contains("CPF"))
-        t = cabe("111.444.777-35");
+        t = cabe(ComMascara(CPF(), "999.999.999-99"));
     else if (nome.contains("EMAIL"))
         t = cabe("teste@exemplo.com.br");
     else if (nome.contains("CEP"))
@@ -172,6 +209,8 @@ QString DigitosDaData(const QString& formato)
 }
 
 } // namespace
+
+void DocumentosDistintos(bool sim) { documentosDistintos = sim; }
 
 Digitacao DigitacaoDe(QWidget* controle, db::Field& f)
 {

@@ -34,5 +34,8 @@ struct Digitacao {
 // A valid value of the field's kind (its mask, its size, a CPF, CNPJ, postal code, phone or e-mail where its name
 // says so, the walk's date and time) and how to tell it arrived.
 Digitacao DigitacaoDe(QWidget* controle, db::Field& f);
+// A walk that saves records asks for a new valid CPF and CNPJ at each one (registers refuse a repeated one); the
+// typing walk keeps the same.
+void DocumentosDistintos(bool sim);
 
 } // namespace test

@@ -93,6 +93,29 @@ Chave ChaveDe(db::DataSet* ds)
     return c;
 }
 
+// Codes a record names, by the field's name: the rows of the try-it data (customer 00001, supplier 00090), a state
+// registration any state takes, the company's state and city.
+QString ValorPorNome(const db::Field& f)
+{
+    struct PorNome {
+        const char* campos;
+        const char* valor;
+    };
+    static const PorNome valores[] = {
+        {"CODIGO_CLIENTE|COD_CLI|CLCODIGO|CODIGO_EMITENTE|VECLIENTECOBRANCA|CODIGO_ENTREGA", "00001"},
+        {"CODIGO_FORNECEDOR|FOCODIGO|COD_FORNECEDOR|FNCODIGO", "00090"},
+        {"NUMERO_DOCUMENTO", "1001"},
+        {"CLIE|INSC_EST|FINSCRICAO|INSCRICAO_ESTADUAL|IE", "ISENTO"},
+        {"ESTADO|UF|FUF", "RS"},
+        {"CIDADE|FCIDADE", "PORTO ALEGRE"},
+    };
+    const QString nome = f.FieldName.toUpper();
+    for (const PorNome& v : valores)
+        if (QString::fromLatin1(v.campos).split('|').contains(nome) && (f.Size <= 0 || f.Size >= int(qstrlen(v.valor))))
+            return QString::fromLatin1(v.valor);
+    return {};
+}
+
 // Fields a save computes over what was typed, as the rules say: typed into, they are stored as computed.
 bool CalculadoAoSalvar(const QString& janela, const QString& campo)
 {
@@ -116,7 +139,10 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         banco = pasta.filePath("salvar.fdb");
-        ASSERT_TRUE(test::CopiaModeloDemo(banco));
+        ASSERT_TRUE(test::CopiaModeloExemplos(banco));
+        // the rows a record names that the demo lacks: a supplier
+        test::ExecOn(banco, "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00090', 'ATACADO SUL LTDA', 'F')");
+        test::DocumentosDistintos(true);
         tela = std::make_unique<ui::ScriptedInteraction>();
         tela->CancelUnscripted = true;
         dm = test::AbreSessaoSysdba(pasta.path(), banco);
@@ -126,15 +152,16 @@ protected:
         // search, its picker is the walk's
         vigia.setInterval(40);
         QObject::connect(&vigia, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QWidget* d = QApplication::activeModalWidget();
             if (!d)
                 return;
             if (naPesquisa) {
-                naPesquisa(*d);
+                auto acao = std::move(naPesquisa);
                 naPesquisa = nullptr;
+                acao(*d);
                 return;
             }
-            d->reject();
+            Fecha(*d, false);
         });
         vigia.start();
     }
@@ -147,6 +174,21 @@ protected:
         SetFuncaoEncerramento(nullptr);
         tela.reset();
         test::FechaConexoes();
+        test::DocumentosDistintos(false);
+    }
+
+    // Closes a dialog or a modal window: confirmed, as its OK does, or declined.
+    static void Fecha(QWidget& w, bool ok)
+    {
+        if (auto* f = dynamic_cast<ui::Form*>(&w)) {
+            f->SetModalResult(ok ? ui::mrOk : ui::mrCancel);
+            if (!ok && f->isVisible())
+                ui::Guard([&] { f->Close(); });
+        } else if (auto* d = qobject_cast<QDialog*>(&w)) {
+            ok ? d->accept() : d->reject();
+        } else {
+            w.close();
+        }
     }
 
     int Mostradas() const { return int(tela->History().size()); }
@@ -196,6 +238,7 @@ protected:
             db::Field* f = ui::LinkOf(w)->Field();
             if (!f->IsNull() && !f->AsString().trimmed().isEmpty())
                 continue;   // a default or a next code the window gave
+            const int antes = Mostradas();
             w->setFocus(Qt::TabFocusReason);
             QCoreApplication::processEvents();
             if (!viva || !w->hasFocus())
@@ -204,7 +247,14 @@ protected:
                 if (cb->count() > 0)
                     QTest::keyClick(w, cb->currentIndex() >= cb->count() - 1 ? Qt::Key_Up : Qt::Key_Down);
             } else {
-                const test::Digitacao d = test::DigitacaoDe(w, *f);
+                test::Digitacao d = test::DigitacaoDe(w, *f);
+                if (f->IsDateTime() && f->DataType != db::FieldType::ftTime &&
+                    !(dynamic_cast<ui::DBEdit*>(w) && static_cast<ui::DBEdit*>(w)->IsMasked()) &&
+                    (f->DisplayFormat.isEmpty() || !f->DisplayFormat.contains('h', Qt::CaseInsensitive)))
+                    d.teclas = "15/03/2026";   // a date as a clerk types it; no time of day in a date
+                if (const QString v = ValorPorNome(*f); !v.isEmpty() && f->IsText() &&
+                                                        !(dynamic_cast<ui::DBEdit*>(w) && static_cast<ui::DBEdit*>(w)->IsMasked()))
+                    d.teclas = v;
                 if (auto* e = qobject_cast<QLineEdit*>(w)) {
                     if (e->inputMask().isEmpty())
                         e->selectAll();
@@ -220,6 +270,8 @@ protected:
             QCoreApplication::processEvents();
             if (viva && ui::LinkOf(w) && ui::LinkOf(w)->Field() == f && !f->IsNull())
                 digitados[f->FieldName.toUpper()] = f->AsString();
+            if (Mostradas() > antes)
+                ondeCaixas << f->FieldName + ": " + Caixas(antes).join(" / ");
         }
     }
 
@@ -259,7 +311,7 @@ protected:
             if (!b->isVisible() || !b->isEnabled() || !kPesquisa.match(b->objectName()).hasMatch())
                 continue;
             bool escolhido = false;
-            naPesquisa = [&](QDialog& picker) {
+            naPesquisa = [&](QWidget& picker) {
                 // the picker's own search run with nothing typed first when it lists no row yet
                 auto procura = [&] {
                     for (QAbstractButton* ok : picker.findChildren<QAbstractButton*>())
@@ -286,22 +338,26 @@ protected:
                     for (const QString& c : chave.colunas)
                         if (lista->FindField(c))
                             campos << c;
+                    // a one-column key the picker lists under a name of its own ("CODIGO" for ROCODIGO)
+                    if (campos.isEmpty() && chave.colunas.size() == 1)
+                        for (int k = 0; k < lista->FieldCount() && campos.isEmpty(); ++k) {
+                            const QString n = lista->Fields(k).FieldName.toUpper();
+                            if (n == "CODIGO" || chave.colunas[0].endsWith(n) || n.endsWith("CODIGO"))
+                                campos << lista->Fields(k).FieldName;
+                        }
                     if (campos.size() != chave.colunas.size())
                         continue;
                     bool achou = false;
                     ui::Guard([&] { achou = lista->Locate(campos.join(';'), valores.size() == 1 ? valores[0] : QVariant(valores)); });
                     if (achou) {
                         escolhido = true;
-                        if (auto* f = dynamic_cast<ui::Form*>(&picker))
-                            f->SetModalResult(ui::mrOk);
-                        else
-                            picker.accept();
+                        Fecha(picker, true);
                         return;
                     }
                 }
                 }
                 if (picker.isVisible())
-                    picker.reject();
+                    Fecha(picker, false);
             };
             ui::Guard([&] { b->click(); });
             QCoreApplication::processEvents();
@@ -404,7 +460,8 @@ protected:
             falhas << nome + ": " + caixas.join(" / ");
         if (!janela || EmEdicao(ds) || !ds->Active()) {
             if (!Falha(caixas))
-                fora << nome + ": a própria regra recusou o registro: " + Caixas(antesSalvar).join(" / ");
+                fora << nome + ": a própria regra recusou o registro: " + Caixas(antesSalvar).join(" / ") +
+                            (ondeCaixas.isEmpty() ? QString() : " (ao digitar: " + ondeCaixas.join("; ") + ")");
             if (janela)
                 ui::Guard([&] { dmGlobal->CancelarAlteracoes(*ds); });
             fechaOutras();
@@ -456,7 +513,11 @@ protected:
                                  .toInt();
         if (gravados != 1 && !caixas.isEmpty()) {
             // the window's own questions and refusals on the way (a "Não" of the walk discards the record)
-            fora << nome + ": não salvo, com as caixas: " + caixas.join(" / ");
+            const bool perguntou = caixas.join(' ').contains("Deseja salvar");
+            fora << nome + ": não salvo, com as caixas: " + caixas.join(" / ") +
+                        (ondeCaixas.isEmpty() ? QString() : " (ao digitar: " + ondeCaixas.join("; ") + ")") +
+                        (perguntou ? QStringLiteral(" (a pergunta veio no meio da digitação, e o percurso responde «Não»)")
+                                   : QString());
             fechaOutras();
             return;
         }
@@ -468,7 +529,9 @@ protected:
             return;
         }
         ++salvos;
-        // closed, opened again, the record found and shown
+        // closed, opened again, the record found and shown; a window's own dataset goes with it
+        const QString nomeDs = ds->Name;
+        ds = nullptr;
         ui::Guard([&] { janela->close(); });
         QCoreApplication::processEvents();
         if (janela)
@@ -483,6 +546,11 @@ protected:
         }
         ui::Guard([&] { janela->show(); });
         QCoreApplication::processEvents();
+        for (QWidget* w : janela->findChildren<QWidget*>())
+            if (ui::FieldLink* l = ui::LinkOf(w); l && l->DataSet() && l->DataSet()->Name == nomeDs) {
+                ds = l->DataSet();
+                break;
+            }
         QString como;
         if (!Acha(*janela, ds, chave, valores, como)) {
             fora << nome + ": salvo em " + chave.tabela + " (" + onde.join(", ") +
@@ -508,8 +576,9 @@ protected:
     std::unique_ptr<ui::ScriptedInteraction> tela;
     std::unique_ptr<TdmGlobal> dm;
     QTimer vigia;
-    std::function<void(QDialog&)> naPesquisa;
+    std::function<void(QWidget&)> naPesquisa;
     QStringList falhas, fora, achados;
+    QStringList ondeCaixas;   // the boxes that came while a field was typed, by field, for the window walked now
     int janelas = 0, salvos = 0;
 };
 
@@ -522,6 +591,7 @@ TEST_F(SalvarAcharJanelas, CadaRegistroNovoSalvoEAchadoDeNovo)
     for (const test::JanelaDoPercurso& j : todas)
         if (so.isEmpty() || so.contains(j.nome)) {
             tela->Clear();
+            ondeCaixas.clear();
             try {
                 Percorre(j);
             } catch (const std::exception& e) {
