@@ -470,8 +470,10 @@ void TfmCompras::salvaritem()
         try {
             i.Post();
             ui_->edNumeroPedido->setEnabled(false);
-        } catch (const db::EIBError&) {
-            i.Cancel();
+        } catch (const db::EIBError& e) {
+            // the item the clerk typed stays in the grid, with the reason: dropping it would lose it unseen
+            TratarExcecaoBanco("TfmCompras.salvaritem", e);
+            MostraErro(QStringLiteral("Falha ao gravar o item da Ordem de Compra.") + "\n" + TraduzirExcecao(e));
         }
     }
 }
