@@ -573,12 +573,14 @@ void DefinirGrupoUsuario(const QString& usuario, const QString& grupo)
     const QString g = grupo.trimmed().toUpper();
     if (!g.isEmpty() && !GrupoExiste(g))
         MostraErro(QStringLiteral("Grupo inexistente: ") + g + QStringLiteral(". Operação abortada."));
-    db::Services& s = Seguranca();
-    for (db::UserInfo u : s.ListUsers())
-        if (u.UserName.trimmed().toUpper() == n) {
-            u.MiddleName = g.isEmpty() ? QStringLiteral(" ") : g;
-            s.ModifyUser(u);
-        }
+    if (UsuariosNoServidor()) {   // the account's middle name, where the server keeps accounts
+        db::Services& s = Seguranca();
+        for (db::UserInfo u : s.ListUsers())
+            if (u.UserName.trimmed().toUpper() == n) {
+                u.MiddleName = g.isEmpty() ? QStringLiteral(" ") : g;
+                s.ModifyUser(u);
+            }
+    }
     DefinirGrupoUsuarioBanco(n, g);
 }
 
@@ -878,6 +880,11 @@ void CriarUsuarioSystemUser()
 {
     TraceScope t("[CriarUsuarioSystemUser]");
     const QString nome = QStringLiteral("SYSTEMUSER");
+    if (!UsuariosNoServidor()) {
+        // a database opened without a server has no accounts (nor the machine's engine one to write to)
+        t(QStringLiteral("Banco sem servidor: a conta SYSTEMUSER não é criada"));
+        return;
+    }
     try {
         db::Services& s = Seguranca();
         for (const db::UserInfo& u : s.ListUsers())

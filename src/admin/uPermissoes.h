@@ -150,7 +150,7 @@ inline constexpr const char* chaveSenhaSystemUser = "Software/Drave/Mor3/Instala
 void GravaSenhaSystemUser(const QString& senha);
 // Creates the server account SYSTEMUSER when the server has none, then gives it every right on every
 // relation and procedure; an existing account is left as it is. Failures are reported and shown, and the
-// caller goes on.
+// caller goes on. A database opened without a server has no accounts: nothing is done there.
 void CriarUsuarioSystemUser();
 
 // The text of a right letter of RDB$USER_PRIVILEGES ("S" "Visualização", ...; any other letter as itself).
