@@ -392,6 +392,22 @@ protected:
         if (!aberta)
             return;
         QPointer<QWidget> janela(aberta);
+        // a window without both buttons is let go unshown: showing it would only run its openings
+        bool ambos = false, temNovo = false;
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+            temNovo = temNovo || kNovo.match(Legenda(b)).hasMatch();
+            ambos = ambos || (temNovo && kSalvar.match(Legenda(b)).hasMatch());
+        }
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+            ambos = ambos || (temNovo && kSalvar.match(Legenda(b)).hasMatch());
+        if (!ambos) {
+            if (auto* f = dynamic_cast<ui::Form*>(janela.data()); f && f->isVisible())
+                ui::Guard([&] { f->Close(); });
+            if (janela && !janela->isVisible())
+                delete janela.data();
+            fechaOutras();
+            return;
+        }
         ui::Guard([&] { janela->show(); });
         QCoreApplication::processEvents();
         QAbstractButton* novo = janela ? Botao(*janela, kNovo) : nullptr;
