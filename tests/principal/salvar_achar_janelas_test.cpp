@@ -93,7 +93,8 @@ Chave ChaveDe(db::DataSet* ds)
     return c;
 }
 
-// Codes a record names, by the field's name: the rows of the try-it data (customer 00001, supplier 00090), a state
+// Codes a record names, by the field's name: the rows of the try-it data (customer 00001, supplier 00090, the
+// account 000101 the walk adds), a document number of digits, a state
 // registration any state takes, the company's state and city.
 QString ValorPorNome(const db::Field& f)
 {
@@ -105,6 +106,7 @@ QString ValorPorNome(const db::Field& f)
         {"CODIGO_CLIENTE|COD_CLI|CLCODIGO|CODIGO_EMITENTE|VECLIENTECOBRANCA|CODIGO_ENTREGA", "00001"},
         {"CODIGO_FORNECEDOR|FOCODIGO|COD_FORNECEDOR|FNCODIGO", "00090"},
         {"NUMERO_DOCUMENTO", "1001"},
+        {"XCCODIGO|CXCONTA|CXCONTACREDITO", "000101"},
         {"CLIE|INSC_EST|FINSCRICAO|INSCRICAO_ESTADUAL|IE", "ISENTO"},
         {"ESTADO|UF|FUF", "RS"},
         {"CIDADE|FCIDADE", "PORTO ALEGRE"},
@@ -142,6 +144,8 @@ protected:
         ASSERT_TRUE(test::CopiaModeloExemplos(banco));
         // the rows a record names that the demo lacks: a supplier
         test::ExecOn(banco, "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00090', 'ATACADO SUL LTDA', 'F')");
+        // and an analytic cash-flow account
+        test::ExecOn(banco, "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO) values ('000101', 'VENDAS', 'A')");
         test::DocumentosDistintos(true);
         tela = std::make_unique<ui::ScriptedInteraction>();
         tela->CancelUnscripted = true;
@@ -316,7 +320,7 @@ protected:
                 auto procura = [&] {
                     for (QAbstractButton* ok : picker.findChildren<QAbstractButton*>())
                         if (ok->isVisible() && ok->isEnabled() &&
-                            QRegularExpression("^(bb|bt|sb)(ok|pesquisar|procurar|localizar)$",
+                            QRegularExpression("^(bb|bt|sb)(ok|pesquisa|pesquisar|procurar|localizar)$",
                                                QRegularExpression::CaseInsensitiveOption)
                                 .match(ok->objectName())
                                 .hasMatch()) {
@@ -568,9 +572,14 @@ protected:
                 break;
             }
         QString como;
+        const int antesAchar = Mostradas();
         if (!Acha(*janela, ds, chave, valores, como)) {
+            QStringList pedidos;
+            for (int i = antesAchar; i < tela->History().size(); ++i)
+                pedidos << ui::PromptKindName(tela->History()[i].kind) + " " + tela->History()[i].title;
             fora << nome + ": salvo em " + chave.tabela + " (" + onde.join(", ") +
-                        "), não achado pela lista nem por uma pesquisa que o percurso conduza";
+                        "), não achado pela lista nem por uma pesquisa que o percurso conduza" +
+                        (pedidos.isEmpty() ? QString() : " (a pesquisa pediu: " + pedidos.join(", ") + ")");
             fechaOutras();
             return;
         }
