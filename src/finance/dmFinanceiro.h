@@ -225,11 +225,13 @@ public:
     db::UpdateSQL usMoeda;
     db::Query quCCusto;           // AUGC19CC
     db::UpdateSQL usCCusto;
-    db::Query quTipoPagamento;    // AUGC72ID
+    db::Query quTipoPagamento;    // AUGC72ID; shared: each window opens it on its own statement
     db::UpdateSQL usTipoPagamento;
     db::Query quBandeira;         // ACRC50BA
     db::UpdateSQL usBandeira;
     db::Query quControleBandeira; // a card receivable's control row (parameter CRBACODIGO), read only
+    // The payment types as the finance windows list them: every row of AUGC72ID, by code.
+    static QString TodosTiposPagamento() { return QStringLiteral("select * from AUGC72ID order by idcodigo"); }
 
     // ---- receivables
     // Writes one title; true once the insert ran (false when it or its commit failed, after the message).

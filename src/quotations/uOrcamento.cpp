@@ -489,10 +489,8 @@ void TfmOrcamento::FormShow()
     // the payment kinds of the finance registers, once their owner has put them in the data module
     if (db::DataSet* ds = dmGlobal->DataSetPorNome("quTipoPagamento")) {
         if (auto* q = dynamic_cast<db::Query*>(ds)) {
-            if (!q->Active()) {
-                q->SetSQLText(QStringList{"select * ", "from AUGC72ID ", "where idtipopag in (2, 3, 7)"}.join("\n"));
-                AbreLista([q] { q->Open(); });
-            }
+            // a list another window left open on its own statement is read again on the quotation's
+            AbreLista([q] { q->OpenOn(QStringList{"select * ", "from AUGC72ID ", "where idtipopag in (2, 3, 7)"}.join("\n")); });
         }
     } else {
         t("quTipoPagamento ausente");

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include "products/uServicosProdutos.h"
+#include "support/OutraEstacao.h"
 
 namespace {
 
@@ -93,6 +94,30 @@ TEST_F(ComprasJanela, OMenuAbreATorlanMaximizadaENaoModal)
     EXPECT_EQ(fmComprasTorlan->objectName(), "fmComprasTorlan");
     EXPECT_TRUE(fmComprasTorlan->isMaximized());
     EXPECT_FALSE(fmComprasTorlan->isModal());
+}
+
+// An item the database refuses (another station holds its sequence) stays in the grid as typed, and the clerk is
+// told why; it is never dropped unseen.
+TEST_F(ComprasJanela, ItemRecusadoPeloBancoFicaNaGradeComOMotivo)
+{
+    Ordem45();
+    Itens45();
+    auto& f = Abre(45);
+    test::OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE) values (45, 4, 'P2', 1)");
+    f.Itens().Append();
+    f.Itens().FieldByName("CODIGO").SetText("P3");
+    f.Itens().FieldByName("QUANTIDADE").SetText("2");
+    tela->Clear();
+    errosEsperados = 1;
+    ui::Guard([&] { f.btSalvarClick(); });
+    EXPECT_EQ(f.Itens().State(), db::DataSetState::dsInsert) << "the typed item stays";
+    EXPECT_EQ(f.Itens().FieldByName("CODIGO").AsString(), "P3");
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Falha ao gravar o item da Ordem de Compra.")))
+        << tela->LastMessage().toStdString();
+    outra.Desfaz();
+    ui::Guard([&] { f.btSalvarClick(); });
+    EXPECT_EQ(Conta("ACOC80IT", "where NUMERO_PEDIDO = 45 and CODIGO = 'P3' and QUANTIDADE = 2"), 2) << "saved once free";
 }
 
 TEST_F(ComprasJanela, ProximoNumeroNaTabelaVaziaESalvarDesabilitaONumero)

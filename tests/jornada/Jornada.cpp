@@ -24,7 +24,7 @@ void Jornada::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     arquivo = pasta.filePath("demo.fdb");
-    ASSERT_TRUE(test::CopiaModeloDemo(arquivo));
+    ASSERT_TRUE(exemplos ? test::CopiaModeloExemplos(arquivo) : test::CopiaModeloDemo(arquivo));
     tela = std::make_unique<ui::ScriptedInteraction>();
     tela->OnFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
     principal = CriarFmPrincipal();

@@ -29,6 +29,10 @@ insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLALIQIMPOSTONAC, FLALIQI
 insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLALIQIMPOSTONAC, FLALIQIMPOSTOIMP) values
   (5, '34025000', 'PREPARAÇÕES PARA LAVAGEM, PARA VENDA A RETALHO', 32.17, 37.17);
 
+-- The company keeps quotations with their revisions in the quotation window: "Pedido Vendas & Orçamento" asks
+-- "Vendas" or "Orçamento", as the clerk's guide has it.
+update EA set UGCONTROLEORCAMENTO = 'S' where CODIGO = '01';
+
 -- Products: unit, sale price, the product's own ICMS rate and exit operation (1 sale in the state, 3 with tax
 -- substitution), their fiscal classification above and national origin; their stock starts at nothing and comes
 -- from the opening count below.

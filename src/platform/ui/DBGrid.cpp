@@ -1130,6 +1130,22 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
+        // ↓ at the end of the row being typed on the last line: the row is posted and a new one follows, as on
+        // any other line; the view has no line below to move to, and the next keys would rewrite this row
+        if (canEdit && AllowAppend && mods == Qt::NoModifier && InEdit(ds) && ds->AllRowsFetched() &&
+            currentIndex().row() == model_->rowCount() - 1) {
+            CommitEditor();
+            if (ds->State() == db::DataSetState::dsInsert && !ds->Modified()) {
+                event->accept();   // an empty new row stays the one to type
+                return;
+            }
+            Guarded([&] {
+                ds->Post();
+                ds->Append();
+            });
+            event->accept();
+            return;
+        }
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
