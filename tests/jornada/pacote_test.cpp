@@ -200,6 +200,10 @@ TEST_F(PacoteInstalado, MenuDoDesktopAbreOBancoDeDemonstracaoEGuardaTudoNaCasaDo
     while (estacao.size() < 17)
         estacao << QString();
     estacao[16] = "00003";
+    // the try-it company keeps quotations, so the order window would first ask "Vendas" or "Orçamento", which an
+    // unattended start answers as cancelled: this step is the order's road
+    test::ExecOn(banco, "update EA set UGCONTROLEORCAMENTO = 'N'");
+    test::FechaConexoes(banco);
     {
         QFile f(config + "ArqCam.ini");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -57,7 +57,7 @@ using test::BoxDeFalha;
 using test::Digitacao;
 using test::DigitacaoDe;
 using test::JanelaDoPercurso;
-using test::Janelas;
+using test::JanelasDoPercurso;
 using test::Tipado;
 
 class DigitacaoJanelas : public ::testing::TestWithParam<int> {
@@ -326,7 +326,7 @@ protected:
             return;   // it closed itself on opening (a refusal of this database)
         ++janelas;
         janela->activateWindow();
-        QTest::qWaitForWindowActive(janela, 500);
+        (void)QTest::qWaitForWindowActive(janela, 500);   // best effort: offscreen windows may never become active
         const int controlesAntes = controles;
         PoeEmEdicao(janela, j.nome);
         QSet<QWidget*> feitos;
