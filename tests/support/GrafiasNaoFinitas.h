@@ -10,7 +10,7 @@ inline const QStringList& GrafiasNaoFinitas()
     static const QStringList grafias{"inf",     "INF",       "-inf",      "+Inf",     "Infinity", "-Infinity",
                                      "+INFINITY", "iNfInItY", "nan",       "NaN",      "-nan",     "+NaN",
                                      "nan(123)", "NaN(0x7ff)", "1e999",    "-1e999",   "1E+400",   "1,5e999",
-                                     "-2.5E400", "1.000,5e400"};
+                                     "-2.5E400", "1.000e400"};
     return grafias;
 }
 
