@@ -1,0 +1,298 @@
+// A money action that failed once gives, run again in the same session, what a clean run gives. Each action the
+// failure tests cover is made to fail once at each of its steps, the failure planted with rows (a second station
+// holding a row, a numbering lock held, a key taken, a refusing row), then run again in that session once the
+// plant is gone; its rows are held to a clean run on a copy of the same start, table by table and column by
+// column, the keys generators hand out paired in the order drawn and the time of day left out. What breaks is
+// named by its action and step.
+#include "RetratoBanco.h"
+#include "invoicing/BancoDevolucao.h"
+#include "invoicing/BancoNotaFiscal.h"
+#include "sales/BancoVendas.h"
+#include "support/OutraEstacao.h"
+#include "core/uSessao.h"
+#include "platform/db/Errors.h"
+#include "platform/os/Settings.h"
+#include "sales/uVendasEstoque.h"
+#include "platform/db/StatementLog.h"
+#include <QSet>
+#include <QVector>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A fixture of another folder as a session of the walk: set up and torn down by hand, once per run.
+template <class F>
+class Sessao final : public F {
+public:
+    Sessao() { F::SetUp(); }
+    ~Sessao() override
+    {
+        if (F::dm && F::dm->Database1.Connected())
+            F::errosEsperados = F::Valor("select count(*) from ARQLOGEXCEPT").toInt();   // the failure's own report
+        F::TearDown();
+    }
+    void TestBody() override {}
+};
+
+// What a plant keeps while it holds: the other station, and the settings it shortened.
+struct Planta {
+    std::unique_ptr<OutraEstacao> outra;
+    std::vector<std::pair<QString, QVariant>> configuracoes;
+    void Configura(const QString& chave, const QVariant& durante, const QVariant& depois)
+    {
+        os::WriteSetting(chave, durante);
+        configuracoes.emplace_back(chave, depois);
+    }
+    void Solta()
+    {
+        outra.reset();
+        for (const auto& [chave, valor] : configuracoes)
+            os::WriteSetting(chave, valor);
+        configuracoes.clear();
+    }
+};
+
+template <class F>
+struct Passo {
+    const char* nome;
+    std::function<void(Sessao<F>&, Planta&)> planta;
+    std::function<void(Sessao<F>&)> retira;   // after the other station let go (none: nothing more)
+};
+
+// A statement of the clean run that changes rows the start already had: holding those rows from another station
+// is a failure point of the action, whatever its failure tests plant.
+struct Escrita {
+    QString sql;
+    QVector<QVariant> valores;
+};
+
+// One walk's row: what it runs, on which start, and the steps it is made to fail at.
+struct Acao {
+    const char* nome;
+    // the start and the rows of a clean run (no step), of a named step's retry, or of the retry after another
+    // station held the rows of a statement of the clean run
+    // (the clean run's statements go to `log` when given)
+    std::function<std::pair<test::RetratoBanco, test::RetratoBanco>(const char* passo, const Escrita* presa,
+                                                                    std::vector<db::LoggedRun>* log)>
+        executa;
+    std::vector<const char*> passos;
+    std::vector<Escrita> escritas;   // the clean run's, filled by its first run
+};
+
+// Tables that say how a run went rather than what it did: the failure's error rows and the numbering locks.
+const QStringList foraDoRetrato{"ARQLOGEXCEPT", "ACEM14TRAVA"};
+const QString esperaSerie = "Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie";
+const QString esperaProduto = "Software/Drave/Mor3/Estoque\\EsperaTravaProduto";
+
+// The clean run's statements that change rows (one per text, with the values of its first run).
+std::vector<Escrita> EscritasDe(const std::vector<db::LoggedRun>& log)
+{
+    std::vector<Escrita> r;
+    QSet<QString> vistas;
+    for (const db::LoggedRun& l : log) {
+        const QString inicio = l.sql.trimmed().left(7).toLower();
+        if (l.kind != db::LoggedRun::Execute || !(inicio.startsWith("update") || inicio.startsWith("delete")) ||
+            vistas.contains(l.sql))
+            continue;
+        vistas.insert(l.sql);
+        r.push_back({l.sql, l.values});
+    }
+    return r;
+}
+
+template <class F>
+Acao FazAcao(const char* nome, std::function<void(Sessao<F>&)> prepara, std::function<bool(Sessao<F>&)> roda,
+             std::vector<Passo<F>> passos)
+{
+    Acao a;
+    a.nome = nome;
+    for (const Passo<F>& p : passos)
+        a.passos.push_back(p.nome);
+    // what the guard does with a failure that reaches it: the action stopped
+    auto tenta = [roda](Sessao<F>& s) {
+        try {
+            return roda(s);
+        } catch (const std::exception&) {
+            s.tela->Clear();
+            return false;
+        }
+    };
+    a.executa = [nome, prepara, roda = tenta, passos](const char* passo, const Escrita* presa,
+                                                      std::vector<db::LoggedRun>* log) {
+        Sessao<F> s;
+        prepara(s);
+        const test::RetratoBanco inicio = test::Retrata(s.caminhoBanco, foraDoRetrato);
+        const std::string qual = passo ? std::string(passo) : presa ? "linha presa de " + presa->sql.left(80).toStdString()
+                                                                    : std::string("limpa");
+        bool falhou = true;
+        if (passo || presa) {
+            Planta planta;
+            for (const Passo<F>& p : passos)
+                if (passo && QByteArray(p.nome) == passo)
+                    p.planta(s, planta);
+            if (presa) {
+                planta.Configura(esperaSerie, 0, 10000);
+                planta.Configura(esperaProduto, 300, 5000);
+                planta.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                int presas = 0;
+                try {
+                    presas = planta.outra->Executa(presa->sql, presa->valores);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << nome << " / " << qual << ": the session holds the row before it runs: " << e.what();
+                }
+                if (presas <= 0)
+                    return std::pair{inicio, test::RetratoBanco{}};   // rows the run itself makes: no plant
+            }
+            falhou = !roda(s);
+            if (passo)
+                EXPECT_TRUE(falhou) << nome << " / " << qual << ": the planted failure did not stop it";
+            planta.Solta();
+            for (const Passo<F>& p : passos)
+                if (passo && QByteArray(p.nome) == passo && p.retira)
+                    p.retira(s);
+            s.tela->Clear();
+        }
+        if (falhou) {
+            db::SetStatementLog(log);
+            const bool feito = roda(s);
+            db::SetStatementLog(nullptr);
+            EXPECT_TRUE(feito) << nome << " / " << qual << ": " << s.tela->MessageTexts().join(" | ").toStdString();
+            s.tela->Clear();
+        }
+        return std::pair{inicio, test::Retrata(s.caminhoBanco, foraDoRetrato)};
+    };
+    return a;
+}
+
+// ---------------------------------------------------------------- the invoice run: order 00042 of three items
+
+Acao GeracaoDeNotas()
+{
+    using S = Sessao<BancoNotaFiscal>;
+    return FazAcao<BancoNotaFiscal>(
+        "geração de notas fiscais", [](S&) {}, [](S& s) { return s.Gera("00042"); },
+        {
+            {"pedido tomado por outra estação",
+             [](S& s, Planta& p) {
+                 p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                 p.outra->Executa("update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = '00042'");
+             }},
+            {"numeração da série presa",
+             [](S& s, Planta& p) {
+                 p.Configura(esperaSerie, 0, 10000);
+                 p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                 p.outra->Executa("insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values ('01', '01')");
+             }},
+            {"estoque de um produto preso",
+             [](S& s, Planta& p) {
+                 p.Configura(esperaProduto, 300, 5000);
+                 p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                 p.outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P2'");
+             }},
+            {"linha da segunda nota com a chave tomada",
+             [](S& s, Planta&) {
+                 s.Executa("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO) "
+                           "values (2, '01', '00001', 2, '01', 0, 'P9')");
+             },
+             [](S& s) { s.Executa("delete from ACEM14IT where CODIGOPRODUTO = 'P9'"); }},
+            {"registro de auditoria da nota",
+             [](S& s, Planta&) {
+                 for (int n = 1; n <= 20; ++n)
+                     s.Executa(QString("insert into ARQLOG (ID_SEQUENCIA, ACAO) select gen_id(Gen_ALSequencia, 0) + %1, "
+                                       "'ocupado' from RDB$DATABASE")
+                                   .arg(n));
+             },
+             [](S& s) { s.Executa("delete from ARQLOG where ACAO = 'ocupado'"); }},
+        });
+}
+
+// ---------------------------------------------------------------- the order's stock update: order 00123
+class EstoquePedido : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana Lima', 'SP')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')");
+        Executa("insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, "
+                "TVQUITARPARCELA) values ('01', '30 DIAS', 'I', 2, '30', '30', 'A')");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, ESTOQUE) values "
+                "('P1', 'Produto P1', 10, 4, 'UN', 20)");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, ESTOQUE) values ('P2', "
+                "'Produto P2', 5, 'UN', 20)");
+        Empresa("CLAPENASPERMITIDO = 'N', NFCONFEREESTOQUE = 'N', PVBAIXARIMPRIMIR = 'A', UGLETRAPV = null, "
+                "UGLETRA = null, PVSERIE = null, I_CR = 'N', PVCONTACOMISSAO = 'N', CRSALVASIMULA = 'N', "
+                "I_PEDIDOS = 'N', PVQUANTIDADE = 'N', PVPARCIALUNICO = 'N', SENHAATUALIZAPV = null");
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
+                "DATA_EMISSAO, VALOR_TOTAL) values ('00123', '01', '0', '00001', '1', '01', current_date, 25)");
+        Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+                "('00123', 1, 'P1', 2, 10, 20)");
+        Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+                "('00123', 2, 'P2', 1, 5, 5)");
+    }
+    bool Atualiza()
+    {
+        OpcoesEstoque o;
+        o.bGerarContasReceber = true;
+        try {
+            return Estoque("00123", o);
+        } catch (const db::EAbort&) {
+            return false;
+        }
+    }
+};
+
+Acao EstoqueDoPedido()
+{
+    using S = Sessao<EstoquePedido>;
+    return FazAcao<EstoquePedido>(
+        "atualização do estoque do pedido", [](S&) {}, [](S& s) { return s.Atualiza(); },
+        {
+            {"numeração da série presa",
+             [](S& s, Planta& p) {
+                 p.Configura(esperaSerie, 0, 10000);
+                 p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                 p.outra->Executa("insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values ('F', '01')");
+             }},
+            {"segunda parcela recusada pela tabela",
+             [](S& s, Planta&) { s.Executa("update AFVT0101 set DIA_VARIAVEIL = 'X' where CODIGO = '01'"); },
+             [](S& s) { s.Executa("update AFVT0101 set DIA_VARIAVEIL = '30' where CODIGO = '01'"); }},
+        });
+}
+
+// The keys generators hand out (a document's MECHAVE, the audit rows' number, the receivables' and the serial
+// rows' codes): a failed run draws its own and gives none back.
+const QStringList chavesGeradas{"MECHAVE", "ID_SEQUENCIA", "NSCODIGO", "CRCODIGO", "CONTROLE", "MEITCHAVE", "CRLCSEQUENCIA"};
+
+TEST(Retentativas, CadaAcaoRepetidaDepoisDeUmaFalhaGravaComoUmaExecucaoLimpa)
+{
+    std::vector<Acao> acoes{GeracaoDeNotas(), EstoqueDoPedido()};
+    for (Acao& a : acoes) {
+        std::vector<db::LoggedRun> log;
+        const auto [inicio, limpa] = a.executa(nullptr, nullptr, &log);
+        const std::vector<Escrita> escritas = EscritasDe(log);
+        auto confere = [&](const std::string& qual, const std::pair<test::RetratoBanco, test::RetratoBanco>& run) {
+            if (run.second.colunas.empty())
+                return;
+            const QString diferenca = test::DiferencaDeRetratos(inicio, run.second, limpa, chavesGeradas);
+            EXPECT_TRUE(diferenca.isEmpty()) << a.nome << " / " << qual << ":\n  " << diferenca.toStdString();
+        };
+        auto executa = [&](const std::string& qual, const char* passo, const Escrita* e) {
+            try {
+                confere(qual, a.executa(passo, e, nullptr));
+            } catch (const std::exception& x) {
+                ADD_FAILURE() << a.nome << " / " << qual << ": " << x.what();
+            }
+        };
+        for (const char* passo : a.passos)
+            executa(passo, passo, nullptr);
+        for (const Escrita& e : escritas)
+            executa("linha presa de " + e.sql.left(120).toStdString(), nullptr, &e);
+    }
+}
+
+} // namespace
