@@ -13,9 +13,12 @@
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
 #include "sales/uVendasEstoque.h"
+#include "finance/dmFinanceiro.h"
+#include "treasury/uReceberTitulo.h"
 #include "platform/db/StatementLog.h"
 #include <QSet>
 #include <QVector>
+#include <iostream>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -70,15 +73,19 @@ struct Escrita {
     QVector<QVariant> valores;
 };
 
+// One run of the walk: the start, the rows it left, and whether a plant stopped the action first.
+struct Execucao {
+    test::RetratoBanco inicio, fim;
+    bool parou = false;
+};
+
 // One walk's row: what it runs, on which start, and the steps it is made to fail at.
 struct Acao {
     const char* nome;
     // the start and the rows of a clean run (no step), of a named step's retry, or of the retry after another
     // station held the rows of a statement of the clean run
     // (the clean run's statements go to `log` when given)
-    std::function<std::pair<test::RetratoBanco, test::RetratoBanco>(const char* passo, const Escrita* presa,
-                                                                    std::vector<db::LoggedRun>* log)>
-        executa;
+    std::function<Execucao(const char* passo, const Escrita* presa, std::vector<db::LoggedRun>* log)> executa;
     std::vector<const char*> passos;
     std::vector<Escrita> escritas;   // the clean run's, filled by its first run
 };
@@ -145,7 +152,7 @@ Acao FazAcao(const char* nome, std::function<void(Sessao<F>&)> prepara, std::fun
                     ADD_FAILURE() << nome << " / " << qual << ": the session holds the row before it runs: " << e.what();
                 }
                 if (presas <= 0)
-                    return std::pair{inicio, test::RetratoBanco{}};   // rows the run itself makes: no plant
+                    return Execucao{inicio, {}, false};   // rows the run itself makes: no plant
             }
             falhou = !roda(s);
             if (passo)
@@ -163,7 +170,7 @@ Acao FazAcao(const char* nome, std::function<void(Sessao<F>&)> prepara, std::fun
             EXPECT_TRUE(feito) << nome << " / " << qual << ": " << s.tela->MessageTexts().join(" | ").toStdString();
             s.tela->Clear();
         }
-        return std::pair{inicio, test::Retrata(s.caminhoBanco, foraDoRetrato)};
+        return Execucao{inicio, test::Retrata(s.caminhoBanco, foraDoRetrato), (passo || presa) && falhou};
     };
     return a;
 }
@@ -264,26 +271,140 @@ Acao EstoqueDoPedido()
         });
 }
 
+// ---------------------------------------------------------------- the merge of three orders into the first
+class UniaoPedidos : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        Empresa("PVNUMERO = '1', PVUNIRSOMAR = 'A', PVDELETAUNIDO = 'S'");
+        int n = 0;
+        for (const char* produto : {"P1", "P2", "P6"}) {
+            const QString numero = QString::number(++n).rightJustified(10, '0');
+            Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, CODIGO_VENDEDOR, AUX1, "
+                    "DESCONTO_GERAL, VEVALORDESPESA, ENTREGUE, VEPROJETO) values ('" + numero +
+                    "', '01', '0', '00001', '00003', 0, 1, 2, 'ENTREGA " + QString::number(n) + "', 'PRJ')");
+            Executa(QString("insert into AVEC85IT (COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, NUMERO_PEDIDO) values "
+                            "(1, '%1', %2, 3, %3, '%4')")
+                        .arg(produto)
+                        .arg(n)
+                        .arg(3 * n)
+                        .arg(numero));
+        }
+    }
+    bool Une()
+    {
+        db::Query grade(&dm->Database1, &dm->IBTransaction1, "quGradeUniao");
+        grade.SetSQLText("select NUMERO_PEDIDO, cast(null as integer) as Cod, CODIGO_CLIENTE, CODIGO_VENDEDOR, AUX1, "
+                         "VEVALORDESPESA, DESCONTO_GERAL, ENTREGUE, VEOBSERVACAOPAGAMENTO, VEOBSERVACAOOC from AVEC8501 "
+                         "order by NUMERO_PEDIDO");
+        grade.Open();
+        grade.FetchAll();
+        QList<db::Bookmark> marcados;
+        for (int l : {1, 2, 3}) {
+            grade.SetRecNo(l);
+            marcados << grade.GetBookmark();
+        }
+        try {
+            Vendas().UnirPedidos(grade, marcados, false, false, false);
+            return true;
+        } catch (const db::EAbort&) {
+            return false;
+        }
+    }
+};
+
+Acao UniaoDePedidos()
+{
+    using S = Sessao<UniaoPedidos>;
+    return FazAcao<UniaoPedidos>("união de pedidos", [](S&) {}, [](S& s) { return s.Une(); },
+                                 {
+                                     {"pedido de origem tomado por outra estação",
+                                      [](S& s, Planta& p) {
+                                          p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                                          p.outra->Executa("update AVEC8501 set ENTREGUE = ENTREGUE where "
+                                                           "NUMERO_PEDIDO = '0000000002'");
+                                      }},
+                                 });
+}
+
+// ---------------------------------------------------------------- the return 7's entry invoices
+Acao EntradaDaDevolucao()
+{
+    using S = Sessao<BancoDevolucao>;
+    return FazAcao<BancoDevolucao>(
+        "notas de entrada da devolução", [](S&) {}, [](S& s) { return s.GeraEntrada(7); },
+        {
+            {"devolução tomada por outra estação",
+             [](S& s, Planta& p) {
+                 p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                 p.outra->Executa("update ADEC01DE set DEOBSERVACAO = DEOBSERVACAO where DECODIGO = 7");
+             }},
+            {"estoque de um produto preso",
+             [](S& s, Planta& p) {
+                 p.Configura(esperaProduto, 300, 5000);
+                 p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                 p.outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P1'");
+             }},
+        });
+}
+
+// ---------------------------------------------------------------- the settlement of a title, discount and interest
+class BaixaTitulo : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        Empresa("AV_BANDEIRA = 'N', CRBANCOOBRIGATORIO = 'N', UGESPECIFICOEMPRESA = 0, CXPREVISAOCONTACAD = 'N', "
+                "UGFILTRAFILIAL = 'N'");
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANA LIMA')");
+        Executa("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, SITUACAO_DOCUMENTO, "
+                "TIPO_DOCUMENTO, VALOR_DOCUMENTO, VALOR_PAGO, VALOR_DESCONTO, VALOR_JUROS, DATA_EMISSAO, "
+                "DATA_VENCIMENTO) values ('000100', '00001', 1, '01', ' ', '2', 100, 0, 5, 2, '2025-01-05', "
+                "'2025-01-10')");
+    }
+    bool Baixa()
+    {
+        dmFinanceiro()->CarregaParcelasReceber("00001", "000100", " and Rec.CODIGO_FILIAL = '01'");
+        tela->AnswerQuestion("Sim");
+        try {
+            receber::CRBaixarTitulo();
+        } catch (const db::EAbort&) {
+            return false;
+        }
+        return dmFinanceiro()->quReceber.State() == db::DataSetState::dsBrowse &&
+               Valor("select SITUACAO_DOCUMENTO from ACRC5001").toString() == "*";
+    }
+};
+
+Acao BaixaDeTitulo()
+{
+    using S = Sessao<BaixaTitulo>;
+    return FazAcao<BaixaTitulo>("baixa de título a receber", [](S&) {}, [](S& s) { return s.Baixa(); }, {});
+}
+
 // The keys generators hand out (a document's MECHAVE, the audit rows' number, the receivables' and the serial
 // rows' codes): a failed run draws its own and gives none back.
 const QStringList chavesGeradas{"MECHAVE", "ID_SEQUENCIA", "NSCODIGO", "CRCODIGO", "CONTROLE", "MEITCHAVE", "CRLCSEQUENCIA"};
 
 TEST(Retentativas, CadaAcaoRepetidaDepoisDeUmaFalhaGravaComoUmaExecucaoLimpa)
 {
-    std::vector<Acao> acoes{GeracaoDeNotas(), EstoqueDoPedido()};
+    std::vector<Acao> acoes{GeracaoDeNotas(), EstoqueDoPedido(), UniaoDePedidos(), EntradaDaDevolucao(),
+                            BaixaDeTitulo()};
     for (Acao& a : acoes) {
         std::vector<db::LoggedRun> log;
-        const auto [inicio, limpa] = a.executa(nullptr, nullptr, &log);
+        const Execucao limpa = a.executa(nullptr, nullptr, &log);
         const std::vector<Escrita> escritas = EscritasDe(log);
-        auto confere = [&](const std::string& qual, const std::pair<test::RetratoBanco, test::RetratoBanco>& run) {
-            if (run.second.colunas.empty())
-                return;
-            const QString diferenca = test::DiferencaDeRetratos(inicio, run.second, limpa, chavesGeradas);
-            EXPECT_TRUE(diferenca.isEmpty()) << a.nome << " / " << qual << ":\n  " << diferenca.toStdString();
-        };
+        int paradas = 0, presas = 0;
         auto executa = [&](const std::string& qual, const char* passo, const Escrita* e) {
             try {
-                confere(qual, a.executa(passo, e, nullptr));
+                const Execucao x = a.executa(passo, e, nullptr);
+                if (x.fim.colunas.empty())
+                    return;
+                paradas += x.parou;
+                presas += e != nullptr;
+                const QString diferenca = test::DiferencaDeRetratos(limpa.inicio, x.fim, limpa.fim, chavesGeradas);
+                EXPECT_TRUE(diferenca.isEmpty()) << a.nome << " / " << qual << ":\n  " << diferenca.toStdString();
             } catch (const std::exception& x) {
                 ADD_FAILURE() << a.nome << " / " << qual << ": " << x.what();
             }
@@ -292,6 +413,9 @@ TEST(Retentativas, CadaAcaoRepetidaDepoisDeUmaFalhaGravaComoUmaExecucaoLimpa)
             executa(passo, passo, nullptr);
         for (const Escrita& e : escritas)
             executa("linha presa de " + e.sql.left(120).toStdString(), nullptr, &e);
+        // what the walk went through, for whoever reads the run
+        std::cout << a.nome << ": " << a.passos.size() << " falhas plantadas, " << presas << " de " << escritas.size()
+                  << " escritas com a linha presa por outra estação; " << paradas << " pararam a ação\n";
     }
 }
 
