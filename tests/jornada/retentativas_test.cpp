@@ -5,6 +5,8 @@
 // column, the keys generators hand out paired in the order drawn and the time of day left out. What breaks is
 // named by its action and step.
 #include "RetratoBanco.h"
+#include "auxwindows/BancoJanelas.h"
+#include "auxwindows/uProdutoContagemBal.h"
 #include "invoicing/BancoDevolucao.h"
 #include "invoicing/BancoNotaFiscal.h"
 #include "sales/BancoVendas.h"
@@ -19,6 +21,8 @@
 #include <QSet>
 #include <QVector>
 #include <iostream>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -383,6 +387,79 @@ Acao BaixaDeTitulo()
     return FazAcao<BaixaTitulo>("baixa de título a receber", [](S&) {}, [](S& s) { return s.Baixa(); }, {});
 }
 
+// ---------------------------------------------------------------- the balance of count 7 in three products
+class BalancoContagem : public BancoJanelas {
+public:
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
+        for (const char* l : {"001", "002", "003"})
+            Executa(QString("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('%1', 'LOCAL %1', '01')").arg(l));
+        Executa("insert into ACEC1201 (CODIGO, DESCRICAO, GRINVENTARIO) values ('001', 'INVENTARIO', 'S')");
+        const struct {
+            const char* codigo;
+            double estoque, medio, venda, custo;
+            const char *c1, *c2, *c3, *local;
+        } produtos[] = {{"00001", 10, 2.00, 5.00, 1.80, "10", "11", "12", "'001'"},
+                        {"00002", 5, 4.00, 10.00, 3.50, "5", "6", "5", "null"},
+                        {"00003", 0, 1.00, 3.00, 0.90, "0", "1", "null", "null"}};
+        Executa("insert into ACEM16CG (CGCODIGO, CGSEQUENCIA, CGSITUACAO, PRCODIGO, CGRESPONSAVELC1, CGDATAC1) values "
+                "(7, 0, '3', '', 'JOAO', '2024-03-01 08:00')");
+        int sequencia = 0;
+        for (const auto& p : produtos) {
+            Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PRCUSTOMEDIO, PCO_VENDA, PCO_CUSTO, GRUPO, "
+                            "UNIDADE_MEDIDA) values ('%1', 'PRODUTO %1', %2, %3, %4, %5, '001', 'UN')")
+                        .arg(p.codigo)
+                        .arg(p.estoque)
+                        .arg(p.medio)
+                        .arg(p.venda)
+                        .arg(p.custo));
+            Executa(QString("insert into ACEM16CG (CGCODIGO, CGSEQUENCIA, PRCODIGO, CGQUANTIDADEC1, CGQUANTIDADEC2, "
+                            "CGQUANTIDADEC3, LECODIGO, CGDATAC1) values (7, %1, '%2', %3, %4, %5, %6, '2024-03-01 10:00')")
+                        .arg(++sequencia)
+                        .arg(p.codigo, p.c1, p.c2, p.c3, p.local));
+        }
+    }
+    void TearDown() override
+    {
+        delete fmProdutoContagemBalanco;
+        BancoJanelas::TearDown();
+    }
+    bool Balanco()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AbreSincroniaContagem(7, false);
+        if (!fmProdutoContagemBalanco)
+            return false;
+        tela->AnswerQuestion("Sim", "Inserir Balanço");
+        bool feito = true;
+        TextosDoVisualizador([&] {
+            try {
+                fmProdutoContagemBalanco->EmitirBalancoProdutoContado();
+            } catch (const std::exception&) {
+                feito = false;
+            }
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return feito && Valor("select PRCODIGO from ACEM16CG where CGCODIGO = 7 and CGSEQUENCIA = 0").toString() ==
+                            "FINALIZADO";
+    }
+};
+
+Acao BalancoDaContagem()
+{
+    using S = Sessao<BalancoContagem>;
+    return FazAcao<BalancoContagem>("balanço da contagem", [](S&) {}, [](S& s) { return s.Balanco(); },
+                                    {
+                                        {"estoque de um produto preso",
+                                         [](S& s, Planta& p) {
+                                             p.Configura(esperaProduto, 300, 5000);
+                                             p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                                             p.outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = '00001'");
+                                         }},
+                                    });
+}
+
 // The keys generators hand out (a document's MECHAVE, the audit rows' number, the receivables' and the serial
 // rows' codes): a failed run draws its own and gives none back.
 const QStringList chavesGeradas{"MECHAVE", "ID_SEQUENCIA", "NSCODIGO", "CRCODIGO", "CONTROLE", "MEITCHAVE", "CRLCSEQUENCIA"};
@@ -390,7 +467,7 @@ const QStringList chavesGeradas{"MECHAVE", "ID_SEQUENCIA", "NSCODIGO", "CRCODIGO
 TEST(Retentativas, CadaAcaoRepetidaDepoisDeUmaFalhaGravaComoUmaExecucaoLimpa)
 {
     std::vector<Acao> acoes{GeracaoDeNotas(), EstoqueDoPedido(), UniaoDePedidos(), EntradaDaDevolucao(),
-                            BaixaDeTitulo()};
+                            BaixaDeTitulo(), BalancoDaContagem()};
     for (Acao& a : acoes) {
         std::vector<db::LoggedRun> log;
         const Execucao limpa = a.executa(nullptr, nullptr, &log);
