@@ -164,11 +164,22 @@ QString DiferencaDeRetratos(const RetratoBanco& inicio, const RetratoBanco& repe
         }
         const QStringList& colunas = cr->second;
         std::vector<QStringList> r = repetida.linhas.at(tabela), l = limpa.linhas.at(tabela);
+        // the audit rows name the document a key numbers ("Pedido de Devolução nº:2"): that number paired as well
+        const bool auditoria = tabela.compare("ARQLOG", Qt::CaseInsensitive) == 0;
         for (QStringList& linha : r)
-            for (int i = 0; i < colunas.size(); ++i)
-                if (const auto m = mapa.find(colunas[i]); m != mapa.end())
+            for (int i = 0; i < colunas.size(); ++i) {
+                if (const auto m = mapa.find(colunas[i]); m != mapa.end()) {
                     if (const auto v = m->second.find(linha[i]); v != m->second.end())
                         linha[i] = v->second;
+                } else if (auditoria && (colunas[i] == "ACAO" || colunas[i] == "OBSERVACAO")) {
+                    for (const auto& [chave, pares] : mapa)
+                        for (const auto& [de, para] : pares)
+                            if (de != para)
+                                linha[i].replace(QRegularExpression(QString::fromUtf8("(nº:? ?)") +
+                                                                    QRegularExpression::escape(de) + "(?![0-9])"),
+                                                 "\\1" + para);
+                }
+            }
         std::sort(r.begin(), r.end());
         std::sort(l.begin(), l.end());
         if (r == l)

@@ -8,6 +8,16 @@
 #include "auxwindows/BancoJanelas.h"
 #include "auxwindows/uProdutoContagemBal.h"
 #include "invoicing/BancoDevolucao.h"
+#include "auxiliary/uDataOut.h"
+#include "followup/uVendasConsig.h"
+#include "fiscal/dmFiscal.h"
+#include "sales/uProdutoImportarMovimento.h"
+#include "shared/uGlobal.h"
+#include "partners/dmParceiros.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Guard.h"
+#include "platform/os/Station.h"
+#include <QCheckBox>
 #include "invoicing/BancoNotaFiscal.h"
 #include "sales/BancoVendas.h"
 #include "support/OutraEstacao.h"
@@ -460,18 +470,200 @@ Acao BalancoDaContagem()
                                     });
 }
 
+// ---------------------------------------------------------------- the consignment: its settled exit and its return
+class Consignacao : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        auto item = [](int documento, int operacao, int sequencia, const char* produto, double qtd, double valor,
+                       double desconto, int ref) {
+            QString colunas = "DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+                              "QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, DESCONTOPRODUTO";
+            QString valores = QString("%1, '00001', %2, '1', %3, '01', '%4', '2024-03-10', %5, %6, %7")
+                                  .arg(documento).arg(operacao).arg(sequencia).arg(produto).arg(qtd).arg(valor).arg(desconto);
+            if (ref) {
+                colunas += ", MEITREFERENCIACLCODIGO, MEITREFERENCIADOCUMENTO, MEITREFERENCIASERIE, MEITREFERENCIALOCAL, "
+                           "MEITREFERENCIAOFCODIGO, MEITREFERENCIASEQUENCIA";
+                valores += QString(", '00001', '000100', '1', '01', '00050', %1").arg(ref);
+            }
+            return "insert into ACEM14IT (" + colunas + ") values (" + valores + ")";
+        };
+        Empresa("NOME = 'Loja Teste', CICCGC = '12.345.678/0001-90', PVCONTACOMISSAO = 'G', UGESPECIFICOEMPRESA = 0");
+        for (const QString& l : QStringList{
+                 "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Maria')",
+                 "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00010', 'JOAO VENDEDOR', 'V')",
+                 "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00900', 'Maria', 'F')",
+                 "insert into AFVC0901 (COD_OP, TIPO_OP) values (50, 'B')",
+                 "insert into AFVC0901 (COD_OP, TIPO_OP) values (10, '1')",
+                 "insert into AFVC0901 (COD_OP, TIPO_OP) values (70, 'A')",
+                 "insert into AFVC0901 (COD_OP, TIPO_OP) values (80, 'C')",
+                 "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')",
+                 "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PORCA')",
+                 "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, VENDEDOR_DOC, "
+                 "TAB_VENC) values (100, '1', '01', '00001', 50, '2024-03-10', '00010', '01')",
+                 "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values (200, '1', "
+                 "'01', '00001', 10, '2024-03-10')",
+                 item(100, 50, 1, "P1", 10, 5, 10, 0), item(100, 50, 2, "P2", 4, 8, 0, 0),
+                 item(200, 10, 1, "P1", 2, 5, 0, 1)})
+            Executa(l);
+        os::SetExecutableName("SISTEMA");
+    }
+    void TearDown() override
+    {
+        if (fmVendasConsignacao)
+            fmVendasConsignacao->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        os::SetExecutableName({});
+        BancoVendas::TearDown();
+    }
+    TfmVendasConsignacao& Janela()
+    {
+        if (!fmVendasConsignacao)
+            ShowJanelaOut("fmVendasConsignacao");
+        return *fmVendasConsignacao;
+    }
+    // The customer's open consignment found, and (for the exit) 4 of its first line settled.
+    void Prepara(bool saida)
+    {
+        Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+        ui::Guard([&] { Janela().PesquisarAcertoConsignacao("00001", {}, {}, "  /  /  ", "  /  /  "); });
+        if (saida) {
+            db::DataSet& g = Janela().JvAcerto;
+            g.First();
+            ui::Guard([&] {
+                g.Edit();
+                g.FieldByName("mtacerto").SetAsFloat(4);
+                g.Post();
+            });
+        }
+        dmParceiros->AbrequClienteConsulta();
+        auto* c = Janela().findChild<ui::DBLookupComboBox*>("dbcbCliente");
+        c->ReloadList();
+        c->SetKeyValue("00001");
+        tela->Clear();
+    }
+    bool Gera(bool saida)
+    {
+        tela->AnswerQuestion("Sim");
+        tela->AnswerQuestion(QString::fromUtf8("Não"));
+        ui::Guard([&] { saida ? Janela().bbGerarSaidaClick() : Janela().bbGerarDevolucaoClick(); });
+        const bool feito = Valor(saida ? "select count(*) from AVEC8501" : "select count(*) from ADEC01DE").toInt() == 1;
+        tela->Clear();
+        return feito;
+    }
+};
+
+Acao ConsignacaoGera(bool saida)
+{
+    using S = Sessao<Consignacao>;
+    // another station writing a line under the key the new document's second line takes (the order "00000" the
+    // exit numbers, the return 1)
+    const QString tomada = saida ? "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO) values ('00000', 2, 'X')"
+                                 : "insert into ADEC01DEIT (DECODIGO, DEITSEQUENCIA, PRCODIGO) values (1, 1, 'X')";
+    return FazAcao<Consignacao>(saida ? "consignação: Gerar Saída" : "consignação: Gerar Devolução",
+                                [saida](S& s) { s.Prepara(saida); }, [saida](S& s) { return s.Gera(saida); },
+                                {{"segunda linha do novo documento sob a chave de outra estação",
+                                  [tomada](S& s, Planta& p) {
+                                      p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                                      p.outra->Executa(tomada);
+                                  }}});
+}
+
+// ---------------------------------------------------------------- the text import of two lines into a document
+class ImportacaoDocumento : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
+                "('1234', 'Parafuso', 'UNID', 10, 6, 0)");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
+                "('P2', 'Porca', 'KG', 3, 2, 0)");
+        Executa("delete from AUGC11IP where IPIDENTIFICADOR = 4");
+        const struct {
+            const char* nome;
+            int posicao, tamanho;
+        } layout[] = {{"DataOperacao", 1, 6}, {"HoraOperacao", 7, 4}, {"CodigoItem", 11, 4}, {"NumeroItem", 15, 3},
+                      {"Lote", 18, 5},        {"Quantidade", 23, 5}, {"ValorUnitario", 28, 5}};
+        for (const auto& c : layout)
+            Executa(QString("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPHORIZONTAL, "
+                            "IPCAMPOTAMANHO, IPDIVIDIR) select coalesce(max(IPCODIGO), 0) + 1, 4, '%1', %2, %3, 0 from "
+                            "AUGC11IP")
+                        .arg(c.nome)
+                        .arg(c.posicao)
+                        .arg(c.tamanho));
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Ana')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '5', 'ENTRADA')");
+        Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, HORA_SAIDA) values "
+                "(321, 'E1', '01', '00001', 5, '2026-03-10', '10:15')");
+        Carrega();
+        arquivo = pasta.filePath("mov.txt");
+        GravarLinhasArquivo(arquivo, {"1003260930" "1234" "1  " "L1   " "    3" "   10",
+                                      "1003260930" "P2  " "2  " "     " "    2" "    4"});
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoVendas::TearDown();
+    }
+    void Carrega() { dmFiscal()->CarregarDocumento("321", "00001", "E1", "5", "01"); }
+    bool Importa()
+    {
+        janela = std::make_unique<TfmProdutoImportarMovimento>("ENTRADA");
+        janela->AbrirMovimentoTexto(arquivo);
+        tela->AnswerQuestion("Sim", "Tem certeza de que deseja importar itens?");
+        const bool feito = ui::Guard([&] { janela->ImportarRegistroMovimento(); });
+        tela->Clear();
+        return feito && Valor("select count(*) from ACEM14IT where DOCUMENTO = 321").toInt() == 2;
+    }
+    QString arquivo;
+    std::unique_ptr<TfmProdutoImportarMovimento> janela;
+};
+
+Acao ImportacaoParaDocumento()
+{
+    using S = Sessao<ImportacaoDocumento>;
+    return FazAcao<ImportacaoDocumento>(
+        "importação de texto para documento de estoque", [](S&) {}, [](S& s) { return s.Importa(); },
+        {
+            {"hora de saída do documento recusada",
+             [](S& s, Planta&) {
+                 s.Executa("update ACEM1401 set HORA_SAIDA = 'xx' where DOCUMENTO = 321");
+                 s.Carrega();
+             },
+             [](S& s) {
+                 s.Executa("update ACEM1401 set HORA_SAIDA = '10:15' where DOCUMENTO = 321");
+                 s.Carrega();
+             }},
+            {"estoque de um produto preso",
+             [](S& s, Planta& p) {
+                 p.Configura(esperaProduto, 300, 5000);
+                 p.outra = std::make_unique<OutraEstacao>(s.caminhoBanco);
+                 p.outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P2'");
+             }},
+        });
+}
+
 // The keys generators hand out (a document's MECHAVE, the audit rows' number, the receivables' and the serial
 // rows' codes): a failed run draws its own and gives none back.
-const QStringList chavesGeradas{"MECHAVE", "ID_SEQUENCIA", "NSCODIGO", "CRCODIGO", "CONTROLE", "MEITCHAVE", "CRLCSEQUENCIA"};
+const QStringList chavesGeradas{"MECHAVE",   "ID_SEQUENCIA",  "NSCODIGO", "CRCODIGO",
+                                "CONTROLE",  "MEITCHAVE",     "CRLCSEQUENCIA", "DECODIGO", "HSCODIGO"};
 
 TEST(Retentativas, CadaAcaoRepetidaDepoisDeUmaFalhaGravaComoUmaExecucaoLimpa)
 {
     std::vector<Acao> acoes{GeracaoDeNotas(), EstoqueDoPedido(), UniaoDePedidos(), EntradaDaDevolucao(),
-                            BaixaDeTitulo(), BalancoDaContagem()};
+                            BaixaDeTitulo(), BalancoDaContagem(), ConsignacaoGera(true), ConsignacaoGera(false),
+                            ImportacaoParaDocumento()};
     for (Acao& a : acoes) {
         std::vector<db::LoggedRun> log;
         const Execucao limpa = a.executa(nullptr, nullptr, &log);
         const std::vector<Escrita> escritas = EscritasDe(log);
+        if (qEnvironmentVariableIsSet("SONDA"))
+            for (const db::LoggedRun& l : log)
+                if (l.kind == db::LoggedRun::Execute)
+                    std::cerr << "SONDA " << a.nome << ": " << l.sql.left(200).toStdString() << "\n";
         int paradas = 0, presas = 0;
         auto executa = [&](const std::string& qual, const char* passo, const Escrita* e) {
             try {
