@@ -3,7 +3,8 @@
 // holding a row, a numbering lock held, a key taken, a refusing row), then run again in that session once the
 // plant is gone; its rows are held to a clean run on a copy of the same start, table by table and column by
 // column, the keys generators hand out paired in the order drawn and the time of day left out. What breaks is
-// named by its action and step.
+// named by its action and step. The text import into an order is no unit (each line posted stays when a later one
+// fails, and a line that fails is passed over), so a retry of it adds the lines again: it is not walked.
 #include "RetratoBanco.h"
 #include "auxwindows/BancoJanelas.h"
 #include "auxwindows/uProdutoContagemBal.h"
