@@ -76,9 +76,14 @@ struct Planta {
 
 template <class F>
 struct Passo {
+    using Rotina = std::function<void(Sessao<F>&)>;
+    Passo(const char* n, std::function<void(Sessao<F>&, Planta&)> p, Rotina r = Rotina())
+        : nome(n), planta(std::move(p)), retira(std::move(r))
+    {
+    }
     const char* nome;
     std::function<void(Sessao<F>&, Planta&)> planta;
-    std::function<void(Sessao<F>&)> retira;   // after the other station let go (none: nothing more)
+    Rotina retira;   // after the other station let go (none: nothing more)
 };
 
 // A statement of the clean run that changes rows the start already had: holding those rows from another station
@@ -170,8 +175,9 @@ Acao FazAcao(const char* nome, std::function<void(Sessao<F>&)> prepara, std::fun
                     return Execucao{inicio, {}, false};   // rows the run itself makes: no plant
             }
             falhou = !roda(s);
-            if (passo)
+            if (passo) {
                 EXPECT_TRUE(falhou) << nome << " / " << qual << ": the planted failure did not stop it";
+            }
             planta.Solta();
             for (const Passo<F>& p : passos)
                 if (passo && QByteArray(p.nome) == passo && p.retira)
