@@ -237,12 +237,13 @@ TEST(ProgramaSISTEMA, ArquivosDeEstacaoRuinsTerminamComCodigoEMotivo)
         EXPECT_TRUE(erros.contains(QString::fromUtf8(c.erro))) << c.nome << ": " << erros.toStdString();
         EXPECT_FALSE(erros.contains("Firebird::") || erros.contains("is not a valid database"))
             << c.nome << ": no English server text reaches the user";
-        if (QFile::exists(pasta.path() + "/outro.fdb"))
+        if (QFile::exists(pasta.path() + "/outro.fdb")) {
             EXPECT_EQ(test::ScalarOn(pasta.path() + "/outro.fdb",
                                      "select count(*) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0")
                           .toInt(),
                       QString(c.nome).endsWith("_com_ea") ? 2 : 0)
                 << c.nome << ": nothing is written into another program's database";
+        }
         test::FechaConexoes();
     }
 }
