@@ -225,6 +225,12 @@ public:
     // wrote is undone, its actions are dropped and the failure reaches the caller.
     void UmaUnidade(const QString& ponto, const std::function<void()>& corpo);
     bool EmUnidade() const;
+    // A unit that is undone leaves the session as it found it: every dataset it put in edit or insert is
+    // cancelled, and the state a part registers here is given back. `guarda` runs when a unit opens and answers
+    // what gives back what it read (a flag asking for pending work, the record a dataset showed); that runs
+    // when the unit is undone, after its rows and its datasets' edits. The number takes it back out.
+    int RegistrarEstadoUnidade(std::function<std::function<void()>()> guarda);
+    void RemoverEstadoUnidade(int registro);
     // The same unit opened by one event and closed by another (a dataset's before-post and after-post): the
     // token AbreUnidade answers goes to ConcluiUnidade (released; the outermost commits and runs its actions)
     // or to DesfazUnidade (rolled back, its actions dropped, nothing rethrown). A unit opened inside it and
@@ -488,6 +494,8 @@ public:
     QDateTime dUltimaConexao;
 
 private:
+    // What gives back the state the units from the index on found, the innermost unit's first.
+    std::vector<std::function<void()>> Restauradores(size_t desde) const;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -21,7 +21,11 @@ struct TdmGlobal::Impl {
     struct UnidadeAberta {
         QString savepoint;
         size_t acoesAntes = 0;  // the actions queued before it opened (dropped back to when it fails)
+        quint64 marcaEdicao = 0;   // the edits begun before it opened (those after it are cancelled when it fails)
+        std::vector<std::function<void()>> restauradores;   // the session state it found, given back when it fails
     };
+    std::map<int, std::function<std::function<void()>()>> estadosUnidade;   // RegistrarEstadoUnidade
+    int proximoEstadoUnidade = 0;
     std::vector<UnidadeAberta> unidades;   // units open on IBTransaction1, outermost first
     std::vector<std::function<void()>> aposConfirmar;   // what follows the outermost unit's commit
 };

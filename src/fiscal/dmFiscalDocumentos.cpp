@@ -190,6 +190,7 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
         dm.LigarTrace(*q);
     }
     LigarRegrasDocumento();
+    estadoUnidade_ = dm.RegistrarEstadoUnidade([this] { return GuardaCabecalhoNaUnidade(); });
     PreparaItemCampos();
     PreparaDevolucao(dm);
     PreparaLivro(dm);

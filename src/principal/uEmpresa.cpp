@@ -636,14 +636,16 @@ QString TfmEmpresa::ImportarArquivoParametros(const QString& arquivo)
                 return invalido(linhas[i]);
             p.SetAsDateTime(dt);
         } else if (f.IsNumeric()) {
+            // "nan", "Infinity", "1e999" and what the column cannot hold refuse the file before anything is written
+            const QString onde = QStringLiteral("de %1 na linha %2 do arquivo").arg(colunas[i]).arg(i + 1);
+            if (QString recusa = db::NonFiniteMessage(*valores[i], onde); !recusa.isEmpty())
+                return recusa;
             bool ok = false;
             const double d = valores[i]->toDouble(&ok);
             if (!ok && !std::isinf(d))
                 return invalido(linhas[i]);
-            // "nan", "inf" and what the column cannot hold refuse the file before anything is written
             const QString problema =
-                db::NumberMessage(d, *valores[i], db::ColumnLimit(dmGlobal->Database1, "EA", colunas[i]),
-                                  QStringLiteral("de %1 na linha %2 do arquivo").arg(colunas[i]).arg(i + 1));
+                db::NumberMessage(d, *valores[i], db::ColumnLimit(dmGlobal->Database1, "EA", colunas[i]), onde);
             if (!problema.isEmpty())
                 return problema;
             p.SetAsFloat(d);

@@ -96,6 +96,14 @@ QString BaseSoAtualizada(int dialeto)
 const char* const PARADAS_DA_CADEIA[] = {"AtualizacaoDataTRA", "AtualizacaoDataAuto", "AtualizacaoDataPat", "AtualizacaoDataTec",
                                "AtualizacaoDataTecCont", "Atualizacao2013", "Atualizacao2014", "Atualizacao2015"};
 
+QStringList ParadasDaCadeia()
+{
+    QStringList r;
+    for (const char* p : PARADAS_DA_CADEIA)
+        r << QString::fromLatin1(p);
+    return r;
+}
+
 QString BaseAntesDe(int dialeto, const QString& passo)
 {
     QString anterior;     // the place before this one ("" the base alone)

@@ -31,6 +31,8 @@ QString BaseSoAtualizada(int dialeto);
 // The base alone brought through the chain's steps before `passo`, unforced, as an older installation's
 // connections give them: built once per build and dialect, copied by each test that starts there.
 QString BaseAntesDe(int dialeto, const QString& passo);
+// The places of the chain BaseAntesDe takes, in the chain's order.
+QStringList ParadasDaCadeia();
 // The lines only one of two metadata listings has: "- " those of the first, "+ " those of the second.
 QStringList Diferenca(const QStringList& a, const QStringList& b);
 

@@ -265,4 +265,9 @@ private:
     DataSet* ds_;
 };
 
+// Undoing a unit of work: a mark of the edits begun so far, and the datasets of the calling thread put in edit or
+// insert after it and still there, the latest first.
+quint64 EditMark();
+std::vector<DataSet*> EditedSince(quint64 mark);
+
 } // namespace db
