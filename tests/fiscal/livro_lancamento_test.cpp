@@ -235,7 +235,7 @@ TEST_F(LancamentoLivro, DocumentoConvertidoNaoSeAltera)
     Executa("insert into ALFM20NF (FMNFCODIGO, MEDOCUMENTO, MEEMITENTE, MESERIE, MEOPERACAO, MELOCAL) values (1, "
             "'000123', '00001', '01', '1', '01')");
     EXPECT_THROW(M().Edit(), db::EAbort);
-    EXPECT_EQ(tela->LastMessage(), "Registro não pode ser alterado após a conversão do livro fiscal.\n\nPara altera-lo "
+    EXPECT_EQ(tela->LastMessage(), "Registro não pode ser alterado após a conversão do livro fiscal.\r\rPara altera-lo "
                                    "será necessário excluir a conversão fiscal do documento");
     EXPECT_THROW(M().Delete(), db::EAbort);
     EXPECT_EQ(Valor("select count(*) from ACEM1401 where DOCUMENTO = 123").toInt(), 1);

@@ -1,0 +1,149 @@
+// What the tax sequence looks up about a product's earlier documents and registers: the last purchase's
+// figures, the substitution of the last entry per unit, the warranty document's item and serials, a figure of
+// the last purchase, the guideline value of a state and whether the ICMS is shared between the states.
+#include "DocumentoRegras.h"
+#include "platform/db/Errors.h"
+#include <QString>
+
+namespace consultas_item {
+
+class ConsultasItem : public DocumentoRegras {};
+
+TEST_F(ConsultasItem, UltimaCompraDoProduto)
+{
+    UltimaCompraItem u = Fiscal().NFItemDadosUltimaCompra("P1");
+    EXPECT_FALSE(u.encontrada);
+    EXPECT_DOUBLE_EQ(u.valorICMS + u.aliqICMS + u.frete + u.baseICMS + u.aliqPisCofins + u.valorST, 0);
+    EXPECT_DOUBLE_EQ(Fiscal().RetornaImpostosUltimaCompra("P1", "item.total_ipi_item + item.meitvalorsubst"), 0);
+
+    Item("P1", 5, "01", 2, QDate(2026, 1, 5), QTime(9, 0),
+         "MEITFRETERATEADO = 1, MEITVALORICMS = 11, ICMS_ITEM = 7, TOTAL_IPI_ITEM = 3, MEITVALORSUBST = 2");
+    Item("P1", 5, "01", 2, QDate(2026, 2, 5), QTime(9, 0),
+         "MEITFRETERATEADO = 4, MEITDESPESASRATEADO = 5, MEITSEGURORATEADO = 6, MEITPISALIQ = 1.65, MEITCOFINSALIQ = "
+         "7.6, MEITVALORSUBST = 8, MEITVALORSUBSTSELO = 1, ICMS_ITEM = 12, MEITVALORICMS = 24, IPI_ITEM = 10, "
+         "TOTAL_IPI_ITEM = 20, MEITPIS = 3.3, MEITCOFINS = 15.2, MEITBASEICMS = 200");
+    Item("P1", 1, "01", 1, QDate(2026, 3, 5), QTime(9, 0), "MEITVALORICMS = 99");   // a sale: not a purchase
+    u = Fiscal().NFItemDadosUltimaCompra("P1");
+    EXPECT_TRUE(u.encontrada);
+    EXPECT_DOUBLE_EQ(u.frete, 4);
+    EXPECT_DOUBLE_EQ(u.despesas, 5);
+    EXPECT_DOUBLE_EQ(u.seguro, 6);
+    EXPECT_NEAR(u.aliqPisCofins, 9.25, 1e-9);   // 1,65 + 7,6
+    EXPECT_DOUBLE_EQ(u.valorST, 9);             // 8 + 1 of the seal
+    EXPECT_DOUBLE_EQ(u.aliqICMS, 12);
+    EXPECT_DOUBLE_EQ(u.valorICMS, 24);
+    EXPECT_DOUBLE_EQ(u.aliqIPI, 10);
+    EXPECT_DOUBLE_EQ(u.valorIPI, 20);
+    EXPECT_DOUBLE_EQ(u.valorPIS, 3.3);
+    EXPECT_DOUBLE_EQ(u.valorCOFINS, 15.2);
+    EXPECT_DOUBLE_EQ(u.baseICMS, 200);
+}
+
+// A figure of the last purchase or return, through its header (not of counts).
+TEST_F(ConsultasItem, ExpressaoSobreAUltimaCompra)
+{
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values (900001, "
+            "'01', '01', '00001', 5, '2026-01-05')");
+    Item("P1", 5, "01", 2, QDate(2026, 1, 5), QTime(9, 0), "TOTAL_IPI_ITEM = 3, MEITVALORSUBST = 2");
+    EXPECT_DOUBLE_EQ(Fiscal().RetornaImpostosUltimaCompra("P1", "item.total_ipi_item + item.meitvalorsubst"), 5);
+}
+
+// Substitution per unit of the last entry: 4 units, ST base 400 and value 40, FCP-ST base 400, 2 %, value 8.
+TEST_F(ConsultasItem, SubstituicaoDaUltimaEntradaPorUnidade)
+{
+    Operacao(60, "TIPO_OP = '1', COD_TRIB = '60'");
+    Operacao(10, "TIPO_OP = '1', COD_TRIB = '10'");
+    Item("P1", 5, "01", 4, QDate(2026, 2, 1), QTime(9, 0),
+         "MEITBASESUBST = 400, MEITVALORSUBST = 40, MEITBASEFCPST = 400, MEITPERCFCPST = 2, MEITVALORFCPST = 8, "
+         "MEITICMSSUBST = 18, MEITCFOP = '5'");
+    UltimaEntradaST st = Fiscal().NFItemUltimaEntradaSTICMS("60", "", "P1", QDate(2026, 3, 1));
+    EXPECT_DOUBLE_EQ(st.baseST, 100);
+    EXPECT_DOUBLE_EQ(st.valorST, 10);
+    EXPECT_DOUBLE_EQ(st.baseFCP, 100);
+    EXPECT_DOUBLE_EQ(st.percFCPST, 2);
+    EXPECT_DOUBLE_EQ(st.valorFCPST, 2);
+    EXPECT_DOUBLE_EQ(st.percSTRetido, 18);
+    EXPECT_EQ(st.documento.toInt(), 900001);
+    // the item's own operation counts before the document's: situation "10" gives nothing
+    st = Fiscal().NFItemUltimaEntradaSTICMS("60", "10", "P1", QDate(2026, 3, 1));
+    EXPECT_DOUBLE_EQ(st.baseST, 0);
+    EXPECT_DOUBLE_EQ(st.valorST, 0);
+    // both blank: nothing
+    st = Fiscal().NFItemUltimaEntradaSTICMS("", "", "P1", QDate(2026, 3, 1));
+    EXPECT_DOUBLE_EQ(st.baseST, 0);
+    // an entry after the date does not count
+    st = Fiscal().NFItemUltimaEntradaSTICMS("60", "", "P1", QDate(2026, 1, 31));
+    EXPECT_DOUBLE_EQ(st.baseST, 0);
+}
+
+// The warranty document must hold the item and, for a product with required serials, each serial.
+TEST_F(ConsultasItem, DocumentoDeGarantia)
+{
+    Executa("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+            "QUNATIDADEPRODUTO) values (555, '00009', 5, '01', 2, '01', 'P1', '2026-01-05', 1)");
+    EXPECT_THROW(Fiscal().NFVerificaDocumentoGarantia(1, "P1", "555", "01", "00009", "5", "01", "", "", true),
+                 db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Documento de garantia não possui item vinculado!\rVerifique o item P1 - PRODUTO P1."
+                                   "\rDocumento de Entrada: 555\rSérie: 01\rFilial: 01\rCódigo Operação: 5\rCódigo "
+                                   "Fornecedor: 00009");
+    tela->Clear();
+    EXPECT_NO_THROW(Fiscal().NFVerificaDocumentoGarantia(2, "P1", "555", "01", "00009", "5", "01", "", "", true));
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    // required serials: the order's serial is not on the warranty document
+    Executa("update ACEC1101 set PRGERANS = 'O' where CODIGO = 'P1'");
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, VECODIGO) values (1, 'SN-77', 'P1', '00042')");
+    EXPECT_THROW(Fiscal().NFVerificaDocumentoGarantia(2, "P1", "555", "01", "00009", "5", "01", "00042", "", true),
+                 db::EAbort);
+    EXPECT_TRUE(tela->LastMessage().startsWith("Documento de garantia não possui Número de série SN-77 vinculado!\r"))
+        << tela->LastMessage().toStdString();
+}
+
+TEST_F(ConsultasItem, PautaFiscalDoEstado)
+{
+    Executa("update ACEC1101 set PRPAUTAFISCALVALOR = 9, PRPAUTAFISCALPERC = 7 where CODIGO = 'P1'");
+    double valor = -1, perc = -1;
+    Fiscal().RetornaPautaFiscal("P1", "RJ", valor, perc);   // no row for the state: the product's
+    EXPECT_DOUBLE_EQ(valor, 9);
+    EXPECT_DOUBLE_EQ(perc, 7);
+    Executa("insert into ACEC11PF (PFCODIGO, PRCODIGO, PFUF, PFVALOR, PFPERCENTUAL) values (1, 'P1', 'RJ', 5, 0)");
+    Fiscal().RetornaPautaFiscal("P1", "RJ", valor, perc);   // the state's value, the product's percentage
+    EXPECT_DOUBLE_EQ(valor, 5);
+    EXPECT_DOUBLE_EQ(perc, 7);
+}
+
+// Sharing: only to a final consumer of another state who is not a taxpayer.
+struct CasoPartilha {
+    const char* nome;
+    const char* estado;
+    const char* ie;
+    const char* indicador;
+    bool consumidorFinal, partilha, contribuinte;
+};
+class PartilhaICMS : public ConsultasItem, public ::testing::WithParamInterface<CasoPartilha> {};
+
+TEST_P(PartilhaICMS, PelaSituacaoDoCliente)
+{
+    const auto& c = GetParam();
+    Cliente("00002", QString("ESTADO = '%1', CLIE = '%2', CLINDIEDEST = %3")
+                         .arg(c.estado, c.ie, *c.indicador ? QString("'%1'").arg(c.indicador) : QString("null")));
+    QString destino = "??", origem;
+    bool contribuinte = true;
+    EXPECT_EQ(Fiscal().PartilharICMS("00002", "1", "01", c.consumidorFinal, destino, origem, contribuinte), c.partilha);
+    if (c.consumidorFinal) {
+        EXPECT_EQ(destino, c.estado);
+        EXPECT_EQ(origem, "SP");
+        EXPECT_EQ(contribuinte, c.contribuinte);
+    } else {
+        EXPECT_EQ(destino, "??");   // left as the caller passed it
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PartilhaICMS,
+    ::testing::Values(CasoPartilha{"mesmo_estado", "SP", "NÃO CONTRIBUINTE", "", true, false, false},
+                      CasoPartilha{"nao_contribuinte", "RJ", "NÃO CONTRIBUINTE", "", true, true, false},
+                      CasoPartilha{"indicador_9", "RJ", "123456", "9", true, true, false},
+                      CasoPartilha{"contribuinte", "RJ", "123456", "1", true, false, true},
+                      CasoPartilha{"nao_consumidor", "RJ", "NÃO CONTRIBUINTE", "", false, false, false}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace consultas_item
