@@ -582,3 +582,79 @@ TEST_F(EventosCabecalho, VolumeNovoComChavesDoCabecalho)
 }
 
 } // namespace eventos_documento
+
+namespace eventos_documento {
+
+// ---- a transfer between branches: the exit document copied into the receiving branch's entry
+class EntradaDeTransferencia : public EventosCabecalho {
+protected:
+    void SetUp() override
+    {
+        EventosCabecalho::SetUp();
+        Executa("update AFVC0901 set OFCODIGOALTERNATIVO = '5' where COD_OP = 1");
+        Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL, CLCODIGO) values ('L2', 'FILIAL 2', '02', '00001')");
+        Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, CLCODIGO) values ('00008', 'MATRIZ', 'F', '00001')");
+        Abre(123, 1, "01", "TOTAL_DOC = 30, OBSERVACAO_NF = 'TRANSFERIR'");
+        NovoItem("P1", 3, 10);
+        M().Close();
+        tela->Clear();
+    }
+    void Emite(bool perguntar = false)
+    {
+        Fiscal().EmitirEntradaTransferencia("000123", "00001", "1", "01", "01", perguntar);
+    }
+};
+
+TEST_F(EntradaDeTransferencia, CopiaParaAFilialQueRecebe)
+{
+    Empresa("NFTRANSFERENCIA = 'S'");
+    Emite();
+    EXPECT_EQ(tela->LastMessage(), "Documento de transferência gerado com sucesso.");
+    const QString chave = "DOCUMENTO = 123 and SERIE_DOC = '1' and COD_CLI = '00008' and OPERACAO_DOC = 5 and "
+                          "LOCAL_DOC = '02'";
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where " + chave).toInt(), 1);
+    EXPECT_EQ(Valor("select OBSERVACAO_NF from ACEM1401 where " + chave).toString(), "TRANSFERIR");
+    EXPECT_DOUBLE_EQ(Valor("select TOTAL_DOC from ACEM1401 where " + chave).toDouble(), 30);
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where DOCUMENTO = 123 and SERIE = '1' and COD_CLI = '00008' and "
+                    "COD_OP = 5 and MELOCAL = '02' and LECODIGO = 'L2' and CODIGOPRODUTO = 'P1' and "
+                    "QUNATIDADEPRODUTO = 3")
+                  .toInt(),
+              1);
+    // the same transfer twice is refused
+    EXPECT_THROW(Emite(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Já existe um documento com esse número e série de entrada! Operação Abortada.");
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = '1'").toInt(), 1);
+}
+
+TEST_F(EntradaDeTransferencia, SerieADeTransferenciaSobT)
+{
+    Empresa("NFTRANSFERENCIA = 'T'");
+    Emite();
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where DOCUMENTO = 123 and SERIE_DOC = 'A'").toInt(), 1);
+}
+
+TEST_F(EntradaDeTransferencia, SemOutraOperacaoDeEntradaNadaGerado)
+{
+    Empresa("NFTRANSFERENCIA = 'S'");
+    Executa("update AFVC0901 set OFCODIGOALTERNATIVO = '1' where COD_OP = 1");   // an exit: not an entry operation
+    Emite();
+    EXPECT_EQ(Valor("select count(*) from ACEM1401").toInt(), 1);
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join(" | ").toStdString();
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja emitir transferência de entrada desse documento?");
+    EXPECT_THROW(Emite(true), db::EAbort);   // asked: the reason is told
+    EXPECT_TRUE(tela->LastMessage().startsWith("Operação Código \"1\" não possui \"Outra Operação\""))
+        << tela->LastMessage().toStdString();
+}
+
+TEST_F(EntradaDeTransferencia, ClienteSemLocalPerguntaAFilial)
+{
+    Empresa("NFTRANSFERENCIA = 'S'");
+    Executa("update ACEC1401 set CLCODIGO = null");
+    tela->AnswerQuestion("Não", "Filial não vinculada no cadastro de localização de estoque. Desejar continuar e lançar "
+                                "na filial desse documento?");
+    Emite();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Valor("select count(*) from ACEM1401").toInt(), 1);
+}
+
+} // namespace eventos_documento
