@@ -147,3 +147,78 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace consultas_item
+
+namespace consultas_item {
+
+// ---- the approximate tax burden of an item and the invoice's sentence
+class TributosAproximados : public ConsultasItem {
+protected:
+    void SetUp() override
+    {
+        ConsultasItem::SetUp();
+        Executa("insert into AFVC1201 (CODIGO, NUMERO_CF, FLALIQIMPOSTONAC, FLALIQIMPOSTOIMP) values (11, "
+                "'1234.56.78', 31.45, 40)");
+        Executa("insert into AFVC1201IBPT (IBPTCODIGO, IBPTFILIAL, IBPTCLASSIFICACAO, IBPTNACIONAL, IBPTIMPORTADO, "
+                "IBPTESTADUAL, IBPTMUNICIPAL, IBPTVERSAO, UGMODIFICADOREG) values (1, '01', '12345678', 10, 15, 18, "
+                "null, '26.1.A', '2026-01-02 10:00:00')");
+        tela->Clear();
+    }
+    ValorImpostosItem Item(const QString& origem, const QString& tipo, const QString& operacao, double total,
+                           const QString& classificacao = "11")
+    {
+        return Fiscal().NFVerificaValorTotalImpostos("P1", classificacao, origem, tipo, operacao, total, "01");
+    }
+};
+
+TEST_F(TributosAproximados, TaxaTotalDaClassificacao)
+{
+    Empresa("UGMSGIBPT = 1");
+    ValorImpostosItem v = Item("0", "1", "1", 200);
+    EXPECT_DOUBLE_EQ(v.total, 62.90);   // 31,45 % of 200
+    EXPECT_DOUBLE_EQ(v.federal + v.estadual + v.municipal, 0);
+    EXPECT_DOUBLE_EQ(Item("2", "1", "1", 100).total, 40);   // imported
+    EXPECT_DOUBLE_EQ(Item("", "1", "1", 200).total, 0);     // no origin: nothing, no notice
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join(" | ").toStdString();
+    EXPECT_EQ(Fiscal().RetornaMensagemIBPT(0, 0, 0, 62.90, 200),
+              "Valor Total Aprox. dos Tributos: R$62,90(31,45%) - Fonte IBPT. |");
+    EXPECT_EQ(Fiscal().RetornaMensagemIBPT(0, 0, 0, 62.90, 0),
+              "Valor Total Aprox. dos Tributos: R$62,90(0,00%) - Fonte IBPT. |");
+}
+
+TEST_F(TributosAproximados, PartesPorFilialSemPontosNoNCM)
+{
+    Empresa("UGMSGIBPT = 2");
+    ValorImpostosItem v = Item("1", "2", "1", 100);
+    EXPECT_DOUBLE_EQ(v.federal, 15);   // imported
+    EXPECT_DOUBLE_EQ(v.estadual, 18);
+    EXPECT_DOUBLE_EQ(v.municipal, 0);
+    EXPECT_DOUBLE_EQ(v.total, 33);
+    EXPECT_EQ(Fiscal().RetornaMensagemIBPT(15, 18, 0, 33, 100),
+              "Valor Aprox. Trib.: Fed:R$ 15,00 Est:R$ 18,00 - Fonte IBPT. (26.1.A)|");
+    Empresa("UGMSGIBPT = 0");
+    EXPECT_DOUBLE_EQ(Item("1", "2", "1", 100).total, 0);
+    EXPECT_EQ(Fiscal().RetornaMensagemIBPT(15, 18, 0, 33, 100), "");
+}
+
+TEST_F(TributosAproximados, SemClassificacaoOuOperacaoMarcada)
+{
+    Empresa("UGMSGIBPT = 1");
+    EXPECT_DOUBLE_EQ(Item("0", "1", "1", 200, "").total, 0);
+    EXPECT_EQ(tela->LastMessage(), "Classificação Fiscal do Produto Cód.: P1 não informada ou não encontrada.");
+    Executa("update AFVC0901 set OFCALCAPROXIMP = 'N' where COD_OP = 1");
+    EXPECT_DOUBLE_EQ(Item("0", "1", "1", 200).total, 0);
+    EXPECT_EQ(tela->LastMessage(), "Operação marcada para não calcular valor aproximado dos tributos.");
+}
+
+// A transfer (kind "3") counts only when its other-movement kind is a sale's.
+TEST_F(TributosAproximados, OutrosMovimentosPeloTipoDeVenda)
+{
+    Empresa("UGMSGIBPT = 1");
+    Operacao(3, "TIPO_OP = '3'");
+    EXPECT_DOUBLE_EQ(Item("0", "3", "3", 200).total, 0);
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    Executa("update AFVC0901 set OFTIPOOUTRO = '2' where COD_OP = 3");
+    EXPECT_DOUBLE_EQ(Item("0", "3", "3", 200).total, 62.90);
+}
+
+} // namespace consultas_item
