@@ -207,3 +207,60 @@ INSTANTIATE_TEST_SUITE_P(Casos, SeriaisDoPedido,
                          [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace saida_cego
+
+namespace saida_cego {
+
+// ---- after the last invoice of an order
+TEST_F(NotaDeSaida, PedidoDeixaAFilaENotasListadas)
+{
+    ASSERT_TRUE(Gera("00042"));
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "S");
+    EXPECT_EQ(regras->laRegEnc, "Núm. Pedidos: 0");
+    EXPECT_EQ(regras->qnota.RecordCount(), 2);
+    EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO starting with 'Inseriu Nota Fiscal nº '"), 2);
+}
+
+// The immediate items of a partial delivery: PVPARCIALUNICO "S" zeroes them, PVCONTACOMISSAO "C" finishes them.
+TEST_F(NotaDeSaida, EntregaImediataDepoisDaNota)
+{
+    Empresa("PVPARCIALUNICO = 'S', PVCONTACOMISSAO = 'C'");
+    Executa("update AVEC85IT set VEITENTREGA = 'I', VEITENTREGAQUANTIDADE = 1 where NUMERO_PEDIDO = '00042' and COD = 1");
+    ASSERT_TRUE(Gera("00042"));
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 1").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select TOTAL_UNIT from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 1").toDouble(), 0);
+    EXPECT_EQ(Valor("select VEITENTREGA from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 1").toString(), "F");
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 2").toDouble(), 2);
+}
+
+// PVCONTACOMISSAO "E": the representative's customer gets a credit of the term's commission share.
+TEST_F(NotaDeSaida, CreditoDoRepresentante)
+{
+    Empresa("PVCONTACOMISSAO = 'E'");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, CLCODIGO) values ('R0001', 'REPRESENTANTE', 'R', '00001')");
+    Executa("update AFVT0101 set PVCOMISSAO = 5 where CODIGO = '01'");
+    Executa("update AVEC8501 set COD_REPRES = 'R0001', VALOR_TOTAL = 87.99, VECOMISSAOREP = 2 where NUMERO_PEDIDO = "
+            "'00042'");
+    Pesquisa("00042");
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda");
+    tela->AnswerQuestion("Não", "Deseja visualizar parcelamento?");   // the commission's payable
+    regras->bbGeraNotaClick();
+    // 5 % of 87,99 = 4,3995
+    EXPECT_EQ(Conta("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = '000042' and SITUACAO_DOCUMENTO = 'C' "
+                    "and TIPO_DOCUMENTO = 'CR' and CODIGO_CLIENTE = '00001' and abs(VALOR_DOCUMENTO - 4.3995) < 0.006"),
+              1)
+        << Coluna("select NUMERO_DOCUMENTO || '|' || SITUACAO_DOCUMENTO || '|' || VALOR_DOCUMENTO from ACRC5001")
+               .join(" ; ")
+               .toStdString();
+}
+
+TEST_F(NotaDeSaida, RepresentanteSemClienteNaoGeraCredito)
+{
+    Empresa("PVCONTACOMISSAO = 'E'");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('R0001', 'REPRESENTANTE', 'R')");
+    Executa("update AFVT0101 set PVCOMISSAO = 5 where CODIGO = '01'");
+    Executa("update AVEC8501 set COD_REPRES = 'R0001' where NUMERO_PEDIDO = '00042'");
+    ASSERT_TRUE(Gera("00042"));
+    EXPECT_EQ(Conta("select count(*) from ACRC5001 where SITUACAO_DOCUMENTO = 'C'"), 0);
+}
+
+} // namespace saida_cego
