@@ -44,6 +44,7 @@ TEST_F(JanelaDaDevolucao, ParceiroPeloCNPJ)
     const QString parceiro = dmFiscal()->quDev.FieldByName("FNCODIGO").AsString();
     EXPECT_FALSE(parceiro.isEmpty());
     EXPECT_NE(parceiro, "00007");
+    dm->IBTransaction1.CommitRetaining();
     EXPECT_EQ(Conta("select count(*) from AUGC0501 where FCOD = '" + parceiro + "'"), 1);   // the partner made
     // a partner with that number: its code
     Executa("update AUGC0501 set FCNPJ_CIC = '55.666.777/0001-88' where FCOD = '00007'");
