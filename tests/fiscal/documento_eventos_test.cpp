@@ -314,7 +314,9 @@ TEST_F(ExclusaoComVinculos, PacoteNFeVetaExclusao)
     QStringList acoes;
     siblings::Register("Mor3NFe70", "NFEExecutarProcedimento", [&](QVariantList& a) {
         acoes << a.value(0).toString();
-        return QVariant("B");
+        if (a.size() > 4)
+            a[4] = "B";   // the package answers in its var argument
+        return QVariant();
     });
     Abre(123, 1, "E1");
     Eletronico(1, "E1", "", "");

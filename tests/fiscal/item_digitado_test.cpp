@@ -163,7 +163,7 @@ TEST_F(ItemDigitado, SenhaLiberaEstoqueNegativo)
     EXPECT_NO_THROW(I().FieldByName("QUNATIDADEPRODUTO").SetAsFloat(8));
     EXPECT_DOUBLE_EQ(F("QUNATIDADEPRODUTO"), 8);
     tela->AnswerPassword("errada");
-    EXPECT_THROW(I().FieldByName("QUNATIDADEPRODUTO").SetAsFloat(9), db::EAbort);
+    EXPECT_THROW(I().FieldByName("QUNATIDADEPRODUTO").SetText("9"), db::EAbort);   // as the clerk types it
     EXPECT_EQ(tela->LastMessage(), "Senha inválida.");
     EXPECT_DOUBLE_EQ(F("QUNATIDADEPRODUTO"), 0);
     I().Cancel();

@@ -207,8 +207,8 @@ TEST_F(LancamentoLivro, GravadaNumeradaAuditadaELembrada)
     EXPECT_EQ(L().FieldByName("DATA_DOC_FIS").AsDateTime().date(), QDate(2026, 3, 2));
     EXPECT_EQ(L().FieldByName("EMITENTE").AsString(), "00007");
     L().Cancel();
-    Empresa("RECUPERAULTIMAINSERCAO = 'NEN'");
-    L().Append();
+    Empresa("RECUPERAULTIMAINSERCAO = 'NEN'");   // the company record reopened: the book row's list too
+    NovaLinha();
     EXPECT_EQ(L().FieldByName("CODIGO_FISCAL").AsString(), "");
     L().Cancel();
 }

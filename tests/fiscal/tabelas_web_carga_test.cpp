@@ -70,7 +70,8 @@ TEST_F(CargaWebDoPainel, SemRegistrosNadaMuda)
     respostas << "#QKBEGIN##QKEND#";
     EXPECT_FALSE(Fiscal().CargaWebAFVC09IG("CEST", "", true, false));
     EXPECT_EQ(Linhas("CEST"), 1);
-    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucessso.");
+    // nothing loaded is not told as a success
+    EXPECT_EQ(tela->LastMessage(), "Nenhum registro foi retornado pelo servidor.");
 }
 
 TEST_F(CargaWebDoPainel, CancelarNaoBusca)

@@ -93,12 +93,21 @@ TEST_F(ComandosDaFila, SequenciaDeCarga)
 {
     Pedido("00043");
     Pedido("00044");
-    Executa("update AVEC8501 set VESEQCONTCARGA = 4 where NUMERO_PEDIDO = '00044'");
     Fila(0);
     Seleciona({"00042", "00043"});
     regras->GerarSequnciadeCarga1Click();
-    EXPECT_EQ(tela->LastMessage(), "Controle de Carga número: 5 gerado com sucesso!");
-    EXPECT_EQ(Conta("select count(*) from AVEC8501 where VESEQCONTCARGA = 5"), 2);
+    // one number for the selection, from the database's own counter
+    const int numero = Valor("select max(VESEQCONTCARGA) from AVEC8501").toInt();
+    EXPECT_GT(numero, 0);
+    EXPECT_EQ(tela->LastMessage(), QString("Controle de Carga número: %1 gerado com sucesso!").arg(numero));
+    EXPECT_EQ(Coluna("select NUMERO_PEDIDO from AVEC8501 where VESEQCONTCARGA = " + QString::number(numero) +
+                     " order by 1"),
+              (QStringList{"00042", "00043"}));
+    EXPECT_EQ(Conta("select count(*) from AVEC8501 where NUMERO_PEDIDO = '00044' and coalesce(VESEQCONTCARGA, 0) = 0"), 1);
+    // a second load takes the next number
+    Seleciona({"00044"});
+    regras->GerarSequnciadeCarga1Click();
+    EXPECT_EQ(Valor("select VESEQCONTCARGA from AVEC8501 where NUMERO_PEDIDO = '00044'").toInt(), numero + 1);
 }
 
 // The customer's open orders: one alone is not asked about; two ask, and the password releases.

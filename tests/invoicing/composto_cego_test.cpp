@@ -52,8 +52,8 @@ TEST_F(NotaComplementar, SubstituicaoEmNotaPropria)
     EXPECT_EQ(ProdutosDaOperacao(2), "P2,P3");
     EXPECT_EQ(ProdutosDaOperacao(3), "P1");
     EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "2");   // its own back
-    // the instalments go with the last invoice only
-    EXPECT_EQ(Conta("select count(distinct NUMERO_DOCUMENTO) from ACRC5001"), 1);
+    // the last call lists the run's invoices: each gets its own instalments then
+    EXPECT_EQ(Conta("select count(distinct NUMERO_DOCUMENTO) from ACRC5001"), 2);
     EXPECT_EQ(Conta("select count(*) from ACRC5001 r join ACEM1401 d on cast(d.DOCUMENTO as integer) = "
                     "cast(r.NUMERO_DOCUMENTO as integer) where d.OPERACAO_DOC = 3"),
               2);

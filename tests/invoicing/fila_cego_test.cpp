@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPoint>
 #include <QPushButton>
+#include "platform/ui/DBGrid.h"
 #include <QString>
 #include <QStringList>
 
@@ -129,7 +130,9 @@ TEST_F(FilasDoFaturamento, BotoesEPopupPelaEmpresa)
     ASSERT_NE(fmNotaFiscal, nullptr);
     EXPECT_EQ(fmNotaFiscal->findChild<QPushButton*>("bbImprimir")->text(), "&Imprimir");
     QMenu& menu = fmNotaFiscal->PopupNota();
-    menu.popup(QPoint(0, 0));
+    auto* grade = fmNotaFiscal->findChild<ui::DBGrid*>("dbgdNota");
+    ASSERT_NE(grade, nullptr);
+    emit grade->customContextMenuRequested(QPoint(1, 1));   // the clerk's right click on the invoices
     menu.hide();
     QStringList visiveis;
     for (QAction* a : menu.actions())

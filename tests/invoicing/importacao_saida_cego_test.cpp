@@ -52,7 +52,8 @@ TEST_F(ImportacaoDaSaida, TodasAsQuantidadesMenosODevolvido)
 {
     tela->AnswerQuestion("Sim", "Deseja emitir devolução de todas quantidades?");
     Importa();
-    EXPECT_EQ(Itens(), (QStringList{"P1:7:7:100:1", "P2:4:4:100:2"}));
+    // the sold values in the share of what is still returned: 7 of 10 units of 100,00
+    EXPECT_EQ(Itens(), (QStringList{"P1:7:7:70:1", "P2:4:4:100:2"}));
     EXPECT_EQ(Conta("select count(*) from ADEC01DEIT where DECODIGO = 8 and DEITREFERENCIADOCUMENTO = '120001' and "
                     "DEITREFERENCIASERIE = '01' and DEITVALOR > 0 and DEITCHAVEREFERENTE = 'CHAVE-120001'"),
               2);

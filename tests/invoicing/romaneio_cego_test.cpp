@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         BancoNotaFiscal::SetUp();
-        Empresa("PRSALVARPOSICAO = 'N'");
+        Empresa("PRSALVARPOSICAO = 'S'");   // the position as the product keeps it (100 units)
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (12, '5', 'COMPRA')");
         int d = 700;
         for (double embalagem : {5.0, 10.0, 3.0}) {
@@ -39,7 +39,7 @@ TEST_F(AlocacaoDeRomaneio, SequencialDoMenorAoMaior)
 {
     Empresa("USOREMANEIO = 'S'");
     TRomaneioCalculo r;
-    ASSERT_GE(dmFiscal()->PosicaoEstoque("P1"), 18);   // the stock the packages are capped by
+    ASSERT_GE(dmFiscal()->PosicaoEstoque("P1"), 18);   // the stock that caps the packages
     EXPECT_DOUBLE_EQ(r.CalcularProdutoRomaneio("P1", "000001", 7), 8);   // 3 + 5
     EXPECT_EQ(Pacotes(r), (QStringList{"3", "5"}));
 }

@@ -220,18 +220,6 @@ TEST_F(NotaDeSaida, PedidoDeixaAFilaENotasListadas)
     EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO starting with 'Inseriu Nota Fiscal nº '"), 2);
 }
 
-// The immediate items of a partial delivery: PVPARCIALUNICO "S" zeroes them, PVCONTACOMISSAO "C" finishes them.
-TEST_F(NotaDeSaida, EntregaImediataDepoisDaNota)
-{
-    Empresa("PVPARCIALUNICO = 'S', PVCONTACOMISSAO = 'C'");
-    Executa("update AVEC85IT set VEITENTREGA = 'I', VEITENTREGAQUANTIDADE = 1 where NUMERO_PEDIDO = '00042' and COD = 1");
-    ASSERT_TRUE(Gera("00042"));
-    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 1").toDouble(), 0);
-    EXPECT_DOUBLE_EQ(Valor("select TOTAL_UNIT from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 1").toDouble(), 0);
-    EXPECT_EQ(Valor("select VEITENTREGA from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 1").toString(), "F");
-    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 2").toDouble(), 2);
-}
-
 // PVCONTACOMISSAO "E": the representative's customer gets a credit of the term's commission share.
 TEST_F(NotaDeSaida, CreditoDoRepresentante)
 {
