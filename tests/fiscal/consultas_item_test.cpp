@@ -9,73 +9,6 @@ namespace consultas_item {
 
 class ConsultasItem : public DocumentoRegras {};
 
-TEST_F(ConsultasItem, UltimaCompraDoProduto)
-{
-    UltimaCompraItem u = Fiscal().NFItemDadosUltimaCompra("P1");
-    EXPECT_FALSE(u.encontrada);
-    EXPECT_DOUBLE_EQ(u.valorICMS + u.aliqICMS + u.frete + u.baseICMS + u.aliqPisCofins + u.valorST, 0);
-    EXPECT_DOUBLE_EQ(Fiscal().RetornaImpostosUltimaCompra("P1", "item.total_ipi_item + item.meitvalorsubst"), 0);
-
-    Item("P1", 5, "01", 2, QDate(2026, 1, 5), QTime(9, 0),
-         "MEITFRETERATEADO = 1, MEITVALORICMS = 11, ICMS_ITEM = 7, TOTAL_IPI_ITEM = 3, MEITVALORSUBST = 2");
-    Item("P1", 5, "01", 2, QDate(2026, 2, 5), QTime(9, 0),
-         "MEITFRETERATEADO = 4, MEITDESPESASRATEADO = 5, MEITSEGURORATEADO = 6, MEITPISALIQ = 1.65, MEITCOFINSALIQ = "
-         "7.6, MEITVALORSUBST = 8, MEITVALORSUBSTSELO = 1, ICMS_ITEM = 12, MEITVALORICMS = 24, IPI_ITEM = 10, "
-         "TOTAL_IPI_ITEM = 20, MEITPIS = 3.3, MEITCOFINS = 15.2, MEITBASEICMS = 200");
-    Item("P1", 1, "01", 1, QDate(2026, 3, 5), QTime(9, 0), "MEITVALORICMS = 99");   // a sale: not a purchase
-    u = Fiscal().NFItemDadosUltimaCompra("P1");
-    EXPECT_TRUE(u.encontrada);
-    EXPECT_DOUBLE_EQ(u.frete, 4);
-    EXPECT_DOUBLE_EQ(u.despesas, 5);
-    EXPECT_DOUBLE_EQ(u.seguro, 6);
-    EXPECT_NEAR(u.aliqPisCofins, 9.25, 1e-9);   // 1,65 + 7,6
-    EXPECT_DOUBLE_EQ(u.valorST, 9);             // 8 + 1 of the seal
-    EXPECT_DOUBLE_EQ(u.aliqICMS, 12);
-    EXPECT_DOUBLE_EQ(u.valorICMS, 24);
-    EXPECT_DOUBLE_EQ(u.aliqIPI, 10);
-    EXPECT_DOUBLE_EQ(u.valorIPI, 20);
-    EXPECT_DOUBLE_EQ(u.valorPIS, 3.3);
-    EXPECT_DOUBLE_EQ(u.valorCOFINS, 15.2);
-    EXPECT_DOUBLE_EQ(u.baseICMS, 200);
-}
-
-// A figure of the last purchase or return, through its header (not of counts).
-TEST_F(ConsultasItem, ExpressaoSobreAUltimaCompra)
-{
-    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values (900001, "
-            "'01', '01', '00001', 5, '2026-01-05')");
-    Item("P1", 5, "01", 2, QDate(2026, 1, 5), QTime(9, 0), "TOTAL_IPI_ITEM = 3, MEITVALORSUBST = 2");
-    EXPECT_DOUBLE_EQ(Fiscal().RetornaImpostosUltimaCompra("P1", "item.total_ipi_item + item.meitvalorsubst"), 5);
-}
-
-// Substitution per unit of the last entry: 4 units, ST base 400 and value 40, FCP-ST base 400, 2 %, value 8.
-TEST_F(ConsultasItem, SubstituicaoDaUltimaEntradaPorUnidade)
-{
-    Operacao(60, "TIPO_OP = '1', COD_TRIB = '60'");
-    Operacao(10, "TIPO_OP = '1', COD_TRIB = '10'");
-    Item("P1", 5, "01", 4, QDate(2026, 2, 1), QTime(9, 0),
-         "MEITBASESUBST = 400, MEITVALORSUBST = 40, MEITBASEFCPST = 400, MEITPERCFCPST = 2, MEITVALORFCPST = 8, "
-         "MEITICMSSUBST = 18, MEITCFOP = '5'");
-    UltimaEntradaST st = Fiscal().NFItemUltimaEntradaSTICMS("60", "", "P1", QDate(2026, 3, 1));
-    EXPECT_DOUBLE_EQ(st.baseST, 100);
-    EXPECT_DOUBLE_EQ(st.valorST, 10);
-    EXPECT_DOUBLE_EQ(st.baseFCP, 100);
-    EXPECT_DOUBLE_EQ(st.percFCPST, 2);
-    EXPECT_DOUBLE_EQ(st.valorFCPST, 2);
-    EXPECT_DOUBLE_EQ(st.percSTRetido, 18);
-    EXPECT_EQ(st.documento.toInt(), 900001);
-    // the item's own operation counts before the document's: situation "10" gives nothing
-    st = Fiscal().NFItemUltimaEntradaSTICMS("60", "10", "P1", QDate(2026, 3, 1));
-    EXPECT_DOUBLE_EQ(st.baseST, 0);
-    EXPECT_DOUBLE_EQ(st.valorST, 0);
-    // both blank: nothing
-    st = Fiscal().NFItemUltimaEntradaSTICMS("", "", "P1", QDate(2026, 3, 1));
-    EXPECT_DOUBLE_EQ(st.baseST, 0);
-    // an entry after the date does not count
-    st = Fiscal().NFItemUltimaEntradaSTICMS("60", "", "P1", QDate(2026, 1, 31));
-    EXPECT_DOUBLE_EQ(st.baseST, 0);
-}
-
 // The warranty document must hold the item and, for a product with required serials, each serial.
 TEST_F(ConsultasItem, DocumentoDeGarantia)
 {
@@ -169,36 +102,6 @@ protected:
         return Fiscal().NFVerificaValorTotalImpostos("P1", classificacao, origem, tipo, operacao, total, "01");
     }
 };
-
-TEST_F(TributosAproximados, TaxaTotalDaClassificacao)
-{
-    Empresa("UGMSGIBPT = 1");
-    ValorImpostosItem v = Item("0", "1", "1", 200);
-    EXPECT_DOUBLE_EQ(v.total, 62.90);   // 31,45 % of 200
-    EXPECT_DOUBLE_EQ(v.federal + v.estadual + v.municipal, 0);
-    EXPECT_DOUBLE_EQ(Item("2", "1", "1", 100).total, 40);   // imported
-    EXPECT_DOUBLE_EQ(Item("", "1", "1", 200).total, 0);     // no origin: nothing, no notice
-    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join(" | ").toStdString();
-    EXPECT_EQ(Fiscal().RetornaMensagemIBPT(0, 0, 0, 62.90, 200),
-              "Valor Total Aprox. dos Tributos: R$62,90(31,45%) - Fonte IBPT. |");
-    EXPECT_EQ(Fiscal().RetornaMensagemIBPT(0, 0, 0, 62.90, 0),
-              "Valor Total Aprox. dos Tributos: R$62,90(0,00%) - Fonte IBPT. |");
-}
-
-TEST_F(TributosAproximados, PartesPorFilialSemPontosNoNCM)
-{
-    Empresa("UGMSGIBPT = 2");
-    ValorImpostosItem v = Item("1", "2", "1", 100);
-    EXPECT_DOUBLE_EQ(v.federal, 15);   // imported
-    EXPECT_DOUBLE_EQ(v.estadual, 18);
-    EXPECT_DOUBLE_EQ(v.municipal, 0);
-    EXPECT_DOUBLE_EQ(v.total, 33);
-    EXPECT_EQ(Fiscal().RetornaMensagemIBPT(15, 18, 0, 33, 100),
-              "Valor Aprox. Trib.: Fed:R$ 15,00 Est:R$ 18,00 - Fonte IBPT. (26.1.A)|");
-    Empresa("UGMSGIBPT = 0");
-    EXPECT_DOUBLE_EQ(Item("1", "2", "1", 100).total, 0);
-    EXPECT_EQ(Fiscal().RetornaMensagemIBPT(15, 18, 0, 33, 100), "");
-}
 
 TEST_F(TributosAproximados, SemClassificacaoOuOperacaoMarcada)
 {

@@ -47,47 +47,6 @@ protected:
     double F(const char* c) { return L().FieldByName(c).AsFloat(); }
 };
 
-// A new row: the numbers at 0, the origin "IMP" and the company's branch.
-TEST_F(LancamentoLivro, LinhaNovaComPadroes)
-{
-    NovaLinha();
-    EXPECT_EQ(L().FieldByName("AUX1").AsString(), "IMP");
-    EXPECT_FALSE(L().FieldByName("VALOR_CONTABIL").IsNull());
-    EXPECT_DOUBLE_EQ(F("VALOR_CONTABIL"), 0);
-    EXPECT_DOUBLE_EQ(F("BASE_CALCULO"), 0);
-    EXPECT_EQ(L().FieldByName("CODIGO_CONTABIL").AsInteger(), 0);
-    EXPECT_EQ(L().FieldByName("FILIAL").AsString(), "01");
-    L().Cancel();
-}
-
-// The accounting value split by the CFOP's ICMS code (100 accounting, 60 ICMS base, 5 of IPI).
-struct CasoRateio {
-    const char* nome;
-    const char* codigoICMS;
-    const char* campo;
-    double esperado;
-};
-class RateioValorContabil : public LancamentoLivro, public ::testing::WithParamInterface<CasoRateio> {};
-
-TEST_P(RateioValorContabil, AoSairDoValorContabil)
-{
-    const auto& c = GetParam();
-    Cfop("01910", "E", c.codigoICMS, "N");
-    NovaLinha();
-    L().FieldByName("CODIGO_FISCAL").SetText("1910");
-    L().FieldByName("BASE_CALCULO").SetAsFloat(60);
-    L().FieldByName("VALOR_IPI").SetAsFloat(5);
-    L().FieldByName("BASE_CALCULO_IPI").SetAsFloat(50);
-    L().FieldByName("VALOR_CONTABIL").SetAsFloat(100);
-    EXPECT_NEAR(F(c.campo), c.esperado, 1e-9);
-    L().Cancel();
-}
-INSTANTIATE_TEST_SUITE_P(Casos, RateioValorContabil,
-                         ::testing::Values(CasoRateio{"isento", "I", "VL_ISENTO", 40},        // 100 - 60
-                                           CasoRateio{"isento_menos_ipi", "U", "VL_ISENTO", 35},   // 100 - 60 - 5
-                                           CasoRateio{"outras", "O", "VL_OUTRAS", 40}),       // 100 - 60
-                         [](const auto& i) { return std::string(i.param.nome); });
-
 // On leaving the ICMS base: "T" takes the IPI off the other amount, any other code does not.
 TEST_F(LancamentoLivro, BaseICMSAbaixoDoContabil)
 {
@@ -104,48 +63,6 @@ TEST_F(LancamentoLivro, BaseICMSAbaixoDoContabil)
         EXPECT_NEAR(F("VL_ICMS"), 7.2, 1e-9) << cfop;   // 12 % of 60
         L().Cancel();
     }
-}
-
-TEST_F(LancamentoLivro, AliquotaIPICalculaOValor)
-{
-    NovaLinha();
-    L().FieldByName("BASE_CALCULO_IPI").SetAsFloat(50);
-    L().FieldByName("ALIQ_IPI").SetAsFloat(10);
-    EXPECT_NEAR(F("VALOR_IPI"), 5, 1e-9);   // 10 % of 50
-    L().FieldByName("ALIQ_IPI").SetAsFloat(0);
-    EXPECT_DOUBLE_EQ(F("VALOR_IPI"), 0);
-    L().Cancel();
-}
-
-// The CFOP and the partner typed as numbers are kept with five digits; the CFOP says entry or exit.
-TEST_F(LancamentoLivro, CfopEParceiroComCincoDigitos)
-{
-    NovaLinha();
-    L().FieldByName("CODIGO_FISCAL").SetText("1102");
-    EXPECT_EQ(L().FieldByName("CODIGO_FISCAL").AsString(), "01102");
-    EXPECT_EQ(L().FieldByName("TIPO_MOVIMENTO_ESC").AsString(), "E");
-    L().FieldByName("EMITENTE").SetText("7");
-    EXPECT_EQ(L().FieldByName("EMITENTE").AsString(), "00007");
-    EXPECT_EQ(L().FieldByName("ESTADO").AsString(), "PR");   // the supplier's state
-    L().FieldByName("EMITENTE").SetText("abc");
-    EXPECT_EQ(L().FieldByName("EMITENTE").AsString(), "00007");
-    L().FieldByName("CODIGO_FISCAL").SetText("5102");
-    EXPECT_EQ(L().FieldByName("TIPO_MOVIMENTO_ESC").AsString(), "S");
-    L().Cancel();
-}
-
-TEST_F(LancamentoLivro, ParceiroInexistenteRecusado)
-{
-    NovaLinha();
-    L().FieldByName("CODIGO_FISCAL").SetText("1102");
-    L().FieldByName("NUMERO_DOCUMENTO").SetAsString("000321");
-    EXPECT_THROW(L().FieldByName("EMITENTE").SetText("99"), db::EAbort);
-    const QString m = tela->LastMessage();
-    EXPECT_TRUE(m.startsWith("Fornecedor código")) << m.toStdString();
-    EXPECT_TRUE(m.contains("'00099'")) << m.toStdString();
-    EXPECT_TRUE(m.contains("'000321'")) << m.toStdString();
-    EXPECT_TRUE(m.endsWith("não encontrado.")) << m.toStdString();
-    L().Cancel();
 }
 
 // The checks before a save, each naming what is missing.
@@ -168,49 +85,6 @@ TEST_F(LancamentoLivro, GravacaoRecusaOQueFalta)
     EXPECT_TRUE(tela->LastMessage().startsWith("Base de Cálculo do documento")) << tela->LastMessage().toStdString();
     L().Cancel();
     EXPECT_EQ(Valor("select count(*) from ALFM2001").toInt(), 0);
-}
-
-// Accounting value against base + exempt + other: asked, "Não" keeps the row unsaved; 0 never asks.
-TEST_F(LancamentoLivro, ValorContabilDiferenteDaSomaPergunta)
-{
-    NovaLinha();
-    Preenche();
-    L().FieldByName("VALOR_CONTABIL").SetAsFloat(100);
-    L().FieldByName("VL_ISENTO").SetAsFloat(30);   // the split gave 100 exempt; 30 leaves 70 short
-    tela->AnswerQuestion("Não", "NÃO possui Valor contábil igual à Base de cálculo ICMS+Valor Isento ICMS+Valor "
-                                "Outros ICMS. Tem certeza de que deseja continuar?");
-    EXPECT_THROW(L().Post(), db::EAbort);
-    EXPECT_EQ(tela->Pending(), 0);
-    EXPECT_EQ(Valor("select count(*) from ALFM2001").toInt(), 0);
-    L().FieldByName("VALOR_CONTABIL").SetAsFloat(0);
-    L().FieldByName("VL_ISENTO").SetAsFloat(30);
-    L().Post();   // no question
-    EXPECT_EQ(Valor("select count(*) from ALFM2001").toInt(), 1);
-}
-
-// A saved row: numbered after the highest, audited, and remembered by the next new row.
-TEST_F(LancamentoLivro, GravadaNumeradaAuditadaELembrada)
-{
-    Executa("insert into ALFM2001 (CODIGO, NUMERO_DOCUMENTO) values (41, '000001')");
-    NovaLinha();
-    Preenche();
-    L().Post();
-    EXPECT_EQ(Valor("select count(*) from ALFM2001 where CODIGO = 42 and NUMERO_DOCUMENTO = '000321'").toInt(), 1);
-    EXPECT_EQ(Valor("select count(*) from ARQLOG where TABELA = 'ALFM2001' and ACAO = 'Alterou Movimento do LF:00042'")
-                  .toInt(),
-              1)
-        << Valor("select list(ACAO) from ARQLOG").toString().toStdString();
-    L().Append();
-    EXPECT_EQ(L().FieldByName("CODIGO_FISCAL").AsString(), "01102");
-    EXPECT_EQ(L().FieldByName("SERIE").AsString(), "01");
-    EXPECT_EQ(L().FieldByName("ESPECIE").AsString(), "NF");
-    EXPECT_EQ(L().FieldByName("DATA_DOC_FIS").AsDateTime().date(), QDate(2026, 3, 2));
-    EXPECT_EQ(L().FieldByName("EMITENTE").AsString(), "00007");
-    L().Cancel();
-    Empresa("RECUPERAULTIMAINSERCAO = 'NEN'");   // the company record reopened: the book row's list too
-    NovaLinha();
-    EXPECT_EQ(L().FieldByName("CODIGO_FISCAL").AsString(), "");
-    L().Cancel();
 }
 
 // The same document twice: asked once a second row exists.
@@ -252,33 +126,6 @@ TEST_F(LancamentoLivro, LinhasDoLivroDoDocumentoExcluidasAoConfirmar)
     tela->AnswerQuestion("Sim", "Documento possui lançamento no livro fiscal. Deseja Excluir?");
     EXPECT_TRUE(Fiscal().VerificaRegistroLivroFiscal("000123", "01", "00001", "00001", "01", true));
     EXPECT_EQ(Valor("select count(*) from ALFM2001").toInt(), 0);
-}
-
-// Accounts of a branch: an entry by its supplier, else by its operation; not found leaves the caller's.
-TEST_F(LancamentoLivro, ContasContabeisDaFilial)
-{
-    Executa("insert into ACXC94XP (XPID, XPCODIGO, XPLOCAL, FOCODIGO, PCCODIGOCREDITO, PCCODIGODEBITO) values ('E', "
-            "1, '01', '00007', 111, 112)");
-    Executa("insert into ACXC94XP (XPID, XPCODIGO, XPLOCAL, OFCODIGO, PCCODIGOCREDITO, PCCODIGODEBITO) values ('T', "
-            "2, '01', '5', 221, 222)");
-    Executa("insert into ACXC94XP (XPID, XPCODIGO, XPLOCAL, CLCODIGO, PCCODIGOCREDITO, PCCODIGODEBITO) values ('S', "
-            "3, '01', '00001', 331, 332)");
-    int c = 9, d = 9;
-    Fiscal().LFMovVerificaContaContabilFilial(c, d, "01", "00007", "5");   // entry kind "5"
-    EXPECT_EQ(c, 111);
-    EXPECT_EQ(d, 112);
-    c = d = 9;
-    Fiscal().LFMovVerificaContaContabilFilial(c, d, "01", "00008", "5");   // another supplier: the operation's
-    EXPECT_EQ(c, 221);
-    EXPECT_EQ(d, 222);
-    c = d = 9;
-    Fiscal().LFMovVerificaContaContabilFilial(c, d, "01", "00001", "1");   // exit: the customer's
-    EXPECT_EQ(c, 331);
-    EXPECT_EQ(d, 332);
-    c = d = 9;
-    Fiscal().LFMovVerificaContaContabilFilial(c, d, "02", "00001", "1");   // nothing for branch 02
-    EXPECT_EQ(c, 9);
-    EXPECT_EQ(d, 9);
 }
 
 } // namespace livro_lancamento

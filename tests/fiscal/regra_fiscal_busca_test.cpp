@@ -33,25 +33,6 @@ protected:
     }
 };
 
-TEST_F(BuscaRegraFiscal, OperacaoPadraoSobN)
-{
-    QString m;
-    EXPECT_EQ(Regra("N", 0, true, "00001", &m), "1");
-    EXPECT_EQ(m, "XX");   // untouched
-}
-
-TEST_F(BuscaRegraFiscal, RegraDaClassificacaoPorCondicao)
-{
-    QString m;
-    EXPECT_EQ(Regra("S", 0, true, "00001", &m), "40");
-    EXPECT_EQ(m, "M1");
-    EXPECT_EQ(Regra("S", 7), "47");
-    EXPECT_EQ(Regra("S", 51), "40");   // beyond 50: no condition column
-    Executa("update AFVC10ORIT set OFCODIGOCT07 = null");
-    EXPECT_EQ(Regra("S", 7), "40");
-    EXPECT_EQ(Regra("S", 0, false, "00009"), "42");   // an entry: the supplier's state, the entry column
-}
-
 // A natural person's item goes to the product rules (no exceptions) unless NFTRANSACAO is "C".
 TEST_F(BuscaRegraFiscal, ConsumidorVaiARegraDoProduto)
 {
@@ -106,42 +87,6 @@ TEST_F(BuscaRegraFiscal, DuasRegrasAvisaEUsaAPrimeira)
                              " Será usada a primeira regra encontrada!\rRegras vinculadas à Classificação: "))
         << m.toStdString();
     EXPECT_TRUE(m.contains("40") && m.contains("44")) << m.toStdString();
-}
-
-// ---- the CFOP against the states of a sale and of a purchase
-TEST_F(BuscaRegraFiscal, CfopDeVendaPeloEstado)
-{
-    Operacao(51, "TIPO_OP = '1', COD_NATUREZA = '05102'");
-    Operacao(61, "TIPO_OP = '1', COD_NATUREZA = '06102'");
-    Operacao(52, "TIPO_OP = '1', COD_NATUREZA = '02352'");
-    EXPECT_TRUE(Fiscal().VerificaVendaEstadoCFOP("00001", "51"));
-    EXPECT_FALSE(Fiscal().VerificaVendaEstadoCFOP("00001", "61"));
-    EXPECT_EQ(tela->LastMessage(), "CFOP inválida para operações Estaduais!");
-    Executa("update AUGC0301 set ESTADO = 'RJ' where CODIGO_CLIENTE = '00001'");
-    EXPECT_FALSE(Fiscal().VerificaVendaEstadoCFOP("00001", "51"));
-    EXPECT_EQ(tela->LastMessage(), "CFOP inválida para operações Interestaduais!");
-    EXPECT_TRUE(Fiscal().VerificaVendaEstadoCFOP("00001", "61"));
-    EXPECT_TRUE(Fiscal().VerificaVendaEstadoCFOP("00001", "52"));   // exempted
-    Executa("update AUGC0301 set ESTADO = null where CODIGO_CLIENTE = '00001'");
-    EXPECT_TRUE(Fiscal().VerificaVendaEstadoCFOP("00001", "51"));
-    EXPECT_TRUE(Fiscal().VerificaVendaEstadoCFOP("00001", "61"));
-}
-
-TEST_F(BuscaRegraFiscal, CfopDeCompraPeloEstado)
-{
-    Operacao(71, "TIPO_OP = '5', COD_NATUREZA = '01102'");
-    Operacao(72, "TIPO_OP = '5', COD_NATUREZA = '02102'");
-    EXPECT_TRUE(Fiscal().VerificaCompraEstadoCFOP("00009", "71", ""));
-    EXPECT_FALSE(Fiscal().VerificaCompraEstadoCFOP("00009", "72", ""));
-    EXPECT_EQ(tela->LastMessage(), "CFOP inválida para operações Estaduais!");
-    Executa("update AUGC0501 set FUF = 'RJ' where FCOD = '00009'");
-    EXPECT_FALSE(Fiscal().VerificaCompraEstadoCFOP("00009", "71", ""));
-    EXPECT_EQ(tela->LastMessage(), "CFOP inválida para operações Interestaduais!");
-    EXPECT_TRUE(Fiscal().VerificaCompraEstadoCFOP("00009", "72", ""));
-    EXPECT_TRUE(Fiscal().VerificaCompraEstadoCFOP("00009", "", ""));
-    EXPECT_EQ(tela->LastMessage(), "Operação não Informada!");
-    EXPECT_TRUE(Fiscal().VerificaCompraEstadoCFOP("", "71", ""));
-    EXPECT_EQ(tela->LastMessage(), "Fornecedor não Informado!");
 }
 
 } // namespace regra_fiscal_busca

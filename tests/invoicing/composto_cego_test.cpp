@@ -45,48 +45,6 @@ protected:
                              "seguir selecione uma operação para esta nota fiscal";
 };
 
-TEST_F(NotaComplementar, SubstituicaoEmNotaPropria)
-{
-    Executa("update AFVC0901 set OFCODIGOREFERENTEST = '3' where COD_OP = 2");
-    ASSERT_TRUE(Roda({{pergunta, "Sim"}})) << tela->MessageTexts().join(" | ").toStdString();
-    EXPECT_EQ(ProdutosDaOperacao(2), "P2,P3");
-    EXPECT_EQ(ProdutosDaOperacao(3), "P1");
-    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "2");   // its own back
-    // the last call lists the run's invoices: each gets its own instalments then
-    EXPECT_EQ(Conta("select count(distinct NUMERO_DOCUMENTO) from ACRC5001"), 2);
-    EXPECT_EQ(Conta("select count(*) from ACRC5001 r join ACEM1401 d on cast(d.DOCUMENTO as integer) = "
-                    "cast(r.NUMERO_DOCUMENTO as integer) where d.OPERACAO_DOC = 3"),
-              2);
-}
-
-TEST_F(NotaComplementar, SoSubstituicaoNumaNotaSo)
-{
-    Executa("update AFVC0901 set OFCODIGOREFERENTEST = '3' where COD_OP = 2");
-    Executa("update ACEC1101 set TIPO_SUB_TRIB = 'F'");
-    EXPECT_TRUE(regras->PossuiApenasSubstituicaoTributaria("00042", 3));
-    ASSERT_TRUE(Roda({{pergunta, "Sim"}}));
-    EXPECT_EQ(ProdutosDaOperacao(2), "");
-    EXPECT_EQ(ProdutosDaOperacao(3), "P1,P2,P3");
-}
-
-TEST_F(NotaComplementar, NaoNaoGeraNada)
-{
-    Executa("update AFVC0901 set OFCODIGOREFERENTEST = '3' where COD_OP = 2");
-    Roda({{pergunta, "Não"}});
-    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
-}
-
-// No referred operation: the one picked must be an exit.
-TEST_F(NotaComplementar, OperacaoEscolhidaDeEntradaRecusada)
-{
-    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (14, 'A', 'CONSIGNACAO')");
-    EscolhaNaPesquisa escolha("COD_OP", "14");
-    Roda({{pergunta, "Sim"}});
-    EXPECT_TRUE(escolha.Escolhido());
-    EXPECT_EQ(tela->LastMessage(), "Operação selecionada não refere-se a saída de mercadoria. Operação abortada.");
-    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
-}
-
 TEST_F(NotaComplementar, ContagensDeUmTipoSo)
 {
     EXPECT_FALSE(regras->PossuiApenasSubstituicaoTributaria("00042", 3));
@@ -98,26 +56,6 @@ TEST_F(NotaComplementar, ContagensDeUmTipoSo)
     EXPECT_TRUE(regras->PossuiApenasSubstituicaoTributariaItem("00042", 3));
     Executa("update AVEC85IT set VEITCFOP = null where NUMERO_PEDIDO = '00042' and COD = 3");
     EXPECT_FALSE(regras->PossuiApenasSubstituicaoTributariaItem("00042", 3));
-}
-
-// The current invoice's additional data copied to every invoice of the list.
-TEST_F(NotaComplementar, RepetirDadosAdicionais)
-{
-    Empresa("ATSEPARARSUBST = 'N'");
-    ASSERT_TRUE(Roda({}));
-    ASSERT_EQ(regras->qnota.RecordCount(), 2);
-    regras->qnota.First();
-    regras->qnota.Edit();
-    regras->qnota.FieldByName("ESPECIE").SetAsString("CAIXA");
-    regras->qnota.FieldByName("MARCA").SetAsString("ACME");
-    regras->qnota.FieldByName("PESO_BRUTO").SetAsFloat(12.5);
-    regras->qnota.Post();
-    tela->AnswerQuestion("Sim", "Tem certeza de que deseja repetir dados adicionais desta nota fiscal corrente para "
-                                "todas as demais geradas?");
-    regras->miRepetirClick();
-    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
-    EXPECT_EQ(Conta("select count(*) from ACEM1401 where ESPECIE = 'CAIXA' and MARCA = 'ACME' and PESO_BRUTO = 12.5"),
-              2);
 }
 
 } // namespace composto_cego

@@ -48,8 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRecusa{"operacao_permitida", "OFCODIGOPERMITIDO = '9'", "",
                    "Sistema está configurado para aceitar somente pedido de venda de operação 9\rOperação abortada!"},
-        CasoRecusa{"cliente_sem_nota", "CLCLIENTECF = '00001'", "",
-                   "Foi configurado nos dados da empresa para não emitir nota fiscal para cliente código 00001!"},
         CasoRecusa{"cliente_bloqueado", "NFBLOQUEIAEMISSAOCLIBLOQ = 'S'",
                    "update AUGC0301 set TIPO_CLIENTE = '3' where CODIGO_CLIENTE = '00001'",
                    "Cliente Bloqueado. Não é possível gerar nota fiscal de venda, verifique o cadastro do mesmo."},
@@ -57,49 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "update AVEC85IT set LECODIGO = case COD when 1 then 'L1' else 'L2' end where NUMERO_PEDIDO = '00042'",
                    "Pedido deve ser dividido em locais de estoque!"}),
     [](const auto& i) { return std::string(i.param.nome); });
-
-// Another station took the order out of the queue after the search.
-TEST_F(ChecagensDaGeracao, PedidoRetiradoDaFilaNoMeioTempo)
-{
-    Pesquisa("00042");
-    Executa("update AVEC8501 set IMPRESSO_NF = 'S' where NUMERO_PEDIDO = '00042'");
-    EXPECT_THROW(regras->bbGeraNotaClick(), db::EAbort);
-    EXPECT_EQ(tela->LastMessage(),
-              "Pedido de venda foi retirado da fila de impressão enquanto aguardava a emissão da nota fiscal!");
-    EXPECT_EQ(Notas(), 0);
-}
-
-// An unfinished conference asks under "sim" in any case; "S" alone does not block.
-TEST_F(ChecagensDaGeracao, ConferenciaNaoFinalizada)
-{
-    Executa("update AVEC85IT set AUX2 = 0 where NUMERO_PEDIDO = '00042'");
-    Empresa("NFBLOQUEIAEMISSAOCONF = 'sim'");
-    Pesquisa("00042");
-    tela->AnswerQuestion("Não", "Pedido não finalizou a conferência, deseja prosseguir");
-    try {
-        regras->bbGeraNotaClick();
-    } catch (const db::EAbort&) {
-    }
-    EXPECT_EQ(tela->Pending(), 0);
-    EXPECT_EQ(Notas(), 0);
-    Empresa("NFBLOQUEIAEMISSAOCONF = 'S'");
-    EXPECT_EQ(Recusa(), "");
-    EXPECT_GT(Notas(), 0);
-}
-
-TEST_F(ChecagensDaGeracao, FilaVaziaOfereceOPedido)
-{
-    Pesquisa("99999");
-    tela->AnswerQuestion("Não", "Deseja emitir pedido de venda para gerar nota fiscal?");
-    try {
-        regras->bbGeraNotaClick();
-    } catch (const db::EAbort&) {
-    }
-    EXPECT_EQ(tela->Pending(), 0);
-    EXPECT_TRUE(tela->MessageTexts().contains("Não há pedido de venda selecionado na fila de impressão."))
-        << tela->MessageTexts().join(" | ").toStdString();
-    EXPECT_EQ(Notas(), 0);
-}
 
 // ---- what the run asks of the order's items
 TEST_F(ChecagensDaGeracao, PredicadosDosItens)

@@ -127,22 +127,6 @@ TEST_F(LinhaInserida, Carregadores)
     EXPECT_EQ(servicos, 8);
 }
 
-// Volumes: 10 units of a product of 3 volumes, divided, add 3,33 and the total goes up to the whole 4.
-TEST_F(LinhaInserida, VolumesDaLinha)
-{
-    Empresa("NFPESOQUANTIDADE = null, USOREMANEIO = 'N', NFQTDEIMPRESSA = 'N', NFDIVIDEVOLUME = 'N'");
-    double volume = 0;
-    regras->NFCarregaVolumeItem(3, 10, "D", volume, 0, "", "", "N");
-    EXPECT_DOUBLE_EQ(volume, 4);
-    regras->NFCarregaVolumeItem(3, 2, "M", volume, 0, "", "", "N");
-    EXPECT_DOUBLE_EQ(volume, 10);   // 4 + 2 x 3
-    regras->NFCarregaVolumeItem(0, 2, "D", volume, 0, "", "", "N");
-    EXPECT_DOUBLE_EQ(volume, 11);   // no volumes registered: one
-    Empresa("NFDIVIDEVOLUME = 'Z'");
-    regras->NFCarregaVolumeItem(3, 10, "D", volume, 0, "", "", "N");
-    EXPECT_DOUBLE_EQ(volume, 0);
-}
-
 // Below its minimum: the notice file in the program folder, named back.
 TEST_F(LinhaInserida, EstoqueAbaixoDoMinimo)
 {

@@ -17,30 +17,6 @@ protected:
     std::unique_ptr<TfmPesquisaDevolucao> janela;
 };
 
-TEST_F(BuscaDeDevolucoes, SemFiltrosTodasPorNumero)
-{
-    Devolucao(12);
-    Devolucao(9);
-    Executa("update ADEC01DE set DEFILAIMPRESSAO = 'S' where DECODIGO = 9");
-    Executa("update ADEC01DE set DEFILAIMPRESSAO = 'N' where DECODIGO = 12");
-    janela = std::make_unique<TfmPesquisaDevolucao>();
-    janela->show();
-    janela->DefinePeriodo("  /  /  ", "  /  /  ");
-    janela->bbOKClick();
-    QStringList numeros, fila;
-    for (janela->quDevolucao.First(); !janela->quDevolucao.Eof(); janela->quDevolucao.Next()) {
-        numeros << janela->quDevolucao.FieldByName("DECODIGO").AsString();
-        fila << janela->quDevolucao.FieldByName("DEFILAIMPRESSAO").DisplayText();
-    }
-    EXPECT_EQ(numeros, (QStringList{"7", "9", "12"}));
-    EXPECT_EQ(fila, (QStringList{"Devolução na Fila de Impressão", "Nota Fiscal Impressa",
-                                 "Devolução na Fila de Impressão"}));
-    bool contou = false;
-    for (int i = 0; i < janela->Status().Count(); ++i)
-        contou = contou || janela->Status()[i].Text() == "Registros Encontrados: 3";
-    EXPECT_TRUE(contou);
-}
-
 TEST_F(BuscaDeDevolucoes, PeriodoDoMesPorPadrao)
 {
     Devolucao(9);

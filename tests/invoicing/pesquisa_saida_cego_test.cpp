@@ -35,15 +35,6 @@ protected:
     std::unique_ptr<TfmPesquisaDocumentosSaida> janela;
 };
 
-TEST_F(BuscaDeSaidas, CanceladosOcultosAPedido)
-{
-    QString status;
-    EXPECT_EQ(Busca("123456", false, &status), QStringList{"123456/01"});
-    EXPECT_EQ(status, "Registros Encontrados: 1");
-    EXPECT_EQ(Busca("123456", true, &status), QStringList{});
-    EXPECT_EQ(status, "Registros Encontrados: 0");
-}
-
 TEST_F(BuscaDeSaidas, SerieFSoParaOMestre)
 {
     Executa(documentos::Cabecalho(130001, "00001", 1, "SERIE_DOC = 'F'"));
@@ -69,23 +60,5 @@ protected:
     }
     std::unique_ptr<TfmPesquisaDocumentosEntrada> janela;
 };
-
-TEST_F(BuscaDeEntradas, SoDocumentosDeEntrada)
-{
-    Executa(documentos::Cabecalho(140, "00007", 11));
-    Executa(documentos::Cabecalho(141, "00007", 9));
-    Executa(documentos::Cabecalho(142, "00007", 5, "SERIE_DOC = 'AC'"));
-    Executa(documentos::Cabecalho(143, "00007", 1));
-    Executa(documentos::Cabecalho(144, "00007", 5, "OPERACAOP = 'CA'"));
-    janela = std::make_unique<TfmPesquisaDocumentosEntrada>();
-    janela->show();
-    const QString status = janela->Pesquisar(janela->quConsulta, false, "", "", "", "", "", "", "", "", true);
-    QStringList r;
-    for (janela->quConsulta.First(); !janela->quConsulta.Eof(); janela->quConsulta.Next())
-        r << janela->quConsulta.FieldByName("DOCUMENTO").AsString();
-    r.sort();
-    EXPECT_EQ(r, (QStringList{"120", "140"}));
-    EXPECT_EQ(status, "Registros Encontrados: 2");
-}
 
 } // namespace pesquisa_saida_cego

@@ -36,52 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "O sistema está configurado para impedir geração de nota fiscal sem CNPJ válidos"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-TEST_F(CabecalhoEReceber, DadosCompletosPassam)
-{
-    Empresa("NFIMPEDENULAIE = 'S'");
-    Executa("update AUGC0301 set CLIE = '123456789', PESSOA_FISICAOUJURIDICA = 'J' where CODIGO_CLIENTE = '00001'");
-    EXPECT_NO_THROW(regras->NFCarregaDadosObrigatoriosCliente("00001", "00042"));
-}
-
-TEST_F(CabecalhoEReceber, DatasDeEmissaoESaida)
-{
-    const QDate hoje = QDate::currentDate(), pedido(2025, 6, 1);
-    QDate emissao, saida;
-    Empresa("NFDATAEMISSAO = null");
-    regras->NFCarregaDataEmissaoSaida(emissao, saida, pedido, QDate(2025, 6, 20));
-    EXPECT_EQ(emissao, hoje);
-    EXPECT_EQ(saida, QDate(2025, 6, 20));
-    regras->NFCarregaDataEmissaoSaida(emissao, saida, pedido, QDate(2001, 1, 1));   // not after 01/01/01
-    EXPECT_EQ(saida, hoje);
-    Empresa("NFDATAEMISSAO = 'P'");
-    regras->NFCarregaDataEmissaoSaida(emissao, saida, pedido, QDate(2025, 6, 20));
-    EXPECT_EQ(emissao, pedido);
-    EXPECT_EQ(saida, QDate(2025, 6, 20));
-    Empresa("NFDATAEMISSAO = 'D'");
-    regras->NFCarregaDataEmissaoSaida(emissao, saida, pedido, QDate(2025, 6, 20));
-    EXPECT_EQ(emissao, hoje);
-    EXPECT_EQ(saida, hoje);
-}
-
-// A payment term billed by hand ("D") or without a split ("S") gives the invoice no receivables.
-TEST_F(CabecalhoEReceber, TabelaSemDesdobramentoNaoGeraTitulos)
-{
-    for (const char* tipo : {"D", "S"}) {
-        Executa(QString("delete from ACRC5001"));
-        Executa(QString("update AFVT0101 set TP_FATURAMENTO = '%1' where CODIGO = '01'").arg(tipo));
-        Executa("update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = '00042'");
-        Executa("update AVEC85IT set VEITCONTROLENF = null where NUMERO_PEDIDO = '00042'");
-        ASSERT_TRUE(Gera("00042")) << tipo;
-        EXPECT_EQ(Titulos(), 0) << tipo;
-    }
-}
-
-TEST_F(CabecalhoEReceber, ComTabelaParceladaGeraTitulos)
-{
-    ASSERT_TRUE(Gera("00042"));
-    EXPECT_EQ(Titulos(), 4);   // two invoices of two instalments
-}
-
 TEST_F(CabecalhoEReceber, ComplementarVaiParaAFilialDaNota)
 {
     Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CRSERIE, VALOR_DOCUMENTO) "

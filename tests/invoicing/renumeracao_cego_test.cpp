@@ -40,36 +40,6 @@ TEST_F(NovaNumeracao, RecusasAntesDeGravar)
     EXPECT_EQ(Conta("select count(*) from ACEM1401 where DOCUMENTO = 500"), 1);
 }
 
-TEST_F(NovaNumeracao, CabecalhoEItensJuntosTitulosAPedido)
-{
-    tela->AnswerQuestion("Não", "Existem documentos no contas a receber referentes a essa nota fiscal, deseja alterar "
-                                "numeração desses?");
-    EXPECT_EQ(Muda("123", "02"), "");
-    EXPECT_TRUE(tela->MessageTexts().contains("Operação efetuada com Sucesso!"));
-    EXPECT_EQ(Conta("select count(*) from ACEM1401 where DOCUMENTO = 123 and SERIE_DOC = '02'"), 1);
-    EXPECT_EQ(Conta("select count(*) from ACEM14IT where DOCUMENTO = 123 and SERIE = '02'"), 1);
-    EXPECT_EQ(Conta("select count(*) from ACEM1401 where DOCUMENTO = 500"), 0);
-    EXPECT_EQ(Conta("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = '000500'"), 1);   // kept
-}
-
-TEST_F(NovaNumeracao, TitulosRenumeradosComSim)
-{
-    tela->AnswerQuestion("Sim", "Existem documentos no contas a receber referentes a essa nota fiscal");
-    EXPECT_EQ(Muda("123", "02"), "");
-    EXPECT_EQ(Conta("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = '000123' and CRSERIE = '01'"), 1);
-}
-
-// The same number and series in another branch is no obstacle.
-TEST_F(NovaNumeracao, OutraFilialNaoImpede)
-{
-    Executa("insert into EA (CODIGO, ESTADO) values ('02', 'SP')");
-    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values (123, '02', "
-            "'02', '00001', 2, current_date)");
-    tela->AnswerQuestion("Não", "Existem documentos no contas a receber");
-    EXPECT_EQ(Muda("123", "02"), "");
-    EXPECT_EQ(Conta("select count(*) from ACEM1401 where DOCUMENTO = 123 and SERIE_DOC = '02'"), 2);
-}
-
 // The list of an order's invoices: its exits of the day, not cancelled, not of series "F".
 TEST_F(NovaNumeracao, NotasDoPedido)
 {

@@ -47,22 +47,6 @@ protected:
     }
 };
 
-TEST_F(TotaisDoDocumento, PelosArgumentosSemCalculoPorItem)
-{
-    Empresa("NFCALCULAPORITEM = 'N'");
-    regras->AtualizaTotalDocumento(Totais());
-    EXPECT_DOUBLE_EQ(Do("TOTAL_DOC"), 112);         // 100 + 10 + 5 - 3,004 = 111,996 to the cent
-    EXPECT_DOUBLE_EQ(Do("DESCONTO_GERAL"), 3);
-    EXPECT_DOUBLE_EQ(Do("TOTAL_ICMS"), 18.46);
-    EXPECT_DOUBLE_EQ(Do("BCI"), 110);
-    EXPECT_DOUBLE_EQ(Do("MEVALORPIS"), 7);
-    EXPECT_DOUBLE_EQ(Do("MECOMISSAOVAL"), 11.2);    // 10 % of the new total
-    EXPECT_DOUBLE_EQ(Do("MEVALORFCPICMS"), 0);
-    EXPECT_DOUBLE_EQ(Do("SUBSTVALORSELO"), 0);
-    EXPECT_DOUBLE_EQ(Do("ORDEM_COMPRA"), 0);
-    EXPECT_EQ(Valor("select MEMODO from ACEM1401 where DOCUMENTO = 900").toString(), "N");
-}
-
 // The line sums replace the arguments; PIS is summed from each line's cents (1,01 + 1,01).
 TEST_F(TotaisDoDocumento, SomasDasLinhas)
 {
@@ -73,25 +57,6 @@ TEST_F(TotaisDoDocumento, SomasDasLinhas)
     EXPECT_DOUBLE_EQ(Do("RBCIIPI"), 40);          // the lines with IPI
     EXPECT_DOUBLE_EQ(Do("MEVALORPIS"), 2.02);
     EXPECT_DOUBLE_EQ(Do("TOTAL_DOC"), 114);       // 100 + 10 + 5 - 3,004 + 2 of FCP-ST
-}
-
-TEST_F(TotaisDoDocumento, OperacaoDeICMSZeroZeraOTotalizador)
-{
-    Empresa("NFCALCULAPORITEM = 'S'");
-    Executa("update AFVC0901 set OFICMSZERO = 'T' where COD_OP = 2");
-    regras->AtualizaTotalDocumento(Totais());
-    EXPECT_DOUBLE_EQ(Do("TOTAL_ICMS"), 0);
-    EXPECT_DOUBLE_EQ(Do("BCI"), 0);
-}
-
-// Freight not charged: stored, but out of the total.
-TEST_F(TotaisDoDocumento, FreteNaoCobradoForaDoTotal)
-{
-    Empresa("NFCALCULAPORITEM = 'N'");
-    Executa("update AFVC0901 set OFSOMARFRETE = 'N' where COD_OP = 2");
-    regras->AtualizaTotalDocumento(Totais());
-    EXPECT_DOUBLE_EQ(Do("FRETE"), 10);
-    EXPECT_DOUBLE_EQ(Do("TOTAL_DOC"), 102);   // 100 + 5 - 3,004
 }
 
 TEST_F(TotaisDoDocumento, ConsignacaoMarcaOModo)

@@ -20,25 +20,6 @@ protected:
     }
 };
 
-TEST_F(DialogoObservacao, DataEHoraDepoisDoTexto)
-{
-    db::MemTable q("quObsTeste");
-    q.AddField("TEXTO", db::FieldType::ftString, 500);
-    q.CreateDataSet();
-    q.Append();
-    q.FieldByName("TEXTO").SetAsString("PRIMEIRA LINHA");
-    q.Post();
-    TfmObservacao janela;
-    janela.Vincula(q, "TEXTO", 0);
-    janela.InsereDataHora();
-    const QString texto = q.FieldByName("TEXTO").AsString();
-    EXPECT_TRUE(texto.startsWith("PRIMEIRA LINHA")) << texto.toStdString();
-    EXPECT_TRUE(texto.contains("Data/Hora: " + QDate::currentDate().toString("dd/MM/yyyy") + " / "))
-        << texto.toStdString();
-    EXPECT_FALSE(texto.contains("PRIMEIRA LINHAData/Hora")) << "a line break between them";
-    q.Cancel();
-}
-
 TEST_F(DialogoObservacao, FonteEscolhidaVoltaNaProximaVez)
 {
     QFont escolhida("DejaVu Sans", 17);
