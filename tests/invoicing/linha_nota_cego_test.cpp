@@ -59,6 +59,19 @@ TEST_F(LinhaInserida, GravadaComOQueARotinaAcerta)
     EXPECT_DOUBLE_EQ(Estoque(), 97);   // an exit of 3 from 100
 }
 
+// With a location, the location's average cost, even when it is 0.
+TEST_F(LinhaInserida, CustoMedioDoLocal)
+{
+    Executa("update ACEC1101 set PRCUSTOMEDIO = 4.5 where CODIGO = 'P1'");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('L1', 'LOJA', '01')");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POPRECOMEDIO) values ('P1', 'L1', 0)");
+    LinhaNotaFiscal l = Linha();
+    l.local = "L1";
+    regras->InseriItemNotaFiscal(l);
+    EXPECT_DOUBLE_EQ(Coluna("MEITCUSTOMEDIO").toDouble(), 0);
+    EXPECT_EQ(Coluna("LECODIGO").toString(), "L1");
+}
+
 struct CasoMovimento {
     const char* nome;
     const char* movimento;
