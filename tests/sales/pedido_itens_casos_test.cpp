@@ -1,0 +1,449 @@
+// Checks of the item entry by product code, the item's operation and its prices, each case's expected value
+// worked out by hand beside it.
+#include "BancoVendas.h"
+#include "core/uSessao.h"
+#include "platform/db/Errors.h"
+#include "platform/os/Protect.h"
+#include "sales/dmVendas.h"
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+class CasosItens : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, TIPO_CLIENTE, CLIE) values ('00001', 'Ana', 'SP', '1', '123')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, ASSUME_ICMS_SN, VAL_ITEM_IPI, ICMS) values "
+                "(2, '2', 'VENDA', 'S', 'S', 12)");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, ASSUME_ICMS_SN, VAL_ITEM_IPI, ICMS) values "
+                "(3, '2', 'VENDA B', 'N', 'N', 7)");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (4, '2', 'VENDA C')");
+        Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL) values ('01', 'A VISTA', 1, '0')");
+        Produto("P1", "PCO_VENDA, ESTOQUE, PERCENTUAL_ICMS, AIQ_IPI", "10, 100, 18, 5");
+        Empresa("ACEITA_NEGATIVO = 'S', UGDESABILITARESERVA = 'A', UGOFERECEKIT = 'N', PVDESCONTOPRCL = null, "
+                "AT_PRECO_VENDA = null, PVTRUNCAVALOR = null, PVPCOANTERIOR = null, PVCONTACOMISSAO = null, "
+                "PVUSUARIOVENDEDOR = null, NFBLOQUEARUFOPERACAO = null, PVIMPOSTO = null, PRCADASTRO = null, "
+                "UGESPECIFICOEMPRESA = 0, LECODIGOPREF = null, LOCALESTOQUE = null, PRGRUPODESCONTO = null");
+        Pedido("00042");
+    }
+    void Produto(const QString& codigo, const QString& colunas = {}, const QString& valores = {})
+    {
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA" + (colunas.isEmpty() ? QString() : ", " + colunas) +
+                ") values ('" + codigo + "', 'Produto " + codigo + "', 'UN'" + (valores.isEmpty() ? QString() : ", " + valores) +
+                ")");
+    }
+    void Pedido(const QString& numero, const QString& colunas = {}, const QString& valores = {})
+    {
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
+                "DATA_EMISSAO, BAIXA" + colunas + ") values ('" + numero + "', '01', '0', '00001', '2', '01', "
+                "current_date - 3, 'F'" + valores + ")");
+        Vendas().CarregaPedidoVenda(numero);
+    }
+    db::Query& I() { return Vendas().quVendaItem; }
+    db::Field& Campo(const char* c) { return I().FieldByName(c); }
+    // A new item with the product typed (the entry's failure path may end the insert).
+    void NovoItem(const QString& produto)
+    {
+        I().Append();
+        try {
+            Campo("CODIGO").SetAsString(produto);
+        } catch (const db::EAbort&) {
+        }
+    }
+    void Cancela()
+    {
+        if (I().State() != db::DataSetState::dsBrowse)
+            I().Cancel();
+    }
+};
+
+// ---------------------------------------------------------------- new item and product entry
+TEST_F(CasosItens, ItemSemPedidoRecusado)
+{
+    Vendas().CarregaPedidoVenda({});
+    EXPECT_ANY_THROW(I().Append());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Informe os dados do pedido."));
+}
+
+TEST_F(CasosItens, PadroesDoItemNovo)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FCOMISSAO) values ('00007', 'Vend', 'V', 4)");
+    Executa("update AVEC8501 set CODIGO_VENDEDOR = '00007'");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('009', 'Outra', '02')");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('005', 'Loja', '01')");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('007', 'Loja 2', '01')");
+    Empresa("PVUSUARIOVENDEDOR = 'C', LOCALESTOQUE = 'S', PVPARCIALUNICO = 'S'");
+    Vendas().CarregaPedidoVenda("00042");
+    I().Append();
+    EXPECT_EQ(Campo("DATA_EMISSAO").AsDateTime().date(), QDate::currentDate().addDays(-3));
+    EXPECT_EQ(Campo("AOCODIGO").AsInteger(), 0);
+    EXPECT_EQ(Campo("VEITLIBERAPRODUCAO").AsString(), "S");
+    EXPECT_EQ(Campo("VEITENTREGA").AsString(), "I");
+    for (const char* c : {"VEITFOTO", "VEITTOTALALTERADO", "VEITENCOMENDACONF", "VEITENCOMENDASIT", "VEITQUANTIDADEALTERADA"})
+        EXPECT_EQ(Campo(c).AsString(), "N") << c;
+    EXPECT_DOUBLE_EQ(Campo("QUANTIDADE").AsFloat(), 1.0);          // ACEITA_NEGATIVO "S"
+    EXPECT_DOUBLE_EQ(Campo("VEITENTREGATOTAL").AsFloat(), 1.0);    // and PVPARCIALUNICO "S"
+    EXPECT_EQ(Campo("LECODIGO").AsString(), "005");                // the branch's first location
+    EXPECT_EQ(Campo("FOCODIGOVENDEDOR").AsString(), "00007");
+    EXPECT_DOUBLE_EQ(Campo("VEITCOMISSAO").AsFloat(), 4.0);
+    I().Cancel();
+}
+
+TEST_F(CasosItens, DadosDoProdutoNoItem)
+{
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('G01', 'Grupo Um')");
+    Produto("P2", "PCO_VENDA, PCO_CUSTO, ESTOQUE, QTDE_PRODUCAO, PERCENTUAL_ICMS, AIQ_IPI, GRUPO, OFCODIGO, DESCONTO",
+            "20, 8, 50, 5, 18, 10, 'G01', '4', 3");
+    NovoItem("P2");
+    EXPECT_EQ(Campo("DESCRICAO").AsString(), "Produto P2");
+    EXPECT_EQ(Campo("VEITUNIDADE").AsString(), "UN");
+    EXPECT_EQ(Campo("GRCODIGO").AsString(), "G01");
+    EXPECT_EQ(Campo("DESCRICAOGRUPO").AsString(), "Grupo Um");
+    EXPECT_DOUBLE_EQ(Campo("ESTOQUE").AsFloat(), 45.0);            // 50 less 5 reserved
+    EXPECT_DOUBLE_EQ(Campo("RESERVADO").AsFloat(), 5.0);
+    EXPECT_DOUBLE_EQ(Campo("VEITCUSTO").AsFloat(), 8.0);
+    EXPECT_DOUBLE_EQ(Campo("ICMS").AsFloat(), 18.0);               // the operation assumes the product's ICMS
+    EXPECT_DOUBLE_EQ(Campo("IPI").AsFloat(), 10.0);                // VAL_ITEM_IPI not "N"
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 3.0);            // the product's discount
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 20.0);
+    EXPECT_DOUBLE_EQ(Campo("VEITVALORORIGINAL").AsFloat(), 20.0);
+    EXPECT_DOUBLE_EQ(Campo("VEITVALORUNITARIOIPI").AsFloat(), 22.0);   // 20 x 1,10
+    EXPECT_EQ(Campo("VEITCFOP").AsString(), "4");                  // the product's operation
+    I().Cancel();
+    // an operation that does not assume the product's ICMS gives its own; no IPI under VAL_ITEM_IPI "N"
+    Executa("update AVEC8501 set OPERACAO = '3'");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P2");
+    EXPECT_DOUBLE_EQ(Campo("ICMS").AsFloat(), 7.0);
+    EXPECT_DOUBLE_EQ(Campo("IPI").AsFloat(), 0.0);
+    EXPECT_DOUBLE_EQ(Campo("VEITVALORUNITARIOIPI").AsFloat(), 20.0);
+    I().Cancel();
+}
+
+TEST_F(CasosItens, ProdutosRecusadosNaoFicamNoItem)
+{
+    Produto("P8", "PCO_VENDA, PRATIVO", "10, 'N'");
+    Produto("P9", "PCO_VENDA, PRIMUNE", "10, 'S'");
+    struct Caso { const char* produto; const char* texto; };
+    const Caso casos[] = {
+        {"NAOEXISTE", "Produto não cadastrado."},
+        {"P8", "Produto está inativo."},
+        {"P9", "Cliente não possui inscrição GP para venda de produtos com imunidade!"},
+    };
+    for (const Caso& c : casos) {
+        tela->Clear();
+        NovoItem(c.produto);
+        EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8(c.texto))) << c.produto << ": "
+                                                                               << tela->MessageTexts().join(" / ").toStdString();
+        // nothing of the entry survives: the code blank, the changes cancelled
+        EXPECT_TRUE(I().State() == db::DataSetState::dsBrowse || Campo("CODIGO").AsString().trimmed().isEmpty()) << c.produto;
+        Cancela();
+        EXPECT_EQ(I().RecordCount(), 0) << c.produto;
+    }
+}
+
+TEST_F(CasosItens, ProdutoDaListaDoCliente)
+{
+    Empresa("CLAPENASPERMITIDO = 'S'");
+    NovoItem("P1");
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Produto não permitido para esse cliente.")));
+    Cancela();
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, CLCODIGO) values ('P1', 1, '00001')");
+    tela->Clear();
+    NovoItem("P1");
+    EXPECT_EQ(Campo("CODIGO").AsString(), "P1");
+    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->LastMessage().toStdString();
+    Cancela();
+}
+
+// PVCONTACOMISSAO "1": the product's commission capped by the parent group's and the seller's, when above 0.
+TEST_F(CasosItens, ComissaoComTetos)
+{
+    Empresa("PVCONTACOMISSAO = '1'");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00007', 'Vend', 'V')");
+    Executa("update AVEC8501 set CODIGO_VENDEDOR = '00007'");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, COMISSAO) values ('PAI', 'Pai', '0')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, GRCODIGOPAI) values ('G01', 'Filho', 'PAI')");
+    struct Caso { double produto; const char* grupo; double vendedor; double esperado; };
+    const Caso casos[] = {{5, "3", 0, 3}, {5, "0", 4, 4}, {2, "3", 4, 2}};
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString p = QString("C%1").arg(++n);
+        Produto(p, "PCO_VENDA, GRUPO, COMISSAO", QString("10, 'G01', %1").arg(c.produto));
+        Executa(QString("update ACEC1201 set COMISSAO = '%1' where CODIGO = 'PAI'").arg(c.grupo));
+        Executa(QString("update AUGC0501 set FCOMISSAO = %1 where FCOD = '00007'").arg(c.vendedor));
+        Vendas().CarregaPedidoVenda("00042");
+        NovoItem(p);
+        EXPECT_DOUBLE_EQ(Campo("VEITCOMISSAO").AsFloat(), c.esperado) << c.produto << " " << c.grupo << " " << c.vendedor;
+        Cancela();
+    }
+}
+
+TEST_F(CasosItens, DisponivelDoConjunto)
+{
+    Empresa("GPPESQPRODCALCULO = 'M'");
+    Produto("K1", "PCO_VENDA, COM_FAB_S_FS, ESTOQUE", "10, '2', 0");
+    Executa("update ACEC1101 set UNIDADE_MEDIDA = 'CJ' where CODIGO = 'K1'");
+    Produto("C1", "ESTOQUE, QTDE_PRODUCAO", "12, 2");   // 10 available
+    Produto("C2", "ESTOQUE, QTDE_PRODUCAO", "7, 0");    // 7 available
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('K1', 1, 'C1', 2)");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('K1', 2, 'C2', 3)");
+    NovoItem("K1");
+    EXPECT_DOUBLE_EQ(Campo("ESTOQUE").AsFloat(), 2.0);   // min(10 / 2, 7 / 3 = 2,33) cut to 2
+    Cancela();
+}
+
+TEST_F(CasosItens, ProdutoPorNumeroNoCliente5)
+{
+    Empresa("UGESPECIFICOEMPRESA = 5");
+    Produto("00123", "PCO_VENDA", "10");
+    NovoItem("0123");
+    EXPECT_EQ(Campo("CODIGO").AsString(), "00123");
+    Cancela();
+    tela->Clear();
+    NovoItem("ABC");
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Produto não cadastrado.")));
+    Cancela();
+}
+
+TEST_F(CasosItens, LocalEntregaETextosDoItem)
+{
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('005', 'Loja', '01')");
+    NovoItem("P1");
+    EXPECT_ANY_THROW(Campo("LECODIGO").SetAsString("999"));
+    EXPECT_EQ(tela->LastMessage(), "Local inválido");
+    Campo("LECODIGO").SetAsString("005");
+    EXPECT_EQ(Campo("LECODIGO").AsString(), "005");
+    EXPECT_ANY_THROW(Campo("VEITENTREGA").SetText("e"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Só é possível escolher a opção entregue após emitir nota fiscal do pedido!"));
+    Campo("VEITENTREGA").SetText("f");
+    EXPECT_EQ(Campo("VEITENTREGA").AsString(), "F");
+    struct Caso { const char* campo; const char* codigo; const char* texto; };
+    const Caso casos[] = {
+        {"VEITENTREGA", "I", "Imediata"},      {"VEITENTREGA", "F", "Futura"},
+        {"VEITENTREGA", "C", "Cancelado"},     {"VEITPROMOCAO", "C", "Cliente"},
+        {"VEITENCOMENDASIT", "P", "Pago"},     {"VEITENCOMENDASIT", "N", "Nenhum"},
+        {"VEITENCOMENDASIT", "Q", ""},         {"VEITENCOMENDACONF", "L", "Liberado"},
+        {"VEITENCOMENDACONF", "E", "Entregue"}, {"VEITAPROVACAO", "A", "Aprovado"},
+        {"VEITAPROVACAO", "N", "Não Aprovado"},
+    };
+    for (const Caso& c : casos) {
+        Campo(c.campo).SetAsString(c.codigo);
+        EXPECT_EQ(Campo(c.campo).DisplayText(), QString::fromUtf8(c.texto)) << c.campo << " " << c.codigo;
+    }
+    I().Cancel();
+}
+
+// ---------------------------------------------------------------- the item's operation
+TEST_F(CasosItens, OperacaoPorClienteFilial)
+{
+    Empresa("NFBLOQUEARUFOPERACAO = 'C'");
+    NovoItem("P1");
+    EXPECT_EQ(Campo("VEITCFOP").AsString(), "2");   // no row, no product operation: the order's
+    Cancela();
+    // the customer's row belongs to another branch: still the order's
+    Executa("insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUMOVIMENTO, PRCODIGO, CLCODIGO, OULOCAL) values "
+            "(1, '3', 'P', 'S', 'P1', '00001', '02')");
+    NovoItem("P1");
+    EXPECT_EQ(Campo("VEITCFOP").AsString(), "2");
+    Cancela();
+    Executa("insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUMOVIMENTO, PRCODIGO, CLCODIGO, OULOCAL) values "
+            "(2, '4', 'P', 'S', 'P1', '00001', '01')");
+    NovoItem("P1");
+    EXPECT_EQ(Campo("VEITCFOP").AsString(), "4");
+    Cancela();
+}
+
+TEST_F(CasosItens, OperacaoPorProdutoSemRegraFiscal)
+{
+    Empresa("NFBLOQUEARUFOPERACAO = 'P'");
+    Executa("insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUMOVIMENTO, PRCODIGO, CLCODIGO) values "
+            "(1, '3', 'P', 'S', 'P1', '00001')");
+    NovoItem("P1");
+    EXPECT_EQ(Campo("VEITCFOP").AsString(), "3");
+    Cancela();
+    Executa("update AFVC0901 set OFREGRAFISCAL = 'N' where COD_OP = 2");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P1");
+    EXPECT_EQ(Campo("VEITCFOP").AsString(), "2");   // the row is ignored
+    Cancela();
+}
+
+TEST_F(CasosItens, OperacaoPelaUFDeDestino)
+{
+    Empresa("NFBLOQUEARUFOPERACAO = 'U'");
+    Executa("update EA set ESTADO = 'PR'");
+    // only the destination state fits (its origin is RS)
+    Executa("insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUMOVIMENTO, PRCODIGO, OUUF, OUUFORIGEM, OULOCAL) values "
+            "(1, '3', 'P', 'S', 'P1', 'RJ', 'RS', '01')");
+    Executa("insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUMOVIMENTO, PRCODIGO, OUUF, OULOCAL) values "
+            "(2, '4', 'P', 'S', 'P1', 'SP', '01')");
+    NovoItem("P1");
+    EXPECT_EQ(Campo("VEITCFOP").AsString(), "4");
+    Cancela();
+}
+
+TEST_F(CasosItens, TrocaDaOperacaoDosItens)
+{
+    for (int cod = 1; cod <= 3; ++cod)
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITCFOP) values "
+                        "('00042', %1, 'P1', 1, 10, 10, '%2')").arg(cod).arg(cod == 3 ? "4" : "2"));
+    Vendas().CarregaPedidoVenda("00042");
+    db::Query& v = Vendas().quVenda;
+    v.Edit();
+    v.FieldByName("OPERACAO").SetAsString("3");
+    tela->AnswerQuestion("Sim", QString::fromUtf8("Tem certeza de que deseja alterar operação dos itens? "));
+    Vendas().PVVerificaAlteracaoOperacaoItem();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Coluna("select VEITCFOP from AVEC85IT where NUMERO_PEDIDO = '00042' order by COD"),
+              (QStringList{"3", "3", "4"}));
+    v.Cancel();
+    // the stored order is on 2, no item is: it cannot be queued
+    EXPECT_ANY_THROW(Vendas().PVComparaOperacaoItemCabecalho("00042", ""));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não há itens inseridos com operação selecionada no pedido de vendas!"));
+    Executa("update AVEC85IT set VEITCFOP = '2' where COD = 1");
+    Vendas().PVComparaOperacaoItemCabecalho("00042", "");
+}
+
+// ---------------------------------------------------------------- prices
+TEST_F(CasosItens, ProdutoEmPromocao)
+{
+    const QDateTime nada;
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    EXPECT_TRUE(TdmVendas::ProdutoEmPromocao(5, nada, nada));
+    EXPECT_FALSE(TdmVendas::ProdutoEmPromocao(0, nada, nada));
+    EXPECT_FALSE(TdmVendas::ProdutoEmPromocao(5, nada, hoje.addDays(1)));    // starts tomorrow
+    EXPECT_TRUE(TdmVendas::ProdutoEmPromocao(5, hoje, hoje));                // today is inside
+    EXPECT_FALSE(TdmVendas::ProdutoEmPromocao(5, hoje.addDays(-1), nada));   // ended yesterday
+}
+
+TEST_F(CasosItens, QuantidadePromocionalEsgotada)
+{
+    const QDateTime inicio(QDate::currentDate().addDays(-10), QTime(0, 0));
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VEITPROMOCAO, DATA_EMISSAO) values "
+            "('00042', 1, 'P1', 9, 'S', current_date - 2)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VEITPROMOCAO, DATA_EMISSAO) values "
+            "('00042', 2, 'P1', 5, 'S', current_date - 20)");   // before the start: not counted
+    EXPECT_DOUBLE_EQ(Vendas().RetornaValorProdutoEmPromocao("P1", 10, 7.555, inicio), 7.56);   // 9 of 10 sold
+    Executa("update AVEC85IT set QUANTIDADE = 10 where COD = 1");
+    EXPECT_DOUBLE_EQ(Vendas().RetornaValorProdutoEmPromocao("P1", 10, 7.555, inicio), 0.0);    // 10 of 10 sold
+    EXPECT_DOUBLE_EQ(Vendas().RetornaValorProdutoEmPromocao("P1", 0, 7.555, inicio), 7.56);    // no quantity limit
+}
+
+TEST_F(CasosItens, PrecoPromocionalNaEntrada)
+{
+    Produto("P3", "PCO_VENDA, PRPRECOPROMOCIONAL", "10, 8");
+    Empresa("PVDESCONTOCOLUNA = 'P'");
+    tela->AnswerQuestion("Sim", QString::fromUtf8("O produto está com preço promocional de R$ 8,00\rDeseja utilizá-lo?"));
+    NovoItem("P3");
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 8.0);
+    EXPECT_EQ(Campo("VEITPROMOCAO").AsString(), "S");
+    Cancela();
+    tela->AnswerQuestion(QString::fromUtf8("Não"));
+    NovoItem("P3");
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 10.0);
+    Cancela();
+}
+
+TEST_F(CasosItens, FaixaDeOutraFilial)
+{
+    Empresa("PVDESCONTOPRCL = 'P'");
+    Executa("update AUGC0301 set CLFAIXAVENDA = 'OURO'");
+    Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXLOCAL) values (1, 'OURO', '02')");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO, PDFAIXAVENDA, PDVALOR) values ('P1', 1, 1, 'OURO', 7)");
+    NovoItem("P1");
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 10.0);   // the band is branch 02's: PCO_VENDA
+    Cancela();
+    Executa("update ACEC11PX set PXLOCAL = '01'");
+    NovoItem("P1");
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 7.0);
+    Cancela();
+}
+
+TEST_F(CasosItens, PrecoDoCliente)
+{
+    Empresa("PVDESCONTOPRCL = 'S'");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, CLCODIGO, PDDESCONTO, PDVALOR) values ('P1', 1, '00001', 10, 50)");
+    NovoItem("P1");
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 10.0);
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 10.0);   // the base price kept
+    EXPECT_EQ(Campo("VEITPROMOCAO").AsString(), "C");
+    Cancela();
+    Executa("update ACEC11PD set PDDESCONTO = 0");
+    NovoItem("P1");
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 50.0);
+    EXPECT_EQ(Campo("VEITPROMOCAO").AsString(), "C");
+    Cancela();
+}
+
+TEST_F(CasosItens, AcrescimoEDescontoDaTabela)
+{
+    Executa("update AFVT0101 set ACRESCIMO = 10, DESCONTO = 5");
+    NovoItem("P1");
+    // 10,00 x 1,10 = 11,00, then x 0,95 = 10,45
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 10.45);
+    Cancela();
+    // as a discount: the surcharge 10 becomes -10, then the table's discount 5 replaces it
+    NovoItem("P1");
+    Vendas().PVVerificaItemTabelaVencimentoDesconto("01");
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 5.0);
+    Cancela();
+    Executa("update AFVT0101 set DESCONTO = 0");
+    NovoItem("P1");
+    Vendas().PVVerificaItemTabelaVencimentoDesconto("01");
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), -10.0);
+    Cancela();
+}
+
+TEST_F(CasosItens, PrecoDaColecao)
+{
+    Executa("insert into ACEC1301 (CODIGO, DESCRICAO) values ('123', 'Colecao')");
+    Produto("A1", "PCO_VENDA, PCO_VDA_ANTERIOR, COD_EMB_COLECAO", "10, 4.5, '123'");
+    Produto("A2", "PCO_VENDA, PCO_VDA_ANTERIOR, COD_EMB_COLECAO", "20, 5.25, '123'");
+    Produto("A3", "PCO_VENDA, PCO_VDA_ANTERIOR, COD_EMB_COLECAO", "99, 99, '999'");
+    Produto("COL123", "PCO_VENDA", "1");
+    NovoItem("COL123");
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 30.0);   // 10 + 20
+    Cancela();
+    Executa("update AVEC8501 set BAIXA = 'T'");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("COL123");
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 9.75);   // 4,50 + 5,25
+    Cancela();
+}
+
+TEST_F(CasosItens, ArredondaValorUnitario)
+{
+    Empresa("CASASVALORUNITARIO = null");
+    EXPECT_DOUBLE_EQ(Vendas().ArredondaValorUnitario(1.23456), 1.2346);
+    Empresa("CASASVALORUNITARIO = '2'");
+    EXPECT_DOUBLE_EQ(Vendas().ArredondaValorUnitario(1.23456), 1.23);
+    Empresa("CASASVALORUNITARIO = '3'");
+    EXPECT_DOUBLE_EQ(Vendas().ArredondaValorUnitario(1.23456), 1.235);
+}
+
+TEST_F(CasosItens, PrecoTruncadoOuArredondado)
+{
+    Produto("P4", "PCO_VENDA", "10.456");
+    struct Caso { const char* opcao; double esperado; };
+    // "U" keeps it; "A" rounds to the cent (10,46); any other truncates by Trunc2Casas (written with two
+    // decimals and read back: 10,46)
+    const Caso casos[] = {{"U", 10.456}, {"A", 10.46}};
+    for (const Caso& c : casos) {
+        Empresa(QString("PVTRUNCAVALOR = '%1'").arg(c.opcao));
+        Vendas().CarregaPedidoVenda("00042");
+        NovoItem("P4");
+        EXPECT_NEAR(Campo("VALOR").AsFloat(), c.esperado, 1e-9) << c.opcao;
+        Cancela();
+    }
+}
+
+} // namespace
