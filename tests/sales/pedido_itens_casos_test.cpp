@@ -446,4 +446,253 @@ TEST_F(CasosItens, PrecoTruncadoOuArredondado)
     }
 }
 
+// ---------------------------------------------------------------- discounts
+struct CasoDescontoCalculado {
+    const char* nome;
+    const char* esquema;     // AT_PRECO_VENDA
+    const char* ramo;        // the customer's line of business
+    const char* operacao;    // 2: kind "2", 6: kind "4", 7: kind "1"
+    const char* grupo;
+    double descontoProduto;
+    double esperado;
+};
+class CasosDescontoCalculado : public CasosItens, public ::testing::WithParamInterface<CasoDescontoCalculado> {};
+
+TEST_P(CasosDescontoCalculado, Esquema)
+{
+    const CasoDescontoCalculado& c = GetParam();
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (6, '4')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (7, '1')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, TIPO_PRODUTO) values ('003', 'Tres', 'N')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, TIPO_PRODUTO) values ('009', 'Nove', 'N')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, TIPO_PRODUTO) values ('P01', 'Peca', 'P')");
+    Executa(QString("update AUGC0301 set RAMO = '%1'").arg(c.ramo));
+    Empresa(QString("AT_PRECO_VENDA = '%1'").arg(c.esquema));
+    Vendas().CarregaPedidoVenda({});
+    EXPECT_DOUBLE_EQ(Vendas().DescontoCalculado("00001", c.operacao, "01", c.grupo, c.descontoProduto, "P1"), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CasosDescontoCalculado, ::testing::Values(
+    CasoDescontoCalculado{"um_023_47", "1", "023", "2", "009", 47, 35},
+    CasoDescontoCalculado{"um_023_45", "1", "023", "2", "009", 45, 0},
+    CasoDescontoCalculado{"um_023_53", "1", "023", "2", "009", 53, 50},
+    CasoDescontoCalculado{"um_ramo_002", "1", "002", "2", "009", 0, 20},
+    CasoDescontoCalculado{"um_grupo_003_tipo4", "1", "010", "6", "003", 0, 27},
+    CasoDescontoCalculado{"um_grupo_003_tipo1", "1", "010", "7", "003", 0, 30},
+    CasoDescontoCalculado{"um_grupo_009_tipo2_43", "1", "010", "2", "009", 43, 20},
+    CasoDescontoCalculado{"um_tipo1_43", "1", "010", "7", "009", 43, 30},
+    CasoDescontoCalculado{"um_tipo4_43", "1", "010", "6", "009", 43, 27},
+    CasoDescontoCalculado{"um_50", "1", "010", "2", "009", 50, 35},
+    CasoDescontoCalculado{"um_outro", "1", "010", "2", "009", 12, 0},
+    CasoDescontoCalculado{"dois_outro_ramo", "2", "010", "2", "009", 0, 20},
+    CasoDescontoCalculado{"dois_007_tipo2", "2", "007", "2", "009", 0, 27},
+    CasoDescontoCalculado{"dois_007_peca", "2", "007", "2", "P01", 0, 35},
+    CasoDescontoCalculado{"dois_007_tipo1", "2", "007", "7", "009", 0, 30},
+    CasoDescontoCalculado{"zero", "0", "010", "2", "009", 12.5, 12.5},
+    CasoDescontoCalculado{"nenhum", "3", "010", "2", "009", 12.5, 0}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(CasosItens, DescontoDoPrimeiroItemNoEsquema2)
+{
+    Empresa("AT_PRECO_VENDA = '2'");
+    Executa("update AUGC0301 set RAMO = '010'");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, DESCONTO) values "
+            "('00042', 1, 'P1', 1, 10, 8.8, 12)");
+    Vendas().CarregaPedidoVenda("00042");
+    EXPECT_DOUBLE_EQ(Vendas().DescontoCalculado("00001", "2", "01", "009", 0, "P1"), 12.0);
+}
+
+TEST_F(CasosItens, DescontoDoClienteForaDaPromocao)
+{
+    Empresa("AT_PRECO_VENDA = 'E'");
+    Executa("update AUGC0301 set CLDESCONTO = 6");
+    Produto("P5", "PCO_VENDA, PRPRECOPROMOCIONAL", "10, 8");
+    Produto("P6", "PCO_VENDA, DESCONTO", "10, 4");
+    Vendas().CarregaPedidoVenda({});
+    EXPECT_DOUBLE_EQ(Vendas().DescontoCalculado("00001", "2", "01", "", 0, "P5"), 0.0);   // in promotion
+    EXPECT_DOUBLE_EQ(Vendas().DescontoCalculado("00001", "2", "01", "", 0, "P6"), 6.0);   // the customer's
+    Executa("update AUGC0301 set CLDESCONTO = 0");
+    EXPECT_DOUBLE_EQ(Vendas().DescontoCalculado("00001", "2", "01", "", 0, "P6"), 4.0);   // then the product's
+}
+
+TEST_F(CasosItens, DescontoDaColecaoNoRamo1)
+{
+    Empresa("AT_PRECO_VENDA = '5'");
+    Executa("insert into ACEC1301 (CODIGO, DESCRICAO, DESCONTO_NA_COLECAO) values ('045', 'Verao', 15)");
+    Executa("update AUGC0301 set RAMO = '1'");
+    Produto("COL045", "PCO_VENDA", "1");
+    Vendas().CarregaPedidoVenda({});
+    EXPECT_DOUBLE_EQ(Vendas().DescontoCalculado("00001", "2", "01", "", 0, "COL045"), 15.0);
+    Executa("update AUGC0301 set RAMO = '2'");
+    EXPECT_DOUBLE_EQ(Vendas().DescontoCalculado("00001", "2", "01", "", 0, "COL045"), 20.0);
+}
+
+TEST_F(CasosItens, MaiorDescontoSemLinhasVencidas)
+{
+    Empresa("AT_PRECO_VENDA = 'S'");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('G01', 'Grupo')");
+    Produto("P7", "PCO_VENDA, GRUPO", "10, 'G01'");
+    Executa("update AUGC0301 set CLDESCONTO = 3");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, CLCODIGO, PDID, PDDESCONTO) values ('P7', 1, '00001', 'P', 5)");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, CLCODIGO, PDID, PDDESCONTO, PDVALIDADEINICIAL, PDVALIDADEFINAL) "
+            "values ('G01', 2, '00001', 'G', 8, current_date - 30, current_date - 1)");
+    NovoItem("P7");
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 5.0);   // 5, 8 expired, 3
+    EXPECT_DOUBLE_EQ(Campo("VEITDESCORIGINAL").AsFloat(), 5.0);
+    Cancela();
+}
+
+TEST_F(CasosItens, CadeiaDeDescontosG)
+{
+    Empresa("AT_PRECO_VENDA = 'G'");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, DESCONTO, GRDESCONTOINICIO, GRDESCONTOFIM) values "
+            "('G01', 'Grupo', '10', current_date - 1, current_date + 1)");
+    Produto("P7", "PCO_VENDA, GRUPO, DESCONTO", "10, 'G01', 0");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, CLCODIGO, PDID, PDDESCONTO) values ('G01', 1, '00001', 'G', 5)");
+    Executa("update AFVT0101 set DESCONTO = 2");
+    Executa("insert into AUGC1601 (CODIGO, NOME, RCID, RCDESCONTO) values ('R1', 'SP', 'R', 3)");
+    NovoItem("P7");
+    // the table's 2 % first lowers the price (10,00 x 0,98 = 9,80); then D = 10 (group window) + 5 (customer
+    // group row) = 15: 9,80 x 0,85 = 8,33
+    EXPECT_NEAR(Campo("VALOR").AsFloat(), 8.33, 0.005);
+    // 100 - 0,98 x 0,97 x 100 = 4,94
+    EXPECT_NEAR(Campo("DESCONTO").AsFloat(), 4.94, 1e-9);
+    Cancela();
+}
+
+TEST_F(CasosItens, DescontoPeloValorEDigitado)
+{
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(4);
+    Campo("VALOR").SetAsFloat(25);
+    Campo("VEITVALORDESCONTO").SetAsFloat(10);
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 10.0);   // 10 x 100 / (25 x 4)
+    EXPECT_NEAR(Campo("TOTAL_UNIT").AsFloat(), 90.0, 0.001);
+    EXPECT_ANY_THROW(Campo("DESCONTO").SetText("abc"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Valor %s inválido."));
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 10.0);
+    Empresa("PVDESCONTOCOLUNA = 'C'");
+    Campo("IPI").SetAsFloat(0);
+    Campo("VEITVALORCOMIPIDESCONTO").SetAsFloat(20);
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 20.0);   // 100 / 25 x (25 - 20)
+    Cancela();
+}
+
+// ---------------------------------------------------------------- quantity and value typed
+TEST_F(CasosItens, QuantidadeInsuficientePergunta)
+{
+    Produto("P2", "PCO_VENDA, ESTOQUE, QTDE_PRODUCAO", "10, 7, 2");   // 5 available, 2 reserved
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P2', 3, 10, 30)");
+    Empresa("ACEITA_NEGATIVO = 'A', UGDESABILITARESERVA = 'A', PRAVISALOCAL = null");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P2");
+    tela->AnswerQuestion(QString::fromUtf8("Não"),
+                         QString::fromUtf8("Quantidade insuficiente disponível de \"Produto P2\". Total do produto "
+                                           "disponível: 5,00.\rQuantidade Reservada: 2.\rTotal Lançado no Pedido: 6.\r"
+                                           "Deseja continuar?"));
+    EXPECT_THROW(Campo("QUANTIDADE").SetText("3"), db::EAbort);
+    EXPECT_EQ(tela->Pending(), 0);
+    // a quotation takes it silently
+    Cancela();
+    Executa("update AVEC8501 set AUX2 = '1'");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P2");
+    tela->Clear();
+    Campo("QUANTIDADE").SetText("3");
+    EXPECT_DOUBLE_EQ(Campo("QUANTIDADE").AsFloat(), 3.0);
+    EXPECT_TRUE(tela->History().isEmpty());
+    Cancela();
+}
+
+TEST_F(CasosItens, QuantidadeLiberadaComSenha)
+{
+    Produto("P2", "PCO_VENDA, ESTOQUE, QTDE_PRODUCAO", "10, 5, 0");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P2', 2, 10, 20)");
+    Empresa("ACEITA_NEGATIVO = 'C', UGDESABILITARESERVA = 'A', PRAVISALOCAL = null, SENHAMORREL = '" +
+            os::HashPassword("lib", 1000) + "'");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P2");
+    tela->AnswerQuestion("Sim").AnswerPassword("lib");
+    Campo("QUANTIDADE").SetText("4");   // 4 + 2 = 6 wanted, 5 available
+    EXPECT_DOUBLE_EQ(Campo("QUANTIDADE").AsFloat(), 4.0);
+    EXPECT_EQ(Valor("select OBSERVACAO from ARQLOG where ACAO = 'Liberação de Estoque Indisponível com senha'").toString(),
+              "Qtde Liberada: 1,00");
+    tela->AnswerQuestion("Sim").AnswerPassword("errada");
+    EXPECT_ANY_THROW(Campo("QUANTIDADE").SetText("5"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Senha inválida."));
+    EXPECT_DOUBLE_EQ(Campo("QUANTIDADE").AsFloat(), 4.0);
+    Cancela();
+}
+
+TEST_F(CasosItens, PrecoAbaixoRecusadoPeloGrupo)
+{
+    Empresa("REPOUSO = 'T'");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, GRTIPOVENDA) values ('G01', 'Grupo', 'N')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, GRTIPOVENDA) values ('G02', 'Fixo', 'P')");
+    Produto("P2", "PCO_VENDA, GRUPO", "10, 'G01'");
+    Produto("P3", "PCO_VENDA, GRUPO", "10, 'G02'");
+    NovoItem("P2");
+    EXPECT_ANY_THROW(Campo("VALOR").SetText("9,50"));
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Valor Unitário Inválido.\r"))) << tela->LastMessage().toStdString();
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 10.0);
+    Campo("VALOR").SetText("12,00");   // above is allowed
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 12.0);
+    Cancela();
+    NovoItem("P3");
+    EXPECT_ANY_THROW(Campo("VALOR").SetText("12,00"));
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 10.0);
+    Cancela();
+}
+
+TEST_F(CasosItens, PrecoComFreteDeRedespacho)
+{
+    Empresa("UGFRETE = '4', CASASVALORUNITARIO = null");
+    Executa("insert into AUGC16RT (FOCODIGO, RCCODIGO, RTVALOR, RTCODIGO) values ('00009', 'R1', 3, 1)");
+    Executa("update AVEC8501 set RCCODIGOREDESPACHO = 'R1', CODIG_TRANSPORTADORA = '00009', VEVALORCUSTOFINANCEIROPERC = 2");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(1);
+    Campo("VALOR").SetText("95,00");
+    // 95 / (1 - 5 %) = 100; the original price 100 x (1 - 3 %) = 97
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 100.0);
+    EXPECT_DOUBLE_EQ(Campo("VEITVALORORIGINAL").AsFloat(), 97.0);
+    Cancela();
+}
+
+TEST_F(CasosItens, TotalDigitadoDaOPreco)
+{
+    Empresa("PVLIBERATOTALITEM = 'S'");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(4);
+    Campo("TOTAL_UNIT").SetAsFloat(30);
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 7.5);
+    EXPECT_EQ(Campo("VEITTOTALALTERADO").AsString(), "S");
+    Cancela();
+}
+
+TEST_F(CasosItens, UnidadeSemFracao)
+{
+    Executa("insert into UNMED (CODIGO, DESCRICAO, UMFRACIONA) values ('UN', 'Unidade', 'N')");
+    Empresa("UGCONTROLEFRACAO = 'S'");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetText("2,5");
+    EXPECT_DOUBLE_EQ(Campo("QUANTIDADE").AsFloat(), 2.0);
+    EXPECT_FALSE(tela->Messages().isEmpty());
+    Cancela();
+}
+
+TEST_F(CasosItens, QuantidadeJaLancada)
+{
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, LECODIGO) values ('00042', 1, 'P1', 3, 10, 30, '001')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, LECODIGO) values ('00042', 2, 'P1', 2, 10, 20, '002')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, LECODIGO) values ('00042', 3, 'P1', -1, 10, -10, '001')");
+    Vendas().CarregaPedidoVenda("00042");
+    I().Locate("COD", 2, {});
+    I().Edit();
+    EXPECT_DOUBLE_EQ(Vendas().PVItemQuantidadeJaLancada(), 3.0);   // the other items above 0
+    Empresa("UGDESABILITARESERVA = 'E'");
+    EXPECT_DOUBLE_EQ(Vendas().PVItemQuantidadeJaLancada(), 0.0);   // location 002 only: none other
+    I().Cancel();
+}
+
 } // namespace
