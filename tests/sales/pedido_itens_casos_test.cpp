@@ -4,6 +4,7 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
+#include "finance/uLimiteCredito.h"
 #include "sales/dmVendas.h"
 #include <QDate>
 #include <QDateTime>
@@ -693,6 +694,202 @@ TEST_F(CasosItens, QuantidadeJaLancada)
     Empresa("UGDESABILITARESERVA = 'E'");
     EXPECT_DOUBLE_EQ(Vendas().PVItemQuantidadeJaLancada(), 0.0);   // location 002 only: none other
     I().Cancel();
+}
+
+// ---------------------------------------------------------------- measures
+TEST_F(CasosItens, MedidasDigitadasNoItem)
+{
+    Empresa("PVMEDIDAITEM = 'S', VE2MEDIDAS = 'S'");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P1', 1, 10, 10)");
+    Vendas().CarregaPedidoVenda("00042");
+    I().Edit();
+    Campo("VEITMEDIDAINF1").SetAsFloat(2.5);
+    Campo("VEITMEDIDAINF2").SetAsFloat(1.2);
+    Campo("VEQUANTIDADEIMPRESSA").SetAsFloat(4);
+    Vendas().PVVerificaMedidaItem(false);
+    EXPECT_NEAR(Campo("QUANTIDADE").AsFloat(), 12.0, 1e-9);   // 4 x 2,5 x 1,2
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Coluna("select VEMECODIGO || ':' || VEMEMEDIDA1 || ':' || VEMEMEDIDA2 from AVEC85VEME where VECODIGO = '00042' "
+                     "and VEITCODIGO = 1 and PRCODIGO = 'P1' order by VEMECODIGO").size(), 1);
+    Campo("VEITMEDIDAINF3").SetAsFloat(3);
+    Vendas().PVVerificaMedidaItem(false);
+    EXPECT_NEAR(Campo("QUANTIDADE").AsFloat(), 36.0, 1e-9);   // a second row (3, 0): 4 x 2,5 x 1,2 x 3
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select count(*) from AVEC85VEME where VECODIGO = '00042' and VEITCODIGO = 1").toInt(), 2);
+    EXPECT_DOUBLE_EQ(Valor("select VEMEMEDIDA1 from AVEC85VEME where VECODIGO = '00042' and VEITCODIGO = 1 and "
+                           "VEMECODIGO = 2").toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(Vendas().RetornaQuantidadeMedidaVendaItem("00042", "P1", 1), 9.0);   // 2,5 x 1,2 x 3
+    EXPECT_DOUBLE_EQ(Vendas().RetornaQuantidadeMedidaVendaItem("00042", "P1", 7), 1.0);   // no rows
+    I().Cancel();
+}
+
+TEST_F(CasosItens, MedidasSeguemONovoNumeroDoItem)
+{
+    Empresa("PVMEDIDAITEM = 'S'");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 3, 'P1', 1, 10, 10)");
+    Executa("insert into AVEC85VEME (VEMECODIGO, VEITCODIGO, VECODIGO, PRCODIGO, VEMEMEDIDA1, NUMERO_PEDIDO, COD) values "
+            "(1, 3, '00042', 'P1', 2, '00042', 3)");
+    Vendas().CarregaPedidoVenda("00042");
+    I().Edit();
+    Campo("COD").SetAsInteger(2);
+    EXPECT_EQ(Valor("select VEITCODIGO from AVEC85VEME where VECODIGO = '00042'").toInt(), 2);
+    I().Cancel();
+}
+
+// ---------------------------------------------------------------- item save
+class CasosGravacaoItem : public CasosItens {
+public:
+    void SetUp() override
+    {
+        CasosItens::SetUp();
+        Empresa("PVQUANTIDADE = null, PVOBRIGATORIOVALOR = null, PRDESCONTOPROMOCAO = null, PVPARCIALUNICO = null, "
+                "CLDEFAULT = null, PVIMPEDIRVENDEDOROP = null, PVMEDIDAITEM = null");
+        rLimitePedido = -1;
+    }
+    void TearDown() override
+    {
+        rLimitePedido = 0;
+        CasosItens::TearDown();
+    }
+    // A new item of the product with quantity and value, posted; true when stored.
+    bool Grava(const QString& produto, double quantidade, double valor = 10)
+    {
+        NovoItem(produto);
+        if (I().State() == db::DataSetState::dsBrowse)
+            return false;
+        Campo("QUANTIDADE").SetAsFloat(quantidade);
+        Campo("VALOR").SetAsFloat(valor);
+        try {
+            I().Post();
+            return true;
+        } catch (const db::EAbort&) {
+            return false;
+        }
+    }
+    QVariant Gravado(const QString& coluna, int cod = 1)
+    {
+        return Valor(QString("select %1 from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = %2").arg(coluna).arg(cod));
+    }
+};
+
+TEST_F(CasosGravacaoItem, QuantidadeZeroPelaOpcao)
+{
+    Empresa("PVQUANTIDADE = 'P'");
+    ASSERT_TRUE(Grava("P1", 0));
+    EXPECT_EQ(Gravado("COD").toInt(), 1);                // the first item gets sequence 1
+    EXPECT_DOUBLE_EQ(Gravado("QUANTIDADE").toDouble(), 1.0);
+    Empresa("PVQUANTIDADE = 'N'");
+    EXPECT_FALSE(Grava("P1", 0));
+    EXPECT_TRUE(tela->MessageTexts().contains("Quantidade deve ser maior que zero!"));
+    Cancela();
+    Empresa("PVQUANTIDADE = 'S'");
+    ASSERT_TRUE(Grava("P1", 0));
+    EXPECT_DOUBLE_EQ(Gravado("QUANTIDADE", 2).toDouble(), 0.0);
+}
+
+TEST_F(CasosGravacaoItem, ColunasDerivadas)
+{
+    Produto("P2", "PCO_VENDA, PESO_BRUTO", "10, 1.5");
+    ASSERT_TRUE(Grava("P2", 4));
+    // the product's weight is a column of the item's select: a saved item has it
+    I().Edit();
+    I().Post();
+    EXPECT_DOUBLE_EQ(Gravado("VEITPESOTOTAL").toDouble(), 6.0);          // 4 x 1,5
+    EXPECT_DOUBLE_EQ(Gravado("VEITTOTALCALCULADO").toDouble(), 40.0);    // the total
+    EXPECT_DOUBLE_EQ(Gravado("TOTAL_UNIT").toDouble(), 40.0);
+    EXPECT_EQ(Gravado("VEITORDEM").toInt(), 1);                          // a null order takes COD
+    EXPECT_FALSE(Gravado("UGMODIFICADO").isNull());
+}
+
+TEST_F(CasosGravacaoItem, QuantidadeAcimaDoRequisitado)
+{
+    Empresa("PVPARCIALUNICO = 'S'");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(5);
+    Campo("VEITENTREGATOTAL").SetAsFloat(4);
+    EXPECT_ANY_THROW(I().Post());
+    EXPECT_EQ(tela->LastMessage(), "Quantidade deve ser menor ou igual a quantidade total requisitada");
+    Campo("QUANTIDADE").SetAsFloat(3);
+    Campo("VEITENTREGAQUANTIDADE").SetAsFloat(2);
+    EXPECT_ANY_THROW(I().Post());
+    EXPECT_EQ(tela->LastMessage(), "(Quantidade+Quantidade Entregue) deve ser menor ou igual a quantidade total requisitada");
+    EXPECT_TRUE(I().State() == db::DataSetState::dsInsert);   // the typed values stay
+    EXPECT_DOUBLE_EQ(Campo("QUANTIDADE").AsFloat(), 3.0);
+    Cancela();
+}
+
+TEST_F(CasosGravacaoItem, GrupoEOperacaoDoItem)
+{
+    NovoItem("P1");
+    Campo("GRCODIGO").SetAsString("ZZZ");
+    EXPECT_ANY_THROW(I().Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Grupo não cadastrado!"));
+    Cancela();
+    Empresa("NFBLOQUEARUFOPERACAO = 'V'");
+    NovoItem("P1");
+    Campo("VEITCFOP").Clear();
+    EXPECT_ANY_THROW(I().Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi informada operação no Item.\rOperação Abortada."));
+    Campo("VEITCFOP").SetAsString("99");
+    EXPECT_ANY_THROW(I().Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação informada não cadastrada.\rOperação Abortada."));
+    Cancela();
+}
+
+TEST_F(CasosGravacaoItem, DescontoZeradoNaPromocao)
+{
+    Empresa("PRDESCONTOPROMOCAO = 'S'");
+    Produto("P2", "PCO_VENDA, PRINICIOPROMOCAO, PRDATAPROMOCAO", "10, current_date - 1, current_date + 1");
+    NovoItem("P2");
+    Campo("QUANTIDADE").SetAsFloat(2);
+    Campo("DESCONTO").SetAsFloat(10);
+    tela->Clear();
+    I().Post();
+    EXPECT_DOUBLE_EQ(Gravado("DESCONTO").toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(Gravado("VEITVALORDESCONTO").toDouble(), 0.0);
+    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->LastMessage().toStdString();
+}
+
+TEST_F(CasosGravacaoItem, CreditoDoPedidoNoItem)
+{
+    Executa("update AFVC0901 set OFCREDITO = null");
+    rLimitePedido = 25;
+    EXPECT_FALSE(Grava("P1", 3));   // 30,00 over 25,00 of a kind-2 operation
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não há mais Crédito para venda à prazo para o cliente!\r"
+                                                     "Limite de crédito disponível: 25,00"));
+    Cancela();
+    rLimitePedido = -1;             // no limit: no check
+    EXPECT_TRUE(Grava("P1", 3));
+    rLimitePedido = 25;
+    Executa("update AVEC8501 set AUX2 = '1'");   // a quotation: no check
+    Vendas().CarregaPedidoVenda("00042");
+    EXPECT_TRUE(Grava("P1", 3));
+}
+
+TEST_F(CasosGravacaoItem, ItemEntregueDePedidoFaturadoNaoUsaCredito)
+{
+    Executa("update AFVC0901 set OFCREDITO = null");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITENTREGA) values "
+            "('00042', 1, 'P1', 3, 10, 30, 'E')");
+    Executa("update AVEC8501 set IMPRESSO_NF = 'S'");
+    Vendas().CarregaPedidoVenda("00042");
+    rLimitePedido = 10;
+    I().Edit();
+    Campo("OBS").SetAsString("visto");
+    I().Post();
+    EXPECT_EQ(Gravado("OBS").toString(), "visto");
+}
+
+TEST_F(CasosGravacaoItem, OrdemRepetidaVoltaAAnterior)
+{
+    ASSERT_TRUE(Grava("P1", 1));
+    ASSERT_TRUE(Grava("P1", 1));
+    EXPECT_EQ(Gravado("VEITORDEM", 2).toInt(), 2);
+    I().Edit();
+    Campo("VEITORDEM").SetAsInteger(1);
+    I().Post();
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Já existe um produto com esta ordenção!")));
+    EXPECT_EQ(Gravado("VEITORDEM", 2).toInt(), 2);
 }
 
 } // namespace
