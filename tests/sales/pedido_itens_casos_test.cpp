@@ -892,4 +892,278 @@ TEST_F(CasosGravacaoItem, OrdemRepetidaVoltaAAnterior)
     EXPECT_EQ(Gravado("VEITORDEM", 2).toInt(), 2);
 }
 
+// ---------------------------------------------------------------- item checks
+TEST_F(CasosGravacaoItem, LimiteEMinimoPorCliente)
+{
+    Empresa("PVLIMITARQUANTIDADE = 'S'");
+    ASSERT_TRUE(Grava("P1", 2));   // no customer row: maximum 0, the notice, stored
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Não é possível vender mais esse produto para o cliente Ana!\r"
+                                                                "Máximo : 0\rVendido: 0")))
+        << tela->MessageTexts().join(" / ").toStdString();
+    Empresa("PVLIMITARQUANTIDADE = 'M'");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, CLCODIGO, PDQUANTIDADEMINIMA) values ('P1', 1, '00001', 3)");
+    EXPECT_TRUE(Grava("P1", 3));   // equal to the minimum
+    EXPECT_FALSE(Grava("P1", 2));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não é possível vender mais essa quantidade para o cliente Ana!\rMínimo : 3"));
+    Cancela();
+}
+
+TEST_F(CasosGravacaoItem, EstoqueMinimo)
+{
+    Empresa("PRESTOQUEMINIMO = 'S'");
+    Produto("P2", "PCO_VENDA, ESTOQUE, ESTOQUE_MINIMO", "10, 5, 10");
+    Produto("S2", "PCO_VENDA, ESTOQUE, ESTOQUE_MINIMO, COM_FAB_S_FS", "10, 5, 10, '7'");
+    Produto("P3", "PCO_VENDA, ESTOQUE, ESTOQUE_MINIMO", "10, 5, 0");
+    ASSERT_TRUE(Grava("P2", 1));
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Produto está abaixo do estoque Mínimo!")));
+    tela->Clear();
+    ASSERT_TRUE(Grava("S2", 1));   // a service
+    ASSERT_TRUE(Grava("P3", 1));   // no minimum
+    EXPECT_FALSE(tela->MessageTexts().contains(QString::fromUtf8("Produto está abaixo do estoque Mínimo!")));
+}
+
+TEST_F(CasosGravacaoItem, SaldoDoDocumentoDeCredito)
+{
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, TOTAL_DOC) values "
+            "(77, '1', '01', '00001', 2, 100)");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE) values ('00041', '01', '0', '00001')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITCREDOCUMENTO, "
+            "VEITCRECLCODIGO, VEITCREOFCODIGO, VEITCRESERIE, VEITCRELOCAL) values ('00041', 1, 'P1', 6, 10, 60, '000077', "
+            "'00001', '2', '1', '01')");
+    // 60 used: 40 is the balance
+    EXPECT_ANY_THROW(Vendas().VerificaSaldoNFCredito("000077", "00001", "2", "01", "1", "00042", "1", 40.01));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não há crédito disponível para compra desse item!\rCrédito: 100,00\r"
+                                                     "Comprado: 60,00\rSaldo Restante:40,00"));
+    Vendas().VerificaSaldoNFCredito("000077", "00001", "2", "01", "1", "00042", "1", 40.0);
+    // the item itself is not counted among the others
+    Vendas().VerificaSaldoNFCredito("000077", "00001", "2", "01", "1", "00041", "1", 100.0);
+}
+
+TEST_F(CasosGravacaoItem, SenhaDeCancelamentoDoItem)
+{
+    Empresa("PVLIBERATOTALITEM = 'C', SENHAEXCLUSAOVENDAS = '" + os::HashPassword("canc", 1000) + "'");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITENTREGA) values "
+            "('00042', 1, 'P1', 1, 10, 10, 'I')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITENTREGA) values "
+            "('00042', 2, 'P1', 1, 10, 10, 'C')");
+    Vendas().CarregaPedidoVenda("00042");
+    I().Locate("COD", 1, {});
+    I().Edit();
+    Campo("VEITENTREGA").SetAsString("F");   // I -> F: nothing asked
+    Vendas().PVVerificaSenhaCancelamentoItemCorrente();
+    Campo("VEITENTREGA").SetAsString("C");   // I -> C: the password
+    tela->Cancel(ui::PromptKind::Password);
+    EXPECT_THROW(Vendas().PVVerificaSenhaCancelamentoItemCorrente(), db::EAbort);
+    tela->AnswerPassword("canc");
+    Vendas().PVVerificaSenhaCancelamentoItemCorrente();
+    I().Cancel();
+    I().Locate("COD", 2, {});
+    I().Edit();
+    tela->Clear();
+    Vendas().PVVerificaSenhaCancelamentoItemCorrente();   // C stays C: nothing asked
+    EXPECT_TRUE(tela->History().isEmpty());
+    Campo("VEITENTREGA").SetAsString("I");                 // C -> I: restoring asks
+    tela->AnswerPassword("errada");
+    EXPECT_ANY_THROW(Vendas().PVVerificaSenhaCancelamentoItemCorrente());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Senha inválida."));
+    I().Cancel();
+}
+
+TEST_F(CasosGravacaoItem, ProdutoRepetidoComMesmoValor)
+{
+    Empresa("PRODUTOREPETIDO = 'C'");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P1', 1, 10, 10)");
+    auto verifica = [&](double valor) {
+        Vendas().VerificaVendaProdutoPrecoRepetido("P1", "CODIGO", "AVEC85IT", " and numero_pedido='00042'", "QUANTIDADE",
+                                                   "VALOR", "COD", valor, 2);
+    };
+    EXPECT_ANY_THROW(verifica(10.004));   // rounded to 10,00: the same
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Produto já inserido!"));
+    verifica(10.01);
+    // its own row does not count
+    Vendas().VerificaVendaProdutoPrecoRepetido("P1", "CODIGO", "AVEC85IT", " and numero_pedido='00042'", "QUANTIDADE",
+                                               "VALOR", "COD", 10, 1);
+}
+
+TEST_F(CasosGravacaoItem, ProdutoRepetidoNaEntrada)
+{
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P1', 1, 10, 10)");
+    Empresa("PRODUTOREPETIDO = 'A', PVABREOC = 'P'");
+    Vendas().CarregaPedidoVenda("00042");
+    tela->Clear();
+    NovoItem("P1");
+    EXPECT_EQ(Campo("CODIGO").AsString(), "P1");   // accepted without a question
+    EXPECT_TRUE(tela->History().isEmpty());
+    Cancela();
+    Empresa("PRODUTOREPETIDO = 'N'");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P1");
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Produto já inserido!")));
+    Cancela();
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 1);
+    // "Somar": the first row's quantity grows by the number typed
+    Empresa("PRODUTOREPETIDO = 'A', PVABREOC = null");
+    Vendas().CarregaPedidoVenda("00042");
+    tela->AnswerQuestion("Somar", QString::fromUtf8("Produto já inserido! Deseja continuar?")).AnswerNumber(4);
+    NovoItem("P1");
+    Cancela();
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 1").toDouble(), 5.0);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 1);
+}
+
+TEST_F(CasosGravacaoItem, QuantidadeDaPromocao)
+{
+    Produto("P2", "PCO_VENDA, PRQUANTIDADEPROMOCAO, PRINICIOPROMOCAO", "10, 10, current_date - 5");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITPROMOCAO, DATA_EMISSAO) "
+            "values ('00042', 1, 'P2', 8, 10, 80, 'S', current_date)");
+    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Quantidade disponível em promoção é menor que a quantidade "
+                                                                      "vendida!\rQuantidade Restante em Promoção: 2\rTem certeza "
+                                                                      "de que deseja continuar?"));
+    EXPECT_THROW(Vendas().PVVerificaItemPromocao("P2", 3), db::EAbort);
+    EXPECT_EQ(tela->Pending(), 0);
+    tela->Clear();
+    Vendas().PVVerificaItemPromocao("P2", 2);   // 8 + 2 = 10: within
+    EXPECT_TRUE(tela->History().isEmpty());
+}
+
+TEST_F(CasosGravacaoItem, RentabilidadeForaDoEstado)
+{
+    Empresa("PRCADASTRO = 'I', ESTADO = 'SP'");
+    Executa("update AUGC0301 set ESTADO = 'RJ'");
+    Produto("P2", "PCO_VENDA, PRFUNDAP", "10, 'N'");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P2");
+    Campo("TOTAL_UNIT").SetAsFloat(123.45);
+    Campo("VEITVALORICMS").SetAsFloat(20);
+    Campo("VEITPIS").SetAsFloat(1);
+    Campo("VEITCOFINS").SetAsFloat(2);
+    Campo("VEITCOMISSAO").SetAsFloat(10);
+    Vendas().PVVerificaItemRentabilidade();
+    EXPECT_DOUBLE_EQ(Campo("VEITVALORICMSRENTABILIDADE").AsFloat(), 1.23);   // 1 % of 123,45 = 1,2345
+    // 123,45 - 1,23 - 1 - 2 - 12,345 = 106,875
+    EXPECT_NEAR(Campo("VEITVALORVENDALIQUIDO").AsFloat(), 106.875, 1e-9);
+    Cancela();
+}
+
+TEST_F(CasosGravacaoItem, TetosDoGrupoEForaDoEstado)
+{
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, DESCONTO) values ('G01', 'Grupo', '10')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, DESCONTO) values ('G02', 'Torto', 'abc')");
+    Executa("update AUGC0301 set CLDESCONTO = 2");
+    Produto("P2", "PCO_VENDA, GRUPO", "10, 'G01'");
+    Empresa("MARGEMMINIMASENHA = '" + os::HashPassword("mg", 1000) + "', AT_PRECO_VENDA = null");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P2");
+    Vendas().VerificaGrupoDescontoMaximo("G01", 10);   // not above
+    tela->AnswerPassword("errada");
+    EXPECT_ANY_THROW(Vendas().VerificaGrupoDescontoMaximo("G01", 12));
+    EXPECT_EQ(tela->History()[tela->History().size() - 2].title, "Senha para desconto");
+    EXPECT_EQ(tela->History()[tela->History().size() - 2].text,
+              QString::fromUtf8("Desconto concedido excede o limite do grupo \"G01\" que é de 10 %."));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Senha inválida."));
+    // a group discount that is no number: the notice, the discount accepted
+    errosEsperados = 1;
+    Vendas().VerificaGrupoDescontoMaximo("G02", 12);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Falha ao verificar desconto máximo pelo grupo.")));
+    // out of state: 2 (customer) + 10 (group) = 12
+    Vendas().VerificaDescontoVendaItemForaEstado(12);
+    tela->Cancel(ui::PromptKind::Password);
+    EXPECT_THROW(Vendas().VerificaDescontoVendaItemForaEstado(12.5), db::EAbort);
+    EXPECT_EQ(tela->History().last().title, "Senha para Desconto");
+    EXPECT_EQ(tela->History().last().text, QString::fromUtf8("Desconto excedeu o máximo do grupo+cliente de 12 %"));
+    Cancela();
+    // an order in RS never has the out-of-state ceiling
+    Executa("update AUGC0301 set ESTADO = 'RS'");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P2");
+    tela->Clear();
+    Vendas().VerificaDescontoVendaItemForaEstado(50);
+    EXPECT_TRUE(tela->History().isEmpty());
+    Cancela();
+}
+
+// ---------------------------------------------------------------- after-post, delete and re-save
+TEST_F(CasosGravacaoItem, ExclusaoDoItemComSenhaESemSenha)
+{
+    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("exc", 1000) + "'");
+    for (int cod = 1; cod <= 3; ++cod)
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+                        "('00042', %1, 'P%1', 1, 10, 10)").arg(cod));
+    Produto("P2", "PCO_VENDA", "10");
+    Produto("P3", "PCO_VENDA", "10");
+    Vendas().CarregaPedidoVenda("00042");
+    I().Locate("COD", 2, {});
+    tela->Cancel(ui::PromptKind::Password);
+    EXPECT_THROW(I().Delete(), db::EAbort);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 3);
+    tela->AnswerPassword("exc");
+    I().Delete();
+    EXPECT_EQ(Coluna("select COD from AVEC85IT where NUMERO_PEDIDO = '00042' order by COD"), (QStringList{"1", "3"}));
+    // the audit row names the deleted item, not the one that became current
+    EXPECT_EQ(Valor("select count(*) from ARQLOG where ACAO = 'Deletou item P2 Seq 2 do pedido de venda 00042' and "
+                    "TABELA = 'AVEC85IT'").toInt(), 1);
+    // the whole order being deleted (tag 9): no password
+    I().Tag = 9;
+    tela->Clear();
+    I().Delete();
+    I().Tag = 0;
+    EXPECT_TRUE(tela->History().isEmpty());
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 1);
+}
+
+TEST_F(CasosGravacaoItem, ExclusaoDeItemImportadoDevolveOSaldo)
+{
+    Empresa("PVCONTACOMISSAO = 'C', SENHAEXCLUSAOVENDAS = null");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE) values ('00041', '01', '0', '00001')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITENTREGAQUANTIDADE) values "
+            "('00041', 4, 'P1', 10, 10, 100, 7.75)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEPEDIDOORIGEM, "
+            "VEITSEQUENCIAORIGEM) values ('00042', 1, 'P1', 2.5, 10, 25, '00041', 4)");
+    Vendas().CarregaPedidoVenda("00042");
+    I().Delete();
+    EXPECT_DOUBLE_EQ(Valor("select VEITENTREGAQUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00041'").toDouble(), 5.25);
+}
+
+TEST_F(CasosGravacaoItem, ComponentesSeguemOTotalDoGenerico)
+{
+    Empresa("GPITEMGENERICO = 'X', GPGERAPV = null");
+    Produto("G1", "PCO_VENDA", "10");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'G1', 1, 10, 10)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITCODIGOGENERICO) values "
+            "('00042', 2, 'P1', 1, 0, 0, 'G1')");
+    Vendas().CarregaPedidoVenda("00042");
+    I().Locate("COD", 1, {});
+    I().Edit();
+    Campo("VEITENTREGATOTAL").SetAsFloat(2.5);
+    I().Post();
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 2").toDouble(), 2.5);
+}
+
+TEST_F(CasosGravacaoItem, ReservaSoComPedidoNaFila)
+{
+    Empresa("UGDESABILITARESERVA = 'A'");
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 77 where CODIGO = 'P1'");
+    ASSERT_TRUE(Grava("P1", 2));   // an open order: the reservation is not touched
+    EXPECT_DOUBLE_EQ(Valor("select QTDE_PRODUCAO from ACEC1101 where CODIGO = 'P1'").toDouble(), 77.0);
+}
+
+TEST_F(CasosGravacaoItem, RevisaoDeTodosOsItens)
+{
+    Produto("P2", "PCO_VENDA, PERCENTUAL_ICMS", "10, 18");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, ICMS) values ('00042', 1, 'P2', 1, 10, 10, 0)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, ICMS, GRCODIGO) values "
+            "('00042', 2, 'P2', 1, 10, 10, 0, 'ZZZ')");   // refused by its group
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, ICMS) values ('00042', 3, 'P2', 1, 10, 10, 0)");
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().PVLacoGravacaoItem();
+    if (I().State() != db::DataSetState::dsBrowse)
+        I().Cancel();
+    // the items around the failing one are saved with the product's ICMS (the operation assumes it)
+    EXPECT_EQ(Coluna("select cast(ICMS as integer) from AVEC85IT where NUMERO_PEDIDO = '00042' order by COD"),
+              (QStringList{"18", "0", "18"}));
+    EXPECT_TRUE(bool(Vendas().quVenda.BeforePost));
+    EXPECT_TRUE(bool(Vendas().quVenda.AfterPost));
+    EXPECT_TRUE(bool(Vendas().quVenda.OnCalcFields));
+}
+
 } // namespace
