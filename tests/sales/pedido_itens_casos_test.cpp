@@ -1166,4 +1166,291 @@ TEST_F(CasosGravacaoItem, RevisaoDeTodosOsItens)
     EXPECT_TRUE(bool(Vendas().quVenda.OnCalcFields));
 }
 
+// ---------------------------------------------------------------- stock availability
+class CasosEstoqueItem : public CasosGravacaoItem {
+public:
+    void SetUp() override
+    {
+        CasosGravacaoItem::SetUp();
+        Produto("P2", "PCO_VENDA, ESTOQUE, QTDE_PRODUCAO", "10, 6, 0");   // 6 available
+        Empresa("ACEITA_NEGATIVO = 'N', UGDESABILITARESERVA = 'N', PRSEMRESERVA = null, PRAVISALOCAL = null, "
+                "PVINTEGRAPENDENCIA = null, PVABREOC = null, I_PEDIDOS = null, OFVERIFICA = null");
+        Vendas().CarregaPedidoVenda("00042");
+    }
+    QString Pendente() { return Valor("select VECODIGOPENDENCIA from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(); }
+};
+
+TEST_F(CasosEstoqueItem, QuantidadeCortadaAoDisponivel)
+{
+    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Quantidade disponível de \"Produto P2\" INSUFICIENTE.\r"
+                                                                      "Total Disponível deste Produto: 6,00\rTotal Lançado no "
+                                                                      "Pedido: 10.\rDeseja colocar em pedido pendente?"));
+    ASSERT_TRUE(Grava("P2", 10));
+    EXPECT_DOUBLE_EQ(Gravado("QUANTIDADE").toDouble(), 6.0);   // D - J = 6 - 0
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
+TEST_F(CasosEstoqueItem, SemDisponivelRecusadoERemovido)
+{
+    Executa("update ACEC1101 set ESTOQUE = 0 where CODIGO = 'P2'");
+    Empresa("PVINTEGRAPENDENCIA = 'S'");
+    Vendas().CarregaPedidoVenda("00042");
+    tela->AnswerQuestion(QString::fromUtf8("Não"));
+    EXPECT_FALSE(Grava("P2", 10));
+    Cancela();
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 0);
+}
+
+TEST_F(CasosEstoqueItem, FaltaVaiParaOPedidoPendente)
+{
+    tela->AnswerQuestion("Sim", QString::fromUtf8("Deseja colocar em pedido pendente?"));
+    ASSERT_TRUE(Grava("P2", 10));
+    EXPECT_DOUBLE_EQ(Gravado("QUANTIDADE").toDouble(), 6.0);   // this item keeps D - J
+    const QString pendente = Pendente();
+    ASSERT_FALSE(pendente.trimmed().isEmpty());
+    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '" + pendente + "'").toString(), "00000");
+    EXPECT_EQ(Valor("select CODIGO_CLIENTE from AVEC8501 where NUMERO_PEDIDO = '" + pendente + "'").toString(), "00001");
+    EXPECT_DOUBLE_EQ(Valor("select sum(QUANTIDADE) from AVEC85IT where NUMERO_PEDIDO = '" + pendente + "' and CODIGO = 'P2'")
+                         .toDouble(), 4.0);   // Q + J - D = 10 - 6
+}
+
+TEST_F(CasosEstoqueItem, PendenteComAQuantidadeInteira)
+{
+    Empresa("UGDESABILITARESERVA = 'Q'");
+    Vendas().CarregaPedidoVenda("00042");
+    tela->AnswerQuestion("Sim");
+    ASSERT_TRUE(Grava("P2", 10));
+    EXPECT_DOUBLE_EQ(Valor("select sum(QUANTIDADE) from AVEC85IT where NUMERO_PEDIDO = '" + Pendente() + "'").toDouble(), 10.0);
+}
+
+TEST_F(CasosEstoqueItem, AvisoGravaOPedido)
+{
+    Empresa("ACEITA_NEGATIVO = 'A'");
+    Vendas().CarregaPedidoVenda("00042");
+    ASSERT_TRUE(Grava("P2", 10));
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Quantidade disponível de \"Produto P2\" INSUFICIENTE.\r"
+                                                                "Total Disponível deste Produto: 6,00\rTotal Lançado no "
+                                                                "Pedido: 10,00")))
+        << tela->MessageTexts().join(" / ").toStdString();
+    EXPECT_DOUBLE_EQ(Gravado("QUANTIDADE").toDouble(), 10.0);
+}
+
+TEST_F(CasosEstoqueItem, OrcamentoServicoESemBaixaNaoChegam)
+{
+    Produto("S2", "PCO_VENDA, ESTOQUE, COM_FAB_S_FS", "10, 0, '7'");
+    tela->Clear();
+    ASSERT_TRUE(Grava("S2", 10));   // a service
+    Executa("update AVEC8501 set AUX2 = '1'");
+    Vendas().CarregaPedidoVenda("00042");
+    ASSERT_TRUE(Grava("P2", 10));   // a quotation
+    Executa("update AVEC8501 set AUX2 = '0', OPERACAO = '8'");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (8, 'C')");
+    Vendas().CarregaPedidoVenda("00042");
+    ASSERT_TRUE(Grava("P2", 10));   // an operation without stock
+    EXPECT_TRUE(tela->History().isEmpty()) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Coluna("select cast(QUANTIDADE as integer) from AVEC85IT where NUMERO_PEDIDO = '00042' order by COD"),
+              (QStringList{"10", "10", "10"}));
+}
+
+TEST_F(CasosEstoqueItem, LocalComMenosQueOPedido)
+{
+    Empresa("ACEITA_NEGATIVO = 'A', PRAVISALOCAL = 'S'");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('001', 'Loja', '01')");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P2', '001', 5, 3)");   // 2 there
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P2");
+    Campo("LECODIGO").SetAsString("001");
+    Campo("QUANTIDADE").SetAsFloat(3);
+    I().Post();
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Local de Estoque 001 não possui quantidade suficiente! \r"
+                                                                "Quantidade em Estoque: 2,00\rQuantidade Requisitada: 3,00")))
+        << tela->MessageTexts().join(" / ").toStdString();
+    EXPECT_DOUBLE_EQ(Gravado("QUANTIDADE").toDouble(), 3.0);
+}
+
+TEST_F(CasosEstoqueItem, ListaDosItensEmFalta)
+{
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P2', 4, 10, 40)");
+    QString texto = "x";
+    Vendas().ValidaQuantidadePedido("00042", texto);
+    EXPECT_EQ(texto, "");   // 4 of 6
+    // under "E" every row is held against its location: one without a location has nothing there
+    Empresa("UGDESABILITARESERVA = 'E'");
+    texto = "x";
+    Vendas().ValidaQuantidadePedido("00042", texto);
+    EXPECT_TRUE(texto.contains("P2 - Produto P2")) << texto.toStdString();
+    Empresa("UGDESABILITARESERVA = 'N'");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 2, 'P1', 200, 10, 2000)");
+    Vendas().ValidaQuantidadePedido("00042", texto);
+    EXPECT_EQ(texto, "\rP1 - Produto P1\r");
+}
+
+TEST_F(CasosEstoqueItem, PedidoInteiroAntesDaBaixa)
+{
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P2', 10, 10, 100)");
+    EXPECT_ANY_THROW(Vendas().VerificaPedidoVendaQuantidadeEstoque("00042", true, false, false));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Produto P2 - Produto P2 não possui estoque suficiente. \r"
+                                                     "Quantidade do pedido: 10,00\rQuantidade Disponível: 6,00\r"
+                                                     "Operação Abortada!"));
+    tela->AnswerQuestion("Excluir Item", QString::fromUtf8("Produto P2 - Produto P2 não possui estoque suficiente. Deseja Continuar?"));
+    Vendas().VerificaPedidoVendaQuantidadeEstoque("00042", false, false, false);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 0);
+    tela->Clear();
+    Vendas().VerificaPedidoVendaQuantidadeEstoque(" ", false, false, false);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível efetuar verificação de estoque!"));
+}
+
+// ---------------------------------------------------------------- discount ceilings and floors
+TEST_F(CasosGravacaoItem, TetoPorTipoDeVendedorSemLinha)
+{
+    Empresa("UGESPECIFICOEMPRESA = 23, ACEITA_NEGATIVO = 'S'");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOUSUARIO, FOVENDEDORTIPO) values ('00007', 'Eu', 'V', 'SYSDBA', 'E')");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(1);
+    Campo("DESCONTO").SetAsFloat(0.5);
+    EXPECT_ANY_THROW(I().Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação Abortada!\r Desconto máximo permitido para este produto por "
+                                                     "este vendedor é de: 0 %"));
+    Campo("DESCONTO").SetAsFloat(0);
+    I().Post();
+}
+
+TEST_F(CasosGravacaoItem, TetosDoClienteEDaTabela)
+{
+    Empresa("PRGRUPODESCONTO = 'C', MARGEMMINIMASENHA = '" + os::HashPassword("mg", 1000) + "'");
+    Executa("update AFVT0101 set DESCONTO = 3");
+    Executa("update AUGC0301 set CLDESCONTO = 0");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(1);
+    Campo("DESCONTO").SetAsFloat(5);
+    // above the customer's 0 and above the table's 3: both releases
+    tela->AnswerPassword("mg").AnswerPassword("mg");
+    I().Post();
+    EXPECT_EQ(tela->Pending(), 0);
+    QStringList textos;
+    for (const ui::Shown& h : tela->History())
+        if (h.kind == ui::PromptKind::Password)
+            textos << h.text;
+    EXPECT_EQ(textos, (QStringList{QString::fromUtf8("Desconto maior que o permitido pelo cadastro do Cliente 0,00. Informe a senha para continuar:"),
+                                   QString::fromUtf8("Desconto maior que o permitido pela tabela de vencimento 3,00. Informe a senha para continuar:")}));
+}
+
+TEST_F(CasosGravacaoItem, FaixaSemDescontoPermitido)
+{
+    Empresa("AT_PRECO_VENDA = 'V'");
+    Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXDESCONTOMAXIMO) values (1, 'Faixa', 0)");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(1);
+    Campo("PXCODIGO").SetAsInteger(1);
+    Campo("DESCONTO").SetAsFloat(1);
+    EXPECT_ANY_THROW(I().Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Aviso: operação abortada.\rDesconto não permitido para a Faixa!"));
+    Cancela();
+}
+
+TEST_F(CasosGravacaoItem, MaximoDoVendedorESemDesconto)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FODESCONTOMAXIMO) values ('00007', 'Vend', 'V', 5)");
+    Executa("update AVEC8501 set CODIGO_VENDEDOR = '00007'");
+    Empresa("AT_PRECO_VENDA = '9', CLDEFAULT = null");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(1);
+    Campo("DESCONTO").SetAsFloat(6);
+    EXPECT_ANY_THROW(I().Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação Abortada! Desconto máximo permitido ao vendedor: 5 %"));
+    Campo("DESCONTO").SetAsFloat(5);
+    I().Post();
+    Empresa("AT_PRECO_VENDA = null, PVDESCONTOQTDE = 'S'");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(1);
+    Campo("DESCONTO").SetAsFloat(1);
+    EXPECT_ANY_THROW(I().Post());
+    EXPECT_EQ(tela->LastMessage(), "Desconto abortado!");
+    Cancela();
+}
+
+TEST_F(CasosGravacaoItem, TabelaFlexDoVendedor)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOSALDOTABELAFLEX) values ('00007', 'Vend', 'V', 50)");
+    Executa("update AVEC8501 set CODIGO_VENDEDOR = '00007'");
+    Executa("update ACEC1101 set PRTABELAFLEX = 'S' where CODIGO = 'P1'");
+    Empresa("AT_PRECO_VENDA = 'F'");
+    Vendas().CarregaPedidoVenda("00042");
+    ASSERT_TRUE(Grava("P1", 2, 10));   // at the sale price: nothing recorded
+    EXPECT_EQ(Valor("select count(*) from AVEC85ITDS").toInt(), 0);
+    ASSERT_TRUE(Grava("P1", 2, 12));   // above: a credit of (12 - 10) x 2 = 4
+    EXPECT_EQ(Valor("select ITDSTIPO from AVEC85ITDS where ITSEQUENCIA = 2").toString(), "C");
+    EXPECT_DOUBLE_EQ(Valor("select ITDSVALORCREDITO from AVEC85ITDS where ITSEQUENCIA = 2").toDouble(), 4.0);
+    tela->Clear();
+    ASSERT_TRUE(Grava("P1", 3, 9));    // below, within the balance: a debit of (10 - 9) x 3 = 3, no prompt
+    EXPECT_EQ(Valor("select ITDSTIPO from AVEC85ITDS where ITSEQUENCIA = 3").toString(), "D");
+    EXPECT_DOUBLE_EQ(Valor("select ITDSVALORDEBITO from AVEC85ITDS where ITSEQUENCIA = 3").toDouble(), 3.0);
+    EXPECT_TRUE(tela->History().isEmpty());
+}
+
+TEST_F(CasosGravacaoItem, PrecoPorQuantidade)
+{
+    // the items are typed before the option is on: under it the product entry opens the quantity-band picker
+    Empresa("MARGEMMINIMASENHA = '" + os::HashPassword("mg", 1000) + "'");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DAQUANTIDADE, DAVALOR, DACOMISSAO) values "
+            "('P1', 1, 'Q', 1, 10, 2)");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DAQUANTIDADE, DAVALOR, DACOMISSAO) values "
+            "('P1', 2, 'Q', 10, 8, 1)");
+    Vendas().CarregaPedidoVenda("00042");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(10);
+    Campo("VALOR").SetAsFloat(7.5);   // below the 8,00 of 10 units
+    Empresa("PVDESCONTOPRCL = 'O'");
+    tela->AnswerPassword("mg");
+    I().Post();
+    EXPECT_EQ(tela->History().last().title, QString::fromUtf8("Senha para diminuição de valor"));
+    EXPECT_EQ(tela->History().last().text, QString::fromUtf8("Não é possível alteração do valor para menos (Preço mínimo:8,00)! "
+                                                              "Informe a senha para continuar:"));
+    EXPECT_EQ(Gravado("VEITLIBERADOSENHA").toString(), "S");
+    EXPECT_DOUBLE_EQ(Gravado("VEITCOMISSAO").toDouble(), 0.0);   // no row at or below 7,50
+    Empresa("PVDESCONTOPRCL = null");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(10);
+    Campo("VALOR").SetAsFloat(9);
+    Empresa("PVDESCONTOPRCL = 'O'");
+    I().Post();                                                  // 9,00: the row of 8,00 gives 1 %
+    EXPECT_DOUBLE_EQ(Gravado("VEITCOMISSAO", 2).toDouble(), 1.0);
+}
+
+// ---------------------------------------------------------------- formulas and the item total
+TEST_F(CasosGravacaoItem, TotalImpressoSemFormulas)
+{
+    Empresa("NFQTDEIMPRESSA = 'N', PVLIBERATOTALITEM = null");
+    NovoItem("P1");
+    Campo("QUANTIDADE").SetAsFloat(3);
+    Campo("VALOR").SetAsFloat(10);
+    Campo("VEQUANTIDADEIMPRESSA").SetAsFloat(4);
+    Campo("TOTAL_UNIT").SetAsFloat(99);
+    Vendas().PVVerificaQuantidadeImpressa(true, true, true, true, true, true, true);
+    EXPECT_DOUBLE_EQ(Campo("VEITTOTALIMPRESSO").AsFloat(), 40.0);   // 10 x 4
+    EXPECT_DOUBLE_EQ(Campo("TOTAL_UNIT").AsFloat(), 99.0);          // untouched
+    Campo("DESCONTO").SetAsFloat(10);
+    Vendas().PVVerificaValorTotalItem();
+    EXPECT_NEAR(Campo("TOTAL_UNIT").AsFloat(), 27.0, 1e-9);          // 3 x 10 less 10 %
+    Empresa("PVLIBERATOTALITEM = 'S'");
+    Campo("TOTAL_UNIT").SetAsFloat(25);
+    Campo("VEITTOTALALTERADO").SetAsString("S");
+    Vendas().PVVerificaValorTotalItem();
+    EXPECT_DOUBLE_EQ(Campo("TOTAL_UNIT").AsFloat(), 25.0);          // typed by hand: kept
+    Cancela();
+}
+
+TEST_F(CasosGravacaoItem, PrecoDaPlanilha)
+{
+    double composicao = -1;
+    EXPECT_DOUBLE_EQ(Vendas().RetornaProdutoValorPlanilha("P1", 0, 1, 1, 1, composicao), 0.0);   // no workbook
+    Executa("update ACEC1101 set PRPLACAMINHO = '/nao/existe/planilha.xlsx', PRPLAVALORLIN = 1, PRPLAVALORCOL = 1 "
+            "where CODIGO = 'P1'");
+    EXPECT_ANY_THROW(Vendas().RetornaProdutoValorPlanilha("P1", 0, 1, 1, 1, composicao));
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível abrir arquivo!\rErro: ")))
+        << tela->LastMessage().toStdString();
+}
+
 } // namespace
