@@ -1,0 +1,339 @@
+// Checks of the order totals, the item total and the calculated fields, each figure worked out by hand beside it
+// from the rules of the order totals.
+#include "BancoVendas.h"
+#include "core/uSessao.h"
+#include "fiscal/uValorItem.h"
+#include "platform/db/Errors.h"
+#include "sales/dmVendas.h"
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+class CasosTotais : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, TIPO_CLIENTE) values ('00001', 'Ana', 'SP', '1')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA, OFSOMARFRETE) values (2, '2', 'VENDA', '5102', 'S')");
+        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO, PESO_MERCADORIA, PESO_BRUTO) values "
+                "('P1', 'Um', 10, 8, 0.5, 0.75)");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PESO_MERCADORIA, PESO_BRUTO) values "
+                "('P2', 'Dois', 10, 1, 2)");
+        Empresa("PVIMPOSTO = null, PRCADASTRO = 'R', PVCONTACOMISSAO = 'N', NFPESOQUANTIDADE = null, "
+                "PVLIBERATOTALITEM = null, NFDADOSRODAPE = null, GPITEMGENERICO = null, UGESPECIFICOEMPRESA = 0, "
+                "PVMARKUPCOLORIR = 0, MODOPROCURAOPERACAO = null, PVMOSTRACMV = null");
+        // 60,00 with IPI 5 % (3,00) and a cost of 8 x 6 = 48; 40,00 without IPI and a cost of 0,5 x 4 = 2
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
+                "FRETE, AUX1, DESCONTO_GERAL, VEVALORDESPESA) values ('00042', '01', '0', '00001', '2', '01', '2', 15, "
+                "10, 7)");
+        Item(1, "P1", 6, 10, ", IPI, VEITCMV, VEITCOMISSAO", ", 5, 8, 10");
+        Item(2, "P2", 4, 10, ", IPI, VEITCMV, VEITCOMISSAO", ", 0, 0.5, 0");
+    }
+    void Item(int cod, const QString& produto, double q, double v, const QString& colunas = {}, const QString& valores = {})
+    {
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT%1) values "
+                        "('00042', %2, '%3', %4, %5, %6%7)")
+                    .arg(colunas)
+                    .arg(cod)
+                    .arg(produto)
+                    .arg(q)
+                    .arg(v)
+                    .arg(q * v)
+                    .arg(valores));
+    }
+    db::Query& V() { return Vendas().quVenda; }
+    double Campo(const char* c) { return V().FieldByName(c).AsFloat(); }
+    void Totaliza()
+    {
+        Vendas().CarregaPedidoVenda("00042");
+        Vendas().PedidoVendaAtualizarTotalizador();
+    }
+};
+
+TEST_F(CasosTotais, FreteCobradoNoTotal)
+{
+    Totaliza();
+    // 100 - 10 + 15 + 3 = 108, + 7 of expenses = 115
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), 115.0);
+    EXPECT_DOUBLE_EQ(Campo("VALOR_IPI"), 3.0);
+    // TOTCMV 50 - 10 + 0 uncharged freight + 3 = 43 (no profitability block)
+    EXPECT_DOUBLE_EQ(Campo("VEVALORTOTALCMV"), 43.0);
+    EXPECT_DOUBLE_EQ(Campo("VEVALORTOTALDESCONTO"), 10.0);   // items 0 + the general 10
+    EXPECT_TRUE(V().State() == db::DataSetState::dsEdit);    // never posted by the totals
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, FreteNaoCobradoPeloModo)
+{
+    Executa("update AFVC0901 set OFSOMARFRETE = 'V'");
+    Executa("update AVEC8501 set FRETE = '1'");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), 100.0);      // 100 - 10 + 0 + 3 + 7
+    EXPECT_DOUBLE_EQ(Campo("VEVALORTOTALCMV"), 58.0);   // 50 - 10 + 15 + 3
+    V().Cancel();
+    // with the profitability block: the freight in its percentage and out of the profitability
+    Empresa("PRCADASTRO = null");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), 100.0);
+    EXPECT_DOUBLE_EQ(Campo("VEVALORFRETEPERC"), 15.0);   // 100 / 100 x 15
+    EXPECT_DOUBLE_EQ(Campo("VEVALORTOTALCMV"), 50.0);    // TOTCMV replaces step 7
+    EXPECT_DOUBLE_EQ(Campo("VEVALORTOTALCMVPERC"), 50.0);
+    // commission 10 % of 60 = 6; net 100 - 3 (IPI) - 0 = 97; contribution 97 - 50 = 47
+    EXPECT_DOUBLE_EQ(Campo("VEVALORTOTALCOMISSAO"), 6.0);
+    EXPECT_DOUBLE_EQ(Campo("VEVALORTOTALCOMISSAOPERC"), 6.0);
+    EXPECT_DOUBLE_EQ(Campo("VEVALORIMPOSTO"), 3.0);
+    EXPECT_DOUBLE_EQ(Campo("VEVALORTOTALLIQUIDO"), 97.0);
+    EXPECT_DOUBLE_EQ(Campo("VEVALORCONTRIBUICAO"), 47.0);
+    EXPECT_DOUBLE_EQ(Campo("VEVALORRENTABILIDADE"), -15.0);   // 0 of the items, less 15 of freight
+    EXPECT_DOUBLE_EQ(Campo("VEVALORRENTABILIDADEPERC"), -15.0);
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, FreteNuncaSomadoPelaOperacao)
+{
+    Executa("update AFVC0901 set OFSOMARFRETE = 'N'");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), 100.0);
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, CustoFinanceiroEFixo)
+{
+    Empresa("PRCADASTRO = null, PVMARKUPCOLORIR = 5");
+    Executa("update AFVT0101 set TVCUSTOFINANCEIRO = 2");
+    Executa("update AVEC8501 set AUX1 = 0, DESCONTO_GERAL = 0, VEVALORDESPESA = 0");
+    Totaliza();
+    // 100 + 3 = 103; financial 2 % = 2,06; fixed 5 % = 5,15; profitability 0 - 2,06 - 5,15 = -7,21
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), 103.0);
+    EXPECT_NEAR(Campo("VEVALORCUSTOFINANCEIRO"), 2.06, 1e-9);
+    EXPECT_NEAR(Campo("VEVALORCUSTOFIXO"), 5.15, 1e-9);
+    EXPECT_NEAR(Campo("VEVALORRENTABILIDADE"), -7.21, 1e-9);
+    // the percentages of the total: 2,06 x 100 / 103 = 2,0 exactly; 5,15 x 100 / 103 = 5
+    EXPECT_NEAR(Campo("VEVALORCUSTOFINANCEIROPERC"), 2.0, 1e-9);
+    EXPECT_NEAR(Campo("VEVALORCUSTOFIXOPERC"), 5.0, 1e-9);
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, PedidoSemItens)
+{
+    Executa("delete from AVEC85IT");
+    Executa("update AVEC8501 set DESCONTO_GERAL = 30");
+    Empresa("PRCADASTRO = null");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), -8.0);   // -30 + 15 + 7
+    for (const char* c : {"VEVALORIMPOSTOPERC", "VEVALORTOTALCOMISSAOPERC", "VEVALORTOTALCMVPERC", "VEVALORCONTRIBUICAOPERC",
+                          "VEVALORFRETEPERC", "VEVALORRENTABILIDADEPERC"})
+        EXPECT_DOUBLE_EQ(Campo(c), 0.0) << c;
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, PedidoSemNumeroNaoMuda)
+{
+    Vendas().CarregaPedidoVenda({});
+    V().Insert();
+    V().FieldByName("VALOR_TOTAL").SetAsFloat(12.34);
+    Vendas().PedidoVendaAtualizarTotalizador();
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), 12.34);
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, ImpostoCompletoESubstituicao)
+{
+    Executa("update AVEC8501 set VEVALORSUBST = 9.99");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VEVALORSUBST"), 9.99);   // without PVIMPOSTO "S" not touched
+    V().Cancel();
+    Empresa("PVIMPOSTO = 'S', NFCALCULAPORITEMOUTROS = null");
+    Executa("update AVEC85IT set VEITVALORIPI = 3, VEITVALORSUBST = 2.5, VEITVALORICMS = 7.2 where COD = 1");
+    Totaliza();
+    // 100 - 10 + 15 + 2,5 (ST) + 7 + 3 (item IPI) = 117,5
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), 117.5);
+    EXPECT_DOUBLE_EQ(Campo("VEVALORSUBST"), 2.5);
+    EXPECT_DOUBLE_EQ(Campo("VALOR_ICMS"), 7.2);
+    V().Cancel();
+    // an operation that zeroes the ICMS
+    Executa("update AFVC0901 set OFICMSZERO = 'T'");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VALOR_ICMS"), 0.0);
+    EXPECT_DOUBLE_EQ(Campo("VEBASEICMS"), 0.0);
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, ItensCanceladosEColecaoFechadaFora)
+{
+    Item(3, "P2", 1, 20, ", VEITENTREGA", ", 'C'");
+    Item(4, "P2", 1, 30, ", OBS", ", 'COLECAO FECHADA'");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), 165.0);   // every item counts: 115 + 20 + 30
+    V().Cancel();
+    Empresa("PVLIBERATOTALITEM = 'C', NFDADOSRODAPE = 'Z'");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), 115.0);
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, Pesos)
+{
+    Totaliza();
+    // net 6 x 0,5 + 4 x 1 = 7; gross 6 x 0,75 + 4 x 2 = 12,5
+    EXPECT_DOUBLE_EQ(Campo("VEPESOLIQUIDO"), 7.0);
+    EXPECT_DOUBLE_EQ(Campo("VEPESOBRUTO"), 12.5);
+    V().Cancel();
+    Empresa("NFPESOQUANTIDADE = 'Q'");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VEPESOLIQUIDO"), 10.0);
+    EXPECT_DOUBLE_EQ(Campo("VEPESOBRUTO"), 10.0);
+    V().Cancel();
+    Empresa("NFPESOQUANTIDADE = 'M'");
+    Executa("update AVEC8501 set VEPESOLIQUIDO = 1.25, VEPESOBRUTO = 2.5");
+    Totaliza();
+    EXPECT_DOUBLE_EQ(Campo("VEPESOLIQUIDO"), 1.25);
+    EXPECT_DOUBLE_EQ(Campo("VEPESOBRUTO"), 2.5);
+    V().Cancel();
+}
+
+// ---------------------------------------------------------------- the item total
+struct CasoTotalItem {
+    const char* nome;
+    double q, v, d;
+    const char* trunca;      // PVTRUNCAVALOR
+    const char* unitarioNF;  // VALORUNITARIONF
+    const char* nfe;
+    double esperado;
+};
+class CasosTotalItem : public ::testing::TestWithParam<CasoTotalItem> {};
+
+TEST_P(CasosTotalItem, Total)
+{
+    const CasoTotalItem& c = GetParam();
+    ItemTotal it;
+    it.quantidade = c.q;
+    it.valor = c.v;
+    it.desconto = c.d;
+    it.opcaoManual = "N";
+    it.truncaValor = c.trunca;
+    it.valorUnitarioNF = c.unitarioNF;
+    it.nfe = c.nfe;
+    it.nfQtdeImpressa = "N";
+    EXPECT_NEAR(CalculaValorTotalUnitarioPed(it), c.esperado, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CasosTotalItem, ::testing::Values(
+    // 3 x 10,333 = 30,999
+    CasoTotalItem{"sem_arredondar", 3, 10.333, 0, "", "", "N", 30.999},
+    CasoTotalItem{"nfe_arredonda", 3, 10.333, 0, "", "", "S", 31.0},
+    CasoTotalItem{"trunc_u", 3, 10.333, 0, "U", "", "N", 31.0},          // Trunc2Casas writes "0.00": 31,00
+    CasoTotalItem{"corta_c", 3, 10.333, 0, "C", "", "N", 30.99},         // 3 x 10,33 = 30,99
+    CasoTotalItem{"monetario_a5", 3, 10.333, 0, "A", "5", "N", 31.0},    // Arredonda2(3 x 10,333)
+    CasoTotalItem{"a_sem_5", 3, 10.333, 0, "A", "1", "N", 30.999},
+    // 3 x (10 - 10 %) with 10,555: Vd = 9,4995; 28,4985
+    CasoTotalItem{"desconto", 3, 10.555, 10, "", "", "N", 28.4985},
+    CasoTotalItem{"desconto_a5", 3, 10.555, 10, "A", "5", "N", 28.5},    // 3 x Arredonda2(9,4995) = 3 x 9,50
+    CasoTotalItem{"desconto_c", 3, 10.555, 10, "C", "", "N", 28.5}),     // 3 x 9,50 = 28,50
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST(CasosTotalItemSaidas, SaidasDoTotal)
+{
+    ItemTotal it;
+    it.quantidade = 3;
+    it.valor = 10.555;
+    it.desconto = 10;
+    it.opcaoManual = "N";
+    it.nfe = "N";
+    it.nfQtdeImpressa = "N";
+    it.quantidadeTrib = 2;
+    it.percDescCond = 5;
+    const double t = CalculaValorTotalUnitarioPed(it);
+    EXPECT_NEAR(t, 28.4985, 1e-9);
+    EXPECT_NEAR(it.valorBruto, 31.67, 1e-9);          // Arredonda2(31,665): 31,67
+    EXPECT_NEAR(it.valorComDesconto, 9.4995, 1e-9);
+    EXPECT_NEAR(it.valorDesconto, 3.17, 1e-9);        // Arredonda2(31,67 - 28,4985 = 3,1715)
+    EXPECT_NEAR(it.valorUnitTrib, 15.835, 1e-9);      // Arredonda4(31,67 / 2)
+    EXPECT_NEAR(it.valorDescCond, 1.58325, 1e-9);     // 5 % x 10,555 x 3
+    // a total typed by hand comes back untouched, its outputs not written
+    ItemTotal manual = it;
+    manual.totalAlterado = "S";
+    manual.totalAtual = 25;
+    manual.valorBruto = -1;
+    EXPECT_DOUBLE_EQ(CalculaValorTotalUnitarioPed(manual), 25.0);
+    EXPECT_DOUBLE_EQ(manual.valorBruto, -1.0);
+    // the printed quantity stands for the quantity unless the option is "N"
+    ItemTotal impresso;
+    impresso.quantidade = 3;
+    impresso.valor = 10;
+    impresso.quantidadeImpressa = 4;
+    impresso.opcaoManual = "I";
+    impresso.nfe = "N";
+    impresso.nfQtdeImpressa = "S";
+    EXPECT_DOUBLE_EQ(CalculaValorTotalUnitarioPed(impresso), 40.0);
+    impresso.opcaoManual = "N";
+    EXPECT_DOUBLE_EQ(CalculaValorTotalUnitarioPed(impresso), 30.0);
+    // a tributary quantity of 0: no tributary value
+    EXPECT_DOUBLE_EQ(impresso.valorUnitTrib, 0.0);
+}
+
+// ---------------------------------------------------------------- calculated fields
+TEST_F(CasosTotais, SituacaoDoPedido)
+{
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, COD_PEDIDO) values "
+            "(123, 'F1', '01', '00001', 2, current_date, '00042')");
+    struct Caso { const char* operacao; const char* impresso; const char* destino; const char* info; };
+    const Caso casos[] = {
+        {"00000", "N", "", "Pedido de Pendência Reservado"},
+        {"00000", "", "", "Pedido de Pendência"},
+        {"2", "", "00099", "Pedido Unido no 00099"},
+        {"2", "", "", "Pedido Não Impresso"},
+        {"2", "C", "", "Pedido Cancelado"},
+        {"2", "N", "", "Pedido na Fila de Impressão"},
+        {"2", "S", "", "Impresso Documento 000123. Pendente de emissão de NF."},
+        {"2", "X", "", ""},
+    };
+    for (const Caso& c : casos) {
+        Executa(QString("update AVEC8501 set OPERACAO = '%1', IMPRESSO_NF = %2, VECODIGODESTINO = %3")
+                    .arg(c.operacao)
+                    .arg(*c.impresso ? QString("'%1'").arg(c.impresso) : QString("null"))
+                    .arg(*c.destino ? QString("'%1'").arg(c.destino) : QString("null")));
+        Vendas().CarregaPedidoVenda("00042");
+        EXPECT_EQ(V().FieldByName("Info").AsString(), QString::fromUtf8(c.info)) << c.operacao << "/" << c.impresso;
+    }
+}
+
+TEST_F(CasosTotais, OperacaoMostrada)
+{
+    struct Caso { const char* modo; const char* texto; };
+    const Caso casos[] = {
+        {"I", "2    -5102 -VENDA"},
+        {"D", "VENDA                                        -2    -5102 "},
+        {"X", "VENDA"},
+    };
+    for (const Caso& c : casos) {
+        Empresa(QString("MODOPROCURAOPERACAO = '%1'").arg(c.modo));
+        Vendas().CarregaPedidoVenda("00042");
+        EXPECT_EQ(V().FieldByName("DESC_OPERACAO").AsString(), QString(c.texto)) << c.modo;
+    }
+}
+
+TEST_F(CasosTotais, CamposCalculadosDoItem)
+{
+    Empresa("PVMOSTRACMV = 'S'");
+    Executa("update AVEC85IT set VEQUANTIDADEIMPRESSA = 4, VEITENTREGATOTAL = 6, VEITENTREGAQUANTIDADE = 2.5 where COD = 1");
+    Executa("update AVEC8501 set VALOR_TOTAL = 115, VEVALORTOTALCMV = 46");
+    Vendas().CarregaPedidoVenda("00042");
+    db::Query& i = Vendas().quVendaItem;
+    ASSERT_TRUE(i.Locate("COD", 1, {}));
+    EXPECT_DOUBLE_EQ(i.FieldByName("veitValorLiquido").AsFloat(), 10.0);          // 60 / 6
+    EXPECT_DOUBLE_EQ(i.FieldByName("veitValorLiquidoImpresso").AsFloat(), 15.0);  // 60 / 4
+    EXPECT_DOUBLE_EQ(i.FieldByName("veitEntregaSaldo").AsFloat(), 3.5);           // 6 - 2,5
+    EXPECT_DOUBLE_EQ(i.FieldByName("veitValorCMVTotal").AsFloat(), 48.0);         // 8 x 6
+    EXPECT_DOUBLE_EQ(i.FieldByName("veitValorCMVDiferenca").AsFloat(), 12.0);     // 60 - 48
+    EXPECT_DOUBLE_EQ(i.FieldByName("veitValorCMVMarkup").AsFloat(), 1.25);        // 60 / 48
+    EXPECT_DOUBLE_EQ(i.FieldByName("veitValorCustoDif").AsFloat(), 25.0);         // (10 / 8 - 1) x 100
+    EXPECT_DOUBLE_EQ(V().FieldByName("VEVALORCMVDIFERENCA").AsFloat(), 69.0);     // 115 - 46
+    EXPECT_DOUBLE_EQ(V().FieldByName("VEVALORCMVMARKUP").AsFloat(), 2.5);         // 115 / 46
+}
+
+} // namespace
