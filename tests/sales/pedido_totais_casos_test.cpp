@@ -5,6 +5,7 @@
 #include "fiscal/uValorItem.h"
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -334,6 +335,196 @@ TEST_F(CasosTotais, CamposCalculadosDoItem)
     EXPECT_DOUBLE_EQ(i.FieldByName("veitValorCustoDif").AsFloat(), 25.0);         // (10 / 8 - 1) x 100
     EXPECT_DOUBLE_EQ(V().FieldByName("VEVALORCMVDIFERENCA").AsFloat(), 69.0);     // 115 - 46
     EXPECT_DOUBLE_EQ(V().FieldByName("VEVALORCMVMARKUP").AsFloat(), 2.5);         // 115 / 46
+}
+
+// ---------------------------------------------------------------- payment-term tables
+class CasosTabelaVencimento : public BancoVendas {
+public:
+    db::Query& T() { return Vendas().quTabVenc; }
+    db::Field& Campo(const char* c) { return T().FieldByName(c); }
+    void Nova(const QString& codigo)
+    {
+        Vendas().CarregaTabelaVencimento({});
+        T().Insert();
+        Campo("CODIGO").SetAsString(codigo);
+        Campo("DESCRICAO").SetAsString("Teste " + codigo);
+    }
+};
+
+TEST_F(CasosTabelaVencimento, PadroesEDiasVazios)
+{
+    Nova("09");
+    EXPECT_DOUBLE_EQ(Campo("QUANTAS_VEZES").AsFloat(), 0.0);
+    EXPECT_EQ(Campo("TP_FATURAMENTO").AsString(), "I");
+    EXPECT_EQ(Campo("TVINTERNET").AsString(), "S");
+    EXPECT_EQ(Campo("TVCUPOMFISCAL").AsString(), "N");
+    T().Post();
+    EXPECT_EQ(Valor("select DIA__INICIAL || '/' || DIA_VARIAVEIL || '/' || DIAS_3_MENSALIDADE from AFVT0101 where CODIGO = '09'")
+                  .toString(), "0/0/0");
+}
+
+TEST_F(CasosTabelaVencimento, EntradaPedeMaisDeUmaVez)
+{
+    Nova("09");
+    Campo("QUANTAS_VEZES").SetAsFloat(1);
+    Campo("DP_DOC").SetAsFloat(10);
+    EXPECT_ANY_THROW(T().Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Ao utilizar \"Percentual de Entrada\" o campo \"Quantas Vezes\" deve "
+                                                     "ser maior do que 1."));
+    Campo("QUANTAS_VEZES").SetAsFloat(2);
+    T().Post();
+    EXPECT_EQ(Valor("select count(*) from AFVT0101 where CODIGO = '09'").toInt(), 1);
+    // the same code again
+    Nova("09");
+    EXPECT_ANY_THROW(T().Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Código do Tabela de Vencimento já cadastrado. Gravação abortada, para "
+                                                     "continuar selecione outro código e tente novamente."));
+    T().Cancel();
+}
+
+TEST_F(CasosTabelaVencimento, MediaDeDiasEDiasManuais)
+{
+    Nova("09");
+    struct Caso { int vezes; const char* d1; const char* d2; const char* d3; const char* media; };
+    const Caso casos[] = {
+        {3, "30", "30", "30", "30"},   // 90 / 3
+        {4, "28", "14", "7", "14"},    // (28 + 14 + 7 + 7) / 4
+        {1, "45", "30", "30", "45"},
+        {2, "x", "15", "0", "7"},      // 15 / 2 truncated
+    };
+    for (const Caso& c : casos) {
+        Campo("DIA__INICIAL").SetAsString(c.d1);
+        Campo("DIA_VARIAVEIL").SetAsString(c.d2);
+        Campo("DIAS_3_MENSALIDADE").SetAsString(c.d3);
+        Campo("QUANTAS_VEZES").SetAsFloat(c.vezes);
+        Vendas().TVCalcularMediasDD();
+        EXPECT_EQ(Campo("MEDIA_DD").AsString(), QString(c.media)) << c.vezes << " " << c.d1;
+    }
+    Campo("TVMANUALDIAS").SetAsString("30;60");
+    EXPECT_EQ(Campo("TVMANUALDIAS").AsString(), "30;60;");
+    Campo("TVMANUALDIAS").SetAsString("15;");
+    EXPECT_EQ(Campo("TVMANUALDIAS").AsString(), "15;");
+    T().Cancel();
+}
+
+TEST_F(CasosTabelaVencimento, TextosDosCodigos)
+{
+    Nova("09");
+    struct Caso { const char* campo; const char* codigo; const char* texto; };
+    const Caso casos[] = {
+        {"TP_FATURAMENTO", "S", "Semanal"},       {"TVCUPOMFISCAL", "E", "ECF e Funcionário"},
+        {"TVFINALIDADE", "Z", "Ambos"},           {"TVFINALIDADE", "I", "Inativo"},
+        {"TVMANUAL", "A", "Apenas Percentual de Entrada"}, {"TVQUITARPARCELA", "A", "Aberto"},
+        {"TVCAMPODESCONTO", "D", "D - Valor Desconto"},    {"TVDIASEMANA", "D", "D - Dia Útil"},
+        {"TVTIPOESPECIFICO", "F", "F - Dias Fixos"},       {"TVTIPOESPECIFICO", "R", "R - Resgate de Pontuação"},
+    };
+    for (const Caso& c : casos) {
+        Campo(c.campo).SetAsString(c.codigo);
+        EXPECT_EQ(Campo(c.campo).DisplayText(), QString::fromUtf8(c.texto)) << c.campo << " " << c.codigo;
+    }
+    T().Cancel();
+}
+
+TEST_F(CasosTabelaVencimento, DiasFixosNumeradosNaTabelaInteira)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('A1', 'A')");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('B1', 'B')");
+    Executa("insert into AFVT01TVDF (TVDFCODIGO, TVCODIGO, TVDFDIA) values (7, 'A1', 10)");
+    Vendas().CarregaTabelaVencimento({});
+    ASSERT_TRUE(T().Locate("CODIGO", "B1", {}));
+    Vendas().CarregaTabelaVencimentoDF("B1");
+    db::Query& df = Vendas().quTabVencDF;
+    df.Insert();
+    df.FieldByName("TVDFDIA").SetAsInteger(5);
+    df.Post();
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select TVDFCODIGO from AFVT01TVDF where TVCODIGO = 'B1'").toInt(), 8);   // the whole table's 7 + 1
+}
+
+TEST_F(CasosTabelaVencimento, ExclusaoAuditada)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('09', 'Teste')");
+    Vendas().CarregaTabelaVencimento({});
+    ASSERT_TRUE(T().Locate("CODIGO", "09", {}));
+    T().Delete();
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select count(*) from AFVT0101 where CODIGO = '09'").toInt(), 0);
+    EXPECT_EQ(Valor("select OBSERVACAO from ARQLOG where ACAO = 'Deletou Tabela de Vencimento' and TABELA = 'AFVT0101'")
+                  .toString(), QString::fromUtf8("Código/Descrição: 09/Teste"));
+}
+
+// ---------------------------------------------------------------- instalment simulation
+class CasosSimulacao : public CasosTotais {
+public:
+    void Simulada(const QString& doc, double valor, const QString& situacao, int diasEmissao = 0, const QString& tabela = "01",
+                  int seq = 1)
+    {
+        Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
+                        "SITUACAO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, TVCODIGO) values ('00001', '%1', %6, '01', %2, "
+                        "%3, current_date - %4, current_date + 30, '%5')")
+                    .arg(doc)
+                    .arg(valor)
+                    .arg(situacao.isEmpty() ? QString("null") : "'" + situacao + "'")
+                    .arg(diasEmissao)
+                    .arg(tabela)
+                    .arg(seq));
+    }
+};
+
+TEST_F(CasosSimulacao, SimulacaoConfereComOPedido)
+{
+    Executa("update AVEC8501 set VALOR_TOTAL = 100.004");
+    Empresa("CRSALVASIMULA = 'S'");
+    Simulada("S00042", 60, "V");
+    Simulada("S00042", 40, "V", 0, "01", 2);
+    Vendas().PVVerificaSimulacaoDiferenteCR("00042");   // 100,00 both, cut to the cent
+    Executa("update AVEC8501 set VALOR_TOTAL = 100.01");
+    EXPECT_ANY_THROW(Vendas().PVVerificaSimulacaoDiferenteCR("00042"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Valor das parcelas simuladas difere do total do pedido! Operação abortada."));
+    // another table
+    Executa("update AVEC8501 set VALOR_TOTAL = 100, TABELA_VENCIMENTO = '02'");
+    EXPECT_ANY_THROW(Vendas().PVVerificaSimulacaoDiferenteCR("00042"));
+    // made yesterday
+    Executa("update AVEC8501 set TABELA_VENCIMENTO = '01'");
+    Executa("update ACRC5001 set DATA_EMISSAO = current_date - 1");
+    EXPECT_ANY_THROW(Vendas().PVVerificaSimulacaoDiferenteCR("00042"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Data de Emissão das parcelas simuladas difere da Data Atual! Operação abortada."));
+    Empresa("CRSALVASIMULA = 'R'");
+    tela->Clear();
+    Vendas().PVVerificaSimulacaoDiferenteCR("00042");   // under "R" the date does not stop it
+    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->LastMessage().toStdString();
+}
+
+TEST_F(CasosSimulacao, SimulacaoAutomaticaSemTotal)
+{
+    Executa("update AVEC8501 set VALOR_TOTAL = 0");
+    Simulada("S00042", 60, {});
+    Simulada("S00042", 5, {}, 0, "01", 2);
+    Executa("update ACRC5001 set TIPO_DOCUMENTO = 'CR' where SEQUENCIA = 2");   // a credit row is left alone
+    Empresa("CRSALVASIMULA = 'S'");
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().PVSimularParcelamento(true);
+    // nothing made; the kept rows marked "V", the credit row not
+    EXPECT_EQ(Coluna("select coalesce(SITUACAO_DOCUMENTO, '-') from ACRC5001 where NUMERO_DOCUMENTO = 'S00042' order by SEQUENCIA"),
+              (QStringList{"V", "-"}));
+    Empresa("CRSALVASIMULA = 'N'");
+    Vendas().PVSimularParcelamento(true);
+    EXPECT_EQ(Valor("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = 'S00042'").toInt(), 0);
+}
+
+TEST_F(CasosSimulacao, AproveitamentoPeloDocumento)
+{
+    Simulada("S00042", 60, "V");
+    Simulada("S00042", 40, "V", 0, "01", 2);
+    Executa("insert into ACXC94XP (XPID, XPCODIGO, XPEMITENTE, XPDOCUMENTO, XPLOCAL) values ('R', 1, '00001', 'S00042', '01')");
+    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Parcelamento carregado da simulação efetuada no pedido de venda! "));
+    Vendas().CRVerificaAproveitamentoSimulacao("S00042", "000123", "00001", "2", "01", "1");
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Valor("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = 'S00042'").toInt(), 0);
+    EXPECT_EQ(Coluna("select coalesce(SITUACAO_DOCUMENTO, '') || ':' || CRSERIE || ':' || OFCODIGO || ':' || "
+                     "cast(DATA_EMISSAO as date) from ACRC5001 where NUMERO_DOCUMENTO = '000123' order by SEQUENCIA"),
+              (QStringList{":1:2:" + QDate::currentDate().toString("yyyy-MM-dd"), ":1:2:" + QDate::currentDate().toString("yyyy-MM-dd")}));
+    EXPECT_EQ(Valor("select XPDOCUMENTO from ACXC94XP where XPCODIGO = 1").toString(), "000123");
 }
 
 } // namespace
