@@ -527,4 +527,221 @@ TEST_F(CasosSimulacao, AproveitamentoPeloDocumento)
     EXPECT_EQ(Valor("select XPDOCUMENTO from ACXC94XP where XPCODIGO = 1").toString(), "000123");
 }
 
+// ---------------------------------------------------------------- order merge
+class CasosUniao : public CasosTotais {
+public:
+    void SetUp() override
+    {
+        CasosTotais::SetUp();
+        Empresa("PVUNIRCLIENTEDIF = 'N', PVUNIRSOMAR = 'A', PVDELETAUNIDO = 'S', UGNSPORUNIDADE = null, "
+                "PVOPERAOBRIGATORIO = null, PVNUMERO = 'P', UGLETRA = null, UGLETRAPV = null");
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, AUX1, "
+                "DESCONTO_GERAL, VEVALORDESPESA, ENTREGUE) values ('00043', '01', '0', '00001', '2', '01', 5, 1, 2, 'B')");
+        Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00043', 1, 'P2', 2, 10, 20)");
+        Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00043', 2, 'P1', 3, 10, 30)");
+        Executa("update AVEC8501 set ENTREGUE = 'A' where NUMERO_PEDIDO = '00042'");
+        grade.SetDatabase(&dm->Database1);
+        grade.SetTransaction(&dm->IBTransaction1);
+        grade.SQL = QStringList{"select NUMERO_PEDIDO, cast(null as integer) as COD, CODIGO_CLIENTE, CODIGO_VENDEDOR, AUX1, "
+                                "VEVALORDESPESA, DESCONTO_GERAL, ENTREGUE, VEOBSERVACAOPAGAMENTO, VEOBSERVACAOOC from AVEC8501 "
+                                "order by NUMERO_PEDIDO"};
+    }
+    void TearDown() override
+    {
+        grade.Close();
+        CasosTotais::TearDown();
+    }
+    QList<db::Bookmark> Selecionados(const QStringList& numeros)
+    {
+        grade.Close();
+        grade.Open();
+        QList<db::Bookmark> l;
+        for (grade.First(); !grade.Eof(); grade.Next())
+            if (numeros.contains(grade.FieldByName("NUMERO_PEDIDO").AsString()))
+                l << grade.GetBookmark();
+        return l;
+    }
+    db::Query grade;
+};
+
+TEST_F(CasosUniao, ItensRenumeradosNoPrimeiro)
+{
+    Vendas().UnirPedidos(grade, Selecionados({"00042", "00043"}), false, false, false);
+    dm->ConfirmaRetendo();
+    // 00042 kept 1 and 2; 00043's items became 3 and 4, remembering 1 and 2
+    EXPECT_EQ(Coluna("select COD || ':' || coalesce(VEPEDIDOORIGEM, '-') || ':' || coalesce(VEITSEQUENCIAORIGEM, 0) from "
+                     "AVEC85IT where NUMERO_PEDIDO = '00042' order by COD"),
+              (QStringList{"1:-:0", "2:-:0", "3:00043:1", "4:00043:2"}));
+    EXPECT_EQ(Valor("select count(*) from AVEC8501 where NUMERO_PEDIDO = '00043'").toInt(), 0);   // PVDELETAUNIDO "S"
+    // the sums: expenses 7 + 2 = 9, general discount 10 + 1 = 11; the freight stays (PVUNIRSOMAR "A")
+    EXPECT_DOUBLE_EQ(Valor("select VEVALORDESPESA from AVEC8501 where NUMERO_PEDIDO = '00042'").toDouble(), 9.0);
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO_GERAL from AVEC8501 where NUMERO_PEDIDO = '00042'").toDouble(), 11.0);
+    EXPECT_DOUBLE_EQ(Valor("select AUX1 from AVEC8501 where NUMERO_PEDIDO = '00042'").toDouble(), 15.0);
+    // 150 of items - 11 + 15 + 3 (IPI) + 9 = 166
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '00042'").toDouble(), 166.0);
+    EXPECT_EQ(Valor("select count(*) from ARQLOG where ACAO = 'Uniu pedidos de venda ao 00042' and OBSERVACAO = 'Números:00043'")
+                  .toInt(), 1);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
+TEST_F(CasosUniao, ClientesDiferentesRecusados)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'Bia', 'SP')");
+    Executa("update AVEC8501 set CODIGO_CLIENTE = '00002' where NUMERO_PEDIDO = '00043'");
+    EXPECT_ANY_THROW(Vendas().UnirPedidos(grade, Selecionados({"00042", "00043"}), false, false, false));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não é possível unir pedidos com clientes diferentes!"));
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00043'").toInt(), 2);
+}
+
+TEST_F(CasosUniao, NovoPedidoMantemOsOriginais)
+{
+    Empresa("PVUNIRSOMAR = '4', PVDELETAUNIDO = 'S'");
+    Vendas().UnirPedidos(grade, Selecionados({"00042", "00043"}), false, false, false);
+    dm->ConfirmaRetendo();
+    // a new order 00044 (the default numbering) holds the four items; both sources keep theirs as copies
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00044'").toInt(), 4);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 2);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00043'").toInt(), 2);
+    EXPECT_EQ(Valor("select VECODIGODESTINO from AVEC8501 where NUMERO_PEDIDO = '00043'").toString(), "00044");
+}
+
+TEST_F(CasosUniao, ItensCoincidentesSomados)
+{
+    Empresa("PVUNIRSOMAR = 'S'");
+    Executa("delete from AVEC85IT");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P1', 2, 10, 20)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 2, 'P1', 3, 10, 30)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 3, 'P1', 1, 12, 12)");
+    Vendas().SomarPedidoItensCoincidentes("00042");
+    dm->ConfirmaRetendo();
+    // the two at 10,00 become one of 5 (the highest item keeps them); the one at 12,00 stays
+    EXPECT_EQ(Coluna("select COD || ':' || cast(QUANTIDADE as integer) || ':' || cast(TOTAL_UNIT as integer) from AVEC85IT "
+                     "where NUMERO_PEDIDO = '00042' order by COD"),
+              (QStringList{"2:5:50", "3:1:12"}));
+    // by value: the same quantity, the values added
+    Empresa("PVUNIRSOMAR = 'B'");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 4, 'P2', 2, 1.5, 3)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 5, 'P2', 2, 2.25, 4.5)");
+    Vendas().SomarPedidoItensCoincidentes("00042");
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042' and CODIGO = 'P2'").toInt(), 1);
+    EXPECT_DOUBLE_EQ(Valor("select VALOR from AVEC85IT where NUMERO_PEDIDO = '00042' and CODIGO = 'P2'").toDouble(), 3.75);
+    EXPECT_DOUBLE_EQ(Valor("select TOTAL_UNIT from AVEC85IT where NUMERO_PEDIDO = '00042' and CODIGO = 'P2'").toDouble(), 7.5);
+}
+
+TEST_F(CasosUniao, TextoDeEntregaCortado)
+{
+    const QString sessenta = QString(60, 'x');
+    Vendas().AtualizaTotalPedidoUnido("00042", sessenta, "obs", "oc", "pg");
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select ENTREGUE from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), QString(49, 'x'));
+    EXPECT_EQ(Valor("select VEOBSERVACAOOC from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "oc");
+    EXPECT_EQ(Valor("select VEOBSERVACAOPAGAMENTO from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "pg");
+}
+
+// ---------------------------------------------------------------- the print queue
+class CasosFila : public CasosTotais {
+public:
+    void SetUp() override
+    {
+        CasosTotais::SetUp();
+        Empresa("PVBLOQMINMAXTABVENC = 'S', PVATRASOCLIENTE = null, CLDEFAULT = null, NFVERESTADO = null, CRSALVASIMULA = 'N', "
+                "PVPARCIALUNICO = null, PVBAIXARIMPRIMIR = null, ATNOTAPOROS = null, OFVERIFICA = null, CRGERAVISTA = null, "
+                "PRLOTERESERVA = null, CLDIASAVISOSERASA = 0, ACEITA_NEGATIVO = 'S'");
+        Executa("update ACEC1101 set ESTOQUE = 100");
+        Executa("update AVEC8501 set VALOR_TOTAL = 115 where NUMERO_PEDIDO = '00042'");
+    }
+    QString Situacao() { return Valor("select coalesce(IMPRESSO_NF, '') from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(); }
+};
+
+TEST_F(CasosFila, ValorDentroDoMinimoEMaximo)
+{
+    Executa("update AFVT0101 set VALOR_MINIMO = 115, TVVALORMAXIMO = 115");
+    EXPECT_TRUE(Vendas().EnviaPedidoFilaAbreNota("00042"));   // equal to both bounds
+    EXPECT_EQ(Situacao(), "N");
+    Executa("update AVEC8501 set IMPRESSO_NF = null");
+    Executa("update AFVT0101 set VALOR_MINIMO = 115.01, TVVALORMAXIMO = 0");
+    Vendas().CarregaPedidoVenda("00042");
+    EXPECT_ANY_THROW(Vendas().EnviaPedidoFilaAbreNota("00042"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Envio para a fila abortado! Valor do pedido é menor que o valor mínimo "
+                                                     "estabelecido no cadastro dessa tabela de vencimento."));
+    Executa("update AFVT0101 set VALOR_MINIMO = 0, TVVALORMAXIMO = 114.99");
+    EXPECT_ANY_THROW(Vendas().EnviaPedidoFilaAbreNota("00042"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Envio para a fila abortado! Valor do pedido é maior que o valor máximo "
+                                                     "estabelecido no cadastro dessa tabela de vencimento."));
+    EXPECT_EQ(Situacao(), "");
+}
+
+TEST_F(CasosFila, NaFilaMinusculoPerguntaSeRetira)
+{
+    Executa("update AVEC8501 set IMPRESSO_NF = 'n'");
+    Vendas().CarregaPedidoVenda("00042");
+    tela->AnswerQuestion("Sim", QString::fromUtf8("O pedido já encontra-se na fila, deseja retirá-lo?"));
+    EXPECT_FALSE(Vendas().EnviaPedidoFilaAbreNota("00042"));
+    EXPECT_EQ(Situacao(), "");
+}
+
+TEST_F(CasosFila, RecusasDaFila)
+{
+    struct Caso { const char* atribuicao; const char* texto; };
+    const Caso casos[] = {
+        {"IMPRESSO_NF = 'C'", "Pedido Cancelado não pode gerar Nota Fiscal!"},
+        {"OPERACAO = '00000'", "Operação Pendência não pode gerar nota fiscal. Verificar a operação correta e tentar novamente"},
+        {"AUX2 = '1'", "Orçamento não pode gerar nota fiscal. Transforme-o em Pedido de Vendas para verificar consistência de "
+                       "estoque e tentar novamente"},
+        {"BAIXA = 'N'", "O pedido refere-se a um saldo de consginação, e não pode emitir pedido com operação que baixe o "
+                        "estoque! Operação abortada."},
+    };
+    for (const Caso& c : casos) {
+        Executa("update AVEC8501 set IMPRESSO_NF = null, OPERACAO = '2', AUX2 = '0', BAIXA = 'F' where NUMERO_PEDIDO = '00042'");
+        Executa(QString("update AVEC8501 set %1 where NUMERO_PEDIDO = '00042'").arg(c.atribuicao));
+        Vendas().CarregaPedidoVenda("00042");
+        tela->Clear();
+        EXPECT_ANY_THROW(Vendas().EnviaPedidoFilaAbreNota("00042")) << c.atribuicao;
+        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.texto)) << c.atribuicao;
+    }
+}
+
+TEST_F(CasosFila, PedidoJaFaturado)
+{
+    Executa("update AVEC8501 set IMPRESSO_NF = 'S'");
+    Empresa("ATNOTAPOROS = 'S'");
+    Vendas().CarregaPedidoVenda("00042");
+    EXPECT_ANY_THROW(Vendas().PVVerificaPedidoFaturado("00042"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Pedido de vendas já gerou uma nota fiscal!"));
+    Empresa("ATNOTAPOROS = 'N'");
+    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Para gerar outra nota fiscal desse pedido é recomendado"));
+    EXPECT_THROW(Vendas().PVVerificaPedidoFaturado("00042"), db::EAbort);
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Pedido já gerou nota fiscal!")));
+}
+
+TEST_F(CasosFila, LotesSeguemAFila)
+{
+    Empresa("PRLOTERESERVA = 'S'");
+    Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, VECODIGO, NSMOVIMENTO) values (1, 'P1', '00042', 'N')");
+    Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, VECODIGO, NSMOVIMENTO) values (2, 'P1', '00042', null)");
+    Vendas().EnviarPedidoVendaReserva("00042");
+    EXPECT_EQ(Situacao(), "N");
+    EXPECT_EQ(Coluna("select coalesce(NSMOVIMENTO, '-') from AUGC50NS order by NSCODIGO"), (QStringList{"B", "B"}));
+    Vendas().RetiraPedidoVendaReserva("00042");
+    EXPECT_EQ(Situacao(), "");
+    EXPECT_EQ(Coluna("select coalesce(NSMOVIMENTO, '-') from AUGC50NS order by NSCODIGO"), (QStringList{"N", "N"}));
+}
+
+TEST_F(CasosFila, MarcaDoDocumentoEReabertura)
+{
+    Vendas().AtualizaPedidoImpresso("01", "00042", "Outro");
+    EXPECT_EQ(Situacao(), "");
+    Vendas().AtualizaPedidoImpresso("01", "00042", "Saida");
+    EXPECT_EQ(Situacao(), "S");
+    // the document 7 delivered item 1; annulling it reopens the order
+    Executa("update AVEC85IT set VEITENTREGA = 'E', VEITENTREGADOCUMENTO = '000007', VEITENTREGAQUANTIDADE = 6 where COD = 1");
+    Empresa("PVPARCIALUNICO = 'N'");
+    Vendas().AbreSituacaoPedidoVenda("00042", "000007", "1", "00001", "2", "01", false);
+    EXPECT_EQ(Situacao(), "");
+    EXPECT_EQ(Valor("select VEITENTREGA || ':' || cast(VEITENTREGAQUANTIDADE as integer) || ':' || "
+                    "coalesce(VEITENTREGADOCUMENTO, '') from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 1").toString(),
+              "I:0:");
+}
+
 } // namespace
