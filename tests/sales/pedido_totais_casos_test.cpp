@@ -6,6 +6,8 @@
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -742,6 +744,254 @@ TEST_F(CasosFila, MarcaDoDocumentoEReabertura)
     EXPECT_EQ(Valor("select VEITENTREGA || ':' || cast(VEITENTREGAQUANTIDADE as integer) || ':' || "
                     "coalesce(VEITENTREGADOCUMENTO, '') from AVEC85IT where NUMERO_PEDIDO = '00042' and COD = 1").toString(),
               "I:0:");
+}
+
+// ---------------------------------------------------------------- payment terms on the order
+TEST_F(CasosTotais, LimitesDeValorDaTabela)
+{
+    Executa("update AFVT0101 set VALOR_MINIMO = 100, TVVALORMAXIMO = 0");
+    Vendas().PVValidaTabelaVencimento("01", 150);
+    Vendas().PVValidaTabelaVencimento("01", 0);   // a value of 0 always passes
+    EXPECT_ANY_THROW(Vendas().PVValidaTabelaVencimento("01", 50));
+    const QString m = tela->LastMessage();
+    EXPECT_TRUE(m.startsWith(QString::fromUtf8("Não é possivel efetuar a venda com a tabela de vencimento selecionada!"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QString::fromUtf8("Valor Mínimo: 100,00"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QString::fromUtf8("Valor Máximo: 0,00"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QString::fromUtf8("Valor Atual: 50,00"))) << m.toStdString();
+    Executa("update AFVT0101 set VALOR_MINIMO = 0");
+    Vendas().PVValidaTabelaVencimento("01", 1);
+}
+
+TEST_F(CasosTotais, RepresoPelaTabela)
+{
+    Empresa("PVDESCACRESCTV = 'T', PVDESCONTOPRCL = null, AT_PRECO_VENDA = null, PVPCOANTERIOR = null");
+    Executa("update AFVT0101 set ACRESCIMO = 10, DESCONTO = 5");
+    Executa("update AVEC85IT set VALOR = 12, DESCONTO = 0");
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().AtualizaVendaItemPrecoTabelaVencimento("00042", "01");
+    dm->ConfirmaRetendo();
+    // 10,00 x 1,10 = 11,00, x 0,95 = 10,45; the totals follow
+    EXPECT_EQ(Coluna("select cast(VALOR * 100 as integer) || ':' || cast(TOTAL_UNIT * 100 as integer) from AVEC85IT "
+                     "where NUMERO_PEDIDO = '00042' order by COD"),
+              (QStringList{"1045:6270", "1045:4180"}));
+    // a table without percentages re-prices only under "S", "T" or "E"
+    Executa("update AFVT0101 set ACRESCIMO = 0, DESCONTO = 0");
+    Executa("update AVEC85IT set VALOR = 12");
+    Empresa("PVDESCACRESCTV = 'N'");
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().AtualizaVendaItemPrecoTabelaVencimento("00042", "01");
+    dm->ConfirmaRetendo();
+    EXPECT_DOUBLE_EQ(Valor("select max(VALOR) from AVEC85IT where NUMERO_PEDIDO = '00042'").toDouble(), 12.0);
+    Empresa("PVDESCACRESCTV = 'S'");
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().AtualizaVendaItemPrecoTabelaVencimento("00042", "01");
+    dm->ConfirmaRetendo();
+    EXPECT_DOUBLE_EQ(Valor("select max(VALOR) from AVEC85IT where NUMERO_PEDIDO = '00042'").toDouble(), 10.0);
+}
+
+TEST_F(CasosTotais, DescontoLimitadoPelaTabela)
+{
+    Empresa("PRGRUPODESCONTO = 'T', PVDESCACRESCTV = 'N', PVOPERACAOTABELA = null, CLDEFAULT = null");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, DESCONTO) values ('02', 'Com desconto', 5)");
+    Executa("update AVEC85IT set DESCONTO = 8 where COD = 1");
+    Executa("update AVEC85IT set DESCONTO = 3 where COD = 2");
+    Vendas().CarregaPedidoVenda("00042");
+    V().Edit();
+    tela->AnswerQuestion(QString::fromUtf8("Não"));   // the re-pricing question of a table with a discount
+    V().FieldByName("TABELA_VENCIMENTO").SetAsString("02");
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Os itens com desconto maior que o permitido pela tabela de "
+                                                                "vencimento foram alterados! Pressione qualquer tecla para continuar.")));
+    EXPECT_EQ(Coluna("select cast(DESCONTO as integer) from AVEC85IT where NUMERO_PEDIDO = '00042' order by COD"),
+              (QStringList{"5", "3"}));
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, VendaAPrazoParaClienteAVista)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (4, '4')");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL) values ('03', '30/60', 2, '30')");
+    Executa("update AFVT0101 set QUANTAS_VEZES = 1, DIA__INICIAL = '0' where CODIGO = '01'");
+    Executa("update AUGC0301 set TIPO_PAGAMENTO = 'v'");
+    EXPECT_TRUE(Vendas().VendaPrazoClienteOperacaoTabela("00001", "2", "01"));    // kind 2
+    EXPECT_FALSE(Vendas().VendaPrazoClienteOperacaoTabela("00001", "4", "01"));   // kind 4, a cash table
+    EXPECT_TRUE(Vendas().VendaPrazoClienteOperacaoTabela("00001", "4", "03"));    // kind 4, a credit table
+    EXPECT_TRUE(Vendas().VendaPrazoTabela("03"));
+    EXPECT_FALSE(Vendas().VendaPrazoTabela("01"));
+    Executa("update AUGC0301 set TIPO_PAGAMENTO = 'P'");
+    EXPECT_FALSE(Vendas().VendaPrazoClienteOperacaoTabela("00001", "2", "03"));
+    // the table changed on such an order
+    Executa("update AUGC0301 set TIPO_PAGAMENTO = 'C'");
+    Empresa("PVOPERACAOTABELA = null, PRGRUPODESCONTO = null, CLDEFAULT = null, PVDESCACRESCTV = 'N'");
+    Vendas().CarregaPedidoVenda("00042");
+    V().Edit();
+    EXPECT_ANY_THROW(V().FieldByName("TABELA_VENCIMENTO").SetAsString("03"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não permitida vendas à prazo para este cliente. Cliente cadastrado com "
+                                                     "tipo de pagamento à Vista ou Cheque."));
+    V().Cancel();
+}
+
+TEST_F(CasosTotais, OperacaoContraATabela)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '1')");
+    Executa("update AFVT0101 set QUANTAS_VEZES = 1, DIA__INICIAL = '30' where CODIGO = '01'");
+    Empresa("PVVENDAOPTV = 'V', UGESPECIFICOEMPRESA = 0");
+    Executa("update AVEC8501 set OPERACAO = '1'");
+    Vendas().CarregaPedidoVenda("00042");
+    EXPECT_ANY_THROW(Vendas().PVValidacaoOperacaoTabela());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não é possível vender à prazo com essa operação."));
+    Executa("update AVEC8501 set OPERACAO = '2'");
+    Executa("update AFVT0101 set DIA__INICIAL = '0' where CODIGO = '01'");
+    Vendas().CarregaPedidoVenda("00042");
+    EXPECT_ANY_THROW(Vendas().PVValidacaoOperacaoTabela());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não é possível vender à vista com essa operação."));
+    Executa("update AFVT0101 set QUANTAS_VEZES = 2, DIA__INICIAL = '30' where CODIGO = '01'");
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().PVValidacaoOperacaoTabela();
+}
+
+TEST_F(CasosTotais, DiasDeVencimentoDoDocumento)
+{
+    Executa("update AFVT0101 set TVMOSTRADESCRICAO = 'N'");   // a new table shows its description by default
+    for (int d : {30, 60})
+        Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
+                        "DATA_EMISSAO, DATA_VENCIMENTO) values ('00001', '000123', %1, '01', 50, current_date, current_date + %2)")
+                    .arg(d / 30)
+                    .arg(d));
+    EXPECT_EQ(Vendas().RetornaDiasVencimento("000123", "00001", "01", "01"), " 30,60 Dias");
+    Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
+            "DATA_EMISSAO, DATA_VENCIMENTO) values ('00001', '000124', 1, '01', 50, current_date, current_date)");
+    EXPECT_EQ(Vendas().RetornaDiasVencimento("000124", "00001", "01", "01"), "30 DIAS");   // due on its issue date
+    EXPECT_EQ(Vendas().RetornaDiasVencimento("000999", "00001", "01", "01"), "30 DIAS");   // none
+    Executa("update AFVT0101 set TVMOSTRADESCRICAO = 'S'");
+    EXPECT_EQ(Vendas().RetornaDiasVencimento("000123", "00001", "01", "01"), "30 DIAS");
+}
+
+// ---------------------------------------------------------------- orders and items written by statements
+TEST_F(CasosTotais, ItemDePendenciaPorComando)
+{
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO) values ('00050', '01', '0', '00001', '3')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, ASSUME_ICMS_SN, VAL_ITEM_IPI, ICMS) values (3, '2', 'N', 'N', 7)");
+    Executa("update ACEC1101 set PERCENTUAL_ICMS = 18, AIQ_IPI = 5, UNIDADE_MEDIDA = 'PCT' where CODIGO = 'P1'");
+    ItemNovo it;
+    it.produto = "P1";
+    it.pedido = "00050";
+    it.quantidade = 3;
+    it.desconto = 10;
+    it.aviso = true;
+    it.preco = 20;
+    it.observacao = QString(30, 'o');
+    it.taxasOperacao = true;
+    EXPECT_EQ(Vendas().InseriProdutoPendencia(it), 1);   // the first item of an empty order
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select cast(VALOR as integer) || ':' || cast(TOTAL_UNIT as integer) || ':' || cast(ICMS as integer) || "
+                    "':' || cast(IPI as integer) || ':' || VEITUNIDADE || ':' || char_length(OBS) from AVEC85IT where "
+                    "NUMERO_PEDIDO = '00050'").toString(),
+              "20:54:7:0:PC:25");   // 20 x 3 less 10 %; the operation's ICMS, no IPI; two characters of unit; 25 of remark
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Produto código \"P1\" enviado para Pendência nº 00050. \n"
+                                                                "Quantidade Inserida :3. ")))
+        << tela->MessageTexts().join(" / ").toStdString();
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '00050'").toDouble(), 54.0);
+    it.aviso = false;
+    it.precoProduto = true;   // the product's price
+    it.taxasOperacao = false;
+    EXPECT_EQ(Vendas().InseriProdutoPendencia(it), 2);
+    dm->ConfirmaRetendo();
+    EXPECT_DOUBLE_EQ(Valor("select VALOR from AVEC85IT where NUMERO_PEDIDO = '00050' and COD = 2").toDouble(), 10.0);
+    EXPECT_DOUBLE_EQ(Valor("select ICMS from AVEC85IT where NUMERO_PEDIDO = '00050' and COD = 2").toDouble(), 18.0);
+}
+
+TEST_F(CasosTotais, CabecalhoPorComando)
+{
+    Empresa("PVNUMERO = 'P', UGLETRA = null, UGLETRAPV = null, NFSE = null");
+    Executa("update AUGC0301 set ORCTCODIGO = 4");
+    PedidoNovo p;
+    p.cliente = "00001";
+    p.operacao = "00000";
+    p.filial = "01";
+    p.dataEntrega = QDateTime(QDate(1901, 1, 1), QTime(0, 0));
+    const QString n = Vendas().InserirPedidoVenda(p);
+    EXPECT_EQ(n, "00043");
+    EXPECT_TRUE(Valor("select DATA_ENTREGA from AVEC8501 where NUMERO_PEDIDO = '" + n + "'").isNull());
+    EXPECT_EQ(Valor("select ORCTCODIGO from AVEC8501 where NUMERO_PEDIDO = '" + n + "'").toInt(), 4);   // the customer's
+    EXPECT_EQ(Valor("select AUX2 || ':' || cast(DATA_EMISSAO as date) from AVEC8501 where NUMERO_PEDIDO = '" + n + "'").toString(),
+              "0:" + QDate::currentDate().toString("yyyy-MM-dd"));
+    p.dataEntrega = QDateTime(QDate(2030, 5, 2), QTime(0, 0));
+    const QString m = Vendas().InserirPedidoVenda(p);
+    EXPECT_EQ(Valor("select cast(DATA_ENTREGA as date) from AVEC8501 where NUMERO_PEDIDO = '" + m + "'").toDate(), QDate(2030, 5, 2));
+}
+
+TEST_F(CasosTotais, PendenciaDoEstoqueQueFalta)
+{
+    Empresa("UGDESABILITARESERVA = 'N', PRSEMRESERVA = null, PVNUMERO = 'P', UGLETRA = null, UGLETRAPV = null");
+    Executa("update AVEC8501 set AUX2 = '1'");
+    Executa("update ACEC1101 set ESTOQUE = -2, QTDE_PRODUCAO = 0 where CODIGO = 'P1'");   // negative: the whole 6 go
+    Executa("update ACEC1101 set ESTOQUE = 3, QTDE_PRODUCAO = 0 where CODIGO = 'P2'");    // 4 asked: 1 goes, 3 stay
+    Vendas().CarregaPedidoVenda("00042");
+    const QString pendente = Vendas().InserirOrcamentoPendencia("00042");
+    dm->ConfirmaRetendo();
+    ASSERT_FALSE(pendente.isEmpty());
+    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '" + pendente + "'").toString(), "00000");
+    EXPECT_EQ(Coluna("select CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85IT where NUMERO_PEDIDO = '" + pendente +
+                     "' order by CODIGO"),
+              (QStringList{"P1:6", "P2:1"}));
+    EXPECT_EQ(Coluna("select CODIGO || ':' || cast(QUANTIDADE as integer) || ':' || cast(TOTAL_UNIT as integer) from AVEC85IT "
+                     "where NUMERO_PEDIDO = '00042' order by CODIGO"),
+              (QStringList{"P2:3:30"}));
+    EXPECT_EQ(Valor("select AUX2 || ':' || VECODIGOPENDENCIA from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(),
+              "0:" + pendente);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso! Gerado Pedido de Pendência Nº: ") + pendente);
+    // the pending order deleted: a new one is made and linked
+    Executa("delete from AVEC85IT where NUMERO_PEDIDO = '" + pendente + "'");
+    Executa("delete from AVEC8501 where NUMERO_PEDIDO = '" + pendente + "'");
+    Executa("update AVEC85IT set QUANTIDADE = 5 where NUMERO_PEDIDO = '00042'");
+    Vendas().CarregaPedidoVenda("00042");
+    const QString outro = Vendas().InserirOrcamentoPendencia("00042");
+    dm->ConfirmaRetendo();
+    EXPECT_FALSE(outro.isEmpty());
+    EXPECT_EQ(Valor("select VECODIGOPENDENCIA from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), outro);
+}
+
+TEST_F(CasosTotais, PedidoDeSaldo)
+{
+    Empresa("PVNUMERO = 'P', UGLETRA = null, UGLETRAPV = null, GPGERAPV = null");
+    Executa("update AVEC85IT set VEITENTREGATOTAL = 10 where COD = 1");   // 6 of 10: 4 left
+    Executa("update AVEC85IT set VEITENTREGATOTAL = 4 where COD = 2");    // all of it
+    Executa("update AVEC8501 set AUX2 = '1'");                            // a quotation: no production question
+    Vendas().CarregaPedidoVenda("00042");
+    const QString saldo = Vendas().GerarNovoPedidoComSaldo("00042");
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Coluna("select CODIGO || ':' || cast(QUANTIDADE as integer) || ':' || cast(VEITENTREGATOTAL as integer) || ':' || "
+                     "VEPEDIDOORIGEM from AVEC85IT where NUMERO_PEDIDO = '" + saldo + "'"),
+              (QStringList{"P1:4:4:00042"}));
+    Executa("update AVEC85IT set VEITENTREGATOTAL = 0");
+    Vendas().CarregaPedidoVenda("00042");
+    const QString vazio = Vendas().GerarNovoPedidoComSaldo("00042");
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select count(*) from AVEC8501 where NUMERO_PEDIDO = '" + vazio + "'").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '" + vazio + "'").toInt(), 0);
+}
+
+TEST_F(CasosTotais, SaldoDeDevolucaoComNumeroCurto)
+{
+    tela->AnswerText("12345");
+    EXPECT_ANY_THROW(Vendas().InserirPedidoSaldo("000001", "01", "00001", "2"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Documento Inválido"));
+    EXPECT_EQ(TdmVendas::DocumentosDoTexto("000001"), (QStringList{"000001"}));
+}
+
+TEST_F(CasosTotais, OrdemDeCompraDoDiaSomada)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00020', 'Fornecedor', 'F')");
+    Executa("update ACEC1101 set COD_FORNECEDOR = '00020' where CODIGO = 'P1'");
+    Empresa("PVABREOC = 'P'");
+    const int oc = Vendas().InserirOrdemCompraPedidoPendente("00042", "P1", 2.5, "");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE) values ('00044', '01', '0', '00001')");
+    EXPECT_EQ(Vendas().InserirOrdemCompraPedidoPendente("00044", "P1", 1.25, ""), oc);   // the supplier's order of today
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select count(*) from ACOC80IT where NUMERO_PEDIDO = " + QString::number(oc)).toInt(), 1);
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from ACOC80IT where NUMERO_PEDIDO = " + QString::number(oc)).toDouble(), 3.75);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Operação efetuada com sucesso!Gerada O.C. Nº ")))
+        << tela->LastMessage().toStdString();
 }
 
 } // namespace
