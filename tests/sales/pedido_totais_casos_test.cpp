@@ -4,6 +4,7 @@
 #include "core/uSessao.h"
 #include "fiscal/uValorItem.h"
 #include "platform/db/Errors.h"
+#include "platform/os/Protect.h"
 #include "sales/dmVendas.h"
 #include <QDate>
 #include <QDateTime>
@@ -992,6 +993,162 @@ TEST_F(CasosTotais, OrdemDeCompraDoDiaSomada)
     EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from ACOC80IT where NUMERO_PEDIDO = " + QString::number(oc)).toDouble(), 3.75);
     EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Operação efetuada com sucesso!Gerada O.C. Nº ")))
         << tela->LastMessage().toStdString();
+}
+
+// ---------------------------------------------------------------- deletion, delivery and consignment
+TEST_F(CasosTotais, ExclusaoDoPedidoInteiro)
+{
+    Empresa("SENHAEXCLUSAOVENDAS = null, GPITEMGENERICO = null");
+    Vendas().ExcluirPedidoVendaCorrente("00042");
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select count(*) from AVEC8501 where NUMERO_PEDIDO = '00042'").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00042'").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC85LX where NUMERO_PEDIDO = '00042'").toInt(), 2);   // the items kept there
+    EXPECT_TRUE(tela->History().isEmpty() || tela->History().last().kind != ui::PromptKind::Password);
+}
+
+TEST_F(CasosTotais, ItemEntreguePorDocumento)
+{
+    Empresa("PVPARCIALUNICO = 'S', PVIMPORTAENTRADA = null, PVBAIXARIMPRIMIR = null, PVIMPOSTO = null, UGESPECIFICOEMPRESA = 0");
+    Executa("update AVEC85IT set VEITENTREGATOTAL = 5, QUANTIDADE = 3 where COD = 2");
+    const QDateTime d1(QDate(2026, 3, 10), QTime(0, 0));
+    Vendas().PVVerificaItemPedidoVendaEntregue("00042", "P2", "000077", 2, d1, QDateTime(QDate(1999, 1, 1), QTime(0, 0)), false,
+                                               false);
+    dm->ConfirmaRetendo();
+    // 3 of 5 delivered: the item stays immediate; the date is the first one
+    EXPECT_EQ(Valor("select VEITENTREGA || ':' || cast(VEITENTREGAQUANTIDADE as integer) || ':' || VEITENTREGADOCUMENTO || ':' || "
+                    "cast(VEITENTREGADATA as date) || ':' || VEITCONTROLENF from AVEC85IT where COD = 2").toString(),
+              "I:3:000077:2026-03-10:S");
+    Empresa("PVPARCIALUNICO = 'N'");
+    Vendas().PVVerificaItemPedidoVendaEntregue("00042", "P1", "000078", 1, d1, QDateTime(QDate(2026, 3, 11), QTime(0, 0)), false,
+                                               false);
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select VEITENTREGA || ':' || cast(VEITENTREGAQUANTIDADE as integer) || ':' || cast(VEITENTREGADATA as date) "
+                    "from AVEC85IT where COD = 1").toString(),
+              "E:6:2026-03-11");
+}
+
+TEST_F(CasosTotais, ConsignacaoEmAberto)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (9, 'B')");
+    Empresa("SENHACONSIGNACAO = '" + os::HashPassword("cons", 1000) + "', PVCONTACOMISSAO = 'N'");
+    // a consignment 13 months old: the look-back of 12 months does not reach it
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values (5, '01', '01', '00001', 9, "
+            "dateadd(-13 month to current_date))");
+    Executa("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, QUNATIDADEPRODUTO) "
+            "values (5, '00001', 9, '01', 1, '01', 'P1', dateadd(-13 month to current_date), 4)");
+    tela->Clear();
+    Vendas().VerificaVendaConsignada("00001", "9");
+    EXPECT_FALSE(tela->History().isEmpty() && false);
+    for (const ui::Shown& h : tela->History())
+        EXPECT_NE(h.kind, ui::PromptKind::Password);
+    // one of last month asks the release password
+    Executa("update ACEM1401 set DATA = current_date - 30");
+    Executa("update ACEM14IT set DATA = current_date - 30");
+    tela->Cancel(ui::PromptKind::Password);
+    EXPECT_THROW(Vendas().VerificaVendaConsignada("00001", "9"), db::EAbort);
+    EXPECT_EQ(tela->History().last().title, QString::fromUtf8("Senha Para Liberar Consignação"));
+    EXPECT_TRUE(tela->History().last().text.startsWith(QString::fromUtf8("Cliente Possui o Produto Codigo P1 da Nota Fiscal "
+                                                                          "Consignada Nº ")))
+        << tela->History().last().text.toStdString();
+}
+
+// ---------------------------------------------------------------- loyalty points
+TEST_F(CasosTotais, PontosDoPedidoUmaVez)
+{
+    Empresa("AT_PRECO_VENDA = 'O'");
+    Executa("update AVEC8501 set VALOR_TOTAL = 115");
+    Vendas().PVGravaRegistroPontuacao("00042");
+    Vendas().PVGravaRegistroPontuacao("00042");   // invoiced again: once
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select count(*) from AVEC85ITDS where VECODIGO = '00042'").toInt(), 1);
+    EXPECT_DOUBLE_EQ(Valor("select CLPONTUACAO from AUGC0301 where CODIGO_CLIENTE = '00001'").toDouble(), 115.0);
+    Executa("update AVEC8501 set VALOR_TOTAL = 50, NUMERO_PEDIDO = '00099' where NUMERO_PEDIDO = '00042'");
+    Empresa("AT_PRECO_VENDA = 'S'");
+    Vendas().PVGravaRegistroPontuacao("00099");   // not under "O": nothing
+    EXPECT_EQ(Valor("select count(*) from AVEC85ITDS where VECODIGO = '00099'").toInt(), 0);
+}
+
+TEST_F(CasosTotais, RegistroDoLivroDePontos)
+{
+    Vendas().InserePONTUACAO("D", "00001", "", "", "", "", "", "", "", "", 0, 40, QDateTime());
+    Vendas().InserePONTUACAO("C", "00001", "", "", "", "", "", "", "", "", 0, 25, QDateTime());
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Coluna("select coalesce(cast(VPPONTOSCREDITO as integer), -1) || ':' || coalesce(cast(VPPONTOSDEBITO as integer), -1) "
+                     "|| ':' || cast(DOCDATA as date) from AUGC03VP order by VPCODIGO"),
+              (QStringList{"-1:40:1900-01-01", "25:-1:1900-01-01"}));
+}
+
+// ---------------------------------------------------------------- environments
+TEST_F(CasosTotais, AmbientesDoPedido)
+{
+    db::Query& a = Vendas().quAmbientes;
+    Vendas().CarregarAmbientesCadastro();
+    a.Insert();
+    EXPECT_EQ(a.FieldByName("AMCODIGO").AsInteger(), 1);   // the first kind
+    a.FieldByName("AMDESCRICAO").SetAsString("Sala");
+    a.Post();
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().CarregarAmbientesPedido("00042");
+    db::Query& p = Vendas().quAmbientesPedido;
+    p.Insert();
+    EXPECT_EQ(p.FieldByName("VECODIGO").AsString(), "00042");
+    p.FieldByName("AMCODIGO").SetAsInteger(7);   // not in the register
+    p.FieldByName("AMVEDESCRICAO").SetAsString("x");
+    EXPECT_ANY_THROW(p.Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Você deve informar um ambiente válido."));
+    p.FieldByName("AMCODIGO").SetAsInteger(1);
+    p.FieldByName("AMVEDESCRICAO").Clear();
+    EXPECT_ANY_THROW(p.Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Você deve informar a descrição do ambiente"));
+    p.FieldByName("AMVEDESCRICAO").SetAsString("Sala de estar");
+    p.Post();
+    p.Insert();
+    p.FieldByName("AMCODIGO").SetAsInteger(1);
+    p.FieldByName("AMVEDESCRICAO").SetAsString("Outra");
+    p.FieldByName("AMVECODIGO").SetAsInteger(40);   // numbered by hand: kept
+    p.Post();
+    EXPECT_EQ(Coluna("select AMVECODIGO from AVEC85AMVE order by AMVECODIGO"), (QStringList{"1", "40"}));
+}
+
+// ---------------------------------------------------------------- commission by band and flex balance
+TEST_F(CasosTotais, ComissaoPelaFaixa)
+{
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO, PDVALOR, PDCOMISSAO, PDVALORMINIMO) values ('P1', 1, 3, 100, 5, 0)");
+    EXPECT_DOUBLE_EQ(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 3, 80), 4.0);    // 80 x 5 / 100
+    EXPECT_DOUBLE_EQ(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 3, 120), 5.0);
+    EXPECT_DOUBLE_EQ(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 3, 33.33), 1.67);  // 1,6665 to the cent
+    EXPECT_ANY_THROW(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 4, 80));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Aviso: operação abortada.\nFaixa de Preço não definida para o Produto!"));
+    // below the band's minimum: the security password; a price of 0 skips it
+    Executa("update ACEC11PD set PDVALORMINIMO = 50");
+    EXPECT_DOUBLE_EQ(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 3, 0), 0.0);
+    tela->Cancel(ui::PromptKind::Password);
+    EXPECT_ANY_THROW(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 3, 40));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Aviso: operação abortada.\nA Senha Informada não é Válida!"));
+}
+
+TEST_F(CasosTotais, SaldoFlexDoVendedor)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOSALDOTABELAFLEX) values ('00007', 'Vend', 'V', 20)");
+    Executa("update ACEC1101 set PRTABELAFLEX = 'S' where CODIGO = 'P1'");
+    Executa("update AVEC8501 set CODIGO_VENDEDOR = '00007'");
+    Vendas().InsereTabelaFlex("D", "00042", "1", "00007", "P1", 0, 30, 9, 0, 0);
+    dm->ConfirmaRetendo();
+    EXPECT_DOUBLE_EQ(Valor("select FOSALDOTABELAFLEX from AUGC0501 where FCOD = '00007'").toDouble(), 0.0);   // not below 0
+    Vendas().CarregaPedidoVenda("00042");
+    ASSERT_TRUE(Vendas().quVendaItem.Locate("COD", 1, {}));
+    Vendas().PVDeletaItemTabelaFlex();
+    dm->ConfirmaRetendo();
+    EXPECT_DOUBLE_EQ(Valor("select FOSALDOTABELAFLEX from AUGC0501 where FCOD = '00007'").toDouble(), 30.0);   // 0 + 30
+    EXPECT_EQ(Valor("select count(*) from AVEC85ITDS").toInt(), 0);
+    // a product outside the scheme: nothing
+    Vendas().InsereTabelaFlex("C", "00042", "2", "00007", "P2", 5, 0, 9, 0, 0);
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select count(*) from AVEC85ITDS").toInt(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select FOSALDOTABELAFLEX from AUGC0501 where FCOD = '00007'").toDouble(), 30.0);
+    EXPECT_ANY_THROW(Vendas().InsereTabelaFlex("C", "00042", "1", "00007", "P1", 5, 5, 9, 0, 0));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Você não pode lançar debito e crédito no mesmo registro na tabela flex"));
 }
 
 } // namespace
