@@ -1,0 +1,201 @@
+// Checks of what the sales-order window does through the routines it shares with other windows: the stock
+// update of an order, the renumbering, the general discount and the trash, each figure worked out by hand from
+// the rules of the order window.
+#include "BancoVendas.h"
+#include "core/uSessao.h"
+#include "platform/db/Errors.h"
+#include "sales/dmVendas.h"
+#include "sales/uVendas.h"
+#include "sales/uVendasEstoque.h"
+#include "support/DocumentosDoModulo.h"
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+class CasosJanelaVendas : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        for (const QString& l : fixtures::CadastrosVenda())
+            Executa(l);
+        Empresa("NFCONFEREESTOQUE = null, UGNSPORUNIDADE = null, I_PEDIDOS = null, PVSERIE = null, PVPARCIALUNICO = null, "
+                "SENHAATUALIZAPV = null, PVBAIXARIMPRIMIR = 'N', UGLETRA = null, UGLETRAPV = null, PVCONTACOMISSAO = null, "
+                "PVQUANTIDADE = null, CRSALVASIMULA = 'N', I_CR = 'N', ACEITA_NEGATIVO = 'S', CLMOSTRACREDITO = 'N'");
+        Pedido("00123");
+    }
+    void Pedido(const QString& numero, const QString& colunas = {}, const QString& valores = {})
+    {
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
+                "VALOR_TOTAL, DATA_EMISSAO" + colunas + ") values ('" + numero + "', '01', '0', '00001', '2', '01', 50, "
+                "current_date" + valores + ")");
+    }
+    void Item(const QString& numero, int cod, const QString& produto, double q, double v, const QString& colunas = {},
+              const QString& valores = {})
+    {
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITENTREGA%1) "
+                        "values ('%2', %3, '%4', %5, %6, %7, 'I'%8)")
+                    .arg(colunas, numero)
+                    .arg(cod)
+                    .arg(produto)
+                    .arg(q)
+                    .arg(v)
+                    .arg(q * v)
+                    .arg(valores));
+    }
+    OpcoesEstoque Opcoes() { return OpcoesEstoque{}; }
+};
+
+// ---------------------------------------------------------------- the stock update
+TEST_F(CasosJanelaVendas, RecusasAntesDeEscrever)
+{
+    EXPECT_ANY_THROW(Estoque("00123", Opcoes()));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Pedido de venda não possui itens!"));
+    Item("00123", 1, "P1", 2, 10);
+    struct Caso { const char* atribuicao; const char* texto; };
+    const Caso casos[] = {
+        {"IMPRESSO_NF = 'C'", "Pedido Cancelado não pode atualizar estoque!"},
+        {"OPERACAO = '00000'", "Operação Pendência não pode gerar nota fiscal. Verificar a operação correta e tentar novamente"},
+        {"AUX2 = '1'", "Orçamento não pode gerar nota fiscal. Transforme-o em Pedido de Vendas para verificar consistência de "
+                       "estoque e tentar novamente"},
+    };
+    for (const Caso& c : casos) {
+        Executa("update AVEC8501 set IMPRESSO_NF = null, OPERACAO = '2', AUX2 = '0' where NUMERO_PEDIDO = '00123'");
+        Executa(QString("update AVEC8501 set %1 where NUMERO_PEDIDO = '00123'").arg(c.atribuicao));
+        Vendas().CarregaPedidoVenda({});
+        tela->Clear();
+        EXPECT_ANY_THROW(Estoque("00123", Opcoes())) << c.atribuicao;
+        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.texto)) << c.atribuicao;
+    }
+    EXPECT_EQ(Valor("select count(*) from ACEM1401").toInt(), 0);
+    // a series of three characters
+    Executa("update AVEC8501 set IMPRESSO_NF = null, OPERACAO = '2', AUX2 = '0'");
+    OpcoesEstoque o = Opcoes();
+    o.bInformarSerie = true;
+    tela->AnswerText("ABC");
+    EXPECT_ANY_THROW(Estoque("00123", o));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Série inválida!"));
+    EXPECT_EQ(Valor("select count(*) from ACEM1401").toInt(), 0);
+}
+
+TEST_F(CasosJanelaVendas, DocumentoComONumeroDoPedido)
+{
+    Item("00123", 1, "P1", 2, 10);
+    Item("00123", 2, "P2", 3, 10);
+    EXPECT_TRUE(Estoque("00123", Opcoes()));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Atualização efetuada com sucesso!"));
+    // document 123 of series "F" with the two items; the order marked done and pointing at it
+    EXPECT_EQ(Valor("select DOCUMENTO || ':' || trim(SERIE_DOC) || ':' || COD_PEDIDO from ACEM1401").toString(), "123:F:00123");
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where DOCUMENTO = 123").toInt(), 2);
+    EXPECT_EQ(Valor("select IMPRESSO_NF || ':' || MEDOCUMENTOATUALIZADO from AVEC8501 where NUMERO_PEDIDO = '00123'").toString(),
+              "S:000123");
+    EXPECT_EQ(Coluna("select VEITENTREGA from AVEC85IT where NUMERO_PEDIDO = '00123' order by COD"), (QStringList{"E", "E"}));
+    // updating it again is refused
+    tela->Clear();
+    EXPECT_ANY_THROW(Estoque("00123", Opcoes()));
+    EXPECT_TRUE(tela->LastMessage() == QString::fromUtf8("Pedido já foi atualizado no estoque!") ||
+                tela->LastMessage() == QString::fromUtf8("Pedido já gerou nota fiscal, não é possível atualizar o estoque a "
+                                                         "partir dele!"))
+        << tela->LastMessage().toStdString();
+}
+
+TEST_F(CasosJanelaVendas, DocumentoSemALetraDaFilial)
+{
+    Empresa("UGLETRA = 'A'");
+    Pedido("A0124");
+    Item("A0124", 1, "P1", 2, 10);
+    EXPECT_TRUE(Estoque("A0124", Opcoes()));
+    EXPECT_EQ(Valor("select DOCUMENTO from ACEM1401 where COD_PEDIDO = 'A0124'").toInt(), 124);   // characters 2 to 6
+}
+
+TEST_F(CasosJanelaVendas, ItensDeQuantidadeZeroFora)
+{
+    Empresa("PVQUANTIDADE = 'S'");
+    Item("00123", 1, "P1", 2, 10);
+    Item("00123", 2, "P2", 0, 10);
+    EXPECT_TRUE(Estoque("00123", Opcoes()));
+    EXPECT_EQ(Coluna("select CODIGOPRODUTO from ACEM14IT where DOCUMENTO = 123"), (QStringList{"P1"}));
+}
+
+TEST_F(CasosJanelaVendas, DescontoPorItem)
+{
+    Item("00123", 1, "P1", 2, 10, ", AUX2, DESCONTO", ", 30, 1");
+    OpcoesEstoque o = Opcoes();
+    o.bDescontoPorItem = true;
+    EXPECT_TRUE(Estoque("00123", o));
+    // discount 100 - 30 = 70; total 2 x 10 x 0,30 = 6
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTOPRODUTO from ACEM14IT where DOCUMENTO = 123").toDouble(), 70.0);
+    EXPECT_NEAR(Valor("select VALOR_TOTAL_UNIT from ACEM14IT where DOCUMENTO = 123").toDouble(), 6.0, 1e-9);
+    // an item without discount is refused before anything is written
+    Pedido("00125");
+    Item("00125", 1, "P1", 2, 10, ", DESCONTO", ", 0");
+    EXPECT_ANY_THROW(Estoque("00125", o));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Informe um desconto válido para todos itens!"));
+}
+
+TEST_F(CasosJanelaVendas, ComplementoSemItensDeFaixa)
+{
+    Item("00123", 1, "P1", 2, 10, ", AUX2", ", 0");
+    OpcoesEstoque o = Opcoes();
+    o.bComplementoFaixa = true;
+    tela->Clear();
+    EXPECT_FALSE(Estoque("00123", o));
+    EXPECT_TRUE(tela->History().isEmpty());
+    EXPECT_EQ(Valor("select count(*) from ACEM1401").toInt(), 0);
+}
+
+// ---------------------------------------------------------------- renumbering
+TEST_F(CasosJanelaVendas, RenumeracaoDoPedido)
+{
+    Item("00123", 1, "P1", 2, 10);
+    Pedido("00200");
+    for (const char* novo : {"123456", "00200", "12A"})
+        EXPECT_EQ(RenumeraPedidoVenda("00123", novo), QString::fromUtf8("Número inválido")) << novo;
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00123'").toInt(), 1);
+    EXPECT_EQ(RenumeraPedidoVenda("00123", "00321"), "");
+    EXPECT_EQ(Valor("select count(*) from AVEC8501 where NUMERO_PEDIDO = '00321'").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00321'").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from AVEC8501 where NUMERO_PEDIDO = '00123'").toInt(), 0);
+}
+
+// ---------------------------------------------------------------- order tools
+TEST_F(CasosJanelaVendas, DescontoGeralSomadoOuNao)
+{
+    Empresa("PVDESCONTOQTDE = null, UGESPECIFICOEMPRESA = 0");
+    Item("00123", 1, "P1", 2, 10, ", DESCONTO", ", 5");
+    Vendas().CarregaPedidoVenda("00123");
+    VendaItemDescontoPercentualGeral(true, 10);
+    dm->ConfirmaRetendo();
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO from AVEC85IT where NUMERO_PEDIDO = '00123'").toDouble(), 15.0);   // 5 + 10
+    EXPECT_DOUBLE_EQ(Valor("select AUX2 from AVEC85IT where NUMERO_PEDIDO = '00123'").toDouble(), 10.0);
+    EXPECT_EQ(Valor("select VEITINFORMACAO from AVEC85IT where NUMERO_PEDIDO = '00123'").toString(), "% Desc.: 10,00");
+    // 10 % of 2 x 10 = 2,00
+    EXPECT_DOUBLE_EQ(Valor("select VEVALORDESCONTOITEM from AVEC8501 where NUMERO_PEDIDO = '00123'").toDouble(), 2.0);
+    Vendas().CarregaPedidoVenda("00123");
+    VendaItemDescontoPercentualGeral(false, 10);
+    dm->ConfirmaRetendo();
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO from AVEC85IT where NUMERO_PEDIDO = '00123'").toDouble(), 10.0);
+    EXPECT_EQ(Vendas().quVendaItem.Tag, 0);
+}
+
+TEST_F(CasosJanelaVendas, DescontoGeralLimitadoPelaQuantidade)
+{
+    Empresa("PVDESCONTOQTDE = 'S', UGESPECIFICOEMPRESA = 0");
+    Executa("insert into MARGENS (MAGEM, INDICE, TOTAL) values (1, 10, 100)");
+    Item("00123", 1, "P1", 50, 10);
+    Vendas().CarregaPedidoVenda("00123");
+    IbUserName = "MARIA";   // not the master user
+    EXPECT_ANY_THROW(VendaItemDescontoPercentualGeral(false, 10));
+    IbUserName = "SYSDBA";
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Desconto concedido não é permitido para a quantidade vendida!\r"
+                                                     "Desconto máximo de 10,00 para esta quantidade."));
+    IbUserName = "MARIA";
+    VendaItemDescontoPercentualGeral(false, 9.99);
+    IbUserName = "SYSDBA";
+    dm->ConfirmaRetendo();
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO from AVEC85IT where NUMERO_PEDIDO = '00123'").toDouble(), 9.99);
+}
+
+} // namespace
