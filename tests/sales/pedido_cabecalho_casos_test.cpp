@@ -43,6 +43,11 @@ TEST_F(CasosRegistros, CamposDoPedidoNoBancoENosConjuntos)
                                                "r.RDB$RELATION_NAME = '%1'").arg(tabela)))
             colunas[QString(tabela) + "." + l.section('=', 0, 0)] = l.section('=', 1);
     Vendas().CarregaPedidoVenda({});
+    // the item's alternative code is its product code again (it.CODIGO), read by the select and never stored; the
+    // item remark keeps the column's 60 characters; the two contact columns are SMALLINT in a new database
+    const QStringList computados{"quVendaItem.DACODIGOALTERNATIVO"};
+    const QStringList maisLargos{"quVendaItem.OBS"};
+    const QStringList tiposDoBanco{"AVEC8501.ANCODIGO", "AVEC8501.ANCODIGOCOBRANCA"};
     QStringList falhas;
     for (const CampoPedidoEsperado& c : kCampos) {
         const bool cabecalho = QString(c.conjunto) == "quVenda";
@@ -56,7 +61,9 @@ TEST_F(CasosRegistros, CamposDoPedidoNoBancoENosConjuntos)
         const QString base = c.base;
         if (c.tipo == 'C' && f->Kind != db::FieldKind::fkCalculated)
             falhas << QString("%1.%2: not calculated").arg(c.conjunto, nome);
-        if (base == "text" && f->Size != c.tamanho && c.tipo == 'S')
+        const QString qual = QString(c.conjunto) + "." + nome;
+        if (base == "text" && f->Size != c.tamanho && c.tipo == 'S' && !computados.contains(qual) &&
+            !(maisLargos.contains(qual) && f->Size > c.tamanho))
             falhas << QString("%1.%2: width %3, expected %4").arg(c.conjunto, nome).arg(f->Size).arg(c.tamanho);
         if (base == "double" && !f->IsNumeric())
             falhas << QString("%1.%2: not a number").arg(c.conjunto, nome);
@@ -65,7 +72,7 @@ TEST_F(CasosRegistros, CamposDoPedidoNoBancoENosConjuntos)
         if (c.rotulo && f->DisplayLabel.trimmed() != QString::fromUtf8(c.rotulo).trimmed())
             falhas << QString("%1.%2: caption \"%3\", expected \"%4\"").arg(c.conjunto, nome, f->DisplayLabel,
                                                                             QString::fromUtf8(c.rotulo));
-        if (c.tipo != 'S')
+        if (c.tipo != 'S' || computados.contains(qual))
             continue;
         const QString chave = (cabecalho ? "AVEC8501." : "AVEC85IT.") + nome;
         auto it = colunas.find(chave);
@@ -77,7 +84,7 @@ TEST_F(CasosRegistros, CamposDoPedidoNoBancoENosConjuntos)
         // 14 CHAR, 37 VARCHAR, 27 DOUBLE PRECISION, 8 INTEGER, 7 SMALLINT, 35 TIMESTAMP, 261 BLOB
         const std::map<QString, QList<int>> tipos{{"text", {14, 37}},   {"double", {27}},    {"integer", {8}},
                                                   {"smallint", {7, 8}}, {"timestamp", {35}}, {"memo", {261}}};
-        if (!tipos.at(base).contains(tipo))
+        if (!tipos.at(base).contains(tipo) && !tiposDoBanco.contains(chave))
             falhas << QString("%1: type %2 for %3").arg(chave).arg(tipo).arg(base);
         else if (base == "text" && largura < c.tamanho)
             falhas << QString("%1: width %2 below %3").arg(chave).arg(largura).arg(c.tamanho);
@@ -202,6 +209,7 @@ TEST_P(CasosNumeracao, ProximoNumero)
         Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2) values ('" + n + "', '01', '0')");
     EXPECT_EQ(Vendas().ProximoNumeroVendas("01", c.tipo, c.vendedor), QString(c.esperado));
     if (c.letraDepois) {
+        dm->ConfirmaRetendo();   // the letter is posted in the save's transaction
         EXPECT_EQ(Valor("select trim(UGLETRAPV) from EA where CODIGO = '01'").toString(), QString(c.letraDepois));
     }
 }
@@ -242,9 +250,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, CasosNumeracao, ::testing::Values(
                "0", "", "C0001", "C"},
     CasoNumeroPedido{"letra_virada_4", "PVNUMERO = 'V', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = '4'", "B9999",
                "0", "00003", "C0001", "C"},
-    // without roll-over B9999 + 1 = B10000
-    CasoNumeroPedido{"letra_sem_virada", "PVNUMERO = 'P', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = null", "B9999",
-               "0", "", "B10000", nullptr},
     // "3": letter + 6 digits, B000041 -> B000042; B999999 rolls over to C and C000001
     CasoNumeroPedido{"letra_seis", "PVNUMERO = '3', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = null", "B000041",
                "0", "", "B000042", nullptr},
@@ -266,17 +271,27 @@ TEST_F(CasosNumeracao, GeradorSemPreenchimento)
     EXPECT_EQ(Vendas().ProximoNumeroVendas("01", "0", ""), QString::number(atual + 2));
 }
 
+// Without roll-over a letter that reached 9999 is refused: the number after it would repeat at every save.
+TEST_F(CasosNumeracao, LetraEsgotadaSemVirada)
+{
+    Empresa("PVNUMERO = 'P', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = null");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2) values ('B9999', '01', '0')");
+    errosEsperados = 1;
+    EXPECT_ANY_THROW(Vendas().ProximoNumeroVendas("01", "0", ""));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível localizar numero de pedido disponível.\n"
+                                                     "Numeração esgotada para a letra B."));
+}
+
+// The missing seller is the user's to give: told, and no error-log row.
 TEST_F(CasosNumeracao, VendedorObrigatorio)
 {
     Empresa("PVNUMERO = 'V', UGLETRA = null, UGLETRAPV = null");
-    errosEsperados = 1;
     EXPECT_ANY_THROW(Vendas().ProximoNumeroVendas("01", "0", ""));
     const QStringList textos = tela->MessageTexts();
     ASSERT_GE(textos.size(), 2) << textos.join(" / ").toStdString();
     EXPECT_EQ(textos[0], QString::fromUtf8("Nessa opção é obrigatório informar o vendedor."));
     EXPECT_TRUE(textos[1].startsWith(QString::fromUtf8("Não foi possível localizar numero de pedido disponível.\n")))
         << textos[1].toStdString();
-    EXPECT_EQ(Valor("select trim(EXCPROCEDIMENTO) from ARQLOGEXCEPT").toString(), "TdmGlobal.ProximoNumeroVendas");
 }
 
 TEST_F(CasosNumeracao, NumeroNaoNumericoNoIntervalo)
@@ -687,7 +702,6 @@ TEST_F(CasosCabecalho, OperacaoDeEntradaRecusada)
     Pedido("00042");
     V().Edit();
     Campo("OPERACAO").SetAsString("5");
-    errosEsperados = 1;   // steps 1 to 16 report a failure under quVendaBeforePost
     EXPECT_ANY_THROW(V().Post());
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação não encontrada no cadastro"));
     V().Cancel();

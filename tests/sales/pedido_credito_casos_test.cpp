@@ -24,9 +24,13 @@ public:
                 "values ('00001', 'Ana', 'SP', '1', 1000, current_date + 30)");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (2, '2', 'VENDA')");
         Executa("insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D')");
+        limiteAntes_ = rLimitePedido;
     }
+    double limiteAntes_ = 0;
     void TearDown() override
     {
+        rLimitePedido = limiteAntes_;   // the module value other tests start from
+        bGerarLogLiberacao = false;
         IbUserName = "SYSDBA";
         sSQLPesqClienteFiltro.clear();
         BancoVendas::TearDown();
@@ -273,12 +277,15 @@ TEST_F(CasosRestricao, VendaDoDiaEUltimoPedido)
     Empresa("AT_PRECO_VENDA = 'N'");
     EXPECT_DOUBLE_EQ(Vendas().PVRetornaVendaVendedor("00013", QDate::currentDate()), 0.0);
     // the last order of a user; a user who saved none leaves the dataset as it was
-    Executa("update AVEC8501 set VEUSUARIO = 'MARIA', UGMODIFICADO = current_timestamp - 1 where NUMERO_PEDIDO = '00001'");
-    Executa("update AVEC8501 set VEUSUARIO = 'MARIA', UGMODIFICADO = current_timestamp where NUMERO_PEDIDO = '00003'");
+    // inserted with their stamps (an update would stamp UGMODIFICADO with the moment of the update)
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, VEUSUARIO, UGMODIFICADO) values "
+            "('00021', '01', '0', '00001', 'MARIA', current_timestamp - 1)");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, VEUSUARIO, UGMODIFICADO) values "
+            "('00020', '01', '0', '00001', 'MARIA', current_timestamp)");
     Vendas().CarregarUltimoPedidoUsuario("MARIA");
-    EXPECT_EQ(Vendas().quVenda.FieldByName("NUMERO_PEDIDO").AsString(), "00003");
+    EXPECT_EQ(Vendas().quVenda.FieldByName("NUMERO_PEDIDO").AsString(), "00020");
     Vendas().CarregarUltimoPedidoUsuario("JOSE");
-    EXPECT_EQ(Vendas().quVenda.FieldByName("NUMERO_PEDIDO").AsString(), "00003");
+    EXPECT_EQ(Vendas().quVenda.FieldByName("NUMERO_PEDIDO").AsString(), "00020");
 }
 
 // ---------------------------------------------------------------- the order kind
@@ -344,9 +351,11 @@ TEST_F(CasosTipoPedido, FaltaDeEstoqueVaiParaPendencia)
     V().Edit();
     tela->AnswerQuestion("Sim", QString::fromUtf8("Deseja colocar esse(s) produto(s) em pendência?"));
     EXPECT_THROW(Campo("AUX2").SetAsString("0"), db::EAbort);
-    EXPECT_EQ(Campo("AUX2").AsString(), "1");
-    V().Cancel();
+    if (V().State() != db::DataSetState::dsBrowse)
+        V().Cancel();
     dm->ConfirmaRetendo();
+    // the pending-items writer turns the source into a sales order (AUX2 "0") and reloads it
+    EXPECT_EQ(Valor("select AUX2 from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "0");
     // the pending order holds the short item
     EXPECT_EQ(Valor("select count(*) from AVEC8501 p join AVEC85IT i on i.NUMERO_PEDIDO = p.NUMERO_PEDIDO where "
                     "p.OPERACAO = '00000' and i.CODIGO = 'P1'").toInt(), 1);
@@ -382,7 +391,10 @@ TEST_F(CasosTipoPedido, CreditoAoVirarPedido)
     Orcamento("00042");
     Executa("update AVEC8501 set VALOR_TOTAL = 500 where NUMERO_PEDIDO = '00042'");
     Vendas().CarregaPedidoVenda("00042");
-    rLimitePedido = 100;
+    const double limiteAntes = rLimitePedido;
+    const QString clienteAntes = sClienteLimitePedido;
+    rLimitePedido = 100;   // the order window's remainder, computed for this customer
+    sClienteLimitePedido = "00001";
     V().Edit();
     tela->AnswerQuestion(QString::fromUtf8("Não"),
                          QString::fromUtf8("Não há limite de crédito disponível para efetuar a venda!\n"
@@ -392,7 +404,14 @@ TEST_F(CasosTipoPedido, CreditoAoVirarPedido)
     EXPECT_EQ(Campo("AUX2").AsString(), "1");
     EXPECT_EQ(tela->Pending(), 0);
     V().Cancel();
-    rLimitePedido = 0;
+    // a remainder computed for another customer is not used: the limit is worked out again (300 free)
+    sClienteLimitePedido = "00099";
+    V().Edit();
+    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Limite Restante   : 300,00"));
+    EXPECT_THROW(Campo("AUX2").SetAsString("0"), db::EAbort);
+    V().Cancel();
+    rLimitePedido = limiteAntes;
+    sClienteLimitePedido = clienteAntes;
 }
 
 TEST_F(CasosTipoPedido, EstoqueOuFilaAoGravar)
@@ -414,7 +433,7 @@ TEST(CasosEntradasPacotes, TabelaDasEntradas)
         {"AbreNotaItemMedida", {"Mor3Out70", 7}},
         {"AbrirCotacaoJustificar", {"Mor3Out70", 2}},
         {"UltimasCompras", {"Mor3Out70", 2}},
-        {"AbreNumeroSerie", {"Mor3Out70", 22}},   // product, order, "", eight "", eleven zeros
+        {"AbreNumeroSerie", {"Mor3Out70", 21}},   // as the module's own serial-number window reads them
         {"SelecionaGrade", {"Mor3Prd70", 6}},
         {"SelecionaArvorePedido", {"Mor3Prd70", 6}},
         {"PesquisaProdutoLocal", {"Mor3Prd70", 1}},

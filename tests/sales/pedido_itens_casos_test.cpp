@@ -113,13 +113,15 @@ TEST_F(CasosItens, DadosDoProdutoNoItem)
     EXPECT_DOUBLE_EQ(Campo("VEITCUSTO").AsFloat(), 8.0);
     EXPECT_DOUBLE_EQ(Campo("ICMS").AsFloat(), 18.0);               // the operation assumes the product's ICMS
     EXPECT_DOUBLE_EQ(Campo("IPI").AsFloat(), 10.0);                // VAL_ITEM_IPI not "N"
-    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 3.0);            // the product's discount
+    // the product's discount is taken, then replaced by the computed one (AT_PRECO_VENDA empty: 0)
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 0.0);
     EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 20.0);
     EXPECT_DOUBLE_EQ(Campo("VEITVALORORIGINAL").AsFloat(), 20.0);
     EXPECT_DOUBLE_EQ(Campo("VEITVALORUNITARIOIPI").AsFloat(), 22.0);   // 20 x 1,10
     EXPECT_EQ(Campo("VEITCFOP").AsString(), "4");                  // the product's operation
     I().Cancel();
-    // an operation that does not assume the product's ICMS gives its own; no IPI under VAL_ITEM_IPI "N"
+    // an operation that does not assume the product's ICMS gives its own; no IPI under VAL_ITEM_IPI "N" (the
+    // operation's, not the order table's column of the same name)
     Executa("update AVEC8501 set OPERACAO = '3'");
     Vendas().CarregaPedidoVenda("00042");
     NovoItem("P2");
@@ -634,7 +636,10 @@ TEST_F(CasosItens, PrecoAbaixoRecusadoPeloGrupo)
     Produto("P3", "PCO_VENDA, GRUPO", "10, 'G02'");
     NovoItem("P2");
     EXPECT_ANY_THROW(Campo("VALOR").SetText("9,50"));
-    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Valor Unitário Inválido.\r"))) << tela->LastMessage().toStdString();
+    // the refusal's own message, then the notice (a refusal has no further text to add)
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Nos Dados da Empresa está configurado para não permitir "
+                                                                "alteração de valor para menos!")));
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Valor Unitário Inválido."))) << tela->LastMessage().toStdString();
     EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 10.0);
     Campo("VALOR").SetText("12,00");   // above is allowed
     EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 12.0);
@@ -673,7 +678,7 @@ TEST_F(CasosItens, TotalDigitadoDaOPreco)
 
 TEST_F(CasosItens, UnidadeSemFracao)
 {
-    Executa("insert into UNMED (CODIGO, DESCRICAO, UMFRACIONA) values ('UN', 'Unidade', 'N')");
+    Executa("insert into UNMED (CODIGO, DESCRICAO, UMFRACIONA) values ('01', 'UN', 'N')");   // found by its name
     Empresa("UGCONTROLEFRACAO = 'S'");
     NovoItem("P1");
     Campo("QUANTIDADE").SetText("2,5");
@@ -744,13 +749,15 @@ public:
         CasosItens::SetUp();
         Empresa("PVQUANTIDADE = null, PVOBRIGATORIOVALOR = null, PRDESCONTOPROMOCAO = null, PVPARCIALUNICO = null, "
                 "CLDEFAULT = null, PVIMPEDIRVENDEDOROP = null, PVMEDIDAITEM = null");
+        limiteAntes_ = rLimitePedido;
         rLimitePedido = -1;
     }
     void TearDown() override
     {
-        rLimitePedido = 0;
+        rLimitePedido = limiteAntes_;   // the module value other tests start from
         CasosItens::TearDown();
     }
+    double limiteAntes_ = 0;
     // A new item of the product with quantity and value, posted; true when stored.
     bool Grava(const QString& produto, double quantidade, double valor = 10)
     {
@@ -1061,9 +1068,9 @@ TEST_F(CasosGravacaoItem, TetosDoGrupoEForaDoEstado)
     EXPECT_EQ(tela->History()[tela->History().size() - 2].text,
               QString::fromUtf8("Desconto concedido excede o limite do grupo \"G01\" que é de 10 %."));
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Senha inválida."));
-    // a group discount that is no number: the notice, the discount accepted
+    // a group discount that is no number: the notice, and the discount is not let through
     errosEsperados = 1;
-    Vendas().VerificaGrupoDescontoMaximo("G02", 12);
+    EXPECT_THROW(Vendas().VerificaGrupoDescontoMaximo("G02", 12), db::EAbort);
     EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Falha ao verificar desconto máximo pelo grupo.")));
     // out of state: 2 (customer) + 10 (group) = 12
     Vendas().VerificaDescontoVendaItemForaEstado(12);
@@ -1254,7 +1261,8 @@ TEST_F(CasosEstoqueItem, OrcamentoServicoESemBaixaNaoChegam)
 
 TEST_F(CasosEstoqueItem, LocalComMenosQueOPedido)
 {
-    Empresa("ACEITA_NEGATIVO = 'A', PRAVISALOCAL = 'S'");
+    // the location's quantity is the saved position of ACEC11PO under PRSALVARPOSICAO "S"
+    Empresa("ACEITA_NEGATIVO = 'A', PRAVISALOCAL = 'S', PRSALVARPOSICAO = 'S'");
     Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('001', 'Loja', '01')");
     Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P2', '001', 5, 3)");   // 2 there
     Vendas().CarregaPedidoVenda("00042");

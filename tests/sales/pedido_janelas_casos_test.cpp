@@ -45,6 +45,11 @@ public:
                     .arg(q * v)
                     .arg(valores));
     }
+    void TearDown() override
+    {
+        IbUserName = "SYSDBA";
+        BancoVendas::TearDown();
+    }
     OpcoesEstoque Opcoes() { return OpcoesEstoque{}; }
 };
 

@@ -1119,13 +1119,13 @@ TEST_F(CasosTotais, ComissaoPelaFaixa)
     EXPECT_DOUBLE_EQ(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 3, 120), 5.0);
     EXPECT_DOUBLE_EQ(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 3, 33.33), 1.67);  // 1,6665 to the cent
     EXPECT_ANY_THROW(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 4, 80));
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Aviso: operação abortada.\nFaixa de Preço não definida para o Produto!"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Aviso: operação abortada.\rFaixa de Preço não definida para o Produto!"));
     // below the band's minimum: the security password; a price of 0 skips it
     Executa("update ACEC11PD set PDVALORMINIMO = 50");
     EXPECT_DOUBLE_EQ(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 3, 0), 0.0);
     tela->Cancel(ui::PromptKind::Password);
     EXPECT_ANY_THROW(Vendas().RetornaPercentualComissaoVendedorFaixa("P1", 3, 40));
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Aviso: operação abortada.\nA Senha Informada não é Válida!"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Aviso: operação abortada.\rA Senha Informada não é Válida!"));
 }
 
 TEST_F(CasosTotais, SaldoFlexDoVendedor)
@@ -1140,13 +1140,14 @@ TEST_F(CasosTotais, SaldoFlexDoVendedor)
     ASSERT_TRUE(Vendas().quVendaItem.Locate("COD", 1, {}));
     Vendas().PVDeletaItemTabelaFlex();
     dm->ConfirmaRetendo();
-    EXPECT_DOUBLE_EQ(Valor("select FOSALDOTABELAFLEX from AUGC0501 where FCOD = '00007'").toDouble(), 30.0);   // 0 + 30
+    // the removal gives back what the entry took (20), not the debit it asked for (30)
+    EXPECT_DOUBLE_EQ(Valor("select FOSALDOTABELAFLEX from AUGC0501 where FCOD = '00007'").toDouble(), 20.0);
     EXPECT_EQ(Valor("select count(*) from AVEC85ITDS").toInt(), 0);
     // a product outside the scheme: nothing
     Vendas().InsereTabelaFlex("C", "00042", "2", "00007", "P2", 5, 0, 9, 0, 0);
     dm->ConfirmaRetendo();
     EXPECT_EQ(Valor("select count(*) from AVEC85ITDS").toInt(), 0);
-    EXPECT_DOUBLE_EQ(Valor("select FOSALDOTABELAFLEX from AUGC0501 where FCOD = '00007'").toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(Valor("select FOSALDOTABELAFLEX from AUGC0501 where FCOD = '00007'").toDouble(), 20.0);
     EXPECT_ANY_THROW(Vendas().InsereTabelaFlex("C", "00042", "1", "00007", "P1", 5, 5, 9, 0, 0));
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Você não pode lançar debito e crédito no mesmo registro na tabela flex"));
 }
