@@ -5,9 +5,14 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
+#include "sales/uClienteEndereco.h"
 #include "sales/uVendas.h"
+#include "sales/uVendasColecao.h"
+#include "sales/uVendasConferencia.h"
+#include "sales/uVendasPendencia.h"
 #include "sales/uVendasEstoque.h"
 #include "support/DocumentosDoModulo.h"
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -201,6 +206,100 @@ TEST_F(CasosJanelaVendas, DescontoGeralLimitadoPelaQuantidade)
     IbUserName = "SYSDBA";
     dm->ConfirmaRetendo();
     EXPECT_DOUBLE_EQ(Valor("select DESCONTO from AVEC85IT where NUMERO_PEDIDO = '00123'").toDouble(), 9.99);
+}
+
+// ---------------------------------------------------------------- the bar-code conference
+TEST_F(CasosJanelaVendas, ConferenciaPorCodigoDeBarras)
+{
+    Executa("update ACEC1101 set OUTRO_CODIGO = '7890000000001' where CODIGO = 'P1'");
+    Item("00123", 1, "P1", 1, 10);
+    Item("00123", 2, "P1", 1, 10);
+    Item("00123", 3, "P2", 1, 10);
+    TfmVendasConferencia janela;
+    janela.CarregaPedidoVenda("00123", true);
+    EXPECT_EQ(janela.Situacao().text(), QString::fromUtf8("Faltam conferir 3 produtos"));
+    janela.IncrementaProdutoConferido("7890000000001");
+    // the first item in sequence takes the scan; the plural wording after a scan
+    EXPECT_EQ(Coluna("select cast(coalesce(AUX2, 0) as integer) from AVEC85IT where NUMERO_PEDIDO = '00123' order by COD"),
+              (QStringList{"1", "0", "0"}));
+    EXPECT_EQ(janela.Situacao().text(), QString::fromUtf8("Faltam conferir 2 produtos"));
+    // the first is complete: the next scan goes on to the second item of the code; when both are complete, it is
+    // refused
+    janela.IncrementaProdutoConferido("7890000000001");
+    EXPECT_EQ(Coluna("select cast(coalesce(AUX2, 0) as integer) from AVEC85IT where NUMERO_PEDIDO = '00123' order by COD"),
+              (QStringList{"1", "1", "0"}));
+    tela->Clear();
+    EXPECT_ANY_THROW(janela.IncrementaProdutoConferido("7890000000001"));
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Produto já conferido!")));
+    EXPECT_EQ(Coluna("select cast(coalesce(AUX2, 0) as integer) from AVEC85IT where NUMERO_PEDIDO = '00123' order by COD"),
+              (QStringList{"1", "1", "0"}));
+    // a code of no item: the notice, the question, then the error that ends the scan
+    tela->Clear();
+    tela->AnswerQuestion(QString::fromUtf8("Não"), "Deseja continuar?");
+    EXPECT_ANY_THROW(janela.IncrementaProdutoConferido("123"));
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Produtos não encontrado. Verifique se produto realmente faz "
+                                                                "parte do documento!")));
+    // one unit left after loading: the singular wording
+    Executa("update AVEC85IT set AUX2 = 1 where NUMERO_PEDIDO = '00123' and COD = 2");
+    janela.CarregaPedidoVenda("00123", false);
+    EXPECT_EQ(janela.Situacao().text(), QString::fromUtf8("Falta conferir 1 produto"));
+    janela.LimparConferencia();
+    EXPECT_EQ(Valor("select sum(coalesce(AUX2, 0)) from AVEC85IT where NUMERO_PEDIDO = '00123'").toInt(), 0);
+}
+
+// ---------------------------------------------------------------- the pending-order window
+TEST_F(CasosJanelaVendas, DescontoDaPendenciaPeloEsquema)
+{
+    // scheme "2": line "003" gives 20 whatever the product; outside the groups 001 to 005 the product's 43 gives
+    // 30 under kind "1", 20 under kind "2", 27 under another kind
+    EXPECT_DOUBLE_EQ(DescontoPendencia("2", "003", "009", "2", 0), 20.0);
+    EXPECT_DOUBLE_EQ(DescontoPendencia("2", "003", "001", "4", 43), 20.0);
+    EXPECT_DOUBLE_EQ(DescontoPendencia("2", "010", "009", "1", 43), 30.0);
+    EXPECT_DOUBLE_EQ(DescontoPendencia("2", "010", "009", "2", 43), 20.0);
+    EXPECT_DOUBLE_EQ(DescontoPendencia("2", "010", "009", "4", 43), 27.0);
+    EXPECT_DOUBLE_EQ(DescontoPendencia("X", "010", "009", "4", 12.5), 12.5);   // another scheme keeps it
+}
+
+TEST_F(CasosJanelaVendas, PedidoDePendenciaNaJanela)
+{
+    Empresa("PVNUMERO = 'P', AT_PRECO_VENDA = null");
+    TfmVendasPendencia janela;
+    const QString n = janela.AbrePendencia("00001", "", "", "01", "");
+    dm->ConfirmaRetendo();   // the window's statements run on the main transaction, which its caller commits
+    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '" + n + "'").toString(), "00000");
+    db::Query& q = janela.quPendencia;
+    q.Append();
+    q.FieldByName("CODIGO").SetAsString("P1");
+    q.FieldByName("QUANTIDADE").SetAsFloat(2);
+    q.FieldByName("VALOR").SetAsFloat(10);
+    q.FieldByName("DESCONTO").SetAsFloat(10);
+    q.Post();
+    janela.CalculaPedido(n);
+    dm->ConfirmaRetendo();
+    EXPECT_DOUBLE_EQ(Valor("select TOTAL_UNIT from AVEC85IT where NUMERO_PEDIDO = '" + n + "'").toDouble(), 18.0);   // 2 x 10 less 10 %
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '" + n + "'").toDouble(), 18.0);
+}
+
+// ---------------------------------------------------------------- the collection and the address windows
+TEST_F(CasosJanelaVendas, ColecaoFechadaOuAberta)
+{
+    Executa("insert into ACEC1301 (CODIGO, DESCRICAO) values ('123', 'Verao')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, ESTOQUE, QTDE_PRODUCAO, COD_EMB_COLECAO) values "
+            "('C1', 'Um', 10, 5, 0, '123')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, ESTOQUE, QTDE_PRODUCAO, COD_EMB_COLECAO) values "
+            "('C2', 'Dois', 10, 2, 1, '123')");
+    EXPECT_FALSE(TfmVendasColecao::PrecosDiferentes("123"));
+    EXPECT_TRUE(TfmVendasColecao::ColecaoCompleta("123"));     // 5 and 1 available
+    Executa("update ACEC1101 set PCO_VENDA = 12 where CODIGO = 'C2'");
+    EXPECT_TRUE(TfmVendasColecao::PrecosDiferentes("123"));
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 2 where CODIGO = 'C2'");
+    EXPECT_FALSE(TfmVendasColecao::ColecaoCompleta("123"));    // C2 has none left
+}
+
+TEST_F(CasosJanelaVendas, EnderecoSemCodigo)
+{
+    EXPECT_ANY_THROW(SelecionaEndereco(tjeFornecedor, ""));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Código inválido"));
 }
 
 } // namespace
