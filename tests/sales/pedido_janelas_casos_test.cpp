@@ -6,7 +6,9 @@
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
 #include "sales/uClienteEndereco.h"
+#include "platform/report/Report.h"
 #include "sales/uVendas.h"
+#include "sales/uVendasImpressao.h"
 #include "sales/uVendasColecao.h"
 #include "sales/uVendasConferencia.h"
 #include "sales/uVendasPendencia.h"
@@ -300,6 +302,50 @@ TEST_F(CasosJanelaVendas, EnderecoSemCodigo)
 {
     EXPECT_ANY_THROW(SelecionaEndereco(tjeFornecedor, ""));
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Código inválido"));
+}
+
+// ---------------------------------------------------------------- the standard order print
+class TextosDoImpresso : public report::LayoutWatcher {
+public:
+    TextosDoImpresso() : antes_(report::SetLayoutWatcher(this)) {}
+    ~TextosDoImpresso() override { report::SetLayoutWatcher(antes_); }
+    void TextLaid(const report::TextLaidOut& t) override { textos << t.text; }
+    QStringList textos;
+private:
+    report::LayoutWatcher* antes_;
+};
+
+TEST_F(CasosJanelaVendas, VolumesEPendenciaNoImpressoPadrao)
+{
+    Empresa("PVCOMPLETO = 'C', PVOCULTARSRV = null");
+    Executa("insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('001', 'Caixa', 'M')");
+    Executa("insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('002', 'Fardo', 'D')");
+    Executa("update ACEC1101 set NO_VOLUMES = 12, COD_EMB_COLECAO = '002', PESO_BRUTO = 0.5 where CODIGO = 'P1'");
+    Executa("update ACEC1101 set NO_VOLUMES = 0, PESO_BRUTO = 1 where CODIGO = 'P2'");
+    // 3,6 / 12 = 0,3 volumes + 1 for the item of a product without volumes = 1,3: printed as 2
+    Item("00123", 1, "P1", 3.6, 10);
+    Item("00123", 2, "P2", 2, 10);
+    Executa("update AVEC8501 set OPERACAO = '00000'");
+    TextosDoImpresso vigia;
+    {
+        TfmVendasImpressao r;
+        r.AbreDados("00123");
+        r.Prepare();
+        EXPECT_NEAR(r.Volumes, 1.3, 1e-9);
+        EXPECT_NEAR(r.PesoBruto, 3.8, 1e-9);   // 3,6 x 0,5 + 2 x 1
+    }
+    EXPECT_TRUE(vigia.textos.contains(QString::fromUtf8("PENDÊNCIA"))) << vigia.textos.join(" | ").toStdString();
+    bool volumes = false;
+    for (const QString& t : vigia.textos)
+        volumes = volumes || t == "Volume (s) : 2,00";
+    EXPECT_TRUE(volumes) << vigia.textos.join(" | ").toStdString();
+    // under the packing rule "M" 2 units of 12 volumes add 24
+    Executa("update ACEC1101 set COD_EMB_COLECAO = '001' where CODIGO = 'P1'");
+    Executa("update AVEC85IT set QUANTIDADE = 2 where COD = 1");
+    TfmVendasImpressao r;
+    r.AbreDados("00123");
+    r.Prepare();
+    EXPECT_NEAR(r.Volumes, 25.0, 1e-9);   // 24 + 1
 }
 
 } // namespace
