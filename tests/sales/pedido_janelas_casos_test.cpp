@@ -7,6 +7,8 @@
 #include "sales/dmVendas.h"
 #include "sales/uClienteEndereco.h"
 #include "platform/report/Report.h"
+#include "sales/UntImpExtrato.h"
+#include "sales/uProdutoImportarMovimento.h"
 #include "sales/uVendas.h"
 #include "sales/uVendasImpressao.h"
 #include "sales/uVendasColecao.h"
@@ -346,6 +348,45 @@ TEST_F(CasosJanelaVendas, VolumesEPendenciaNoImpressoPadrao)
     r.AbreDados("00123");
     r.Prepare();
     EXPECT_NEAR(r.Volumes, 25.0, 1e-9);   // 24 + 1
+}
+
+// ---------------------------------------------------------------- quick text print and the text import
+TEST(CasosImpressaoRapida, ValoresFormatados)
+{
+    struct Caso { const char* texto; int casas; const char* esperado; };
+    const Caso casos[] = {
+        {"1234,5", 2, "1234,50"}, {"0", 2, "0,00"},   {"12,3456", 2, "12,34"},   // extra decimals cut off
+        {"007", 0, "7"},          {"12,99", 0, "12"}, {",5", 2, "0,50"},        {"", 2, "0,00"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(FormatVal(nullptr, QString::fromUtf8(c.texto), c.casas), QString::fromUtf8(c.esperado)) << c.texto;
+    EXPECT_EQ(AlignText("abc", "12", 10), "     12");   // 10 - 3 - 2 = 5 blanks
+    EXPECT_EQ(AlignText("abcdefghij", "12", 10), " 12");   // at least one
+}
+
+TEST(CasosImportacaoTexto, LimpezaDeNumeros)
+{
+    EXPECT_EQ(TirarEspaco(" 12.50 "), "12,50");
+    EXPECT_EQ(TirarEspacoPonto(" 12.50 "), "1250");
+    EXPECT_EQ(TirarEspacoPonto("1.234,56"), "1234,56");
+    EXPECT_EQ(TirarEspaco("1.234,56"), "1,234,56");   // no number for the reader
+}
+
+TEST_F(CasosJanelaVendas, PosicaoDoComponenteNoLayout)
+{
+    Executa("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPHORIZONTAL, IPCAMPOTAMANHO, IPDIVIDIR) "
+            "values (9001, 4, 'CodigoItem', 3.4, 6.6, 1)");
+    db::Query layout(&dm->Database1, &dm->IBTransaction1);
+    layout.SQL = QStringList{"select * from AUGC11IP where IPIDENTIFICADOR = 4"};
+    layout.Open();
+    const PosicaoTamanho p = CarregaPosicaoTamanho(layout, "codigoitem");   // the name without regard to case
+    EXPECT_EQ(p.posicao, 3);   // rounded
+    EXPECT_EQ(p.tamanho, 7);
+    EXPECT_DOUBLE_EQ(p.divisor, 1.0);
+    const PosicaoTamanho nada = CarregaPosicaoTamanho(layout, "NaoExiste");
+    EXPECT_EQ(nada.posicao, 0);
+    EXPECT_EQ(nada.tamanho, 0);
+    EXPECT_DOUBLE_EQ(nada.divisor, 0.0);
 }
 
 } // namespace
