@@ -9,6 +9,8 @@
 #include "platform/report/Report.h"
 #include "sales/UntImpExtrato.h"
 #include "sales/uProdutoImportarMovimento.h"
+#include "sales/dmVendasInterno.h"
+#include "sales/uPesquisaVendas.h"
 #include "sales/uVendas.h"
 #include "sales/uVendasImpressao.h"
 #include "sales/uVendasColecao.h"
@@ -387,6 +389,70 @@ TEST_F(CasosJanelaVendas, PosicaoDoComponenteNoLayout)
     EXPECT_EQ(nada.posicao, 0);
     EXPECT_EQ(nada.tamanho, 0);
     EXPECT_DOUBLE_EQ(nada.divisor, 0.0);
+}
+
+// ---------------------------------------------------------------- the order search
+class CasosPesquisaPedidos : public CasosJanelaVendas {
+public:
+    QStringList Numeros(const CriterioPesquisaVendas& c)
+    {
+        const SQLPesquisaVendas s = MontaSQLPesquisaVendas(c);
+        EXPECT_TRUE(s.erro.isEmpty()) << s.erro.toStdString();
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        vendas::Abre(q, s.sql, s.valores);
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << q.FieldByName("NUMERO_PEDIDO").AsString();
+        q.Close();
+        return r;
+    }
+};
+
+TEST_F(CasosPesquisaPedidos, PorDataOrdenacaoEIgualVazio)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'Zilda', 'SP')");
+    Executa("update AVEC8501 set DATA_EMISSAO = '2024-12-30' where NUMERO_PEDIDO = '00123'");
+    Pedido("00124");
+    Executa("update AVEC8501 set DATA_EMISSAO = '2024-12-31 15:30:00' where NUMERO_PEDIDO = '00124'");
+    Pedido("00125");
+    Executa("update AVEC8501 set DATA_EMISSAO = '2025-01-01', CODIGO_CLIENTE = '00002' where NUMERO_PEDIDO = '00125'");
+    Pedido("00126");
+    Executa("update AVEC8501 set DATA_EMISSAO = '2025-01-02', CODIGO_CLIENTE = '00002' where NUMERO_PEDIDO = '00126'");
+    CriterioPesquisaVendas c;
+    c.tipo = 2;   // both kinds
+    // "Data de Emissão" 31/12/24: that day only, whatever its time
+    c.campo = 2;
+    c.modo = 3;
+    c.texto = "31/12/24";
+    EXPECT_EQ(Numeros(c), (QStringList{"00124"}));
+    // "Igual" with a blank text: no text condition; by customer descending, the newest first within one
+    c.texto.clear();
+    c.campo = 1;
+    c.ordem = 1;
+    c.ordenacao = 1;
+    EXPECT_EQ(Numeros(c), (QStringList{"00126", "00125", "00124", "00123"}));
+}
+
+// ---------------------------------------------------------------- production order from the order
+TEST_F(CasosJanelaVendas, OrdemDeProducaoPorComandos)
+{
+    Executa("update ACEC1101 set COM_FAB_S_FS = '2' where CODIGO = 'P1'");
+    Item("00123", 1, "P1", 2, 10);
+    Item("00123", 2, "P2", 3, 10);   // not produced
+    Vendas().CarregaPedidoVenda("00123");
+    const QString op = Vendas().GeraOrdemProducaoVenda("00123");
+    dm->ConfirmaRetendo();
+    ASSERT_FALSE(op.isEmpty());
+    EXPECT_EQ(Valor("select VECODIGO from AGPC10OP where OPCODIGO = " + op).toString(), "00123");
+    EXPECT_EQ(Coluna("select PRCODIGO || ':' || cast(OPITQUANTIDADE as integer) from AGPC10OPIT where OPCODIGO = " + op),
+              (QStringList{"P1:2"}));
+    EXPECT_EQ(Valor("select OPCODIGO from AVEC8501 where NUMERO_PEDIDO = '00123'").toInt(), op.toInt());
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Operação efetuada com sucesso! Ordem de Produção Gerada Nº ")))
+        << tela->LastMessage().toStdString();
+    // again: the overwrite question; "Não" keeps it as it was
+    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("deseja sobreescrever?"));
+    EXPECT_ANY_THROW(Vendas().GeraOrdemProducaoVenda("00123"));
+    EXPECT_EQ(Valor("select count(*) from AGPC10OPIT where OPCODIGO = " + op).toInt(), 1);
 }
 
 } // namespace
