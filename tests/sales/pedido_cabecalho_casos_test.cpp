@@ -1,5 +1,6 @@
-// Checks of the order records, their numbering, the header's defaults and field rules, the customer on the
-// order and the header's save, edit and delete, each case's expected value worked out by hand beside it.
+// The order's records held against a new database field by field, the numbering cases the numbering tests do
+// not reach, and header and customer rules beside those of the header tests, each expected value worked out by
+// hand beside it.
 #include "BancoVendas.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -92,103 +93,6 @@ TEST_F(CasosRegistros, CamposDoPedidoNoBancoENosConjuntos)
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
-// The header's code lists: a stored code shows its text, and an entered text stores its code.
-TEST_F(CasosRegistros, ListasDeCodigosDoCabecalho)
-{
-    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2) values ('00001', '01', '0')");
-    Vendas().CarregaPedidoVenda("00001");
-    db::Query& v = Vendas().quVenda;
-    v.Edit();
-    struct Caso { const char* campo; const char* codigo; const char* texto; };
-    const Caso mostrados[] = {
-        {"VENDEDOR_EMPRESA", "E", "Pela Empresa"},  {"VENDEDOR_EMPRESA", "V", "Pelo Vendedor"},
-        {"VENDEDOR_EMPRESA", "I", "Pela Internet"}, {"VEREDESPACHOTIPO", "1", "1 - CIF"},
-        {"VEREDESPACHOTIPO", "2", "2 - FOB"},       {"VEENVIOUEMAILSIT", "S", "Sim"},
-        {"VEENVIOUEMAILSIT", "N", "Não"},           {"VETELEENTREGA", "S", "Sim"},
-        {"VETELEENTREGA", "B", "Baixado"},          {"VETELEENTREGA", "X", "Não"},
-        {"VESERIENF", "01", "Formulário"},          {"VESERIENF", "E1", "Eletrônico"},
-        {"VEINDPRES", "0", "0 - Não se aplica"},    {"VEINDPRES", "1", "1 - Operação Presencial"},
-        {"VEINDPRES", "4", "4 - NFC-e em operação com entrega em domicílio"},
-        {"VEINDPRES", "9", "9 - Operação não presencial, outros"},
-    };
-    for (const Caso& c : mostrados) {
-        v.FieldByName(c.campo).SetAsString(c.codigo);
-        EXPECT_EQ(v.FieldByName(c.campo).DisplayText(), QString::fromUtf8(c.texto)) << c.campo << " " << c.codigo;
-    }
-    const Caso digitados[] = {
-        {"VENDEDOR_EMPRESA", "V", "Pelo Vendedor"}, {"VENDEDOR_EMPRESA", "I", "Pela Internet"},
-        {"VESERIENF", "E1", "Eletrônico"},          {"VESERIENF", "01", "Formulário"},
-        {"VEINDPRES", "3", "3 - Operação não Presencial, Teleatendimento"},
-        {"VEINDPRES", "0", "Presencial - 1"},       // a head that is no number stores 0
-        {"VEINDPRES", "0", "sem traço"},            // no "-": the whole text, no number: 0
-        {"FRETE", "2", "2 - FOB"},                  // the first character only
-        {"VEFRETEREDESPACHO", "9", "9 - Sem frete"},
-    };
-    for (const Caso& c : digitados) {
-        v.FieldByName(c.campo).SetText(QString::fromUtf8(c.texto));
-        EXPECT_EQ(v.FieldByName(c.campo).AsString(), QString(c.codigo)) << c.campo << " " << c.texto;
-    }
-    // other texts change nothing
-    v.FieldByName("VENDEDOR_EMPRESA").SetAsString("E");
-    v.FieldByName("VENDEDOR_EMPRESA").SetText("Outro");
-    EXPECT_EQ(v.FieldByName("VENDEDOR_EMPRESA").AsString(), "E");
-    v.FieldByName("VESERIENF").SetText("Outro");
-    EXPECT_EQ(v.FieldByName("VESERIENF").AsString(), "01");
-    v.Cancel();
-}
-
-TEST_F(CasosRegistros, TipoDoPedidoMostradoEDigitado)
-{
-    struct Caso { const char* codigo; const char* texto; };
-    const Caso casos[] = {{"0", "Pedido de Venda"}, {"1", "Orçamento"},        {"2", "Fornecimento"},
-                          {"3", "Amostras"},        {"4", "Lista de Presente"}, {"7", ""}};
-    for (const Caso& c : casos) {
-        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2) values ('P%1', '01', '%1')").arg(c.codigo));
-        Vendas().CarregaPedidoVenda(QString("P%1").arg(c.codigo));
-        EXPECT_EQ(Vendas().quVenda.FieldByName("AUX2").DisplayText(), QString::fromUtf8(c.texto)) << c.codigo;
-    }
-    // an order without items takes a typed kind back to its code
-    Vendas().CarregaPedidoVenda("P0");
-    db::Query& v = Vendas().quVenda;
-    v.Edit();
-    v.FieldByName("AUX2").SetText("Fornecimento");
-    EXPECT_EQ(v.FieldByName("AUX2").AsString(), "2");
-    v.FieldByName("AUX2").SetText("Amostras");
-    EXPECT_EQ(v.FieldByName("AUX2").AsString(), "3");
-    v.FieldByName("AUX2").SetText("Qualquer");
-    EXPECT_EQ(v.FieldByName("AUX2").AsString(), "3");
-    v.Cancel();
-}
-
-// The modify statement finds the row by the old number and sets the number too.
-TEST_F(CasosRegistros, AlteracaoAchaOPedidoPeloNumeroAntigo)
-{
-    ASSERT_NE(Vendas().quVenda.UpdateObject, nullptr);
-    const QString sql = Vendas().quVenda.UpdateObject->ModifySQL.join('\n').toUpper().simplified();
-    EXPECT_TRUE(sql.contains(":OLD_NUMERO_PEDIDO")) << sql.toStdString();
-    EXPECT_TRUE(sql.section("WHERE", 0, 0).contains("NUMERO_PEDIDO = :NUMERO_PEDIDO")) << sql.toStdString();
-}
-
-// The supervisor list: sellers of kind "S" not classified "5", by name, standing on the first.
-TEST_F(CasosRegistros, ListaDeSupervisores)
-{
-    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOVENDEDORTIPO, FOCLASSIFICACAO) values ('00001', 'Zeca', 'V', 'S', null)");
-    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOVENDEDORTIPO, FOCLASSIFICACAO) values ('00002', 'Bia', 'V', 'S', '1')");
-    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOVENDEDORTIPO, FOCLASSIFICACAO) values ('00003', 'Ana', 'V', 'S', '5')");
-    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOVENDEDORTIPO) values ('00004', 'Caio', 'V', 'N')");
-    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOVENDEDORTIPO) values ('00005', 'Davi', 'C', 'S')");
-    db::Query& s = Vendas().quVendSuper;
-    s.Close();
-    s.Open();
-    QStringList nomes;
-    for (s.First(); !s.Eof(); s.Next())
-        nomes << s.FieldByName("FNOME").AsString();
-    EXPECT_EQ(nomes, (QStringList{"Bia", "Zeca"}));
-    s.Close();
-    s.Open();
-    EXPECT_EQ(s.FieldByName("FCOD").AsString(), "00002");
-}
-
 // ---------------------------------------------------------------- numbering
 struct CasoNumeroPedido {
     const char* nome;
@@ -215,84 +119,21 @@ TEST_P(CasosNumeracao, ProximoNumero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CasosNumeracao, ::testing::Values(
-    // "1": the highest of the numbers starting with 0 (41) + 1, ten digits; A0000000099 is not counted
-    CasoNumeroPedido{"dez_digitos", "PVNUMERO = '1'", "0000000041|0000000007|A000000009", "0", "", "0000000042", nullptr},
+    // "1" on a table without orders starting with 0: 0 + 1
     CasoNumeroPedido{"dez_digitos_vazio", "PVNUMERO = '1'", "", "0", "", "0000000001", nullptr},
-    // "2": the same count, twenty digits
-    CasoNumeroPedido{"vinte_digitos", "PVNUMERO = '2'", "00000000000000000041", "0", "", "00000000000000000042", nullptr},
-    // "F": branch, "-", 17 digits; another branch's 50 is not counted
-    CasoNumeroPedido{"filial_vazia", "PVNUMERO = 'F'", "", "0", "", "01-00000000000000001", nullptr},
+    // "F": the branch's own 7 + 1; another branch's 50 is not counted
     CasoNumeroPedido{"filial", "PVNUMERO = 'F'", "01-00000000000000007|02-00000000000000050", "0", "",
                "01-00000000000000008", nullptr},
-    // "I": PED for an order, ORC for a quotation, each counted apart
-    CasoNumeroPedido{"identificador_pedido", "PVNUMERO = 'I'", "PED00000000000000005|ORC00000000000000009", "0", "",
-               "PED00000000000000006", nullptr},
-    CasoNumeroPedido{"identificador_orcamento", "PVNUMERO = 'I'", "PED00000000000000005", "1", "",
-               "ORC00000000000000001", nullptr},
-    // "V": branch + seller + 13 digits; another seller's 9 is not counted
-    CasoNumeroPedido{"vendedor", "PVNUMERO = 'V', UGLETRA = null, UGLETRAPV = null", "01000030000000000004|01000040000000000009",
-               "0", "00003", "01000030000000000005", nullptr},
-    // default: 5 digits; an empty table gives 00000, then 00001
-    CasoNumeroPedido{"padrao_vazio", "PVNUMERO = 'P', UGLETRA = null, UGLETRAPV = null", "", "0", "", "00000", nullptr},
-    CasoNumeroPedido{"padrao", "PVNUMERO = 'P', UGLETRA = null, UGLETRAPV = null", "00000", "0", "", "00001", nullptr},
+    // an option without a rule of its own and no letter: the default rule
     CasoNumeroPedido{"padrao_outra_opcao", "PVNUMERO = '3', UGLETRA = null, UGLETRAPV = null", "00041", "0", "", "00042",
                nullptr},
-    // letter B, highest B0041: B0042
-    CasoNumeroPedido{"letra", "PVNUMERO = 'P', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = null", "B0041|B0007|C0100",
-               "0", "", "B0042", nullptr},
-    CasoNumeroPedido{"letra_primeiro", "PVNUMERO = 'P', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = null", "C0100",
-               "0", "", "B0001", nullptr},
-    // UGLETRAPV replaces the letter
-    CasoNumeroPedido{"letra_pv", "PVNUMERO = 'P', UGLETRA = 'B', UGLETRAPV = 'D', PVCONTACOMISSAO = null", "B0041|D0007",
-               "0", "", "D0008", nullptr},
-    // roll-over under "M" (or "4"): B9999 gives C0001 and the company now holds C
-    CasoNumeroPedido{"letra_virada_m", "PVNUMERO = 'P', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = 'M'", "B9999",
-               "0", "", "C0001", "C"},
+    // roll-over under PVCONTACOMISSAO "4", with rule "V" numbered by the letter
     CasoNumeroPedido{"letra_virada_4", "PVNUMERO = 'V', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = '4'", "B9999",
                "0", "00003", "C0001", "C"},
-    // "3": letter + 6 digits, B000041 -> B000042; B999999 rolls over to C and C000001
-    CasoNumeroPedido{"letra_seis", "PVNUMERO = '3', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = null", "B000041",
-               "0", "", "B000042", nullptr},
-    CasoNumeroPedido{"letra_seis_virada", "PVNUMERO = '3', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = null",
-               "B999999", "0", "", "C000001", "C"},
-    // "L": letter + the sequence without padding: B41 -> B42
-    CasoNumeroPedido{"letra_livre", "PVNUMERO = 'L', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = null", "B41|B9",
-               "0", "", "B42", nullptr},
     // roll-over to a digit letter: 9 follows 8
     CasoNumeroPedido{"letra_digito", "PVNUMERO = 'P', UGLETRA = '8', UGLETRAPV = null, PVCONTACOMISSAO = 'M'", "89999",
                "0", "", "90001", "9"}),
     [](const auto& i) { return std::string(i.param.nome); });
-
-TEST_F(CasosNumeracao, GeradorSemPreenchimento)
-{
-    Empresa("PVNUMERO = 'G', UGLETRA = null, UGLETRAPV = null");
-    const qlonglong atual = Valor("select gen_id(GEN_VECODIGO, 0) from rdb$database").toLongLong();
-    EXPECT_EQ(Vendas().ProximoNumeroVendas("01", "0", ""), QString::number(atual + 1));
-    EXPECT_EQ(Vendas().ProximoNumeroVendas("01", "0", ""), QString::number(atual + 2));
-}
-
-// Without roll-over a letter that reached 9999 is refused: the number after it would repeat at every save.
-TEST_F(CasosNumeracao, LetraEsgotadaSemVirada)
-{
-    Empresa("PVNUMERO = 'P', UGLETRA = 'B', UGLETRAPV = null, PVCONTACOMISSAO = null");
-    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2) values ('B9999', '01', '0')");
-    errosEsperados = 1;
-    EXPECT_ANY_THROW(Vendas().ProximoNumeroVendas("01", "0", ""));
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível localizar numero de pedido disponível.\n"
-                                                     "Numeração esgotada para a letra B."));
-}
-
-// The missing seller is the user's to give: told, and no error-log row.
-TEST_F(CasosNumeracao, VendedorObrigatorio)
-{
-    Empresa("PVNUMERO = 'V', UGLETRA = null, UGLETRAPV = null");
-    EXPECT_ANY_THROW(Vendas().ProximoNumeroVendas("01", "0", ""));
-    const QStringList textos = tela->MessageTexts();
-    ASSERT_GE(textos.size(), 2) << textos.join(" / ").toStdString();
-    EXPECT_EQ(textos[0], QString::fromUtf8("Nessa opção é obrigatório informar o vendedor."));
-    EXPECT_TRUE(textos[1].startsWith(QString::fromUtf8("Não foi possível localizar numero de pedido disponível.\n")))
-        << textos[1].toStdString();
-}
 
 TEST_F(CasosNumeracao, NumeroNaoNumericoNoIntervalo)
 {
@@ -302,46 +143,6 @@ TEST_F(CasosNumeracao, NumeroNaoNumericoNoIntervalo)
     errosEsperados = 1;
     EXPECT_ANY_THROW(Vendas().ProximoNumeroVendas("01", "0", ""));
     EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível localizar numero de pedido disponível.")));
-}
-
-TEST_F(CasosNumeracao, SequenciaDoItem)
-{
-    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2) values ('00001', '01', '0')");
-    EXPECT_EQ(Vendas().SequenciaVendasItem("00001"), 1);   // no item
-    for (int cod : {1, 2, 7})
-        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00001', %1, 'P%1', 1)").arg(cod));
-    EXPECT_EQ(Vendas().SequenciaVendasItem("00001"), 8);   // 7 + 1
-    EXPECT_EQ(Vendas().SequenciaVendasItem("00002"), 1);
-}
-
-TEST_F(CasosNumeracao, NumeroDaSimulacao)
-{
-    EXPECT_EQ(TdmVendas::PVRetornaNumeroSimulacao("0000000042"), "00042");
-    EXPECT_EQ(TdmVendas::PVRetornaNumeroSimulacao("042"), "042");
-    EXPECT_EQ(TdmVendas::PVRetornaNumeroSimulacao("12345"), "12345");
-    EXPECT_EQ(TdmVendas::PVRetornaNumeroSimulacao("01-00000000000000017"), "00017");
-}
-
-TEST_F(CasosNumeracao, NumeroDeSerieVendido)
-{
-    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2) values ('00001', '01', '0')");
-    // serial 1000 for 5 units: the next is 1005; the text order puts 1000 above 0999
-    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VEITNUMEROSERIE) values ('00001', 1, 'P1', 5, '1000')");
-    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VEITNUMEROSERIE) values ('00001', 2, 'P2', 3, '0999')");
-    Empresa("GPGERANS = 'S'");
-    EXPECT_EQ(Vendas().RetornaNumeroSerieVenda("P2"), "1005");
-    // by product: P2's last run 0999 + 3 = 1002
-    Empresa("GPGERANS = 'C'");
-    EXPECT_EQ(Vendas().RetornaNumeroSerieVenda("P2"), "1002");
-    // a product without serials asks; 12,5 rounds to the even 12, 13,5 to 14; cancelled: empty
-    tela->AnswerNumber(12.5);
-    EXPECT_EQ(Vendas().RetornaNumeroSerieVenda("P3"), "12");
-    EXPECT_EQ(tela->History().last().title, QString::fromUtf8("Número de Série "));
-    EXPECT_EQ(tela->History().last().text, QString::fromUtf8("Informe o Nº de Série inicial"));
-    tela->AnswerNumber(13.5);
-    EXPECT_EQ(Vendas().RetornaNumeroSerieVenda("P3"), "14");
-    tela->Cancel(ui::PromptKind::Number);
-    EXPECT_EQ(Vendas().RetornaNumeroSerieVenda("P3"), "");
 }
 
 // ---------------------------------------------------------------- the header
@@ -394,22 +195,6 @@ public:
 };
 
 const char* const kTextoFaltaEstoqueCabecalho = "O(s) Produto(s) não possui(em) estoque suficiente para quantidade desejada: ";
-
-// With ACEITA_NEGATIVO "N" and the pending order on, a sales operation on a short order leaves it pending
-// ("00000") after the shortage warning.
-TEST_F(CasosCabecalho, OperacaoComFaltaDeEstoqueFicaPendente)
-{
-    Empresa("ACEITA_NEGATIVO = 'N', UGDESABILITARESERVA = 'N'");
-    Pedido("00042");
-    Item("00042", 1, "P1", 5);
-    Vendas().CarregaPedidoVenda("00042");
-    V().Edit();
-    EXPECT_THROW(Campo("OPERACAO").SetAsString("3"), db::EAbort);
-    EXPECT_EQ(Campo("OPERACAO").AsString(), "00000");
-    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8(kTextoFaltaEstoqueCabecalho))) << tela->LastMessage().toStdString();
-    EXPECT_TRUE(tela->LastMessage().contains("P1 - Produto P1")) << tela->LastMessage().toStdString();
-    V().Cancel();
-}
 
 // ACEITA_NEGATIVO "C" (with the pending order off): the notice, then the release password.
 TEST_F(CasosCabecalho, OperacaoComFaltaDeEstoqueESenha)
@@ -490,39 +275,6 @@ TEST_F(CasosCabecalho, EntregaComCodigoComZeros)
     V().Cancel();
 }
 
-// ---------------------------------------------------------------- the customer
-TEST_F(CasosCabecalho, ClienteComZerosEValidado)
-{
-    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, TIPO_CLIENTE) values ('00007', 'Sete', 'SP', '1')");
-    Empresa("CLCODIGOZERO = 'S'");
-    Novo();
-    Campo("CODIGO_CLIENTE").SetText("7");
-    EXPECT_EQ(Campo("CODIGO_CLIENTE").AsString(), "00007");
-    EXPECT_EQ(Campo("NOME").AsString(), "Sete");
-    EXPECT_ANY_THROW(Campo("CODIGO_CLIENTE").SetText("8"));   // 00008 does not exist
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Cliente não encontrado! "));
-    V().Cancel();
-}
-
-TEST_F(CasosCabecalho, ClienteInativoAtivado)
-{
-    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, TIPO_CLIENTE) values ('00005', 'Inativo', 'SP', '5')");
-    Empresa("CLDEFAULT = null");
-    Novo();
-    tela->AnswerQuestion("Ativar", QString::fromUtf8("Cliente está INATIVO, tem certeza de que deseja continuar?"));
-    Campo("CODIGO_CLIENTE").SetAsString("00005");
-    EXPECT_EQ(Campo("CODIGO_CLIENTE").AsString(), "00005");
-    EXPECT_EQ(Campo("NOME").AsString(), "Inativo");
-    EXPECT_EQ(Valor("select coalesce(trim(TIPO_CLIENTE), '') from AUGC0301 where CODIGO_CLIENTE = '00005'").toString(), "");
-    V().Cancel();
-    // "Não" refuses the code
-    Executa("update AUGC0301 set TIPO_CLIENTE = '5' where CODIGO_CLIENTE = '00005'");
-    Novo();
-    tela->AnswerQuestion(QString::fromUtf8("Não"));
-    EXPECT_THROW(Campo("CODIGO_CLIENTE").SetAsString("00005"), db::EAbort);
-    V().Cancel();
-}
-
 TEST_F(CasosCabecalho, ClientesImpedidos)
 {
     struct Caso { const char* tipo; const char* texto; };
@@ -551,53 +303,6 @@ TEST_F(CasosCabecalho, ClientesImpedidos)
     Campo("CODIGO_CLIENTE").SetAsString("00020");
     EXPECT_EQ(Campo("CODIGO_CLIENTE").AsString(), "00020");
     EXPECT_TRUE(tela->Messages().isEmpty()) << tela->LastMessage().toStdString();
-    V().Cancel();
-}
-
-TEST_F(CasosCabecalho, CreditoLancadoComoDesconto)
-{
-    Empresa("CLMOSTRACREDITO = 'L'");
-    // 150,00 of credit; another open order took 100,00 of it: 50,00 is left
-    Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
-            "VALOR_PAGO, SITUACAO_DOCUMENTO, DATA_VENCIMENTO) values ('00001', '000001', 1, '01', 150, 0, 'C', current_date)");
-    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, VEVALORCREDITOUTILIZADO) values "
-            "('00030', '01', '0', '00001', 100)");
-    Novo();
-    tela->AnswerQuestion("Sim", QString::fromUtf8("Cliente Possui crédito(s) no Valor de R$ 150,00\nDeseja utilizar créditos para esse pedido?"));
-    Campo("CODIGO_CLIENTE").SetAsString("00001");
-    EXPECT_EQ(Campo("VECREDITO").AsString(), "S");
-    EXPECT_DOUBLE_EQ(Campo("DESCONTO_GERAL").AsFloat(), 50.0);
-    EXPECT_DOUBLE_EQ(Campo("VEVALORCREDITOUTILIZADO").AsFloat(), 50.0);
-    V().Cancel();
-    // all of it taken: the notice, the discount untouched
-    Executa("update AVEC8501 set VEVALORCREDITOUTILIZADO = 150 where NUMERO_PEDIDO = '00030'");
-    Novo();
-    tela->AnswerQuestion("Sim");
-    Campo("CODIGO_CLIENTE").SetAsString("00001");
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("O Crédito foi utilizado em outro pedido."));
-    EXPECT_DOUBLE_EQ(Campo("DESCONTO_GERAL").AsFloat(), 0.0);
-    V().Cancel();
-}
-
-TEST_F(CasosCabecalho, OperacaoPeloEstadoDoCliente)
-{
-    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, NATUREZA_OPERACAO, OFCODIGOFORAESTADO) values "
-            "('00002', 'Fora', 'RJ', '2', '3')");
-    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, NATUREZA_OPERACAO, OFCODIGOFORAESTADO) values "
-            "('00003', 'Dentro', 'SP', '2', '3')");
-    Empresa("ESTADO = 'SP'");
-    Novo();
-    Campo("CODIGO_CLIENTE").SetAsString("00002");
-    EXPECT_EQ(Campo("OPERACAO").AsString(), "3");
-    Campo("CODIGO_CLIENTE").SetAsString("00003");
-    EXPECT_EQ(Campo("OPERACAO").AsString(), "2");
-    V().Cancel();
-    // a pending order keeps "00000"
-    Pedido("00042");
-    V().Edit();
-    Campo("OPERACAO").SetAsString("00000");
-    Campo("CODIGO_CLIENTE").SetAsString("00002");
-    EXPECT_EQ(Campo("OPERACAO").AsString(), "00000");
     V().Cancel();
 }
 
@@ -636,99 +341,6 @@ TEST_F(CasosCabecalho, LookupsDoCliente)
     EXPECT_EQ(Vendas().RamoCliente("00001"), "07");
 }
 
-// Services this month reaching 5000 with the order's own total ask about the retention.
-TEST_F(CasosCabecalho, RetencaoDeServicos)
-{
-    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS) values ('S1', 'Servico', '7')");
-    Pedido("00042", ", VALOR_TOTAL", ", 1000");
-    Item("00042", 1, "S1", 1, 1000);
-    auto servico = [&](int doc, double valor) {
-        Executa(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, "
-                        "DATA, VALOR_TOTAL_UNIT) values (%1, '00001', 2, '1', 1, '01', 'S1', current_date, %2)")
-                    .arg(doc)
-                    .arg(valor));
-    };
-    servico(1, 3999.99);
-    tela->Clear();
-    Vendas().PVClienteVerificaRetencaoServico("00042", "00001");   // 4999,99: no question
-    EXPECT_TRUE(tela->History().isEmpty());
-    Executa("update ACEM14IT set VALOR_TOTAL_UNIT = 4000");
-    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Foi vendido mais de R$ 5.000,00 em serviços para o cliente no mês corrente."));
-    Vendas().PVClienteVerificaRetencaoServico("00042", "00001");   // 5000,00: the question
-    EXPECT_EQ(tela->Pending(), 0);
-}
-
-// ---------------------------------------------------------------- save, edit and delete
-TEST_F(CasosCabecalho, GravacaoPreencheDatasEFilial)
-{
-    Empresa("PVDATAENTREGA = 'S', PVNUMERO = 'P', UGLETRA = null, UGLETRAPV = null, CLMOSTRACREDITO = null");
-    Novo();
-    Campo("CODIGO_CLIENTE").SetAsString("00001");
-    Campo("OPERACAO").SetAsString("2");
-    Campo("DATA_EMISSAO").Clear();
-    Campo("VELOCAL").Clear();
-    Campo("DATA_ENTREGA").Clear();
-    Campo("AUX1").SetAsFloat(-5);   // a negative freight becomes 0
-    V().Post();
-    const QString numero = Campo("NUMERO_PEDIDO").AsString();
-    EXPECT_EQ(numero, "00000");   // the default rule on an empty table
-    EXPECT_EQ(Valor("select cast(DATA_EMISSAO as date) from AVEC8501 where NUMERO_PEDIDO = '00000'").toDate(), QDate::currentDate());
-    EXPECT_EQ(Valor("select cast(DATA_ENTREGA as date) from AVEC8501 where NUMERO_PEDIDO = '00000'").toDate(), QDate::currentDate());
-    EXPECT_EQ(Valor("select VELOCAL from AVEC8501 where NUMERO_PEDIDO = '00000'").toString(), dm->FilialAtual());
-    EXPECT_DOUBLE_EQ(Valor("select AUX1 from AVEC8501 where NUMERO_PEDIDO = '00000'").toDouble(), 0.0);
-    EXPECT_EQ(Valor("select VEUSUARIO from AVEC8501 where NUMERO_PEDIDO = '00000'").toString(), IbUserName);
-    EXPECT_FALSE(Valor("select UGMODIFICADO from AVEC8501 where NUMERO_PEDIDO = '00000'").isNull());
-    // the after-save audit row
-    EXPECT_EQ(Valor("select count(*) from ARQLOG where ACAO = 'Alterou Pedido de Venda 00000' and TABELA = 'AVEC8501' "
-                    "and CHAVE = '00000'").toInt(), 1);
-}
-
-TEST_F(CasosCabecalho, OrdemDeCompraObrigatoria)
-{
-    Executa("update AUGC0301 set CLOCOBRIGATORIA = 'S' where CODIGO_CLIENTE = '00001'");
-    Pedido("00042");
-    V().Edit();
-    Campo("ENTREGUE").SetAsString("x");
-    EXPECT_ANY_THROW(V().Post());
-    EXPECT_EQ(tela->LastMessage(),
-              QString::fromUtf8("Para realizar venda para esse cliente é necessário informar número da ordem de compra!"));
-    Campo("VEOBSERVACAOOC").SetAsString("OC por telefone");
-    V().Post();
-    EXPECT_EQ(Valor("select VEOBSERVACAOOC from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "OC por telefone");
-}
-
-TEST_F(CasosCabecalho, OperacaoDeEntradaRecusada)
-{
-    Pedido("00042");
-    V().Edit();
-    Campo("OPERACAO").SetAsString("5");
-    EXPECT_ANY_THROW(V().Post());
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação não encontrada no cadastro"));
-    V().Cancel();
-    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "2");
-}
-
-TEST_F(CasosCabecalho, LimiteDeCreditoNaGravacao)
-{
-    Empresa("CLMOSTRACREDITO = 'T'");
-    Executa("update AUGC0301 set LIMITE_CREDITO = 100 where CODIGO_CLIENTE = '00001'");
-    Pedido("00042");
-    Item("00042", 1, "P1", 50, 10);   // 500,00 against a limit of 100,00
-    Vendas().CarregaPedidoVenda("00042");
-    V().Edit();
-    Campo("ENTREGUE").SetAsString("x");
-    EXPECT_ANY_THROW(V().Post());
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("O limite de crédito deste cliente está ultrapassado. Venda Abortada!"));
-    V().Cancel();
-    // the operation's OFCREDITO "N": no check
-    Executa("update AFVC0901 set OFCREDITO = 'N' where COD_OP = 2");
-    Vendas().CarregaPedidoVenda("00042");
-    V().Edit();
-    Campo("ENTREGUE").SetAsString("y");
-    V().Post();
-    EXPECT_EQ(Valor("select ENTREGUE from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "y");
-}
-
 TEST_F(CasosCabecalho, TravaAposImpressao)
 {
     Empresa("PVTRANCARESERVA = 'I', SENHACONSIGNACAO = '" + Hash("esp") + "'");
@@ -742,30 +354,6 @@ TEST_F(CasosCabecalho, TravaAposImpressao)
     tela->AnswerPassword("x");
     EXPECT_ANY_THROW(V().Edit());
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Senha inválida."));
-}
-
-TEST_F(CasosCabecalho, TravasPelaSituacaoDoPedido)
-{
-    struct Caso { const char* opcao; const char* impresso; const char* texto; };
-    const Caso casos[] = {
-        {"A", "S", "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota fiscal!"},
-        {"E", "N", "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota fiscal ou reserva!"},
-        {"E", "S", "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota fiscal ou reserva!"},
-    };
-    int n = 40;
-    for (const Caso& c : casos) {
-        Empresa(QString("PVTRANCARESERVA = '%1'").arg(c.opcao));
-        const QString numero = QString("000%1").arg(n++);
-        Pedido(numero, ", IMPRESSO_NF", QString(", '%1'").arg(c.impresso));
-        tela->Clear();
-        EXPECT_THROW(V().Edit(), db::EAbort) << c.opcao << c.impresso;
-        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.texto)) << c.opcao << c.impresso;
-    }
-    // "A" lets a queued order change
-    Empresa("PVTRANCARESERVA = 'A'");
-    Pedido("00050", ", IMPRESSO_NF", ", 'N'");
-    V().Edit();
-    V().Cancel();
 }
 
 TEST_F(CasosCabecalho, TravaDoPedidoConferido)
@@ -787,62 +375,6 @@ TEST_F(CasosCabecalho, TravaDoPedidoConferido)
     V().Edit();
     EXPECT_TRUE(tela->History().isEmpty());
     V().Cancel();
-}
-
-TEST_F(CasosCabecalho, SenhaDaSituacaoErradaNaGravacao)
-{
-    Empresa("PVCONTACOMISSAO = 'X'");
-    Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO, ASSENHA) values (1, 'Aberto', null)");
-    Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO, ASSENHA) values (2, ' Aprovado ', '" + Hash("ok") + "')");
-    Pedido("00042", ", ASCODIGO, ENTREGUE", ", 1, 'antes'");
-    V().Edit();
-    Campo("ENTREGUE").SetAsString("depois");
-    Campo("ASCODIGO").SetAsInteger(2);
-    tela->AnswerPassword("errada");
-    EXPECT_ANY_THROW(V().Post());
-    EXPECT_EQ(tela->History()[tela->History().size() - 2].text,
-              QString::fromUtf8("Informe a senha da Situação \"Aprovado\"."));
-    EXPECT_EQ(tela->LastMessage(),
-              QString::fromUtf8("Aviso: operação abortada.\nA senha informada não confere com a da Situação selecionada!"));
-    EXPECT_TRUE(V().State() == db::DataSetState::dsEdit);
-    EXPECT_EQ(Campo("ENTREGUE").AsString(), "antes");
-    EXPECT_EQ(Campo("ASCODIGO").AsInteger(), 1);
-    V().Cancel();
-    EXPECT_EQ(Valor("select ASCODIGO from AVEC8501 where NUMERO_PEDIDO = '00042'").toInt(), 1);
-}
-
-TEST_F(CasosCabecalho, ExclusaoLevaAsParcelasSimuladas)
-{
-    Empresa("CRSALVASIMULA = 'I', SENHAEXCLUSAOVENDAS = null");
-    Pedido("0000000042");
-    for (const char* cli : {"00001", "00002"})
-        Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO) "
-                        "values ('%1', 'S00042', 1, '01', 10)").arg(cli));
-    Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO) "
-            "values ('00001', 'S00042', 1, '02', 10)");
-    Executa("insert into AVEC85VO (VECODIGO, VOTEXTO) values ('0000000042', 'obs')");
-    V().Delete();
-    dm->ConfirmaRetendo();
-    EXPECT_EQ(Valor("select count(*) from AVEC8501 where NUMERO_PEDIDO = '0000000042'").toInt(), 0);
-    // only the order's customer and branch lose their simulated instalments
-    EXPECT_EQ(Coluna("select CODIGO_CLIENTE || CODIGO_FILIAL from ACRC5001 where NUMERO_DOCUMENTO = 'S00042' order by 1"),
-              (QStringList{"0000102", "0000201"}));
-    EXPECT_EQ(Valor("select count(*) from AVEC85VO where VECODIGO = '0000000042'").toInt(), 0);
-    EXPECT_EQ(Valor("select count(*) from ARQLOG where ACAO = 'Deletou Pedido de Vendas' and TABELA = 'AVEC8501'").toInt(), 1);
-}
-
-TEST_F(CasosCabecalho, FecharPedidoSemItens)
-{
-    Empresa("PVCONTACOMISSAO = 'V'");
-    Pedido("00042");
-    tela->AnswerQuestion("Cancelar", QString::fromUtf8("Não é possível salvar pedido sem itens!"));
-    EXPECT_ANY_THROW(V().Close());
-    EXPECT_TRUE(V().Active());
-    EXPECT_EQ(Campo("NUMERO_PEDIDO").AsString(), "00042");
-    tela->AnswerQuestion("Excluir");
-    V().Close();
-    EXPECT_FALSE(V().Active());
-    EXPECT_EQ(Valor("select count(*) from AVEC8501 where NUMERO_PEDIDO = '00042'").toInt(), 0);
 }
 
 } // namespace
