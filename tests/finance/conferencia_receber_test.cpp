@@ -16,7 +16,7 @@
 
 namespace {
 
-QDateTime Dia(int a, int m, int d) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
+QDateTime DiaReceber(int a, int m, int d) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
 
 class ConferenciaReceber : public BancoFinanceiro {
 protected:
@@ -46,7 +46,7 @@ protected:
         a.tabela = tabela;
         a.documento = documento;
         a.cliente = "00001";
-        a.dataDocumento = Dia(2024, 1, 1);
+        a.dataDocumento = DiaReceber(2024, 1, 1);
         a.filial = "01";
         return a;
     }
@@ -111,8 +111,8 @@ protected:
         p.sequencia = sequencia;
         p.valorDocumento = valor;
         p.valorPago = situacao == "*" ? valor : 0;
-        p.emissao = Dia(2024, 2, 5);
-        p.vencimento = Dia(2024, 3, 5);
+        p.emissao = DiaReceber(2024, 2, 5);
+        p.vencimento = DiaReceber(2024, 3, 5);
         p.data10 = QDate(2024, 2, 5);
         p.pag10 = valor;
         return p;
@@ -145,7 +145,7 @@ TEST_F(ConferenciaReceber, InsereParcelaCortaArredondaEGrava)
     p.representante = 4.444;      // 4.44
     p.outros = 5.556;             // 5.56
     p.emissao = QDateTime(QDate(2024, 2, 5), QTime(0, 0));
-    p.vencimento = Dia(2024, 3, 5);
+    p.vencimento = DiaReceber(2024, 3, 5);
     p.data10 = QDate(2024, 2, 6);
     p.pag10 = 10.006;             // not rounded (the column keeps what it can)
     p.operacao = "123456";        // "12345"
@@ -235,7 +235,7 @@ TEST_F(ConferenciaReceber, InsereParcelaPagaDaOutraVersaoFicaNaTransacaoDoChamad
     p.p = Parcela("000504", 1, 7.50, "*");
     p.p.historico = "R";
     p.p.operacao = "510";
-    p.dataPagamento = Dia(2024, 2, 7);
+    p.dataPagamento = DiaReceber(2024, 2, 7);
     if (!dm->IBTransaction1.InTransaction())
         dm->IBTransaction1.StartTransaction();
     F().InseriParcelaReceberPaga(p);
@@ -855,15 +855,15 @@ TEST_F(ConferenciaReceber, LancamentoAVistaDoReceber)
         bool lanca;
     };
     const Caso casos[] = {
-        {"lanca", 50.00, Dia(2024, 3, 1), "510", true},
-        {"valor_zero", 0.00, Dia(2024, 3, 1), "510", false},
-        {"antes_de_2000", 50.00, Dia(1999, 12, 31), "510", false},
-        {"operacao_sem_caixa", 50.00, Dia(2024, 3, 1), "520", false},
+        {"lanca", 50.00, DiaReceber(2024, 3, 1), "510", true},
+        {"valor_zero", 0.00, DiaReceber(2024, 3, 1), "510", false},
+        {"antes_de_2000", 50.00, DiaReceber(1999, 12, 31), "510", false},
+        {"operacao_sem_caixa", 50.00, DiaReceber(2024, 3, 1), "520", false},
     };
     int n = 0;
     for (const Caso& c : casos) {
         const QString doc = QString("00140%1").arg(++n);
-        const int r = F().VerificaCXLancamentoContaReceberAVista(doc, "00001", "01", c.pagamento, Dia(2024, 2, 1),
+        const int r = F().VerificaCXLancamentoContaReceberAVista(doc, "00001", "01", c.pagamento, DiaReceber(2024, 2, 1),
                                                                  c.valor, 3, c.operacao);
         Confirma();
         const int linhas = Valor("select count(*) from ACXM9201 where NUMERO_DOCUMENTO = '" + doc +
@@ -883,20 +883,20 @@ TEST_F(ConferenciaReceber, LancamentoAVistaDoReceber)
     EXPECT_EQ(Valor("select HISTORICO from ACXM9201 where NUMERO_DOCUMENTO = '001401' and CONTA = '000200'")
                   .toString(), "Lcto. Automática Pgto. À Vista");
     // a second call for the same title makes nothing
-    EXPECT_EQ(F().VerificaCXLancamentoContaReceberAVista(doc, "00001", "01", Dia(2024, 3, 1), Dia(2024, 2, 1), 50.00,
+    EXPECT_EQ(F().VerificaCXLancamentoContaReceberAVista(doc, "00001", "01", DiaReceber(2024, 3, 1), DiaReceber(2024, 2, 1), 50.00,
                                                          3, "510"), 0);
     Confirma();
     EXPECT_EQ(Valor("select count(*) from ACXM9201 where NUMERO_DOCUMENTO = '001401'").toInt(), 2);
     // the deletion: an operation without cash leaves the pair, the title's own removes both rows
-    F().ExcluirCXLancamentoContaAVista(doc, "00001", "01", Dia(2024, 3, 1), Dia(2024, 2, 1), 50.00, 3, "520");
+    F().ExcluirCXLancamentoContaAVista(doc, "00001", "01", DiaReceber(2024, 3, 1), DiaReceber(2024, 2, 1), 50.00, 3, "520");
     Confirma();
     EXPECT_EQ(Valor("select count(*) from ACXM9201 where NUMERO_DOCUMENTO = '001401'").toInt(), 2);
-    F().ExcluirCXLancamentoContaAVista(doc, "00001", "01", Dia(2024, 3, 1), Dia(2024, 2, 1), 50.00, 3, "510");
+    F().ExcluirCXLancamentoContaAVista(doc, "00001", "01", DiaReceber(2024, 3, 1), DiaReceber(2024, 2, 1), 50.00, 3, "510");
     Confirma();
     EXPECT_EQ(Valor("select count(*) from ACXM9201 where NUMERO_DOCUMENTO = '001401'").toInt(), 0);
     // either company account empty: nothing
     Empresa("CXCONTAAVDESTINO = ''");
-    EXPECT_EQ(F().VerificaCXLancamentoContaReceberAVista("001409", "00001", "01", Dia(2024, 3, 1), Dia(2024, 2, 1),
+    EXPECT_EQ(F().VerificaCXLancamentoContaReceberAVista("001409", "00001", "01", DiaReceber(2024, 3, 1), DiaReceber(2024, 2, 1),
                                                          50.00, 3, "510"), 0);
     Confirma();
     EXPECT_EQ(Valor("select count(*) from ACXM9201").toInt(), 0);
@@ -905,8 +905,8 @@ TEST_F(ConferenciaReceber, LancamentoAVistaDoReceber)
 TEST_F(ConferenciaReceber, LancamentoAVistaDoPagar)
 {
     // 510's cash-flow account 000250 against supplier 00007's accounting account 000400; 00008 has none
-    const int r = F().VerificaCXLancamentoContaPagarAVista("001500", "00007", "01", "03", "510", Dia(2024, 3, 1),
-                                                           Dia(2024, 2, 1), 70.00);
+    const int r = F().VerificaCXLancamentoContaPagarAVista("001500", "00007", "01", "03", "510", DiaReceber(2024, 3, 1),
+                                                           DiaReceber(2024, 2, 1), 70.00);
     Confirma();
     EXPECT_GT(r, 0);
     EXPECT_EQ(Valor("select count(*) from ACXM9201 where NUMERO_DOCUMENTO = '001500' and CPSEQUENCIA = '03' and "
@@ -917,12 +917,12 @@ TEST_F(ConferenciaReceber, LancamentoAVistaDoPagar)
                   .toString(), "000400");
     EXPECT_EQ(Valor("select HISTORICO from ACXM9201 where NUMERO_DOCUMENTO = '001500' and CONTA = '000250'")
                   .toString(), "Lcto. Automática C.P. À Vista");
-    EXPECT_EQ(F().VerificaCXLancamentoContaPagarAVista("001500", "00007", "01", "03", "510", Dia(2024, 3, 1),
-                                                       Dia(2024, 2, 1), 70.00), 0);   // already there
-    EXPECT_EQ(F().VerificaCXLancamentoContaPagarAVista("001501", "00008", "01", "01", "510", Dia(2024, 3, 1),
-                                                       Dia(2024, 2, 1), 70.00), 0);   // no FCTACTB
-    EXPECT_EQ(F().VerificaCXLancamentoContaPagarAVista("001502", "00007", "01", "01", "520", Dia(2024, 3, 1),
-                                                       Dia(2024, 2, 1), 70.00), 0);   // no XCCODIGO
+    EXPECT_EQ(F().VerificaCXLancamentoContaPagarAVista("001500", "00007", "01", "03", "510", DiaReceber(2024, 3, 1),
+                                                       DiaReceber(2024, 2, 1), 70.00), 0);   // already there
+    EXPECT_EQ(F().VerificaCXLancamentoContaPagarAVista("001501", "00008", "01", "01", "510", DiaReceber(2024, 3, 1),
+                                                       DiaReceber(2024, 2, 1), 70.00), 0);   // no FCTACTB
+    EXPECT_EQ(F().VerificaCXLancamentoContaPagarAVista("001502", "00007", "01", "01", "520", DiaReceber(2024, 3, 1),
+                                                       DiaReceber(2024, 2, 1), 70.00), 0);   // no XCCODIGO
     Confirma();
     EXPECT_EQ(Valor("select count(*) from ACXM9201").toInt(), 2);
 }
