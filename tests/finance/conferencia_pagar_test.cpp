@@ -437,6 +437,14 @@ TEST_F(ConferenciaPagar, DesdobraPagarQuitaNaEmissaoEDiaFixo)
     EXPECT_GT(Col("XMCODIGO", "NFQ1", "1").toInt(), 0);
     EXPECT_EQ(Valor("select count(*) from ACXM9201 where NUMERO_DOCUMENTO = 'NFQ1' and CPSEQUENCIA = '1'").toInt(), 2);
     EXPECT_EQ(q[1].situacao, " ");
+    // the split's own link of the entry asks no release either when paid titles need a user's
+    Empresa("CPOPCAO = 'P'");
+    ArgumentosDesdobraPagar u = Args(100.00, "Q0", "NFQ4");
+    u.operacao = "510";
+    EXPECT_FALSE(Desdobra(u));
+    EXPECT_GT(Col("XMCODIGO", "NFQ4", "1").toInt(), 0);
+    EXPECT_TRUE(tela->History().isEmpty());
+    Empresa("CPOPCAO = 'N'");
     EXPECT_FALSE(Desdobra(Args(100.00, "QA", "NFQ2")));
     for (const auto& l : Parcelas("NFQ2"))
         EXPECT_EQ(l.situacao, " ");

@@ -384,7 +384,8 @@ TEST_F(ConferenciaPrevisao, ConferenciaDaPrevisaoComOTitulo)
         }
     }
     Executa("delete from ACXC94XP");
-    Empresa("UGVERVALORDESDOBRE = 'V'");
+    Empresa("UGVERVALORDESDOBRE = 'V'");   // the company record reopened: the title loaded again
+    F().CarregaParcelasReceber("00001", "000100", {});
     F().CarregaCXPrevisao("000100", "00001", "1", "R", "01", {}, {}, {});
     EXPECT_FALSE(F().CXPrevValidaValorLancado(false, false));
     // a payment type with AV_BANDEIRA "S": false without a message

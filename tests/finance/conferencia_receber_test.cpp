@@ -764,11 +764,12 @@ TEST_F(ConferenciaReceber, CreditosQuitadosNoDocumento)
             EXPECT_EQ(Valor("select count(*) from ACRC5001 where SITUACAO_DOCUMENTO = 'C'").toInt(), 0) << c.nome;
         }
     }
-    // mode "A": the consumed credit's value is cut to 100.00 while its paid value keeps 150.00
+    // mode "A": the consumed credit is cut to 100.00 and recorded paid at what it was cut to; the 50.00 left stays
+    // the customer's credit
     EXPECT_NEAR(Valor("select VALOR_DOCUMENTO from ACRC5001 where NUMERO_DOCUMENTO = '001300' and SEQUENCIA = 1000")
                     .toDouble(), 100.00, 1e-9);
     EXPECT_NEAR(Valor("select VALOR_PAGO from ACRC5001 where NUMERO_DOCUMENTO = '001300' and SEQUENCIA = 1000")
-                    .toDouble(), 150.00, 1e-9);
+                    .toDouble(), 100.00, 1e-9);
     tela->Clear();
 }
 

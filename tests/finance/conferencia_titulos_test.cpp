@@ -474,6 +474,10 @@ TEST_F(ConferenciaTitulos, ReciboNumeradoItensEImportacoes)
     it.FieldByName("RBITPERCENTUAL").SetAsFloat(10);
     EXPECT_NEAR(it.FieldByName("RBITCOMISSAO").AsFloat(), 25.0, 1e-9);
     it.Post();
+    // the receipt is left in edit with the new value, saved by the receipts window
+    EXPECT_EQ(r.State(), db::DataSetState::dsEdit);
+    EXPECT_NEAR(r.FieldByName("RBVALOR").AsFloat(), 25.0, 1e-9);
+    r.Post();
     Confirma();
     EXPECT_NEAR(Valor("select RBVALOR from AUGC40RB where RBCODIGO = 1").toDouble(), 25.0, 1e-9);
     // an order with items of 1,000.00, freight 50.00, discount 20.00 and IPI 30.00
@@ -642,14 +646,16 @@ TEST_F(ConferenciaTitulos, BonusLiquidado)
     for (const char* d : {"000121", "000122", "000123"})
         EXPECT_EQ(Valor(QString("select SITUACAO_DOCUMENTO from ACRC5001 where NUMERO_DOCUMENTO = '%1'").arg(d))
                       .toString(), " ") << d;
-    // without customer and document: every bonus title of sequence 7 of branch 01
+    // without customer and document, while bonus titles of sequence 7 of branch 01 are open for two customers:
+    // refused, nothing settled
     Titulo("00001", "000124", 7, "01", "TIPO_DOCUMENTO = 'O', SITUACAO_DOCUMENTO = ' ', VALOR_DOCUMENTO = 10");
     Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'Outro')");
     Titulo("00002", "000125", 7, "01", "TIPO_DOCUMENTO = 'O', SITUACAO_DOCUMENTO = ' ', VALOR_DOCUMENTO = 10");
-    F().LiquidaBonus("7", "", "01", "", "", "", "", "", "", 0);
+    EXPECT_THROW(F().LiquidaBonus("7", "", "01", "", "", "", "", "", "", 0), db::EAbort);
+    EXPECT_TRUE(Mostrou("Mais de um bônus com essa sequência nesta filial; informe cliente e documento."));
     Confirma();
-    EXPECT_EQ(Col("SITUACAO_DOCUMENTO", "000124", 7).toString(), "*");
-    EXPECT_EQ(Col("SITUACAO_DOCUMENTO", "000125", 7).toString(), "*");
+    EXPECT_EQ(Col("SITUACAO_DOCUMENTO", "000124", 7).toString(), " ");
+    EXPECT_EQ(Col("SITUACAO_DOCUMENTO", "000125", 7).toString(), " ");
     tela->Clear();
 }
 

@@ -231,7 +231,7 @@ TEST_F(ConferenciaNota, AplicacaoDeArquivoCurtoEArquivoAusente)
     EXPECT_EQ(f->sMascaraValorUnitario, "###,###,##0.00");
     EXPECT_TRUE(f->LeuLinha(174) || f->qrNotaFiscalImpressao().FindObject("qrteEmpRazao")->Enabled);
     EXPECT_TRUE(tela->History().isEmpty() || !tela->LastMessage().contains("Falha"));
-    // a missing file: reported under the reader's name, no message, the document still prints
+    // a missing file: reported under the reader's name and told once, naming the file; the document still prints
     QFile::remove(Pasta() + "ACINF.INI");
     tela->Clear();
     const int antes = ErrosRegistrados("TfmNotaFiscalImpressao.CarregarConfiguracao");
@@ -240,7 +240,12 @@ TEST_F(ConferenciaNota, AplicacaoDeArquivoCurtoEArquivoAusente)
     f->AbrirDocumento("1", "000123", "01", "1", "00010");
     f->CarregarConfiguracao(Pasta() + "ACINF.INI");
     EXPECT_GT(ErrosRegistrados("TfmNotaFiscalImpressao.CarregarConfiguracao"), antes);
-    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->LastMessage().toStdString();
+    ASSERT_EQ(tela->Messages().size(), 1);
+    EXPECT_TRUE(tela->LastMessage().contains(Pasta() + "ACINF.INI")) << tela->LastMessage().toStdString();
+    f->CarregarConfiguracao(Pasta() + "ACINF.INI");
+    EXPECT_EQ(tela->Messages().size(), 1);   // once per document
+    EXPECT_GE(f->Preparar(), 1);
+    tela->Clear();
 }
 
 // ---------------------------------------------------------------- the editor
