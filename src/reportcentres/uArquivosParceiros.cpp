@@ -214,8 +214,10 @@ QString GerarArquivoClienteBussCar(db::DataSet& s, const QString& pasta)
                 codigoCliente);
             codigoCliente = resposta.value_or(QString());
             const QString unidade = unidades.contains(T("UNIDADE_MEDIDA")) ? T("UNIDADE_MEDIDA") : QStringLiteral("PC");
+            // The product's AUX2 (the selection's AUX2 is the document item's).
             bool inteiro = false;
-            const qint64 aux2 = T("AUX2").trimmed().toLongLong(&inteiro);
+            const qint64 aux2 = apLe("select AUX2 from ACEC1101 where CODIGO = :P0", {T("CODIGOPRODUTO")})
+                                    .trimmed().toLongLong(&inteiro);
             linhas << MontaRegistro({{"D", 1, 'f'}, {codigoCliente, 16, 't'}, {unidade, 4, 't'},
                                      {N("QUNATIDADEPRODUTO"), 11, 'v'}, {N("VALOR_UNITARIOPRODUTO"), 12, 'v'},
                                      {N("VALOR_TOTAL_UNIT"), 12, 'v'}, {N("IPI_ITEM"), 4, 'v'},
