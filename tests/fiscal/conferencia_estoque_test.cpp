@@ -1,0 +1,109 @@
+// The stock position held against hand computations: the latest count plus entries less exits after it, in
+// total, by location and branch, at a past moment and on consignment, in both ways of keeping it.
+#include "BancoDocumentos.h"
+#include "core/uSessao.h"
+#include "support/TextoNoTeste.h"
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+namespace conferencia_estoque {
+
+const QDate kDia(2026, 3, 10);
+
+class ConfEstoque : public BancoDocumentos {
+protected:
+    void SetUp() override
+    {
+        BancoDocumentos::SetUp();
+        Operacao(5, "TIPO_OP = '5'");    // entry
+        Operacao(1, "TIPO_OP = '1'");    // exit
+        Operacao(10, "TIPO_OP = '0'");   // entry without stock
+        Operacao(11, "TIPO_OP = 'C'");   // exit without stock
+        Operacao(12, "TIPO_OP = 'A'");   // consignment back
+        Operacao(13, "TIPO_OP = 'B'");   // consignment out
+        Operacao(99, "TIPO_OP = '0'");   // the counts' operation
+        Produto("P1");
+        Empresa("PRSALVARPOSICAO = 'N', PRUTILIZACOLECAO = 'N'");
+        Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('L01', 'LOCAL 1', '01')");
+        Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('L02', 'LOCAL 2', '01')");
+        Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('L03', 'LOCAL 3', '02')");
+    }
+    static QTime H(int h, int m = 0) { return QTime(h, m); }
+    double Estoque(const QString& p) { return Valor("select ESTOQUE from ACEC1101 where CODIGO = '" + p + "'").toDouble(); }
+    void Posicao(const QString& p, const QString& local, double entrada, double saida)
+    {
+        Executa(QString("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('%1', '%2', %3, %4)")
+                    .arg(p, local).arg(entrada).arg(saida));
+    }
+};
+
+// ---------------------------------------------------------------- the total position
+TEST_F(ConfEstoque, ColecaoSemProdutosOuCodigoQueNaoEhDeColecao)
+{
+    Produto("A1", "ESTOQUE = 4, COD_EMB_COLECAO = 'ABC'");
+    // not a collection code: 0 and nothing written
+    EXPECT_DOUBLE_EQ(Fiscal().PosicaoColecao("A1"), 0);
+    EXPECT_DOUBLE_EQ(Estoque("A1"), 4);
+    // a collection without products: 0, written
+    Produto("COLXYZ", "ESTOQUE = 9");
+    EXPECT_DOUBLE_EQ(Fiscal().PosicaoColecao("colXYZ"), 0);
+    EXPECT_DOUBLE_EQ(Estoque("COLXYZ"), 0);
+}
+
+// ---------------------------------------------------------------- locations
+TEST_F(ConfEstoque, SaldoDoLocalGuardado)
+{
+    Empresa("PRSALVARPOSICAO = 'S'");
+    Posicao("P1", "L01", 20, 5);
+    Posicao("P1", "L02", 8, 3);
+    Posicao("P1", "L03", 100, 0);
+    double saldo = 1, entrada = 100, saida = 200;
+    // the stored figures assigned (not added), the balance added
+    EXPECT_DOUBLE_EQ(Fiscal().QuantidadeLocalProduto("L01", "P1", saldo, entrada, saida), 16);
+    EXPECT_DOUBLE_EQ(entrada, 20);
+    EXPECT_DOUBLE_EQ(saida, 5);
+    // branch 01 holds L01 and L02: 15 + 5
+    EXPECT_DOUBLE_EQ(Fiscal().QuantidadeLocalProdutoFilial("01", "P1"), 20);
+    // a code no location has adds nothing
+    EXPECT_DOUBLE_EQ(Fiscal().QuantidadeLocalProdutoMultiplos("'L01','L03','L99'", "P1"), 115);
+}
+
+// ---------------------------------------------------------------- past positions
+TEST_F(ConfEstoque, PosicaoPassadaPorLocalEDoTotal)
+{
+    Balanco("P1", 5, kDia, H(8), "L01");
+    Balanco("P1", 0, kDia, H(8), "L02");
+    Item("P1", 1, "01", 2, kDia, H(9), "LECODIGO = 'L02'");
+    Balanco("P1", 3, kDia, H(8), "L03");
+    Balanco("P1", 100, kDia, H(8));   // the general count
+    auto local = [&](const QString& l) {
+        return Fiscal().PosicaoEstoquePassadoHora("P1", kDia, QTime(0, 0), false, "", false, false, false, false, l);
+    };
+    EXPECT_DOUBLE_EQ(local("L01"), 5);
+    EXPECT_DOUBLE_EQ(local("L02"), -2);
+    // the general count, and every movement after it, with or without a location: 100 - 2
+    EXPECT_DOUBLE_EQ(local(""), 98);
+    // no branch: every location that has one, 5 - 2 + 3
+    EXPECT_DOUBLE_EQ(
+        Fiscal().PosicaoEstoquePassadoLocalSomatorio("P1", kDia, false, "", false, false, true, false), 6);
+}
+
+TEST_F(ConfEstoque, PosicaoDeHojeGuardada)
+{
+    Empresa("PRSALVARPOSICAO = 'S'");
+    const QDate hoje = QDate::currentDate();
+    Balanco("P1", 10, hoje, H(0, 1));
+    Posicao("P1", "L01", 20, 5);
+    Posicao("P1", "L02", 8, 3);
+    // today: the stored rows, whatever the history says; one location when given (trimmed)
+    EXPECT_DOUBLE_EQ(
+        Fiscal().PosicaoEstoquePassadoHora("P1", hoje, QTime(0, 0), false, "", false, false, false, false, ""), 20);
+    EXPECT_DOUBLE_EQ(
+        Fiscal().PosicaoEstoquePassadoHora("P1", hoje, QTime(0, 0), false, "", false, false, false, false, " L02 "), 5);
+}
+
+} // namespace conferencia_estoque
