@@ -2,6 +2,7 @@
 // total, by location and branch, at a past moment and on consignment, in both ways of keeping it.
 #include "BancoDocumentos.h"
 #include "core/uSessao.h"
+#include "platform/db/db.h"
 #include "support/TextoNoTeste.h"
 #include <QDate>
 #include <QDateTime>
@@ -104,6 +105,54 @@ TEST_F(ConfEstoque, PosicaoDeHojeGuardada)
         Fiscal().PosicaoEstoquePassadoHora("P1", hoje, QTime(0, 0), false, "", false, false, false, false, ""), 20);
     EXPECT_DOUBLE_EQ(
         Fiscal().PosicaoEstoquePassadoHora("P1", hoje, QTime(0, 0), false, "", false, false, false, false, " L02 "), 5);
+}
+
+// ---------------------------------------------------------------- planning quantities
+TEST_F(ConfEstoque, QuantidadeEstimadaPelasVendasDoPeriodo)
+{
+    Operacao(20, "TIPO_OP = 'D'");                              // a return
+    Operacao(21, "TIPO_OP = 'D', OFORIGEMDEVOLUCAO = 'F'");     // a return to the supplier
+    // March 2026: 31 days; sales 62, a cancelled sale, a sale in April, a return of 4 and one to the supplier
+    Item("P1", 1, "01", 40, QDate(2026, 3, 1), H(0));
+    Item("P1", 1, "01", 22, QDate(2026, 3, 31), H(23, 59));
+    Item("P1", 1, "01", 99, QDate(2026, 3, 15), H(10), "BAIXA = 'C'");
+    Item("P1", 1, "01", 50, QDate(2026, 4, 1), H(0));
+    Item("P1", 20, "01", 4, QDate(2026, 3, 20), H(10));
+    Item("P1", 21, "01", 8, QDate(2026, 3, 20), H(10));
+    auto estimada = [&](double dias, bool devolucoes, bool venda) {
+        return Fiscal().CalculaQuantidadeEstimada("P1", "01/03/2026", "31/03/2026", dias, 0, false, false, false,
+                                                  false, false, "", venda, false, false, devolucoes, false);
+    };
+    EXPECT_DOUBLE_EQ(estimada(15, false, true), 62);
+    // 62 / 31 x 15 = 30
+    EXPECT_DOUBLE_EQ(estimada(15, false, false), 30);
+    // less the return 4: 58 / 31 x 10 = 18.709.. -> 18.71 (rounded to two decimals)
+    EXPECT_NEAR(estimada(10, true, false), 18.71, 1e-9);
+}
+
+TEST_F(ConfEstoque, QuantidadeEstimadaMenosEstoqueOuNoMinimo)
+{
+    Item("P1", 1, "01", 62, QDate(2026, 3, 10), H(10));
+    Balanco("P1", 12, QDate(2026, 4, 1), H(8));
+    auto estimada = [&](bool estoque, bool compras, bool minimo) {
+        return Fiscal().CalculaQuantidadeEstimada("P1", "01/03/2026", "31/03/2026", 15, 0, false, false, estoque,
+                                                  false, compras, "", false, minimo, false, false, false);
+    };
+    // 30 less the position 12
+    EXPECT_DOUBLE_EQ(estimada(true, false, false), 18);
+    // the minimum stock above the estimate takes its place
+    Executa("update ACEC1101 set ESTOQUE_MINIMO = 40 where CODIGO = 'P1'");
+    EXPECT_DOUBLE_EQ(estimada(false, false, true), 40);
+}
+
+TEST_F(ConfEstoque, EstoqueMinimoSemDataInicialNaoMuda)
+{
+    Item("P1", 1, "01", 30, QDate::currentDate().addDays(-5), H(10));
+    // the start date cancelled: nothing changes
+    Executa("update ACEC1101 set ESTOQUE_MINIMO = 1 where CODIGO = 'P1'");
+    tela->Cancel(ui::PromptKind::Date);
+    Fiscal().ProdutoCalcularEstoqueMinimoMaximo("P1", false, false, true, true);
+    EXPECT_DOUBLE_EQ(Valor("select ESTOQUE_MINIMO from ACEC1101 where CODIGO = 'P1'").toDouble(), 1);
 }
 
 } // namespace conferencia_estoque
