@@ -155,4 +155,69 @@ TEST_F(ConfEstoque, EstoqueMinimoSemDataInicialNaoMuda)
     EXPECT_DOUBLE_EQ(Valor("select ESTOQUE_MINIMO from ACEC1101 where CODIGO = 'P1'").toDouble(), 1);
 }
 
+// ---------------------------------------------------------------- consignment and the document's location
+TEST_F(ConfEstoque, SaldoDaConsignacao)
+{
+    Item("P1", 13, "01", 10, kDia, H(9));                                  // sent
+    Item("P1", 13, "01", 7, kDia, H(9), "BAIXA = 'C'");                    // cancelled
+    Item("P1", 12, "01", 3, kDia, H(10), "AUX1 = '000123'");               // returned against a document
+    Item("P1", 12, "01", 1, kDia, H(10));                                  // returned without a document
+    Item("P1", 11, "01", 2, kDia, H(11), "AUX1 = '000123'");               // settled
+    Item("P1", 11, "01", 4, kDia, H(11), "AUX1 = '000000'");               // not a settlement
+    Item("P1", 11, "01", 6, kDia, H(11), "AUX1 = '000456'");               // settled against another document
+    double enviado = 0, acertado = 0, devolvido = 0;
+    // 10 - 3 - (2 + 6)
+    EXPECT_DOUBLE_EQ(Fiscal().RetornaProdutoConsignacaoSaldo("P1", enviado, acertado, devolvido), -1);
+    EXPECT_DOUBLE_EQ(enviado, 10);
+    EXPECT_DOUBLE_EQ(devolvido, 3);
+    EXPECT_DOUBLE_EQ(acertado, 8);
+    EXPECT_DOUBLE_EQ(Fiscal().RetornaProdutoConsignacaoAcerto("P1", "000123"), 2);
+    EXPECT_DOUBLE_EQ(Fiscal().RetornaProdutoConsignacaoAcerto("P1", "000789"), 0);
+}
+
+TEST_F(ConfEstoque, LocalDeEstoqueDoDocumento)
+{
+    Operacao(30, "LECODIGO = 'L02'");
+    Operacao(31);
+    Empresa("LOCALESTOQUE = 'S', OFVERIFICA = 'A', DVVERITEM = 'N'");
+    EXPECT_EQ(Fiscal().DocumentoRetornaLocalEstoque("01", "30", false), "L02");
+    EXPECT_EQ(Fiscal().DocumentoRetornaLocalEstoque("01", "31", false), "L01");
+    EXPECT_EQ(Fiscal().DocumentoRetornaLocalEstoque("02", "", false), "L03");
+    // the operation is not consulted under another OFVERIFICA
+    Empresa("OFVERIFICA = 'N'");
+    EXPECT_EQ(Fiscal().DocumentoRetornaLocalEstoque("01", "30", false), "L01");
+    // no branch location without LOCALESTOQUE
+    Empresa("LOCALESTOQUE = 'N', OFVERIFICA = 'L'");
+    EXPECT_EQ(Fiscal().DocumentoRetornaLocalEstoque("01", "31", false), "");
+    EXPECT_EQ(Fiscal().DocumentoRetornaLocalEstoque("01", "30", false), "L02");
+    // returns checked by item: the window chooses per item
+    Empresa("DVVERITEM = 'V'");
+    EXPECT_EQ(Fiscal().DocumentoRetornaLocalEstoque("01", "30", true), "");
+    EXPECT_EQ(Fiscal().DocumentoRetornaLocalEstoque("01", "30", false), "L02");
+}
+
+TEST_F(ConfEstoque, PermissaoDeTrocarOLocalDeUmaUnidade)
+{
+    Executa("update ACEC1401 set LEUSUARIOS = 'JOANA, MARIA', LELOCAIS = 'L01' where CODIGO = 'L02'");
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, LECODIGO) values (1, 'NS1', 'P1', 'L03')");
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, LECODIGO) values (2, 'NS1', 'P1', 'L01')");
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO) values (3, 'NS1', 'P1')");
+    const QString antes = IbUserName;
+    IbUserName = "MARIA";
+    // the unit is in L01 (the newest row with a location), which L02 takes from
+    EXPECT_TRUE(Fiscal().VerificaPermissaoTrocaLocal("L02", "P1", "NS1"));
+    EXPECT_FALSE(Fiscal().VerificaPermissaoTrocaLocal("", "P1", "NS1"));
+    EXPECT_FALSE(Fiscal().VerificaPermissaoTrocaLocal("L02", "P1", ""));
+    // a unit never placed
+    EXPECT_FALSE(Fiscal().VerificaPermissaoTrocaLocal("L02", "P1", "NS9"));
+    IbUserName = "PEDRO";
+    EXPECT_FALSE(Fiscal().VerificaPermissaoTrocaLocal("L02", "P1", "NS1"));
+    // SYSDBA passes the user test, but the unit must be in a location the target takes from
+    IbUserName = "SYSDBA";
+    EXPECT_TRUE(Fiscal().VerificaPermissaoTrocaLocal("L02", "P1", "NS1"));
+    Executa("update ACEC1401 set LELOCAIS = 'L03' where CODIGO = 'L02'");
+    EXPECT_FALSE(Fiscal().VerificaPermissaoTrocaLocal("L02", "P1", "NS1"));
+    IbUserName = antes;
+}
+
 } // namespace conferencia_estoque
