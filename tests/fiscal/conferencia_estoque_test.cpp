@@ -220,4 +220,31 @@ TEST_F(ConfEstoque, PermissaoDeTrocarOLocalDeUmaUnidade)
     IbUserName = antes;
 }
 
+// ---------------------------------------------------------------- counts
+TEST_F(ConfEstoque, BalancoInicialDeUmProdutoNovo)
+{
+    Empresa("LOCALESTOQUE = 'N'");
+    Produto("P9", "PCO_VENDA = 10, PCO_CUSTO = 6, AIQ_IPI = 5, PERCENTUAL_ICMS = 18");
+    Fiscal().VerificaBalancoInicialProduto("P9");
+    // one general line, quantity 0, dated a month back, in a count document of customer and operation 00000
+    const QString onde = "from ACEM14IT where CODIGOPRODUTO = 'P9'";
+    EXPECT_EQ(Valor("select count(*) " + onde).toInt(), 1);
+    EXPECT_EQ(Valor("select SERIE " + onde).toString(), "AC");
+    EXPECT_EQ(Valor("select SEQUENCIA " + onde).toInt(), 1);
+    EXPECT_DOUBLE_EQ(Valor("select QUNATIDADEPRODUTO " + onde).toDouble(), 0);
+    EXPECT_TRUE(Valor("select LECODIGO " + onde).toString().trimmed().isEmpty());
+    EXPECT_EQ(Valor("select cast(DATA as date) " + onde).toDate(), QDate::currentDate().addMonths(-1));
+    EXPECT_EQ(Valor("select OBSERVACAO_PRODUTO " + onde).toString(), "Balanço Automático");
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_UNITARIOPRODUTO " + onde).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(Valor("select PCO_CUSTO " + onde).toDouble(), 6);
+    EXPECT_EQ(Valor("select COD_CLI " + onde).toString(), "00000");
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'AC' and COD_CLI = '00000' and "
+                    "OPERACAO_DOC = 0")
+                  .toInt(),
+              1);
+    // the product now has a position: the count's 0 plus what moves after it
+    Item("P9", 5, "01", 4, QDate::currentDate(), H(0, 1));
+    EXPECT_DOUBLE_EQ(Fiscal().PosicaoEstoque("P9"), 4);
+}
+
 } // namespace conferencia_estoque
