@@ -247,4 +247,53 @@ TEST_F(ConfEstoque, BalancoInicialDeUmProdutoNovo)
     EXPECT_DOUBLE_EQ(Fiscal().PosicaoEstoque("P9"), 4);
 }
 
+// ---------------------------------------------------------------- reservation
+class ConfReserva : public ConfEstoque {
+protected:
+    void Pedido(const QString& numero, const QString& operacao, const QString& aux2, const QString& fila = "N")
+    {
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, OPERACAO, IMPRESSO_NF, AUX2) values "
+                        "('%1', '01', '%2', '%3', '%4')")
+                    .arg(numero, operacao, fila, aux2));
+    }
+    void Linha(const QString& numero, int cod, const QString& produto, double quantidade, const QString& extra = {})
+    {
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('%1', %2, '%3', %4)")
+                    .arg(numero).arg(cod).arg(produto).arg(quantidade));
+        if (!extra.isEmpty())
+            Executa(QString("update AVEC85IT set %1 where NUMERO_PEDIDO = '%2' and COD = %3").arg(extra, numero).arg(cod));
+    }
+    double Reservado() { return Valor("select QTDE_PRODUCAO from ACEC1101 where CODIGO = 'P1'").toDouble(); }
+};
+
+TEST_F(ConfReserva, ReservaDosPedidosNaFila)
+{
+    Empresa("UGDESABILITARESERVA = 'N', PRSEMRESERVA = 'N', ATRESERVA = 'N', GPRESERVA = 'N'");
+    Pedido("01-1", "1", "1");
+    Linha("01-1", 1, "P1", 5);
+    Linha("01-1", 2, "P1", 7, "VEITENTREGA = 'C'");     // a line given up
+    Pedido("01-2", "1", "4");                           // not a reserving state
+    Linha("01-2", 1, "P1", 11);
+    Pedido("01-3", "1", "0", "S");                      // already invoiced
+    Linha("01-3", 1, "P1", 13);
+    Pedido("01-4", "00000", "2");                       // no operation
+    Linha("01-4", 1, "P1", 17);
+    Pedido("01-5", "11", "3");                          // an operation without stock
+    Linha("01-5", 1, "P1", 19);
+    EXPECT_DOUBLE_EQ(Fiscal().Reservado("P1", true, ""), 5 + 19);
+    EXPECT_DOUBLE_EQ(Reservado(), 24);
+    // the orders without operation count under PRSEMRESERVA "R"
+    Empresa("PRSEMRESERVA = 'R'");
+    EXPECT_DOUBLE_EQ(Fiscal().Reservado("P1", false, ""), 5 + 19 + 17);
+    EXPECT_DOUBLE_EQ(Reservado(), 24);   // not stored without the flag
+    // "L": the operations without stock are left out
+    Empresa("PRSEMRESERVA = 'N', UGDESABILITARESERVA = 'L'");
+    EXPECT_DOUBLE_EQ(Fiscal().Reservado("P1", true, ""), 5);
+    EXPECT_DOUBLE_EQ(Reservado(), 5);
+    // "S": no reservation at all
+    Empresa("UGDESABILITARESERVA = 'S'");
+    EXPECT_DOUBLE_EQ(Fiscal().Reservado("P1", true, ""), 0);
+    EXPECT_DOUBLE_EQ(Reservado(), 0);
+}
+
 } // namespace conferencia_estoque
