@@ -2,6 +2,7 @@
 #include "BancoRegrasProdutos.h"
 #include "products/dmProdutos.h"
 #include "support/TextoNoTeste.h"
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -57,6 +58,39 @@ TEST_F(ConfFaixas, FatorDoGrupoNaFaixa)
     q.FieldByName("PXGRFATOR").SetAsFloat(1.2);
     q.Post();
     EXPECT_EQ(Valor("select PXGRCODIGO from ACEC11PXGR where PXCODIGO = 2").toInt(), 6);
+}
+
+// ---------------------------------------------------------------- price lists
+TEST_F(ConfFaixas, DescontoDasListasDePrecoVigentes)
+{
+    const QDate hoje = QDate::currentDate();
+    auto lista = [&](int codigo, const QString& ramo, const QString& subramo, const QDate& de, const QDate& ate,
+                     const QString& exceto, double desconto) {
+        Executa(QString("insert into ACEC11LP (LPCODIGO, LPDESCRICAO, RACODIGO, RACODIGOSUBRAMO, LPDATAINICIO, "
+                        "LPDATAFIM, LPEXCETOUF) values (%1, 'L', %2, %3, '%4', '%5', %6)")
+                    .arg(codigo)
+                    .arg(ramo.isEmpty() ? "null" : "'" + ramo + "'", subramo.isEmpty() ? "null" : "'" + subramo + "'",
+                         de.toString("yyyy-MM-dd"), ate.toString("yyyy-MM-dd"),
+                         exceto.isEmpty() ? "null" : "'" + exceto + "'"));
+        Executa(QString("insert into ACEC11LPIT (LPCODIGO, PRCODIGO, LPITDESCONTOPERC) values (%1, 'P1', %2)")
+                    .arg(codigo)
+                    .arg(desconto));
+    };
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('C1', 'C1', 'RJ')");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C2', 'C2')");
+    lista(1, "", "", hoje, hoje, "", 3);                             // any line, valid today only
+    lista(2, "R1", "", hoje.addDays(-5), hoje.addDays(5), "", 7);     // the line R1
+    lista(3, "R2", "", hoje.addDays(-5), hoje.addDays(5), "", 9);     // another line
+    lista(4, "", "", hoje.addDays(-10), hoje.addDays(-1), "", 20);   // expired
+    lista(5, "R1", "S1", hoje, hoje, "SP,rj", 15);                  // not for RJ
+    EXPECT_DOUBLE_EQ(P().RetornaDescontoListaPreco("P1", "R1", "", "C1"), 7);
+    EXPECT_DOUBLE_EQ(P().RetornaDescontoListaPreco("P1", "R2", "", "C1"), 9);
+    EXPECT_DOUBLE_EQ(P().RetornaDescontoListaPreco("P1", "", "", "C1"), 3);
+    // the sub-line's list leaves RJ out (case-insensitive); a customer without a state matches only lists
+    // without exceptions
+    EXPECT_DOUBLE_EQ(P().RetornaDescontoListaPreco("P1", "R1", "S1", "C1"), 7);
+    EXPECT_DOUBLE_EQ(P().RetornaDescontoListaPreco("P1", "R1", "S1", "C2"), 7);
+    EXPECT_DOUBLE_EQ(P().RetornaDescontoListaPreco("P9", "R1", "", "C1"), 0);
 }
 
 } // namespace conferencia_faixas
