@@ -102,4 +102,35 @@ TEST_F(ConfPrecos, AtualizacaoDeUmProdutoDepoisDoBalanco)
     EXPECT_DOUBLE_EQ(Campo("PRCMV"), 3.5);
 }
 
+TEST_F(ConfPrecos, PrecoPeloMarkup)
+{
+    // 10 units at 8.00, IPI 10 % (8.00), ICMS 12 %: the unit cost 8 + 0.80 - 0.96 = 7.84
+    Executa("update ACEM1401 set TOTAL_IPI = 8 where DOCUMENTO = 1");
+    Executa("update ACEM14IT set ICMS_ITEM = 12, IPI_ITEM = 10, TOTAL_IPI_ITEM = 8 where DOCUMENTO = 1");
+    Executa("insert into MARGENS (MAGEM, INDICE, CDV) values (1, 30, 'M')");
+    Executa("insert into MARGENS (MAGEM, INDICE, CDV) values (2, 20, 'M')");
+    Executa("insert into MARGENS (MAGEM, INDICE, CDV) values (3, 90, 'V')");
+    Empresa("I_CE = '8'");
+    AtualizaPrecos(1, 5);
+    // the largest markup 30 %: 7.84 x (0.3 / 0.7 + 1) = 11.20
+    EXPECT_NEAR(Campo("PCO_VENDA"), 11.20, 1e-9);
+    EXPECT_NEAR(Campo("PRCMV"), 7.84, 1e-9);
+    EXPECT_DOUBLE_EQ(Campo("PCO_CUSTO"), 8);
+    EXPECT_DOUBLE_EQ(Campo("PCO_VDA_ANTERIOR"), 20);
+    EXPECT_DOUBLE_EQ(Campo("PRCUSTOANTERIOR"), 10);
+    EXPECT_DOUBLE_EQ(Campo("PRICMSENTRADA"), 12);
+    EXPECT_DOUBLE_EQ(Campo("PRIPIENTRADA"), 10);
+    EXPECT_EQ(Marcado(), "S");
+    // "M": the margin equal to the product's 50, none here: no markup, the cost itself
+    Executa("update ACEM1401 set MEPRECOATUALIZADO = 'N' where DOCUMENTO = 1");
+    Empresa("I_CE = 'M'");
+    AtualizaPrecos(1, 5);
+    EXPECT_NEAR(Campo("PCO_VENDA"), 7.84, 1e-9);
+    Executa("insert into MARGENS (MAGEM, INDICE, CDV) values (4, 50, 'M')");
+    Executa("update ACEM1401 set MEPRECOATUALIZADO = 'N' where DOCUMENTO = 1");
+    AtualizaPrecos(1, 5);
+    // 7.84 x (0.5 / 0.5 + 1) = 15.68
+    EXPECT_NEAR(Campo("PCO_VENDA"), 15.68, 1e-9);
+}
+
 } // namespace conferencia_precos
