@@ -93,4 +93,30 @@ TEST_F(ConfFaixas, DescontoDasListasDePrecoVigentes)
     EXPECT_DOUBLE_EQ(P().RetornaDescontoListaPreco("P9", "R1", "", "C1"), 0);
 }
 
+// ---------------------------------------------------------------- prices by customer
+TEST_F(ConfFaixas, PrecoDoClienteNumeradoPorProduto)
+{
+    Empresa("PVDESCONTOPRCL = 'P'");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('P1', 'P1', 50)");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C1', 'C1')");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C2', 'C2')");
+    P().CarregaProdutoFaixa("", "P1", "");
+    auto& q = P().quProdCli;
+    for (const char* cliente : {"C1", "C2"}) {
+        q.Append();
+        q.FieldByName("PRCODIGO").SetAsString("P1");
+        q.FieldByName("CLCODIGO").SetAsString(cliente);
+        q.FieldByName("PDVALOR").SetAsFloat(45);
+        q.Post();
+    }
+    dm->IBTransaction1.CommitRetaining();
+    // one numbering per product, whatever the customer
+    EXPECT_EQ(Valor("select list(CLCODIGO || ':' || PDSEQUENCIA || ':' || PDID, ' ') from (select * from ACEC11PD "
+                    "where PRCODIGO = 'P1' order by PDSEQUENCIA)")
+                  .toString(),
+              "C1:1:P C2:2:P");
+    EXPECT_TRUE(Auditoria().join("\n").contains("Alterou Cliente vs Desconto Produto C2|Produto P1|AUGC0301"))
+        << Auditoria().join("\n").toStdString();
+}
+
 } // namespace conferencia_faixas
