@@ -1,6 +1,7 @@
 // Purchase order services held against hand computations: the receipts taken from entry items.
 #include "BancoRegrasProdutos.h"
 #include "products/dmCompras.h"
+#include "products/dmProdutos.h"
 #include "support/TextoNoTeste.h"
 #include <QDate>
 #include <QString>
@@ -63,6 +64,28 @@ TEST_F(ConfCompras, RecebidoDasEntradas)
     // through the document that references the order
     dmCompras()->AtualizaQuantidadeRecebidaOC("101", "01", "5", "00001", "01", "", 0);
     EXPECT_DOUBLE_EQ(Item("QUANTIDADE_RECEBIDA"), 11);
+}
+
+// ---------------------------------------------------------------- multiples
+TEST_F(ConfCompras, QuantidadeMultiplaDoProduto)
+{
+    Executa("update ACEC1101 set PRMULTIPLACOMPRA = 6, PRMULTIPLAVENDA = 0.25 where CODIGO = 'P1'");
+    auto& p = *dmProdutos();
+    // purchases by 6: 13 -> 18, 12 stays, 0.5 -> 6
+    EXPECT_DOUBLE_EQ(p.VerificaQuantidadeMultiplaProduto("P1", 13, true, false, false), 18);
+    EXPECT_DOUBLE_EQ(p.VerificaQuantidadeMultiplaProduto("P1", 12, true, false, false), 12);
+    EXPECT_DOUBLE_EQ(p.VerificaQuantidadeMultiplaProduto("P1", 0.5, true, false, false), 6);
+    // sales win when both are asked: by 0.25, 1.1 -> 1.25
+    EXPECT_DOUBLE_EQ(p.VerificaQuantidadeMultiplaProduto("P1", 1.1, true, true, false), 1.25);
+    // no multiple: unchanged
+    EXPECT_DOUBLE_EQ(p.VerificaQuantidadeMultiplaProduto("P1", 13, false, false, false), 13);
+    // asked: the multiple kept
+    tela->AnswerQuestion("Múltipla", "Deseja manter a quantidade múltipla ou a quantidade digitada?");
+    EXPECT_DOUBLE_EQ(p.VerificaQuantidadeMultiplaProduto("P1", 13, true, false, true), 18);
+    EXPECT_TRUE(tela->MessageTexts().join("|").contains(
+        "Quantidade alterada devido a quantidade múltipla cadastrada do produto: 6"))
+        << tela->MessageTexts().join("|").toStdString();
+    EXPECT_EQ(tela->Pending(), 0);
 }
 
 } // namespace conferencia_compras
