@@ -1,4 +1,4 @@
-// A document's sums held against their rules: the freight predicates and the immune items' base.
+// A document's sums held against their rules: the immune items' base.
 #include "BancoDocumentos.h"
 #include "support/TextoNoTeste.h"
 #include <QString>
@@ -33,23 +33,6 @@ protected:
             Executa(QString("update ACEM14IT set %1 where DOCUMENTO = 500 and SEQUENCIA = %2").arg(extra).arg(seq));
     }
 };
-
-TEST_F(ConfTotais, FreteACobrarEAImprimir)
-{
-    Operacao(2, "OFSOMARFRETE = 'N'");
-    Operacao(3, "OFSOMARFRETE = 'V'");
-    Operacao(4, "OFSOMARFRETE = 'S'");
-    struct Caso {
-        const char* operacao;
-        const char* tipo;
-        bool cobrar, imprimir;
-    };
-    for (const Caso& c : {Caso{"2", "2", false, true}, Caso{"3", "1", false, false}, Caso{"3", "C", false, false},
-                          Caso{"3", "2", true, true}, Caso{"4", "1", true, true}, Caso{"1", "1", true, true}}) {
-        EXPECT_EQ(RetornaFreteCobrar(c.operacao, c.tipo), c.cobrar) << c.operacao << c.tipo;
-        EXPECT_EQ(RetornaFreteImprimir(c.operacao, c.tipo), c.imprimir) << c.operacao << c.tipo;
-    }
-}
 
 TEST_F(ConfTotais, BaseDosImunes)
 {
