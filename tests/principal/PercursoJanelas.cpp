@@ -15,28 +15,6 @@
 
 namespace test {
 
-// The registered windows, the automated test's own and the boxes other windows open, each once, by name.
-std::vector<JanelaDoPercurso> Janelas()
-{
-    std::vector<JanelaDoPercurso> r;
-    QSet<QString> vistas;
-    for (const QString& classe : JanelasModuloRegistradas()) {
-        vistas << classe;
-        r.push_back({classe, [classe] { return static_cast<QWidget*>(NovaJanelaModulo(classe)); }});
-    }
-    for (const QString& nome : JanelasTeste())
-        if (!vistas.contains(nome) && !JanelaModuloRegistrada(nome)) {
-            vistas << nome;
-            r.push_back({nome, [nome] { return CriaJanelaTeste(nome); }});
-        }
-    for (const test::Caixa& c : test::CaixasDasJanelas())
-        if (!vistas.contains(QString::fromUtf8(c.nome))) {
-            auto abre = c.abre;
-            r.push_back({QString::fromUtf8(c.nome), [abre] { return static_cast<QWidget*>(abre()); }});
-        }
-    return r;
-}
-
 // A box that only a fault gives for a valid value: the data layer's words (in English or translated) or a
 // control refusing what its field holds.
 bool BoxDeFalha(const QString& texto, Tipado tipado)

@@ -1,6 +1,7 @@
 #pragma once
 // The walks over every window share these: the windows and boxes they open, the boxes that only a fault gives,
 // and the keys that type a valid value of a field's kind into its control.
+#include "CaixasJanelas.h"
 #include "platform/db/Field.h"
 #include <QString>
 #include <QWidget>
@@ -8,14 +9,6 @@
 #include <vector>
 
 namespace test {
-
-struct JanelaDoPercurso {
-    QString nome;
-    std::function<QWidget*()> cria;
-};
-
-// The registered windows, the automated test's own and the boxes other windows open, each once, by name.
-std::vector<JanelaDoPercurso> Janelas();
 
 // What kind of value the walk typed where a box came up: a refusal saying it is no date, or no number, is a fault
 // only where the walk typed a date, or a number.

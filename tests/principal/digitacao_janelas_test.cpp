@@ -57,7 +57,7 @@ using test::BoxDeFalha;
 using test::Digitacao;
 using test::DigitacaoDe;
 using test::JanelaDoPercurso;
-using test::Janelas;
+using test::JanelasDoPercurso;
 using test::Tipado;
 
 class DigitacaoJanelas : public ::testing::TestWithParam<int> {
@@ -256,7 +256,7 @@ protected:
                 return;
             if (feitos.contains(w) || !w->isVisible())
                 continue;
-            if (auto* g = dynamic_cast<ui::DBGrid*>(w)) {
+            if (dynamic_cast<ui::DBGrid*>(w)) {
                 feitos << w;
                 continue;   // after the controls
             }
@@ -326,7 +326,7 @@ protected:
             return;   // it closed itself on opening (a refusal of this database)
         ++janelas;
         janela->activateWindow();
-        QTest::qWaitForWindowActive(janela, 500);
+        (void)QTest::qWaitForWindowActive(janela, 500);   // typed into either way
         const int controlesAntes = controles;
         PoeEmEdicao(janela, j.nome);
         QSet<QWidget*> feitos;
@@ -381,7 +381,7 @@ protected:
 
 TEST_P(DigitacaoJanelas, CadaControleGuardaEMostraOQueFoiDigitado)
 {
-    const std::vector<JanelaDoPercurso> todas = Janelas();
+    const std::vector<JanelaDoPercurso> todas = JanelasDoPercurso();
     ASSERT_GE(todas.size(), 100u) << "the registries are filled at start-up";
     // MOR3_DIGITACAO_JANELAS=TfmA,TfmB walks only those (a person chasing one window's failure)
     const QStringList so = qEnvironmentVariable("MOR3_DIGITACAO_JANELAS").split(',', Qt::SkipEmptyParts);

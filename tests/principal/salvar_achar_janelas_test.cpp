@@ -609,7 +609,7 @@ protected:
 
 TEST_F(SalvarAcharJanelas, CadaRegistroNovoSalvoEAchadoDeNovo)
 {
-    const std::vector<test::JanelaDoPercurso> todas = test::Janelas();
+    const std::vector<test::JanelaDoPercurso> todas = test::JanelasDoPercurso();
     ASSERT_GE(todas.size(), 100u);
     // MOR3_SALVAR_JANELAS=TfmA,TfmB walks only those (a person chasing one window's failure)
     const QStringList so = qEnvironmentVariable("MOR3_SALVAR_JANELAS").split(',', Qt::SkipEmptyParts);
