@@ -607,6 +607,9 @@ QString TdmGlobal::InstrucaoPropria(const db::Query& q) const
 
 void TdmGlobal::AbreComInstrucaoPropria(db::Query& q)
 {
+    // a row being typed in another window is never thrown away for a list
+    if (q.State() == db::DataSetState::dsEdit || q.State() == db::DataSetState::dsInsert)
+        return;
     const QString propria = InstrucaoPropria(q);
     const auto aberta = d->abertasProprias.find(&q);
     const bool naPropria = q.SQLText() == propria ||

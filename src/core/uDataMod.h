@@ -136,7 +136,7 @@ public:
     // once its part is made); "" for none.
     QString InstrucaoPropria(const db::Query& q) const;
     // Opens a shared query on its own statement, whatever statement another window left it: closed and given its
-    // own back when it holds another one. Already open on its own, it stays as it is.
+    // own back when it holds another one. Already open on its own, or with a row being typed, it stays as it is.
     void AbreComInstrucaoPropria(db::Query& q);
     // Every registered dataset, in the order of their names (the developer tools walk them).
     QList<db::DataSet*> DataSetsRegistrados() const;
