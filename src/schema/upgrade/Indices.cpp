@@ -26,6 +26,8 @@ const std::vector<IndiceCatalogo>& IndicesDoModulo()
     {"AUGC0301", "IDX_AUGC0301_CODIGO_PT", "upper(CODIGO_CLIENTE collate PT_PT)", false, true},
     {"ACEC1101", "IDX_ACEC1101_CODIGO_PT", "upper(CODIGO collate PT_PT)", false, true},
     {"ACEC1101", "IDX_ACEC1101_DESCRICAO_PT", "upper(DESCRICAO collate PT_PT)", false, true},
+    {"AUGC0301", "IDX_AUGC0301_CGC_CNPJ", "CGC_CNPJ", false, false},
+    {"AUGC0301", "IDX_AUGC0301_CODIGO_DESC", "CODIGO_CLIENTE", true, false},
     };
     return indices;
 }
