@@ -2,15 +2,18 @@
 // same operations of the module on two databases that differ only in their size. Each database is one real sale
 // (a queued order of 10 items invoiced by the module's invoice run, with its two instalments) cloned by
 // statements row for row, its keys, names and dates moved; made once per build and kept with the test templates
-// (the fill, outside every timing). Aims: an operation on one row (or a fixed amount of work) within 2x its time
-// at 1,000 rows, or within 5 ms of it, whichever is larger; invoicing one order within 1.5x; the receivables of a
-// month and the ABC curve of a month in line with the rows they show (their time per row within 2x).
+// (the fill, outside every timing); every clone's customer has a tax number of its own, and the two highest
+// customer codes are left free, so a new customer finds room under the ceiling. Aims: an operation on one row (or
+// a fixed amount of work) within 2x its time at 1,000 rows, or within 1 ms of it, whichever is larger; invoicing
+// one order within 1.5x; the receivables of a month and the ABC curve of a month in line with the rows they show
+// (their time per row within 2x).
 // The fill leaves the indexes with the statistics of the empty tables they were made on, as a company's database has
 // them after its first months; the sessions are SYSDBA's, whose first login measures them again as a master user's
 // does once a register has grown. ESCALA_PLANOS=1 prints, before the runs, the plan of every statement each
 // operation ran, on both databases; ESCALA_ESTATISTICAS=1 measures every index's statistics on both copies first.
 #include "ApoioBench.h"
 #include "invoicing/uNotaFiscalRegras.h"
+#include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Statement.h"
 #include "platform/db/StatementLog.h"
@@ -18,6 +21,7 @@
 #include "products/uPesquisaProdutos.h"
 #include "reportcentres/uProdutoRelatorios.h"
 #include "reportcentres/uProdutoRelatoriosCurvas.h"
+#include "sales/dmVendas.h"
 #include "sales/uPesquisaVendas.h"
 #include "search/uPesquisaGeral.h"
 #include "support/LinhasFaturamento.h"
@@ -32,6 +36,7 @@
 namespace {
 
 constexpr int kItens = 10;
+constexpr int kCodigosLivres = 2;   // the highest customer codes left free
 
 QString Cliente(int k) { return QString("%1").arg(k, 5, 10, QChar('0')); }
 QString Pedido(int k) { return QString("%1").arg(k, 8, 10, QChar('0')); }
@@ -158,8 +163,9 @@ void Clones(const QString& arquivo, int n)
     Clona(banco, "AUGC0301", "s.CODIGO_CLIENTE = '" + Cliente(1) + "'",
           {{"CODIGO_CLIENTE", cliente},
            {"NOME", "'CLIENTE ' || lpad(:k, 5, '0') || ' ' || decode(mod(:k, 5), 0, 'SILVA', 1, 'SOUZA', 2, "
-                    "'CONCEIÇÃO', 3, 'ÁVILA', 'LIMA')"}},
-          n, naSemente);
+                    "'CONCEIÇÃO', 3, 'ÁVILA', 'LIMA')"},
+           {"CGC_CNPJ", "lpad(:k, 14, '0')"}},
+          n, QString("k = 1 or k >= %1").arg(n - kCodigosLivres));
     Clona(banco, "ACEC1101", "s.CODIGO = '" + Produto(11) + "'",
           {{"CODIGO", "'P' || lpad(:k, 7, '0')"}, {"DESCRICAO", "'PRODUTO ' || lpad(:k, 7, '0')"}}, n,
           "k between 11 and 20");
@@ -426,6 +432,134 @@ Corrida GeralClientes(int n)
             }, {}};
 }
 
+// The receivable search, customer "Começando com" the name of a customer with two instalments.
+Corrida ReceberDoCliente(int n)
+{
+    Sessao(n);
+    auto janela = std::make_shared<TfmPesquisaReceber>();
+    FiltroTitulo f;
+    f.nome = NomeAlvo();
+    f.onde = 0;
+    return {{}, [janela, f] {
+                benchmark::DoNotOptimize(janela->Pesquisar(f));
+                return double(janela->quConsulta.RecordCount());
+            }, {}};
+}
+
+// A new customer typed with its name and a tax number nobody has, saved with every rule: its code is the next
+// one under the ceiling. Outside the timing it goes again, so every save meets the same register.
+Corrida ClienteNovo(int n)
+{
+    TdmGlobal& d = Sessao(n);
+    auto codigo = std::make_shared<QString>();
+    return {[&d] { RecolheVersoes(d, {"AUGC0301 where CODIGO_CLIENTE >= '99990'", "ARQLOG"}); },
+            [codigo] {
+                TdmParceiros& p = *dmParceiros;
+                p.CarregaCliente("");
+                p.quCliente.Append();
+                p.quCliente.FieldByName("NOME").SetAsString("CLIENTE NOVO DA ESCALA");
+                p.quCliente.FieldByName("PESSOA_FISICAOUJURIDICA").SetAsString("J");
+                p.quCliente.FieldByName("CGC_CNPJ").SetAsString("99.888.777/0001-66");
+                p.quCliente.Post();
+                *codigo = p.quCliente.FieldByName("CODIGO_CLIENTE").AsString();
+                return 1.0;
+            },
+            [&d, codigo, n] {
+                const QString esperado = Cliente(n - kCodigosLivres);
+                if (*codigo != esperado)
+                    qFatal("the new customer got code %s, not %s", qPrintable(*codigo), qPrintable(esperado));
+                dmParceiros->quCliente.Close();
+                db::Query q(&d.Database1, &d.IBTransaction1);
+                q.SetSQLText("delete from AUGC0301 where CODIGO_CLIENTE = :C");
+                q.ParamByName("C").SetAsString(*codigo);
+                q.ExecSQL();
+                d.IBTransaction1.Commit();
+            }};
+}
+
+// The customer of the one-row operations opened, a column changed and saved with every rule.
+Corrida ClienteEditado(int n)
+{
+    TdmGlobal& d = Sessao(n);
+    auto vez = std::make_shared<int>(0);
+    return {[&d] { RecolheVersoes(d, {"AUGC0301 where CODIGO_CLIENTE = '00777'", "ARQLOG"}); },
+            [vez] {
+                TdmParceiros& p = *dmParceiros;
+                p.CarregaCliente(Cliente(kAlvo));
+                p.quCliente.Edit();
+                p.quCliente.FieldByName("BAIRRO").SetAsString(++*vez % 2 ? "CENTRO" : "JARDIM");
+                p.quCliente.Post();
+                return 1.0;
+            },
+            {}};
+}
+
+constexpr int kItensGrande = 300;
+
+// The order of 300 items of each session, typed through the item dataset once (outside every timing).
+QString PedidoGrande(TdmGlobal& d)
+{
+    static std::map<QString, QString> feitos;   // by database file
+    if (auto it = feitos.find(d.Database1.DatabaseName); it != feitos.end())
+        return it->second;
+    const QString numero = Pedido(kGrande + 900);
+    {
+        db::Transaction tr(&d.Database1);
+        db::Query q(&d.Database1, &tr);
+        q.SetSQLText(test::PedidoFaturamento(numero));
+        q.ExecSQL();
+        tr.Commit();
+    }
+    TdmVendas& v = *dmVendas();
+    v.CarregaPedidoVenda(numero);
+    for (int i = 0; i < kItensGrande; ++i) {
+        v.quVendaItem.Append();
+        v.quVendaItem.FieldByName("CODIGO").SetText(Produto(11 + i % kItens));
+        v.quVendaItem.FieldByName("QUANTIDADE").SetText("2");
+        v.quVendaItem.Post();
+    }
+    v.PedidoVendaAtualizarTotalizador();
+    v.quVenda.Post();
+    d.IBTransaction1.CommitRetaining();
+    return feitos.emplace(d.Database1.DatabaseName, numero).first->second;
+}
+
+// One item typed into an order of 300 items and saved, as the order window does (product, quantity, post: the
+// item's rules and the order's totals). Outside the timing the order is loaded with every item read, and the
+// typed item goes again afterwards.
+Corrida ItemNoPedido(int n)
+{
+    TdmGlobal& d = Sessao(n);
+    const QString numero = PedidoGrande(d);
+    auto vez = std::make_shared<int>(0);
+    return {[&d, numero] {
+                RecolheVersoes(d, {"AVEC85IT where NUMERO_PEDIDO = '00100900'"});
+                TdmVendas& v = *dmVendas();
+                v.quVendaItem.Close();
+                v.CarregaPedidoVenda(numero);
+                v.quVendaItem.Last();
+            },
+            [vez] {
+                TdmVendas& v = *dmVendas();
+                v.quVendaItem.Append();
+                v.quVendaItem.FieldByName("CODIGO").SetText(Produto(11 + ++*vez % kItens));
+                v.quVendaItem.FieldByName("QUANTIDADE").SetText("2");
+                v.quVendaItem.Post();
+                return 1.0;
+            },
+            [&d, numero] {
+                TdmVendas& v = *dmVendas();
+                const int cod = v.quVendaItem.FieldByName("COD").AsInteger();
+                db::Query q(&d.Database1, &d.IBTransaction1);
+                q.SetSQLText("delete from AVEC85IT where NUMERO_PEDIDO = :N and COD = :C");
+                q.ParamByName("N").SetAsString(numero);
+                q.ParamByName("C").SetAsInteger(cod);
+                q.ExecSQL();
+                d.IBTransaction1.CommitRetaining();
+                v.quVenda.Cancel();
+            }};
+}
+
 TFiltrosProdutoRelatorio FiltrosCurva()
 {
     TFiltrosProdutoRelatorio f;
@@ -469,6 +603,10 @@ const std::vector<Operacao>& Operacoes()
         {"produto_descricao", [](int n) { return ProdutoBusca(n, false); }},
         {"geral", GeralClientes},
         {"curva", CurvaMes},
+        {"receber_cliente", ReceberDoCliente},
+        {"cliente_novo", ClienteNovo},
+        {"cliente_editado", ClienteEditado},
+        {"item_pedido_300", ItemNoPedido},
     };
     return ops;
 }
@@ -576,8 +714,8 @@ int main(int argc, char** argv)
                     metas.Razao(nome + " 100k/1k", razao, 1.5);
                 else if (nome == "receber" || nome == "curva")
                     metas.Razao(nome + " per row 100k/1k", lp > 0 && lg > 0 ? razao * lp / lg : 0, 2);
-                else   // 2x, or 5 ms more, whichever is larger
-                    metas.Razao(nome + " 100k/1k", razao, pequeno > 0 ? std::max(2.0, (pequeno + 5) / pequeno) : 2);
+                else   // 2x, or 1 ms more, whichever is larger
+                    metas.Razao(nome + " 100k/1k", razao, pequeno > 0 ? std::max(2.0, (pequeno + 1) / pequeno) : 2);
             }
         },
         [] { dm.reset(); });

@@ -709,12 +709,12 @@ void RowLayout::Decode(const unsigned char* packed, QVector<QVariant>& values) c
     }
 }
 
-QString Statement::Plan()
+QString Statement::Plan(bool detailed)
 {
     if (!stmt_)
         return {};
     return Call([&](Status* st) {
-        const char* plan = stmt_->getPlan(st, false);
+        const char* plan = stmt_->getPlan(st, detailed);
         return QString::fromLatin1(plan ? plan : "").trimmed();
     }, secret_);
 }
