@@ -4,8 +4,8 @@
 // invoice run, with its instalments) cloned by statements row for row, its keys, names and dates moved. Clone k
 // is customer k (its tax number its own, no state registration: the seed's is a test value no state accepts),
 // order k of ten items of the products 10k + 1 .. 10k + 10 (modulo n), invoice k and its instalments, k days back
-// (modulo three years); the two highest customer codes are left free, so a new customer finds room under the
-// ceiling. The fill leaves the indexes with the statistics of the empty tables they were made on, as a company's
+// (modulo three years); the two highest customer codes are left free (no customer, order, invoice or title of
+// theirs), so a new customer finds room under the ceiling. The fill leaves the indexes with the statistics of the empty tables they were made on, as a company's
 // database has them after its first months.
 #include "ApoioBench.h"
 #include "invoicing/uNotaFiscalRegras.h"
@@ -137,13 +137,14 @@ inline void Clones(const QString& arquivo, int n)
     const QString doc = QString("(%1 + :k + 1)").arg(documento), doc6 = "lpad(" + doc + ", 6, '0')";
     const QString mechave = QString("(%1 + :k + 1)").arg(chave);
     const QString produto = QString("'P' || lpad(mod(:k * 10 + %2, %1), 7, '0')").arg(n);
-    const QString naSemente = "k = 1";
+    // the seed itself, and the clones of the free customer codes (none of their sales either)
+    const QString naSemente = QString("k = 1 or k >= %1").arg(n - kCodigosLivres);
     Clona(banco, "AUGC0301", "s.CODIGO_CLIENTE = '" + Cliente(1) + "'",
           {{"CODIGO_CLIENTE", cliente},
            {"NOME", "'CLIENTE ' || lpad(:k, 5, '0') || ' ' || decode(mod(:k, 5), 0, 'SILVA', 1, 'SOUZA', 2, "
                     "'CONCEIÇÃO', 3, 'ÁVILA', 'LIMA')"},
            {"CGC_CNPJ", "lpad(:k, 14, '0')"}, {"CLIE", "null"}},
-          n, QString("k = 1 or k >= %1").arg(n - kCodigosLivres));
+          n, naSemente);
     Clona(banco, "ACEC1101", "s.CODIGO = '" + Produto(11) + "'",
           {{"CODIGO", "'P' || lpad(:k, 7, '0')"}, {"DESCRICAO", "'PRODUTO ' || lpad(:k, 7, '0')"}}, n,
           "k between 11 and 20");

@@ -180,6 +180,10 @@ PesquisaTitulo MontaPesquisaReceber(const FiltroTitulo& f)
             w += " and Rec.NUMERO_DOCUMENTO like " + v.Valor(PadraoTitulo(doc, f.onde));
         } else {
             w += " and Rec.NUMERO_DOCUMENTO containing " + v.Valor(doc);
+            // a number of all the column's six characters with no letter is contained only in itself: the same
+            // comparison as an equality, which the document's index answers
+            if (doc.size() == 6 && doc.toUpper() == doc.toLower())
+                w += " and Rec.NUMERO_DOCUMENTO = " + v.Valor(doc);
         }
     }
     if (!f.nome.trimmed().isEmpty())

@@ -289,6 +289,39 @@ TEST_P(BuscaIndexada, PesquisaDePedidosPorCliente)
     }
 }
 
+TEST_P(BuscaIndexada, PesquisaDePedidosPorNumero)
+{
+    // numbers of digits alone, one with a letter in either case and one with a blank
+    for (const char* numero : {"a0001", "A0002", "000 3"})
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE) values ('%1', '01', '0', "
+                        "'00001')")
+                    .arg(numero));
+    for (const bool igual : {true, false})
+        for (const char* digitado : {"00001", "0001", "00", "000", "0", "a0001", "A000", "000 3", "99999"}) {
+            SCOPED_TRACE(std::string(igual ? "igual " : "comecando ") + digitado);
+            CriterioPesquisaVendas c;
+            c.campo = 0;
+            c.modo = igual ? 3 : 1;
+            c.texto = QString::fromUtf8(digitado);
+            const SQLPesquisaVendas s = MontaSQLPesquisaVendas(c);
+            ASSERT_TRUE(s.erro.isEmpty());
+            const QString texto = c.texto.trimmed().toUpper();
+            const QStringList esperadas = Linhas(
+                "select Ped.NUMERO_PEDIDO from AVEC8501 Ped join AUGC0301 Cli on Cli.CODIGO_CLIENTE = "
+                "Ped.CODIGO_CLIENTE where upper(Ped.Numero_pedido) " + QString(igual ? "= :V" : "like :V") +
+                    " and Ped.AUX2 in ('0', '1') order by Ped.Numero_pedido desc",
+                {{"V", igual ? texto : texto + "%"}});
+            EXPECT_EQ(Linhas(s.sql, {}, s.valores), esperadas) << s.sql.toStdString();
+            // a number with no letter is found through the order's own key
+            if (texto.toUpper() == texto.toLower()) {
+                const QString plano = Plano(s.sql);
+                EXPECT_TRUE(plano.contains("PK_AVEC8501") || plano.contains("IDX_AVEC8501_NUMPEDDEC"))
+                    << plano.toStdString();
+                EXPECT_FALSE(plano.contains("ORDER")) << plano.toStdString();
+            }
+        }
+}
+
 TEST_P(BuscaIndexada, ContasAReceberPorCliente)
 {
     for (const int onde : {0, 1, 2})

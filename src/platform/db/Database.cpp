@@ -337,6 +337,7 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* transaction)
         if (StatementLog()) {
             LoggedRun r;
             r.transaction = transaction;
+            r.connection = Name;
             r.transactionParams = transaction->Params;
             r.sql = sql;
             StatementLog()->push_back(std::move(r));

@@ -557,6 +557,7 @@ void Statement::Log(int kind, Transaction& tr)
     LoggedRun r;
     r.kind = LoggedRun::Kind(kind);
     r.transaction = &tr;
+    r.connection = db_.Name;
     r.transactionParams = tr.Params;
     r.sql = sent_;
     r.values = inputs_.empty() ? QVector<QVariant>() : bound_;

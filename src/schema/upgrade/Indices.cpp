@@ -28,6 +28,8 @@ const std::vector<IndiceCatalogo>& IndicesDoModulo()
     {"ACEC1101", "IDX_ACEC1101_DESCRICAO_PT", "upper(DESCRICAO collate PT_PT)", false, true},
     {"AUGC0301", "IDX_AUGC0301_CGC_CNPJ", "CGC_CNPJ", false, false},
     {"AUGC0301", "IDX_AUGC0301_CODIGO_DESC", "CODIGO_CLIENTE", true, false},
+    {"AVEC8501", "IDX_AVEC8501_NUMERO_DESC", "lpad(NUMERO_PEDIDO, 20, '0')", true, true},
+    {"ACRC5001", "IDX_ACRC5001_NUMERO_DOCUMENTO", "NUMERO_DOCUMENTO", false, false},
     };
     return indices;
 }
