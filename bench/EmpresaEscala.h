@@ -3,10 +3,11 @@
 // module's work grows with its registers: one real sale (a queued order of 10 items invoiced by the module's
 // invoice run, with its instalments) cloned by statements row for row, its keys, names and dates moved. Clone k
 // is customer k (its tax number its own, no state registration: the seed's is a test value no state accepts),
-// order k of ten items of the products 10k + 1 .. 10k + 10 (modulo n), invoice k and its instalments, k days back
-// (modulo three years); the two highest customer codes are left free (no customer, order, invoice or title of
-// theirs), so a new customer finds room under the ceiling. The fill leaves the indexes with the statistics of the empty tables they were made on, as a company's
-// database has them after its first months.
+// order k of ten items of the products 10k + 1 .. 10k + 10 (modulo n), invoice k and its instalments, 1 + k days
+// back (modulo three years) and the sale itself one day back, so no row falls on the day the company was made; the
+// two highest customer codes are left free (no customer, order, invoice or title of theirs), so a new customer
+// finds room under the ceiling. The fill leaves the indexes with the statistics of the empty tables they were made
+// on, as a company's database has them after its first months.
 #include "ApoioBench.h"
 #include "invoicing/uNotaFiscalRegras.h"
 #include "support/LinhasFaturamento.h"
@@ -74,8 +75,10 @@ struct Troca {
     QString valor;
 };
 
-// The cloned columns of a table: every stored column, its dates moved back :d days, the replaced ones as given.
-inline QString Colunas(db::Database& banco, const QString& tabela, const std::vector<Troca>& trocas, QString& valores)
+// The cloned columns of a table: every stored column, its dates moved back :d days, the replaced ones as given;
+// `datas` gets the date columns among them.
+inline QString Colunas(db::Database& banco, const QString& tabela, const std::vector<Troca>& trocas, QString& valores,
+                       QStringList* datas = nullptr)
 {
     db::Transaction tr(&banco);
     db::Query q(&banco, &tr);
@@ -92,8 +95,11 @@ inline QString Colunas(db::Database& banco, const QString& tabela, const std::ve
         for (const Troca& t : trocas)
             if (c == t.coluna)
                 e = t.valor;
-        if (e == "s." + c && (tipo == 12 || tipo == 35))
+        if (e == "s." + c && (tipo == 12 || tipo == 35)) {
             e = "dateadd(-:d day to s." + c + ")";
+            if (datas)
+                *datas << c;
+        }
         expressoes << e;
     }
     q.Close();
@@ -102,16 +108,25 @@ inline QString Colunas(db::Database& banco, const QString& tabela, const std::ve
     return colunas.join(", ");
 }
 
-// Clones the sale's rows of `tabela` (those `semente` picks, alias s) once for every :k of 0 .. n - 1 but `pula`.
+// Clones the sale's rows of `tabela` (those `semente` picks, alias s) once for every :k of 0 .. n - 1 but `pula`,
+// 1 to three years back; then the sale itself goes a day back: no row of the company falls on the day it was made
+// (what a program does "today" meets its own rows alone).
 inline void Clona(db::Database& banco, const QString& tabela, const QString& semente, const std::vector<Troca>& trocas, int n,
            const QString& pula)
 {
     QString valores;
-    const QString colunas = Colunas(banco, tabela, trocas, valores);
+    QStringList datas;
+    const QString colunas = Colunas(banco, tabela, trocas, valores, &datas);
     banco.ExecuteImmediate(QString("execute block as declare k integer = 0; declare d integer; begin while (k < %1) do "
-                                   "begin if (not (%2)) then begin d = mod(k, %3); insert into %4 (%5) select %6 from "
-                                   "%4 s where %7; end k = k + 1; end end")
+                                   "begin if (not (%2)) then begin d = mod(k, %3) + 1; insert into %4 (%5) select %6 "
+                                   "from %4 s where %7; end k = k + 1; end end")
                                .arg(n).arg(pula).arg(kDias).arg(tabela, colunas, valores, semente));
+    if (datas.isEmpty())
+        return;
+    QStringList atribuicoes;
+    for (const QString& c : datas)
+        atribuicoes << c + " = dateadd(-1 day to " + c + ")";
+    banco.ExecuteImmediate("update " + tabela + " s set " + atribuicoes.join(", ") + " where " + semente);
 }
 
 // The sale cloned to n customers, products, orders, invoices and receivables: clone k is customer k, order k of

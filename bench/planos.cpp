@@ -629,6 +629,20 @@ struct Permitida {
 const Permitida kPermitidas[] = {
     {"", R"(^\s*select count\(\*\)( as Tot)?\s+from (augc0301|acec1101|acrc5001|acpc6001|avec8501|acem1401)\s*$)", "",
      "the window's status bar shows the number of rows of its register (\"Total de Registros\")"},
+    {"", R"(where\s+1\s*=\s*0\s*$)", "",
+     "the dataset opened empty for its fields (\"where 1 = 0\"): the engine reads no row of it"},
+    {"^janela .* pesquisa$", "", "",
+     "the window searched as it opens, nothing typed: its search lists (or sums) every row its empty filters let "
+     "through"},
+    {"", R"((?s)^(?!.*starting with).*upper\(Cli\.NOME COLLATE PT_PT\) like)", "",
+     "the titles of a customer's name \"Contendo\" (the window's default) or \"Terminando com\": a match inside the "
+     "name, which no index serves, reads every customer the titles name"},
+    {"", R"(from augc0301 Cli where upper\(\(nome COLLATE PT_PT\) COLLATE PT_PT\) Containing)", "AUGC0301",
+     "the customer search \"Contendo\" (its default): a match inside the name, which no index serves, reads every "
+     "customer"},
+    {"", R"(^select Cli\.BAIRRO, Cli\.CEP, Cli\.CGC_CNPJ, Cli\.CIDADE)", "AUGC0301",
+     "the customer consultation list (quClienteConsulta, every customer of the branch by name), read whole by the "
+     "windows' customer lookup lists, which list every row of their source"},
 };
 
 struct Veredito {
@@ -665,7 +679,7 @@ void Julga(Medidor& m, const Etapa& e, const Medidas& medidas, Veredito& v)
                     QRegularExpression(k.texto, QRegularExpression::CaseInsensitiveOption).match(sql).hasMatch() &&
                     (!*k.tabela || inteira.tabela == k.tabela))
                     p = &k;
-            const QString linha = e.nome + ": " + inteira.como + " -- " + Curto(sql, 300);
+            const QString linha = e.nome + ": " + inteira.como + " -- " + Curto(sql, p ? 300 : 3000);
             if (p)
                 v.permitidas << linha + "\n      allowed: " + p->motivo;
             else

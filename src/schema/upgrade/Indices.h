@@ -23,7 +23,8 @@ const std::vector<IndiceCatalogo>& CatalogoIndices();
 // by due date, the queued orders, the highest number of a series and branch, the searches by a typed prefix
 // of a name, code or description (on the very expression those searches compare), a customer's tax number as
 // typed (the repeated-number checks of a save), the customers' codes and the orders' numbers from the highest
-// down (the next free code, the next order number) and the titles by their document.
+// down (the next free code, the next order number), the titles by their document and by a typed customer code,
+// the documents a settlement moved and the orders of a day.
 const std::vector<IndiceCatalogo>& IndicesDoModulo();
 
 void CriaIndices(Esquema& e);
