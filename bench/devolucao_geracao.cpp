@@ -2,7 +2,7 @@
 // to the commit, against the same work sent bare in the same process: the claim, per invoice the number read and
 // the header, per line the tax sequence's reads, the line insert and the stock procedure, per invoice the line
 // sums and the totals, the queue state, one commit. (b) The import of an exit document of 500 items into a
-// return, against the same select, the 500 already-returned sums and the 500 inserts bare. Aim: within 2x; both
+// return, against the same select, the 500 already-returned sums and the 500 inserts bare. Aim: within 1.5x; both
 // ratios are printed.
 #include "ApoioBench.h"
 #include "fiscal/dmFiscal.h"
@@ -288,8 +288,8 @@ int main(int argc, char** argv)
          {"Importacao/500_itens", Importacao, 2},
          {"ImportacaoDireta/500_itens", ImportacaoDireta, 2}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
-            metas.Razao("geracao/direto", relatorio.Razao("Geracao/", "GeracaoDireta/"), 2);
-            metas.Razao("importacao/direto", relatorio.Razao("Importacao/", "ImportacaoDireta/"), 2);
+            metas.Razao("geracao/direto", relatorio.Razao("Geracao/", "GeracaoDireta/"), 1.5);
+            metas.Razao("importacao/direto", relatorio.Razao("Importacao/", "ImportacaoDireta/"), 1.5);
         },
         [] { dm.reset(); });
 }

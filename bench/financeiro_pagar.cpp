@@ -2,7 +2,7 @@
 // rules, audit rows and forecast copies, each payable its own unit), against the statements each payable needs
 // run bare in the same process: the sequence read, the duplicate count, the insert with its ledger triggers,
 // the audit insert, the forecast insert-select and the commit-retain. What a run wrote goes before the next one,
-// outside the timing, so every run meets the same tables. Prints the ratio; aim: within 2x.
+// outside the timing, so every run meets the same tables. Prints the ratio; aim: within 1.5x.
 #include "ApoioBench.h"
 #include "finance/dmFinanceiro.h"
 #include <QDate>
@@ -142,5 +142,5 @@ void GeracaoBase(benchmark::State& state)
 int main(int argc, char** argv)
 {
     return ComparaComBase(argc, argv, Prepara, {"Geracao/contas_fixas_12_meses", Geracao},
-                          {"GeracaoBase/contas_fixas_12_meses", GeracaoBase}, 1, "geracao/base", 2, [] { dm.reset(); });
+                          {"GeracaoBase/contas_fixas_12_meses", GeracaoBase}, 1, "geracao/base", 1.5, [] { dm.reset(); });
 }

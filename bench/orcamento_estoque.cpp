@@ -5,7 +5,7 @@
 // insert, its extra-column update and the stock position the item service must read after the commit (the
 // document's triggers, which keep the stock, run in both), the document re-post, the two quotation updates,
 // the commit and the items reload (the items read, and read again, with the window's own item statement).
-// Aim: within 2x.
+// Aim: within 1.5x.
 #include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
@@ -233,6 +233,6 @@ int main(int argc, char** argv)
         argc, argv, Prepara,
         {{"Estoque/500_itens", EstoqueOrcamento, 3, benchmark::kMillisecond, kRepeticoes},
          {"Bare/500_itens", Bare, 3, benchmark::kMillisecond, kRepeticoes}},
-        [](const TemposDasRodadas& r, Metas& m) { m.Razao("estoque/bare", r.Razao("Estoque/", "Bare/"), 2); },
+        [](const TemposDasRodadas& r, Metas& m) { m.Razao("estoque/bare", r.Razao("Estoque/", "Bare/"), 1.5); },
         [] { dm.reset(); });
 }

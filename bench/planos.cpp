@@ -637,7 +637,7 @@ const Permitida kPermitidas[] = {
     {"", R"((?s)^(?!.*starting with).*upper\(Cli\.NOME COLLATE PT_PT\) like)", "",
      "the titles of a customer's name \"Contendo\" (the window's default) or \"Terminando com\": a match inside the "
      "name, which no index serves, reads every customer the titles name"},
-    {"", R"(from augc0301 Cli where upper\(\(nome COLLATE PT_PT\) COLLATE PT_PT\) Containing)", "AUGC0301",
+    {"", R"(from augc0301 Cli where upper\(\(nome\s+COLLATE PT_PT\)\s+COLLATE PT_PT\)\s+Containing)", "AUGC0301",
      "the customer search \"Contendo\" (its default): a match inside the name, which no index serves, reads every "
      "customer"},
     {"", R"(^select Cli\.BAIRRO, Cli\.CEP, Cli\.CGC_CNPJ, Cli\.CIDADE)", "AUGC0301",
