@@ -216,11 +216,14 @@ int controleAntesDoMotor = 0;
 
 void Motor(benchmark::State& state)
 {
+    Esvazia();   // the receipts of the routine's runs hold the same numbers
     for (auto _ : state) {
         motor->Executa();
         state.PauseTiming();
         motor->Encerra();
+        // the replay's rows gone and their versions collected, so every replay meets the same movement
         ExecutaBench(dm->Database1, "delete from ACXM9201 where CONTROLE > " + QString::number(controleAntesDoMotor));
+        RecolheVersoes(*dm, {"ACXM9201", "ACRC5001 where CODIGO_CLIENTE = '00001' and NUMERO_DOCUMENTO = '000001'"});
         state.ResumeTiming();
     }
 }
@@ -247,7 +250,7 @@ int main(int argc, char** argv)
             Esvazia();
         },
         {{"Recebimento/quCXMov", Recebimento, kRecebimentos, benchmark::kMicrosecond},
-         {"Motor/quCXMov", Motor, kRecebimentos, benchmark::kMicrosecond},
+         {"Motor/quCXMov", Motor, kRecebimentos / 10, benchmark::kMicrosecond},
          {"RecebimentoBase/quCXMov", RecebimentoBase, kRecebimentos, benchmark::kMicrosecond}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             motor->Imprime("recebimento");

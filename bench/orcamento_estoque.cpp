@@ -251,11 +251,15 @@ int main(int argc, char** argv)
         argc, argv,
         [](const QString& pasta) {
             Prepara(pasta);
-            Desfaz();
-            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([] {
+            // recorded on the second update: the first one also writes the numbering's lock row, once for good
+            const auto atualiza = [] {
                 if (!orcamento::Estoque("00001", OpcoesEstoque{}))
                     qFatal("the stock update did not run");
-            }));
+            };
+            Desfaz();
+            atualiza();
+            Desfaz();
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(atualiza));
         },
         {{"Estoque/500_itens", EstoqueOrcamento, 3, benchmark::kMillisecond, kRepeticoes},
          {"Motor/500_itens", Motor, 3, benchmark::kMillisecond, kRepeticoes},
