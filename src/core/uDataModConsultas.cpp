@@ -409,14 +409,22 @@ QString TdmGlobal::CodigoCadastralDisponivel(const QString& coluna, const QStrin
             q.Close();
         };
         qint64 maior = 0;
-        bool lido = !procurarLacuna && MaiorNumero(q, coluna, tabela, mascara, maximo, condicao, numeros, maior);
-        if (!lido)
-            numeros(condicao, [&maior](qint64 n) { maior = std::max(maior, n); });
+        std::set<qint64> usados;
+        bool todos = false;   // every code read (and kept)
+        const auto leTodos = [&] {
+            numeros(condicao, [&](qint64 n) {
+                usados.insert(n);
+                maior = std::max(maior, n);
+            });
+            todos = true;
+        };
+        if (procurarLacuna || !MaiorNumero(q, coluna, tabela, mascara, maximo, condicao, numeros, maior))
+            leTodos();
         qint64 codigo = maior + 1;
         // past the bound (or when asked) the lowest free number: one query over every code, no random draws
         if (procurarLacuna || (maximo > 0 && codigo > maximo)) {
-            std::set<qint64> usados;
-            numeros(condicao, [&usados](qint64 n) { usados.insert(n); });
+            if (!todos)
+                leTodos();
             codigo = 1;
             while (usados.count(codigo))
                 ++codigo;
