@@ -48,12 +48,12 @@ public:
     }
 };
 
-struct CasoAbas {
+struct ConfCasoAbas {
     const char* completo;
     QStringList abas;
 };
 
-class AbasPorOpcao : public JanelaConferencia, public ::testing::WithParamInterface<CasoAbas> {};
+class AbasPorOpcao : public JanelaConferencia, public ::testing::WithParamInterface<ConfCasoAbas> {};
 
 TEST_P(AbasPorOpcao, AbasPeloPVCOMPLETO)
 {
@@ -68,23 +68,23 @@ TEST_P(AbasPorOpcao, AbasPeloPVCOMPLETO)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AbasPorOpcao,
-    ::testing::Values(CasoAbas{"A", {"tsTotalizador", "tsCliente", "tsDadosEntrega", "tsResumo", "tsOutrosDados"}},
-                      CasoAbas{"C", {"tsTotalizador", "tsCliente", "tsDadosEntrega", "tsOutrosDados"}},
-                      CasoAbas{"N", {"tsTotalizador"}}),
+    ::testing::Values(ConfCasoAbas{"A", {"tsTotalizador", "tsCliente", "tsDadosEntrega", "tsResumo", "tsOutrosDados"}},
+                      ConfCasoAbas{"C", {"tsTotalizador", "tsCliente", "tsDadosEntrega", "tsOutrosDados"}},
+                      ConfCasoAbas{"N", {"tsTotalizador"}}),
     [](const auto& i) { return std::string(i.param.completo); });
 
-struct CasoColuna {
+struct ConfCasoColuna {
     const char* nome;
     const char* empresa;
     const char* campo;
     bool visivel;
 };
 
-class ColunasPorOpcao : public JanelaConferencia, public ::testing::WithParamInterface<CasoColuna> {};
+class ColunasPorOpcao : public JanelaConferencia, public ::testing::WithParamInterface<ConfCasoColuna> {};
 
 TEST_P(ColunasPorOpcao, ColunaDaGradePelaOpcao)
 {
-    const CasoColuna& c = GetParam();
+    const ConfCasoColuna& c = GetParam();
     Empresa(c.empresa);
     TfmOrcamento& j = Abre();
     EXPECT_EQ(ColunaVisivel(j, c.campo), c.visivel);
@@ -92,16 +92,16 @@ TEST_P(ColunasPorOpcao, ColunaDaGradePelaOpcao)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ColunasPorOpcao,
-    ::testing::Values(CasoColuna{"local_S", "LOCALESTOQUE = 'S'", "LECODIGO", true},
-                      CasoColuna{"local_N", "LOCALESTOQUE = 'N'", "LECODIGO", false},
-                      CasoColuna{"entrega_S", "I_PEDIDOS = 'S'", "VEITENTREGA", true},
-                      CasoColuna{"entrega_N", "I_PEDIDOS = 'N'", "VEITENTREGADATA", false},
-                      CasoColuna{"seq_Q", "PVLOCALIZACAO = 'Q'", "COD", true},
-                      CasoColuna{"seq_outro", "PVLOCALIZACAO = ''", "COD", false},
-                      CasoColuna{"qtde_impressa", "NFQTDEIMPRESSA = 'S'", "VEQUANTIDADEIMPRESSA", true},
-                      CasoColuna{"completo_C", "PVCOMPLETO = 'C'", "VEITCOMISSAO", true},
-                      CasoColuna{"completo_N", "PVCOMPLETO = 'N'", "VEITCOMISSAO", false},
-                      CasoColuna{"medida_sempre", "PVCOMPLETO = 'N'", "VEITMEDIDAINF1", true}),
+    ::testing::Values(ConfCasoColuna{"local_S", "LOCALESTOQUE = 'S'", "LECODIGO", true},
+                      ConfCasoColuna{"local_N", "LOCALESTOQUE = 'N'", "LECODIGO", false},
+                      ConfCasoColuna{"entrega_S", "I_PEDIDOS = 'S'", "VEITENTREGA", true},
+                      ConfCasoColuna{"entrega_N", "I_PEDIDOS = 'N'", "VEITENTREGADATA", false},
+                      ConfCasoColuna{"seq_Q", "PVLOCALIZACAO = 'Q'", "COD", true},
+                      ConfCasoColuna{"seq_outro", "PVLOCALIZACAO = ''", "COD", false},
+                      ConfCasoColuna{"qtde_impressa", "NFQTDEIMPRESSA = 'S'", "VEQUANTIDADEIMPRESSA", true},
+                      ConfCasoColuna{"completo_C", "PVCOMPLETO = 'C'", "VEITCOMISSAO", true},
+                      ConfCasoColuna{"completo_N", "PVCOMPLETO = 'N'", "VEITCOMISSAO", false},
+                      ConfCasoColuna{"medida_sempre", "PVCOMPLETO = 'N'", "VEITMEDIDAINF1", true}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(JanelaConferencia, SalvarSemClienteNaoGravaNada)
@@ -120,18 +120,18 @@ TEST_F(JanelaConferencia, SalvarGravaEConfirmaOOrcamento)
     EXPECT_EQ(Coluna("select NUMERO_PEDIDO || ':' || NUMERO_REVISAO from AVEC85OR"), QStringList{"00001:1"});
 }
 
-struct CasoNumero {
+struct ConfCasoNumero {
     const char* nome;
     const char* novo;
     const char* mensagem;
     QStringList numeros;   // stored afterwards, "number:revision:items"
 };
 
-class NovoNumero : public JanelaConferencia, public ::testing::WithParamInterface<CasoNumero> {};
+class NovoNumero : public JanelaConferencia, public ::testing::WithParamInterface<ConfCasoNumero> {};
 
 TEST_P(NovoNumero, TrocaONumeroDoOrcamento)
 {
-    const CasoNumero& c = GetParam();
+    const ConfCasoNumero& c = GetParam();
     Revisao("00042", 1);
     Item("00042", 1, 1, "P1", 1, 10);
     Revisao("00042", 2);
@@ -151,9 +151,9 @@ TEST_P(NovoNumero, TrocaONumeroDoOrcamento)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, NovoNumero,
-    ::testing::Values(CasoNumero{"seis_caracteres", "123456", "Número inválido", {"00042:1:1", "00042:2:1", "00050:1:0"}},
-                      CasoNumero{"ja_existe", "00050", "Número inválido", {"00042:1:1", "00042:2:1", "00050:1:0"}},
-                      CasoNumero{"valido", "00077", "Operação efetuada com sucesso!",
+    ::testing::Values(ConfCasoNumero{"seis_caracteres", "123456", "Número inválido", {"00042:1:1", "00042:2:1", "00050:1:0"}},
+                      ConfCasoNumero{"ja_existe", "00050", "Número inválido", {"00042:1:1", "00042:2:1", "00050:1:0"}},
+                      ConfCasoNumero{"valido", "00077", "Operação efetuada com sucesso!",
                                  {"00050:1:0", "00077:1:1", "00077:2:1"}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
@@ -253,18 +253,18 @@ TEST_F(EstoqueDoOrcamento, SegundaAtualizacaoRecusada)
     EXPECT_EQ(Conta("ACEM1401"), 1);
 }
 
-struct CasoRecusaEstoque {
+struct ConfCasoRecusaEstoque {
     const char* nome;
     const char* cabecalho;
     bool semItens;
     const char* mensagem;
 };
 
-class RecusaEstoque : public EstoqueDoOrcamento, public ::testing::WithParamInterface<CasoRecusaEstoque> {};
+class RecusaEstoque : public EstoqueDoOrcamento, public ::testing::WithParamInterface<ConfCasoRecusaEstoque> {};
 
 TEST_P(RecusaEstoque, RecusaSemDocumento)
 {
-    const CasoRecusaEstoque& c = GetParam();
+    const ConfCasoRecusaEstoque& c = GetParam();
     Orcamento12(c.cabecalho);
     if (c.semItens)
         Executa("delete from AVEC85ORIT");
@@ -278,11 +278,11 @@ TEST_P(RecusaEstoque, RecusaSemDocumento)
 INSTANTIATE_TEST_SUITE_P(
     Casos, RecusaEstoque,
     ::testing::Values(
-        CasoRecusaEstoque{"sem_itens", "", true, "Pedido de venda não possui itens!"},
-        CasoRecusaEstoque{"cancelado", "IMPRESSO_NF = 'C'", false, "Pedido Cancelado não pode atualizar estoque!"},
-        CasoRecusaEstoque{"pendencia", "OPERACAO = '00000'", false,
+        ConfCasoRecusaEstoque{"sem_itens", "", true, "Pedido de venda não possui itens!"},
+        ConfCasoRecusaEstoque{"cancelado", "IMPRESSO_NF = 'C'", false, "Pedido Cancelado não pode atualizar estoque!"},
+        ConfCasoRecusaEstoque{"pendencia", "OPERACAO = '00000'", false,
                           "Operação Pendência não pode gerar nota fiscal. Verificar a operação correta e tentar novamente"},
-        CasoRecusaEstoque{"orcamento", "AUX2 = '1'", false,
+        ConfCasoRecusaEstoque{"orcamento", "AUX2 = '1'", false,
                           "Orçamento não pode gerar nota fiscal. Transforme-o em Pedido de Vendas para verificar "
                           "consistência de estoque e tentar novamente"}),
     [](const auto& i) { return std::string(i.param.nome); });
@@ -362,18 +362,18 @@ TEST_F(JanelaConferencia, SalvarOrcamentoDeTipoOrcamentoNaoGeraOrdemDeProducao)
     EXPECT_EQ(Conta("AGPC10OP"), 0);
 }
 
-struct CasoFaltante {
+struct ConfCasoFaltante {
     const char* nome;
     double estoque;
     QStringList itensOrcamento;   // "product:quantity" left on the quotation
     double novaLinha;             // quantity of the new order's line, 0 = no new order
 };
 
-class QuantidadeFaltante : public JanelaConferencia, public ::testing::WithParamInterface<CasoFaltante> {};
+class QuantidadeFaltante : public JanelaConferencia, public ::testing::WithParamInterface<ConfCasoFaltante> {};
 
 TEST_P(QuantidadeFaltante, NovoPedidoComOQueFalta)
 {
-    const CasoFaltante& c = GetParam();
+    const ConfCasoFaltante& c = GetParam();
     Empresa("PRSALVARPOSICAO = 'S'");   // the position is the product's stored stock
     Executa(QString("update ACEC1101 set ESTOQUE = %1, QTDE_PRODUCAO = 0 where CODIGO = 'P1'").arg(c.estoque));
     Executa("update ACEC1101 set ESTOQUE = 50, QTDE_PRODUCAO = 0 where CODIGO = 'P2'");
@@ -403,9 +403,9 @@ TEST_P(QuantidadeFaltante, NovoPedidoComOQueFalta)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, QuantidadeFaltante,
-    ::testing::Values(CasoFaltante{"tudo_em_estoque", 20, {"P1:10", "P2:1"}, 0},
-                      CasoFaltante{"falta_seis", 4, {"P1:4", "P2:1"}, 6},       // 10 - 4
-                      CasoFaltante{"sem_estoque", 0, {"P2:1"}, 10}),
+    ::testing::Values(ConfCasoFaltante{"tudo_em_estoque", 20, {"P1:10", "P2:1"}, 0},
+                      ConfCasoFaltante{"falta_seis", 4, {"P1:4", "P2:1"}, 6},       // 10 - 4
+                      ConfCasoFaltante{"sem_estoque", 0, {"P2:1"}, 10}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // ---------------------------------------------------------------- commands and hot keys
@@ -491,18 +491,18 @@ public:
     }
 };
 
-struct CasoDescontoGeral {
+struct ConfCasoDescontoGeral {
     const char* nome;
     bool acumular;
     int especifico;
     QStringList descontos;   // "DESCONTO:AUX2:VEITINFORMACAO"
 };
 
-class DescontoGeral : public OperacoesItens, public ::testing::WithParamInterface<CasoDescontoGeral> {};
+class DescontoGeral : public OperacoesItens, public ::testing::WithParamInterface<ConfCasoDescontoGeral> {};
 
 TEST_P(DescontoGeral, DescontoPercentualEmTodosOsItens)
 {
-    const CasoDescontoGeral& c = GetParam();
+    const ConfCasoDescontoGeral& c = GetParam();
     Empresa(QString("UGESPECIFICOEMPRESA = %1").arg(c.especifico));
     Revisao("00042", 1);
     Item("00042", 1, 1, "P1", 1, 100, "DESCONTO = 5");
@@ -515,9 +515,9 @@ TEST_P(DescontoGeral, DescontoPercentualEmTodosOsItens)
 INSTANTIATE_TEST_SUITE_P(
     Casos, DescontoGeral,
     ::testing::Values(
-        CasoDescontoGeral{"simples", false, 0, {"10:10:% Desc.: 10,00", "10:10:% Desc.: 10,00"}},
-        CasoDescontoGeral{"acumulativo", true, 0, {"15:10:% Desc.: 10,00", "10:10:% Desc.: 10,00"}},
-        CasoDescontoGeral{"especifico_3_acumulativo", true, 3, {"10:10:% Desc.: 10,00", "10:10:% Desc.: 10,00"}}),
+        ConfCasoDescontoGeral{"simples", false, 0, {"10:10:% Desc.: 10,00", "10:10:% Desc.: 10,00"}},
+        ConfCasoDescontoGeral{"acumulativo", true, 0, {"15:10:% Desc.: 10,00", "10:10:% Desc.: 10,00"}},
+        ConfCasoDescontoGeral{"especifico_3_acumulativo", true, 3, {"10:10:% Desc.: 10,00", "10:10:% Desc.: 10,00"}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(OperacoesItens, ValorDoDescontoPelosCentesimos)
@@ -548,16 +548,16 @@ TEST_F(OperacoesItens, LimiteDaTabelaDeMargensParaUsuarioComum)
     EXPECT_EQ(Descontos(), QStringList{"0:0:"});
 }
 
-struct CasoDescontoQuantidade {
+struct ConfCasoDescontoQuantidade {
     const char* nome;
     double quantidade, percentual, quantidadeFinal, aux2;
 };
 
-class DescontoQuantidade : public OperacoesItens, public ::testing::WithParamInterface<CasoDescontoQuantidade> {};
+class DescontoQuantidade : public OperacoesItens, public ::testing::WithParamInterface<ConfCasoDescontoQuantidade> {};
 
 TEST_P(DescontoQuantidade, DescontoNaQuantidade)
 {
-    const CasoDescontoQuantidade& c = GetParam();
+    const ConfCasoDescontoQuantidade& c = GetParam();
     Empresa("UGESPECIFICOEMPRESA = 22");
     Revisao("00042", 1);
     Item("00042", 1, 1, "P1", c.quantidade, 10);
@@ -569,9 +569,9 @@ TEST_P(DescontoQuantidade, DescontoNaQuantidade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DescontoQuantidade,
-                         ::testing::Values(CasoDescontoQuantidade{"dez_de_dez", 10, 10, 1, 9},   // U = 9
-                                           CasoDescontoQuantidade{"um", 1, 10, 1, 0},
-                                           CasoDescontoQuantidade{"cem_por_cento", 2, 100, 2, 0}),   // U = 0
+                         ::testing::Values(ConfCasoDescontoQuantidade{"dez_de_dez", 10, 10, 1, 9},   // U = 9
+                                           ConfCasoDescontoQuantidade{"um", 1, 10, 1, 0},
+                                           ConfCasoDescontoQuantidade{"cem_por_cento", 2, 100, 2, 0}),   // U = 0
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(OperacoesItens, DescontosDosItensViramDescontoGeral)
@@ -720,7 +720,7 @@ public:
     }
 };
 
-struct CasoPesquisa {
+struct ConfCasoPesquisa {
     const char* nome;
     int campo, modo;
     const char* texto;
@@ -728,11 +728,11 @@ struct CasoPesquisa {
     QStringList achados;
 };
 
-class PesquisaPorTexto : public PesquisaConferencia, public ::testing::WithParamInterface<CasoPesquisa> {};
+class PesquisaPorTexto : public PesquisaConferencia, public ::testing::WithParamInterface<ConfCasoPesquisa> {};
 
 TEST_P(PesquisaPorTexto, ListaPeloCampoEModo)
 {
-    const CasoPesquisa& c = GetParam();
+    const ConfCasoPesquisa& c = GetParam();
     Empresa(QString("UGESPECIFICOEMPRESA = %1").arg(c.especifico));
     Revisao("00012", 1, "ENTREGUE = 'caixa azul'");
     Revisao("00120", 1);
@@ -751,14 +751,14 @@ TEST_P(PesquisaPorTexto, ListaPeloCampoEModo)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PesquisaPorTexto,
-    ::testing::Values(CasoPesquisa{"contendo_12", 0, 0, "12", 0, {"00012:1", "00120:1"}},
-                      CasoPesquisa{"igual", 0, 3, "00012", 0, {"00012:1"}},
-                      CasoPesquisa{"igual_como_numero", 0, 3, "012", 5, {"00012:1"}},
-                      CasoPesquisa{"igual_texto_sem_numero", 0, 3, "012", 0, {}},
-                      CasoPesquisa{"contendo_vazio_nao_nulos", 4, 0, "", 0, {"00012:1", "00300:1"}},
-                      CasoPesquisa{"igual_vazio_todos", 4, 3, "", 0, {"00012:1", "00120:1", "00300:1"}},
-                      CasoPesquisa{"comecando", 4, 1, "AZ", 0, {"00300:1"}},
-                      CasoPesquisa{"terminando", 4, 2, "azul", 0, {"00012:1"}}),
+    ::testing::Values(ConfCasoPesquisa{"contendo_12", 0, 0, "12", 0, {"00012:1", "00120:1"}},
+                      ConfCasoPesquisa{"igual", 0, 3, "00012", 0, {"00012:1"}},
+                      ConfCasoPesquisa{"igual_como_numero", 0, 3, "012", 5, {"00012:1"}},
+                      ConfCasoPesquisa{"igual_texto_sem_numero", 0, 3, "012", 0, {}},
+                      ConfCasoPesquisa{"contendo_vazio_nao_nulos", 4, 0, "", 0, {"00012:1", "00300:1"}},
+                      ConfCasoPesquisa{"igual_vazio_todos", 4, 3, "", 0, {"00012:1", "00120:1", "00300:1"}},
+                      ConfCasoPesquisa{"comecando", 4, 1, "AZ", 0, {"00300:1"}},
+                      ConfCasoPesquisa{"terminando", 4, 2, "azul", 0, {"00012:1"}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(PesquisaConferencia, ClienteQueFaltaSoApareceNosItens)
@@ -820,13 +820,13 @@ TEST_F(PesquisaConferencia, ApenasComSaldoSomaTodasAsRevisoes)
     EXPECT_EQ(Lista(p), QStringList{"00013:1"});
 }
 
-struct CasoLegenda {
+struct ConfCasoLegenda {
     const char* nome;
     const char* empresa;
     QStringList paineis;
 };
 
-class LegendaPesquisa : public PesquisaConferencia, public ::testing::WithParamInterface<CasoLegenda> {};
+class LegendaPesquisa : public PesquisaConferencia, public ::testing::WithParamInterface<ConfCasoLegenda> {};
 
 TEST_P(LegendaPesquisa, PaineisDaLegenda)
 {
@@ -837,17 +837,179 @@ TEST_P(LegendaPesquisa, PaineisDaLegenda)
 INSTANTIATE_TEST_SUITE_P(
     Casos, LegendaPesquisa,
     ::testing::Values(
-        CasoLegenda{"padrao", "PVPARCIALUNICO = '', PVCOLORIRPROMOCAO = ''",
+        ConfCasoLegenda{"padrao", "PVPARCIALUNICO = '', PVCOLORIRPROMOCAO = ''",
                     {"Cinza - Pedido Não Impresso", "Azul - Pedido na Fila de Impressão", "Vermelho - Pedido de Pendência"}},
-        CasoLegenda{"saldo", "PVPARCIALUNICO = 'S', PVCOLORIRPROMOCAO = ''",
+        ConfCasoLegenda{"saldo", "PVPARCIALUNICO = 'S', PVCOLORIRPROMOCAO = ''",
                     {"Cinza - Pedido Não Impresso", "Azul - Pedido na Fila de Impressão",
                      "Vermelho - Pedido com Saldo Aberto"}},
-        CasoLegenda{"promocao_O", "PVPARCIALUNICO = '', PVCOLORIRPROMOCAO = 'O'",
+        ConfCasoLegenda{"promocao_O", "PVPARCIALUNICO = '', PVCOLORIRPROMOCAO = 'O'",
                     {"Roxo - Pedido Não Impresso", "Verde - Pedido na Fila de Impressão", "Laranja - Pedido de Pendência",
                      "Preto - Pedido Cancelado", "Branco - Pedido Impresso"}},
-        CasoLegenda{"producao_I", "PVPARCIALUNICO = '', PVCOLORIRPROMOCAO = 'I'",
+        ConfCasoLegenda{"producao_I", "PVPARCIALUNICO = '', PVCOLORIRPROMOCAO = 'I'",
                     {"Cinza - Pedido Não Impresso", "Azul - Pedido na Fila de Impressão", "Vermelho - Pedido de Pendência",
                      "Verde - Pedido Produzido"}}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// ---------------------------------------------------------------- the item grid
+
+class GradeItens : public JanelaConferencia {
+public:
+    ui::CellStyle Cor(TfmOrcamento& j, const QString& campo, int linha = 0)
+    {
+        ui::CellStyle st;
+        ui::GridColumn* c = j.Itens().FindColumn(campo);
+        EXPECT_NE(c, nullptr) << campo.toStdString();
+        if (c && j.Itens().OnCellColor)
+            j.Itens().OnCellColor(linha, *c, st);
+        return st;
+    }
+};
+
+struct ConfCasoCor {
+    const char* nome;
+    const char* empresa;
+    const char* item;       // item assignments
+    const char* produto;    // product P1 assignments, "" none
+    QColor fundo;
+};
+
+class CoresDaGrade : public GradeItens, public ::testing::WithParamInterface<ConfCasoCor> {};
+
+TEST_P(CoresDaGrade, CorDaCelula)
+{
+    const ConfCasoCor& c = GetParam();
+    Empresa(c.empresa);
+    if (*c.produto)
+        Executa(QString("update ACEC1101 set %1 where CODIGO = 'P1'").arg(c.produto));
+    Revisao("00042", 1);
+    Item("00042", 1, 1, "P1", 1, 10, c.item);
+    TfmOrcamento& j = Abre("00042");
+    EXPECT_EQ(Cor(j, "QUANTIDADE").Background, c.fundo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CoresDaGrade,
+    ::testing::Values(
+        ConfCasoCor{"colorir", "PVCOLORIRPROMOCAO = '', PVLIBERATOTALITEM = ''", "VEITCOLORIR = 'S'", "", QColor(0, 198, 99)},
+        // a cancelled line is red over the rule that coloured it
+        ConfCasoCor{"cancelado_sobre_colorir", "PVCOLORIRPROMOCAO = '', PVLIBERATOTALITEM = 'C'",
+                "VEITCOLORIR = 'S', VEITENTREGA = 'C'", "", QColor(Qt::red)},
+        ConfCasoCor{"promocao", "PVCOLORIRPROMOCAO = 'S'", "VEITPROMOCAO = 'S'", "", QColor(223, 239, 255)},
+        ConfCasoCor{"valor_original", "PVCOLORIRPROMOCAO = 'D'", "VEITVALORORIGINAL = 12", "", QColor(183, 219, 255)},
+        ConfCasoCor{"laranja_e_verde_azulado", "PVCOLORIRPROMOCAO = 'P', PRPESQGIRO = ''", "", "PRCOR = 'Laranja'",
+                QColor(0, 128, 128)},
+        ConfCasoCor{"cinza", "PVCOLORIRPROMOCAO = 'P', PRPESQGIRO = ''", "", "PRCOR = 'Cinza'", QColor(128, 128, 128)}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+struct ConfCasoSaida {
+    const char* nome;
+    const char* repouso;
+    int coluna;
+};
+
+class SaidaDoCodigo : public GradeItens, public ::testing::WithParamInterface<ConfCasoSaida> {};
+
+TEST_P(SaidaDoCodigo, CursorDepoisDoCodigo)
+{
+    Empresa(QString("REPOUSO = '%1'").arg(GetParam().repouso));
+    Revisao("00042", 1);
+    Item("00042", 1, 1, "P1", 1, 10);
+    TfmOrcamento& j = Abre("00042");
+    ui::DBGrid& g = j.Itens();
+    g.setCurrentIndex(g.model()->index(0, 0));
+    j.dbgdOrcamentoItensColExit();
+    EXPECT_EQ(g.CurrentColumnIndex(), GetParam().coluna);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SaidaDoCodigo,
+                         ::testing::Values(ConfCasoSaida{"para_no_valor", "S", 2}, ConfCasoSaida{"quantidade", "N", 3},
+                                           ConfCasoSaida{"so_generico_para", "G", 3}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(GradeItens, F5CalculaOValorPelasMedidas)
+{
+    // (50 + 30) x 2 x 10,00 / 100 = 16,00, quantity 1
+    Revisao("00042", 1);
+    Item("00042", 1, 1, "P1", 3, 10);
+    TfmOrcamento& j = Abre("00042");
+    tela->AnswerText("50");
+    tela->AnswerText("30");
+    j.PrecoArea();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_DOUBLE_EQ(I().FieldByName("QUANTIDADE").AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(I().FieldByName("VALOR").AsFloat(), 16);
+    if (I().State() != db::DataSetState::dsBrowse)
+        I().Cancel();
+}
+
+TEST_F(GradeItens, F5SemPrecoAvisa)
+{
+    Revisao("00042", 1);
+    Item("00042", 1, 1, "P1", 3, 0);
+    TfmOrcamento& j = Abre("00042");
+    RecusouJanelaConf([&] { j.PrecoArea(); });
+    EXPECT_EQ(tela->MessageTexts(),
+              QStringList{"O Produto não possui preço unitátio, portanto não é possível calcular valor"});
+}
+
+TEST_F(GradeItens, TituloDoDescontoLevaAoDescontoGeral)
+{
+    Empresa("PVDESCONTOCOLUNA = 'S'");
+    Revisao("00042", 1);
+    Item("00042", 1, 1, "P1", 2, 10, "DESCONTO = 10");
+    TfmOrcamento& j = Abre("00042");
+    ui::GridColumn* c = j.Itens().FindColumn("DESCONTO");
+    ASSERT_NE(c, nullptr);
+    int indice = -1;
+    for (int i = 0; i < j.Itens().ColumnCount(); ++i)
+        if (&j.Itens().Columns(i) == c)
+            indice = i;
+    tela->AnswerQuestion("Sim", "Deseja lançar descontos percentuais no desconto geral?");
+    j.dbgdOrcamentoItensTitleClick(indice);
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO_GERAL from AVEC85OR").toDouble(), 2);   // 10 % of 2 x 10
+}
+
+// ---------------------------------------------------------------- the quotation's prints and mail
+
+TEST_F(JanelaConferencia, QuantidadesPorCodigo)
+{
+    // P1 2 + 3 = 5, P2 1,5: a heading, then two codes a line
+    Revisao("00042", 1);
+    Item("00042", 1, 1, "P1", 2, 10);
+    Item("00042", 1, 2, "P2", 1.5, 10);
+    Item("00042", 1, 3, "P1", 3, 10);
+    QStringList linhas{"velha"};
+    orcamento::PVImpressaoTotalPorCodigo("00042", linhas);
+    EXPECT_EQ(linhas, (QStringList{"Código       " + QString("Qtde.").rightJustified(11),
+                                   "P1         " + QString("  ") + QString("5,00").rightJustified(11) + "    " +
+                                       "P2         " + "  " + QString("1,50").rightJustified(11)}));
+}
+
+struct ConfCasoRastreio {
+    const char* nome;
+    const char* email;
+    const char* rastreio;
+    const char* mensagem;
+};
+
+class EmailDeRastreio : public JanelaConferencia, public ::testing::WithParamInterface<ConfCasoRastreio> {};
+
+TEST_P(EmailDeRastreio, RecusaSemEmailOuCodigo)
+{
+    const ConfCasoRastreio& c = GetParam();
+    Executa(QString("update AUGC0301 set EMAIL = '%1'").arg(c.email));
+    Revisao("00042", 1, QString("VECODIGORASTREAMENTOCORREIOS = '%1'").arg(c.rastreio));
+    Item("00042", 1, 1, "P1", 1, 10);
+    TfmOrcamento& j = Abre("00042");
+    RecusouJanelaConf([&] { j.sbEmailClick(); });
+    EXPECT_TRUE(tela->MessageTexts().contains(c.mensagem)) << tela->MessageTexts().join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EmailDeRastreio,
+                         ::testing::Values(ConfCasoRastreio{"sem_email", "", "BR123", "Email não encontrado."},
+                                           ConfCasoRastreio{"sem_codigo", "a@b.com", "",
+                                                        "Código para Rastreamento não informado."}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(Conferencia, NovaRevisaoCopiaCabecalhoEItensEFicaCorrente)
               "00009");
 }
 
-struct CasoExclusao {
+struct ConfCasoExclusao {
     const char* nome;
     int revisoes;
     const char* pedido;      // PDNUMERO_PEDIDO of revision 1 ("" none)
@@ -135,11 +135,11 @@ struct CasoExclusao {
     QStringList restam;      // revisions left, "rev:items"
 };
 
-class Exclusao : public Conferencia, public ::testing::WithParamInterface<CasoExclusao> {};
+class Exclusao : public Conferencia, public ::testing::WithParamInterface<ConfCasoExclusao> {};
 
 TEST_P(Exclusao, ExcluiRevisaoOuOrcamento)
 {
-    const CasoExclusao& c = GetParam();
+    const ConfCasoExclusao& c = GetParam();
     Revisoes(c.revisoes);
     if (*c.pedido)
         Executa(QString("update AVEC85OR set PDNUMERO_PEDIDO = '%1' where NUMERO_REVISAO = 1").arg(c.pedido));
@@ -157,12 +157,12 @@ TEST_P(Exclusao, ExcluiRevisaoOuOrcamento)
 INSTANTIATE_TEST_SUITE_P(
     Casos, Exclusao,
     ::testing::Values(
-        CasoExclusao{"gerou_pedido", 1, "00005", 1, "", "Esse orçamento gerou pedido de venda e não pode ser excluido",
+        ConfCasoExclusao{"gerou_pedido", 1, "00005", 1, "", "Esse orçamento gerou pedido de venda e não pode ser excluido",
                      {"1:2"}},
-        CasoExclusao{"revisao_antiga", 2, "", 1, "", "Alterações permitidas apenas na última revisão.", {"1:2", "2:2"}},
-        CasoExclusao{"so_a_revisao", 2, "", 2, "Revisão", "", {"1:2"}},
-        CasoExclusao{"o_orcamento_inteiro", 2, "", 2, "Orçamento", "", {}},
-        CasoExclusao{"cancela", 2, "", 2, "Cancela", "", {"1:2", "2:2"}}),
+        ConfCasoExclusao{"revisao_antiga", 2, "", 1, "", "Alterações permitidas apenas na última revisão.", {"1:2", "2:2"}},
+        ConfCasoExclusao{"so_a_revisao", 2, "", 2, "Revisão", "", {"1:2"}},
+        ConfCasoExclusao{"o_orcamento_inteiro", 2, "", 2, "Orçamento", "", {}},
+        ConfCasoExclusao{"cancela", 2, "", 2, "Cancela", "", {"1:2", "2:2"}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Conferencia, ExcluirARevisaoMostraAAnterior)
@@ -176,18 +176,18 @@ TEST_F(Conferencia, ExcluirARevisaoMostraAAnterior)
     EXPECT_EQ(I().RecordCount(), 2);
 }
 
-struct CasoTexto {
+struct ConfCasoTexto {
     const char* campo;
     const char* digitado;
     const char* antes;
     const char* guardado;
 };
 
-class TextosCodificados : public Conferencia, public ::testing::WithParamInterface<CasoTexto> {};
+class TextosCodificados : public Conferencia, public ::testing::WithParamInterface<ConfCasoTexto> {};
 
 TEST_P(TextosCodificados, TextoDigitadoViraCodigo)
 {
-    const CasoTexto& c = GetParam();
+    const ConfCasoTexto& c = GetParam();
     Revisao("00042", 1, QString("%1 = '%2'").arg(c.campo, c.antes));
     O().CarregaOrcamento("00042");
     C().Edit();
@@ -198,15 +198,15 @@ TEST_P(TextosCodificados, TextoDigitadoViraCodigo)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TextosCodificados,
-    ::testing::Values(CasoTexto{"AUX2", "Amostras", "1", "3"}, CasoTexto{"AUX2", "Pedido de Venda", "1", "0"},
-                      CasoTexto{"AUX2", "Lista de Presente", "2", "2"}, CasoTexto{"AUX2", "qualquer", "2", "2"},
-                      CasoTexto{"VENDEDOR_EMPRESA", "Pelo Vendedor", "E", "V"},
-                      CasoTexto{"VENDEDOR_EMPRESA", "Pela Internet", "E", "I"},
-                      CasoTexto{"VENDEDOR_EMPRESA", "outro", "E", "E"},
-                      CasoTexto{"FRETE", "2 - Contratação do Frete por Conta do Destinatário (FOB)", "1", "2"},
-                      CasoTexto{"VEFRETEREDESPACHO", "4 - Sem Ocorrência de Transporte", "1", "4"},
-                      CasoTexto{"VEINDPRES", "4 - NFC-e em operação com entrega em domicílio", "0", "4"},
-                      CasoTexto{"VEINDPRES", "abc", "1", "0"}, CasoTexto{"VEINDPRES", " 9 - x", "1", "9"}),
+    ::testing::Values(ConfCasoTexto{"AUX2", "Amostras", "1", "3"}, ConfCasoTexto{"AUX2", "Pedido de Venda", "1", "0"},
+                      ConfCasoTexto{"AUX2", "Lista de Presente", "2", "2"}, ConfCasoTexto{"AUX2", "qualquer", "2", "2"},
+                      ConfCasoTexto{"VENDEDOR_EMPRESA", "Pelo Vendedor", "E", "V"},
+                      ConfCasoTexto{"VENDEDOR_EMPRESA", "Pela Internet", "E", "I"},
+                      ConfCasoTexto{"VENDEDOR_EMPRESA", "outro", "E", "E"},
+                      ConfCasoTexto{"FRETE", "2 - Contratação do Frete por Conta do Destinatário (FOB)", "1", "2"},
+                      ConfCasoTexto{"VEFRETEREDESPACHO", "4 - Sem Ocorrência de Transporte", "1", "4"},
+                      ConfCasoTexto{"VEINDPRES", "4 - NFC-e em operação com entrega em domicílio", "0", "4"},
+                      ConfCasoTexto{"VEINDPRES", "abc", "1", "0"}, ConfCasoTexto{"VEINDPRES", " 9 - x", "1", "9"}),
     [](const auto& i) {
         return std::string(i.param.campo) + "_" + std::to_string(i.index);
     });
@@ -305,16 +305,16 @@ TEST_F(Conferencia, IPIRecalculaValoresComIPI)
     I().Cancel();
 }
 
-struct CasoValorComIPI {
+struct ConfCasoValorComIPI {
     const char* nome;
     double ipi, digitado, valorAntes, valor;
 };
 
-class ValorComIPI : public Conferencia, public ::testing::WithParamInterface<CasoValorComIPI> {};
+class ValorComIPI : public Conferencia, public ::testing::WithParamInterface<ConfCasoValorComIPI> {};
 
 TEST_P(ValorComIPI, ValorUnitarioVoltaDoValorComIPI)
 {
-    const CasoValorComIPI& c = GetParam();
+    const ConfCasoValorComIPI& c = GetParam();
     Revisoes(1);
     O().CarregaOrcamento("00042");
     I().Edit();
@@ -326,23 +326,23 @@ TEST_P(ValorComIPI, ValorUnitarioVoltaDoValorComIPI)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ValorComIPI,
-                         ::testing::Values(CasoValorComIPI{"ipi_10", 10, 220, 7, 200},   // 220 / 1.1
-                                           CasoValorComIPI{"sem_ipi", 0, 50, 7, 50},
-                                           CasoValorComIPI{"zero_nao_muda", 10, 0, 7, 7}),
+                         ::testing::Values(ConfCasoValorComIPI{"ipi_10", 10, 220, 7, 200},   // 220 / 1.1
+                                           ConfCasoValorComIPI{"sem_ipi", 0, 50, 7, 50},
+                                           ConfCasoValorComIPI{"zero_nao_muda", 10, 0, 7, 7}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
-struct CasoTotalDigitado {
+struct ConfCasoTotalDigitado {
     const char* nome;
     const char* libera;
     double quantidade, total, totalGuardado, valor;
     const char* alterado;
 };
 
-class TotalDigitado : public Conferencia, public ::testing::WithParamInterface<CasoTotalDigitado> {};
+class TotalDigitado : public Conferencia, public ::testing::WithParamInterface<ConfCasoTotalDigitado> {};
 
 TEST_P(TotalDigitado, TotalDigitadoDaOValorUnitario)
 {
-    const CasoTotalDigitado& c = GetParam();
+    const ConfCasoTotalDigitado& c = GetParam();
     Empresa(QString("PVLIBERATOTALITEM = '%1'").arg(c.libera));
     Revisoes(1);
     O().CarregaOrcamento("00042");
@@ -359,11 +359,11 @@ TEST_P(TotalDigitado, TotalDigitadoDaOValorUnitario)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TotalDigitado,
-    ::testing::Values(CasoTotalDigitado{"libera_S", "S", 4, 100, 100, 25, "S"},        // 100 / 4
-                      CasoTotalDigitado{"libera_R", "R", 4, 10, 10, 2.5, "S"},
-                      CasoTotalDigitado{"total_zero", "S", 4, 0, 0, 0, "N"},
-                      CasoTotalDigitado{"nao_libera_so_arredonda", "N", 4, 100.456, 100.46, 7, "N"},
-                      CasoTotalDigitado{"sem_quantidade", "S", 0, 100, 100, 7, "N"}),
+    ::testing::Values(ConfCasoTotalDigitado{"libera_S", "S", 4, 100, 100, 25, "S"},        // 100 / 4
+                      ConfCasoTotalDigitado{"libera_R", "R", 4, 10, 10, 2.5, "S"},
+                      ConfCasoTotalDigitado{"total_zero", "S", 4, 0, 0, 0, "N"},
+                      ConfCasoTotalDigitado{"nao_libera_so_arredonda", "N", 4, 100.456, 100.46, 7, "N"},
+                      ConfCasoTotalDigitado{"sem_quantidade", "S", 0, 100, 100, 7, "N"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Conferencia, ValorDoDescontoDaOPercentual)
@@ -424,7 +424,7 @@ TEST_F(Conferencia, ItemSemClienteNoCabecalhoNaoEGravado)
 
 // ---------------------------------------------------------------- totals
 
-struct CasoTotais {
+struct ConfCasoTotais {
     const char* nome;
     const char* empresa;        // company parameters, "" none
     const char* somaFrete;      // the operation's OFSOMARFRETE
@@ -434,11 +434,11 @@ struct CasoTotais {
     double valorTotal, valorIcms, valorIpi;
 };
 
-class Totais : public Conferencia, public ::testing::WithParamInterface<CasoTotais> {};
+class TotaisRevisao : public Conferencia, public ::testing::WithParamInterface<ConfCasoTotais> {};
 
-TEST_P(Totais, TotalDaRevisaoPelaFormula)
+TEST_P(TotaisRevisao, TotalDaRevisaoPelaFormula)
 {
-    const CasoTotais& c = GetParam();
+    const ConfCasoTotais& c = GetParam();
     if (*c.empresa)
         Empresa(c.empresa);
     Executa(QString("update AFVC0901 set OFSOMARFRETE = '%1'").arg(c.somaFrete));
@@ -454,28 +454,28 @@ TEST_P(Totais, TotalDaRevisaoPelaFormula)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, Totais,
+    Casos, TotaisRevisao,
     ::testing::Values(
         // 150 - 10 + 20 = 160
-        CasoTotais{"frete_cobrado", "", "S", "DESCONTO_GERAL = 10, AUX1 = 20", "", "", 160, 0, 0},
+        ConfCasoTotais{"frete_cobrado", "", "S", "DESCONTO_GERAL = 10, AUX1 = 20", "", "", 160, 0, 0},
         // 150 - 10 = 140
-        CasoTotais{"frete_nao_cobrado", "", "N", "DESCONTO_GERAL = 10, AUX1 = 20", "", "", 140, 0, 0},
+        ConfCasoTotais{"frete_nao_cobrado", "", "N", "DESCONTO_GERAL = 10, AUX1 = 20", "", "", 140, 0, 0},
         // "V" charges unless the freight mode is "1"
-        CasoTotais{"frete_v_cif", "", "V", "DESCONTO_GERAL = 10, AUX1 = 20, FRETE = '1'", "", "", 140, 0, 0},
-        CasoTotais{"frete_v_fob", "", "V", "DESCONTO_GERAL = 10, AUX1 = 20, FRETE = '2'", "", "", 160, 0, 0},
+        ConfCasoTotais{"frete_v_cif", "", "V", "DESCONTO_GERAL = 10, AUX1 = 20, FRETE = '1'", "", "", 140, 0, 0},
+        ConfCasoTotais{"frete_v_fob", "", "V", "DESCONTO_GERAL = 10, AUX1 = 20, FRETE = '2'", "", "", 160, 0, 0},
         // 5 + (150 - 10 + 20 + 10) = 175; ICMS 18 + 6 = 24; IPI 10
-        CasoTotais{"ipi_icms_despesa", "", "S", "DESCONTO_GERAL = 10, AUX1 = 20, VEVALORDESPESA = 5",
+        ConfCasoTotais{"ipi_icms_despesa", "", "S", "DESCONTO_GERAL = 10, AUX1 = 20, VEVALORDESPESA = 5",
                    "IPI = 10, ICMS = 18", "ICMS = 12", 175, 24, 10},
         // 5 % of 33,33 = 1,6665 -> 1,67; 33,33 + 50 + 1,67 = 85,00
-        CasoTotais{"ipi_em_33_33", "", "S", "", "TOTAL_UNIT = 33.33, VALOR = 33.33, IPI = 5", "", 85, 0, 1.67},
+        ConfCasoTotais{"ipi_em_33_33", "", "S", "", "TOTAL_UNIT = 33.33, VALOR = 33.33, IPI = 5", "", 85, 0, 1.67},
         // per item: Trunc2(150 - 10 + 20 + 0 + 5 + 10) = 175; the item's own IPI and ICMS values, not the rates
-        CasoTotais{"imposto_por_item", "PVIMPOSTO = 'S'", "S", "DESCONTO_GERAL = 10, AUX1 = 20, VEVALORDESPESA = 5",
+        ConfCasoTotais{"imposto_por_item", "PVIMPOSTO = 'S'", "S", "DESCONTO_GERAL = 10, AUX1 = 20, VEVALORDESPESA = 5",
                    "VEITVALORIPI = 10, VEITVALORICMS = 7", "VEITVALORICMS = 3", 175, 10, 10},
         // cancelled item 2 left out under "C": 100
-        CasoTotais{"cancelado_fora", "PVLIBERATOTALITEM = 'C'", "S", "", "", "VEITENTREGA = 'C'", 100, 0, 0},
-        CasoTotais{"cancelado_conta_sem_C", "", "S", "", "", "VEITENTREGA = 'C'", 150, 0, 0},
+        ConfCasoTotais{"cancelado_fora", "PVLIBERATOTALITEM = 'C'", "S", "", "", "VEITENTREGA = 'C'", 100, 0, 0},
+        ConfCasoTotais{"cancelado_conta_sem_C", "", "S", "", "", "VEITENTREGA = 'C'", 150, 0, 0},
         // closed collection left out under NFDADOSRODAPE "Z"
-        CasoTotais{"colecao_fechada", "NFDADOSRODAPE = 'Z'", "S", "", "", "OBS = 'COLECAO FECHADA'", 100, 0, 0}),
+        ConfCasoTotais{"colecao_fechada", "NFDADOSRODAPE = 'Z'", "S", "", "", "OBS = 'COLECAO FECHADA'", 100, 0, 0}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Conferencia, TotaisSemRentabilidadeLevamCMVComDescontoEFrete)
@@ -540,17 +540,17 @@ TEST_F(Conferencia, RevisaoDeTotalZeroTemPercentuaisZero)
     C().Cancel();
 }
 
-struct CasoPesos {
+struct ConfCasoPesos {
     const char* nome;
     const char* empresa;
     double liquido, bruto;
 };
 
-class Pesos : public Conferencia, public ::testing::WithParamInterface<CasoPesos> {};
+class Pesos : public Conferencia, public ::testing::WithParamInterface<ConfCasoPesos> {};
 
 TEST_P(Pesos, PesosDaRevisao)
 {
-    const CasoPesos& c = GetParam();
+    const ConfCasoPesos& c = GetParam();
     Empresa(c.empresa);
     Revisao("00042", 1, "VEPESOLIQUIDO = 99, VEPESOBRUTO = 98");
     Item("00042", 1, 1, "P1", 2, 10);                             // 2 x 2 net, 2 x 2,5 gross
@@ -565,24 +565,24 @@ TEST_P(Pesos, PesosDaRevisao)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Pesos,
-    ::testing::Values(CasoPesos{"pelos_produtos", "NFPESOQUANTIDADE = ''", 4 + 3 + 8, 5 + 3.6 + 10},
-                      CasoPesos{"cancelado_fora", "NFPESOQUANTIDADE = '', PVLIBERATOTALITEM = 'C'", 7, 8.6},
-                      CasoPesos{"pela_quantidade", "NFPESOQUANTIDADE = 'Q'", 9, 9},
-                      CasoPesos{"quantidade_S_sem_cancelado", "NFPESOQUANTIDADE = 'S', PVLIBERATOTALITEM = 'C'", 5, 5},
-                      CasoPesos{"manual_fica", "NFPESOQUANTIDADE = 'M'", 99, 98}),
+    ::testing::Values(ConfCasoPesos{"pelos_produtos", "NFPESOQUANTIDADE = ''", 4 + 3 + 8, 5 + 3.6 + 10},
+                      ConfCasoPesos{"cancelado_fora", "NFPESOQUANTIDADE = '', PVLIBERATOTALITEM = 'C'", 7, 8.6},
+                      ConfCasoPesos{"pela_quantidade", "NFPESOQUANTIDADE = 'Q'", 9, 9},
+                      ConfCasoPesos{"quantidade_S_sem_cancelado", "NFPESOQUANTIDADE = 'S', PVLIBERATOTALITEM = 'C'", 5, 5},
+                      ConfCasoPesos{"manual_fica", "NFPESOQUANTIDADE = 'M'", 99, 98}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-struct CasoBaseImposto {
+struct ConfCasoBaseImposto {
     const char* nome;
     const char* empresa;
     double valorItem, baseFrete;
 };
 
-class BaseImposto : public Conferencia, public ::testing::WithParamInterface<CasoBaseImposto> {};
+class BaseImposto : public Conferencia, public ::testing::WithParamInterface<ConfCasoBaseImposto> {};
 
 TEST_P(BaseImposto, BaseDoRateioEValorDoItem)
 {
-    const CasoBaseImposto& c = GetParam();
+    const ConfCasoBaseImposto& c = GetParam();
     if (*c.empresa)
         Empresa(c.empresa);
     Revisao("00042", 1);
@@ -601,10 +601,10 @@ TEST_P(BaseImposto, BaseDoRateioEValorDoItem)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, BaseImposto,
-    ::testing::Values(CasoBaseImposto{"sem_arredondar", "PVTRUNCAVALOR = ''", 5.99994, 11},
-                      CasoBaseImposto{"trunc2casas", "PVTRUNCAVALOR = 'S'", 6, 11},
-                      CasoBaseImposto{"arredonda", "PVTRUNCAVALOR = 'A'", 6, 11},
-                      CasoBaseImposto{"especifico_22_sem_desconto", "PVTRUNCAVALOR = '', UGESPECIFICOEMPRESA = 22",
+    ::testing::Values(ConfCasoBaseImposto{"sem_arredondar", "PVTRUNCAVALOR = ''", 5.99994, 11},
+                      ConfCasoBaseImposto{"trunc2casas", "PVTRUNCAVALOR = 'S'", 6, 11},
+                      ConfCasoBaseImposto{"arredonda", "PVTRUNCAVALOR = 'A'", 6, 11},
+                      ConfCasoBaseImposto{"especifico_22_sem_desconto", "PVTRUNCAVALOR = '', UGESPECIFICOEMPRESA = 22",
                                       6.6666, 11}),
     [](const auto& i) { return std::string(i.param.nome); });
 
@@ -731,18 +731,18 @@ TEST_F(ClienteDoOrcamento, InativoRecusadoComNaoSemOutraMensagem)
     C().Cancel();
 }
 
-struct CasoTipoCliente {
+struct ConfCasoTipoCliente {
     const char* nome;
     const char* tipo;
     const char* cldefault;
     const char* mensagem;   // "" = accepted
 };
 
-class TipoCliente : public ClienteDoOrcamento, public ::testing::WithParamInterface<CasoTipoCliente> {};
+class TipoCliente : public ClienteDoOrcamento, public ::testing::WithParamInterface<ConfCasoTipoCliente> {};
 
 TEST_P(TipoCliente, SituacaoDoClienteRecusaOuAceita)
 {
-    const CasoTipoCliente& c = GetParam();
+    const ConfCasoTipoCliente& c = GetParam();
     Empresa(QString("CLDEFAULT = '%1'").arg(c.cldefault));
     Tipo("00003", c.tipo);
     const bool recusou = Digita("00003");
@@ -755,12 +755,12 @@ TEST_P(TipoCliente, SituacaoDoClienteRecusaOuAceita)
 INSTANTIATE_TEST_SUITE_P(
     Casos, TipoCliente,
     ::testing::Values(
-        CasoTipoCliente{"bloqueado", "3", "", "Cliente Bloqueado. Não é possível realizar venda, verifique o cadastro de clientes. "},
-        CasoTipoCliente{"spc", "6", "", "Cliente SPC. Não é possível realizar venda, verifique o cadastro de clientes. "},
-        CasoTipoCliente{"serasa", "7", "", "Cliente Serasa. Não é possível realizar venda, verifique o cadastro de clientes. "},
-        CasoTipoCliente{"extinto", "X", "", "Cliente Extinto. Não é possível realizar venda, verifique o cadastro de clientes. "},
-        CasoTipoCliente{"bloqueado_T", "3", "T", ""}, CasoTipoCliente{"spc_T", "6", "T", ""},
-        CasoTipoCliente{"extinto_T", "X", "T", ""}, CasoTipoCliente{"ativo", "", "", ""}),
+        ConfCasoTipoCliente{"bloqueado", "3", "", "Cliente Bloqueado. Não é possível realizar venda, verifique o cadastro de clientes. "},
+        ConfCasoTipoCliente{"spc", "6", "", "Cliente SPC. Não é possível realizar venda, verifique o cadastro de clientes. "},
+        ConfCasoTipoCliente{"serasa", "7", "", "Cliente Serasa. Não é possível realizar venda, verifique o cadastro de clientes. "},
+        ConfCasoTipoCliente{"extinto", "X", "", "Cliente Extinto. Não é possível realizar venda, verifique o cadastro de clientes. "},
+        ConfCasoTipoCliente{"bloqueado_T", "3", "T", ""}, ConfCasoTipoCliente{"spc_T", "6", "T", ""},
+        ConfCasoTipoCliente{"extinto_T", "X", "T", ""}, ConfCasoTipoCliente{"ativo", "", "", ""}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ClienteDoOrcamento, PadraoTDaATabelaAVistaAoBloqueado)
@@ -916,18 +916,18 @@ TEST_F(ProdutoDoItem, ProdutoTrazPrecoAliquotasEDados)
     I().Cancel();
 }
 
-struct CasoAliquota {
+struct ConfCasoAliquota {
     const char* nome;
     const char* operacao;   // assignments of operation 00001 (ICMS 18)
     const char* cliente;    // CLIE of customer 00001
     double icms, ipi;
 };
 
-class Aliquotas : public ProdutoDoItem, public ::testing::WithParamInterface<CasoAliquota> {};
+class Aliquotas : public ProdutoDoItem, public ::testing::WithParamInterface<ConfCasoAliquota> {};
 
 TEST_P(Aliquotas, AliquotasPelaOperacao)
 {
-    const CasoAliquota& c = GetParam();
+    const ConfCasoAliquota& c = GetParam();
     Executa("update ACEC1101 set PERCENTUAL_ICMS = 12, AIQ_IPI = 5 where CODIGO = 'P1'");
     Executa(QString("update AFVC0901 set %1").arg(c.operacao));
     Executa(QString("update AUGC0301 set CLIE = '%1'").arg(c.cliente));
@@ -939,10 +939,10 @@ TEST_P(Aliquotas, AliquotasPelaOperacao)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Aliquotas,
-    ::testing::Values(CasoAliquota{"do_produto", "ASSUME_ICMS_SN = 'S', VAL_ITEM_IPI = 'S'", "123", 12, 5},
-                      CasoAliquota{"da_operacao", "ASSUME_ICMS_SN = 'n', VAL_ITEM_IPI = 'S'", "123", 18, 5},
-                      CasoAliquota{"isento_leva_o_do_produto", "ASSUME_ICMS_SN = 'N', OFISENTOIE = 'C'", "isento", 12, 5},
-                      CasoAliquota{"ipi_nao_vem", "ASSUME_ICMS_SN = 'S', VAL_ITEM_IPI = 'N'", "123", 12, 0}),
+    ::testing::Values(ConfCasoAliquota{"do_produto", "ASSUME_ICMS_SN = 'S', VAL_ITEM_IPI = 'S'", "123", 12, 5},
+                      ConfCasoAliquota{"da_operacao", "ASSUME_ICMS_SN = 'n', VAL_ITEM_IPI = 'S'", "123", 18, 5},
+                      ConfCasoAliquota{"isento_leva_o_do_produto", "ASSUME_ICMS_SN = 'N', OFISENTOIE = 'C'", "isento", 12, 5},
+                      ConfCasoAliquota{"ipi_nao_vem", "ASSUME_ICMS_SN = 'S', VAL_ITEM_IPI = 'N'", "123", 12, 0}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ProdutoDoItem, PrecoSemArredondamentoOuPeloCentavo)
