@@ -3,6 +3,8 @@
 #include "ApoioAcompanhamento.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uSessao.h"
+#include "followup/uDmRelOut.h"
+#include "followup/uFaturamentoRelatorioCompraVenda.h"
 #include "followup/uVendasConsig.h"
 #include "partners/dmParceiros.h"
 #include "platform/db/db.h"
@@ -426,6 +428,120 @@ TEST_F(ConfereConsignacaoDocs, GerarDevolucaoParcial)
                               ". Pedido foi enviando para fila de impressão"))
             perguntou = true;
     EXPECT_TRUE(perguntou);
+}
+
+
+// ---- the purchase-versus-sale analysis
+
+// An item of customer 00001 at branch 01, series "1", seller 00010.
+QString ItemCV(int doc, int seq, int op, const char* prod, const char* data, double valor, const QString& extra = {},
+               const QString& valores = {})
+{
+    return QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+                   "VALOR_TOTAL_UNIT, VENDEDOR%1) values (%2, '00001', %3, '1', %4, '01', '%5', '%6', %7, '00010'%8)")
+        .arg(extra)
+        .arg(doc)
+        .arg(op)
+        .arg(seq)
+        .arg(prod)
+        .arg(data)
+        .arg(valor)
+        .arg(valores);
+}
+
+// P1 counter product, PI internet product (both of an inventory group); operations 10 and 50 sales, 20 return,
+// 30 purchase.
+//   1  15/01/24 sale P1 counter 100 (op 10)       5  06/03/24 return PI counter 10
+//   2  05/03/24 sale P1 counter 200 (op 50)       6  06/03/24 return PI workshop 5
+//   3  05/03/24 sale PI counter 40                7  07/03/24 purchase P1, doc 3001: items 300 and 100, total 450
+//   4  05/03/24 sale PI workshop 60               8  01/02/25 sale P1 counter 1000
+QStringList FixtureCV()
+{
+    return {
+        "update EA set UGOUTROSRELATORIOS = 'N', UGRECUPERAPESQ = 'N'",
+        "insert into ACEC1201 (CODIGO, DESCRICAO, GRINVENTARIO) values ('001', 'GERAL', 'S')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS, GRUPO) values ('P1', 'PARAFUSO', '1', '001')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS, GRUPO, PRINTERNET) values ('PI', 'LOJA', '1', '001', 'S')",
+        "insert into AFVC0901 (COD_OP, TIPO_OP) values (10, '1')",
+        "insert into AFVC0901 (COD_OP, TIPO_OP) values (50, '2')",
+        "insert into AFVC0901 (COD_OP, TIPO_OP) values (20, 'D')",
+        "insert into AFVC0901 (COD_OP, TIPO_OP) values (30, '5')",
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Maria')",
+        ItemCV(1001, 1, 10, "P1", "2024-01-15", 100),
+        ItemCV(1002, 1, 50, "P1", "2024-03-05", 200),
+        ItemCV(1002, 2, 10, "PI", "2024-03-05", 40),
+        ItemCV(1002, 3, 10, "PI", "2024-03-05", 60, ", AOCODIGO", ", 3"),
+        ItemCV(2001, 1, 20, "PI", "2024-03-06", 10),
+        ItemCV(2001, 2, 20, "PI", "2024-03-06", 5, ", AOCODIGO", ", 4"),
+        ItemCV(3001, 1, 30, "P1", "2024-03-07", 300),
+        ItemCV(3001, 2, 30, "P1", "2024-03-07", 100),
+        ItemCV(1003, 1, 10, "P1", "2025-02-01", 1000),
+        "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, TOTAL_DOC) "
+        "values (3001, '1', '01', '00001', 30, '2024-03-07', 450)",
+    };
+}
+
+class ConfereCompraVenda : public teste::SessaoAcompanhamento {
+protected:
+    void SetUp() override { Abre(FixtureCV()); }
+    static FiltroCompraVenda Marco(bool internet)
+    {
+        FiltroCompraVenda f;
+        f.dataIni = "01/03/24";
+        f.dataFim = "31/03/24";
+        f.internet = internet;
+        return f;
+    }
+    std::unique_ptr<TqrFaturamentoRelatorioCompraVenda> Blocos(const FiltroCompraVenda& f)
+    {
+        auto r = std::make_unique<TqrFaturamentoRelatorioCompraVenda>();
+        r->GerarRelatorio(f);
+        r->QuickRepBeforePrint();
+        return r;
+    }
+};
+
+// Internet total on. Period internet: sales 40 + 60 less the workshop returns only (5) = 95; year: the same sales
+// less every internet return (10 + 5) = 85. Counter: period 200, year 100 + 200 = 300 (internet excluded). Period
+// gross purchase = the document's total counted once (450), year = its items (300 + 100 = 400).
+// Period gross sale = 0 + 0 + 200 + returns 15 + internet 95 = 310; net 310 − 15 = 295; 15 × 100 / 310 = 4,84;
+// purchase / sale 450 × 100 / 310 = 145,16. Year gross sale = 300 + 15 + 85 = 400; 400 × 100 / 400 = 100,00.
+TEST_F(ConfereCompraVenda, BlocosComInternetSeparada)
+{
+    auto r = Blocos(Marco(true));
+    const struct { const char* label; const char* valor; } casos[] = {
+        {"qrlaPIMesVal", "95,00"},          {"qrlaPIAnualVal", "85,00"},
+        {"qrlaMovPerProdBalcao", "200,00"}, {"qrlaMovAnProdBalcao", "300,00"},
+        {"qrlaMovPerProdOficina", "0,00"},  {"qrlaMovPerDevVenda", "15,00"},
+        {"qrlaMovPerCompBruta", "450,00"},  {"qrlaMovAnCompBruta", "400,00"},
+        {"qrlaMovPerVendaBruta", "310,00"}, {"qrlaMovPerVendaLiq", "295,00"},
+        {"qrlaPercPerDev", "4,84"},         {"qrlaPerCBxVB", "145,16"},
+        {"qrlaMovAnVendaBruta", "400,00"},  {"qrlaAnCBxVB", "100,00"},
+        {"qrlaMovPerCompLiq", "450,00"},    {"qrlaPercPerFreteCompra", "0,00"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(r->Texto(c.label), QString(c.valor)) << c.label;
+    // no internet purchase: its ratio keeps "0,00"
+    EXPECT_EQ(r->Texto("qrlaPerCLxVBInternet"), "0,00");
+}
+
+// "Exceto Op." 50 takes item 2 out of the daily line too: counter on 05/03, total off, 200 + 40 − 200 = 40.
+TEST_F(ConfereCompraVenda, ExcetoOperacaoNaLinhaDiaria)
+{
+    FiltroCompraVenda f = Marco(false);
+    f.operacao = "'50'";
+    f.excetoOperacao = true;
+    auto r = Blocos(f);
+    r->qrbnMovimentoBeforePrint(QDate(2024, 3, 5));
+    EXPECT_EQ(r->Texto("qrlaProdBalcao"), "40,00");
+    EXPECT_EQ(r->Texto("qrlaVendaBruta"), "100,00");   // + the workshop PI 60
+}
+
+// Amounts and percentages as printed.
+TEST(ConfereCompraVendaFormato, ValoresEPercentuais)
+{
+    EXPECT_EQ(ValorCompraVenda(1234567.891), "1.234.567,89");
+    EXPECT_EQ(PercentualCompraVenda(1, 3), "33,33");
+    EXPECT_EQ(PercentualCompraVenda(5, -10), "0,00");   // only a base above zero
 }
 
 } // namespace conferencia
