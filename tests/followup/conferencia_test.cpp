@@ -5,7 +5,16 @@
 #include "core/uSessao.h"
 #include "followup/uDmRelOut.h"
 #include "followup/uFaturamentoRelatorioCompraVenda.h"
+#include "followup/uCartaCorrecao.h"
+#include "followup/uCartaCorrecaoImp.h"
 #include "followup/uVendasConsig.h"
+#include "followup/uVendasImagemDetalhe.h"
+#include "sales/dmVendas.h"
+#include <QLocale>
+#include "followup/uVendasCotado.h"
+#include "followup/uVendasRelatorioPendencia.h"
+#include <QComboBox>
+#include <QLabel>
 #include "partners/dmParceiros.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBControls.h"
@@ -542,6 +551,344 @@ TEST(ConfereCompraVendaFormato, ValoresEPercentuais)
     EXPECT_EQ(ValorCompraVenda(1234567.891), "1.234.567,89");
     EXPECT_EQ(PercentualCompraVenda(1, 3), "33,33");
     EXPECT_EQ(PercentualCompraVenda(5, -10), "0,00");   // only a base above zero
+}
+
+
+// ---- the follow-up's report module
+
+// The five built-in templates of the module.
+TEST(ConfereRelatorios, ModelosEmbutidos)
+{
+    const QStringList nomes = TDmRelOut::NomesModelos();
+    for (const char* n : {"frCompraVenda", "frVendasOrcamento", "frxAcertoConsignacao", "FrxContagem", "frxContagemVinhos"})
+        EXPECT_TRUE(nomes.contains(n)) << n;
+}
+
+// ---- quoted-but-not-sold items
+
+// Quoted rows (kind "C") of sellers 00003 and 00004; one of kind "X" that never shows.
+class ConfereCotados : public teste::SessaoAcompanhamento {
+protected:
+    void SetUp() override
+    {
+        Abre({
+            "update EA set PVITEMCOTADO = 'N', UGRECUPERAPESQ = 'N'",
+            "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Maria')",
+            "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00012', 'Joao')",
+            "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00003', 'ANA VENDEDORA', 'V')",
+            "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00004', 'BIA VENDEDORA', 'V')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PORCA')",
+            Lx(1, "P1", "00000", 2, 10.005, "Preço", "00001", "00003", "2024-03-04"),
+            Lx(2, "P1", "00000", 3, 10.005, "", "00001", "00004", "2024-03-05"),
+            Lx(3, "P2", "00045", 5, 1.5, "Estoque", "00012", "00003", "2024-03-06"),
+            Lx(4, "P2", "00000", 7, 1, "Outro motivo", "00012", "00003", "2024-04-02"),
+            "insert into AVEC85LX (CODIGO, COD, NUMERO_PEDIDO, LXID, QUANTIDADE, VALOR, DATA_EMISSAO) values "
+            "('P1', 9, '00000', 'X', 50, 1, '2024-03-04')",
+        });
+    }
+    static QString Lx(int cod, const char* prod, const char* pedido, double qtd, double valor, const char* obs,
+                      const char* cliente, const char* vendedor, const char* data)
+    {
+        return QString("insert into AVEC85LX (CODIGO, COD, NUMERO_PEDIDO, LXID, QUANTIDADE, VALOR, TOTAL_UNIT, OBS, "
+                       "CLCODIGO, FOCODIGOVENDEDOR, DATA_EMISSAO, OPERADOR) values ('%1', %2, '%3', 'C', %4, %5, %6, "
+                       "'%7', '%8', '%9', '%10', 'CAIXA1')")
+            .arg(prod)
+            .arg(cod)
+            .arg(pedido)
+            .arg(qtd)
+            .arg(valor)
+            .arg(qtd * valor)
+            .arg(QString::fromUtf8(obs), cliente, vendedor, data);
+    }
+    void TearDown() override
+    {
+        if (fmVendasCotado) fmVendasCotado->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::SessaoAcompanhamento::TearDown();
+    }
+    TfmVendasCotado& Janela()
+    {
+        if (!fmVendasCotado) pacotes::ShowJanela("Out", "fmVendasCotado");
+        EXPECT_NE(fmVendasCotado, nullptr);
+        return *fmVendasCotado;
+    }
+    template <class T> T* C(const char* nome) { return Janela().findChild<T*>(nome); }
+    // Every seller, March 2024, the justification given.
+    void Prepara(const QString& justificativa)
+    {
+        auto* la = C<QLabel>("laVendedor");
+        ASSERT_NE(la, nullptr);
+        if (la->text().trimmed() != "Todos Vendedores") la->setText("Todos Vendedores");
+        C<QLineEdit>("edDtEntIni")->setText("01/03/24");
+        C<QLineEdit>("edDtEntFim")->setText("31/03/24");
+        C<QComboBox>("cbJustificativa")->setEditText(justificativa);
+        C<QComboBox>("cbJustificativa")->setCurrentText(justificativa);
+    }
+    QStringList Codigos()
+    {
+        QStringList r;
+        db::Query& q = Janela().quVendasCotado;
+        q.First();
+        while (!q.Eof()) {
+            r << q.FieldByName("COD").AsString();
+            q.Next();
+        }
+        return r;
+    }
+};
+
+// The justification filter: only justified, only not justified, a word, any other text typed, all.
+TEST_F(ConfereCotados, FiltroDeJustificativa)
+{
+    const struct { const char* justificativa; QStringList esperado; } casos[] = {
+        {"Apenas Justificado", {"1", "3"}},
+        {"Preço", {"1"}},
+    };
+    for (const auto& c : casos) {
+        Prepara(QString::fromUtf8(c.justificativa));
+        Janela().PesquisaProdutoCotados();
+        QStringList cods = Codigos();
+        cods.sort();
+        EXPECT_EQ(cods, c.esperado) << c.justificativa;
+    }
+    C<QLineEdit>("edDtEntFim")->setText("30/04/24");
+    C<QComboBox>("cbJustificativa")->setEditText("Outro motivo");
+    Janela().PesquisaProdutoCotados();
+    EXPECT_EQ(Codigos(), QStringList{"4"});
+}
+
+// The order range, and the operator typed (a LIKE comparison).
+TEST_F(ConfereCotados, FaixaDePedidoEOperador)
+{
+    Prepara("Todos");
+    C<QLineEdit>("edPedidoIni")->setText("00000");
+    C<QLineEdit>("edPedidoFim")->setText("00000");
+    Janela().PesquisaProdutoCotados();
+    QStringList cods = Codigos();
+    cods.sort();
+    EXPECT_EQ(cods, (QStringList{"1", "2"}));
+    C<QLineEdit>("edOperador")->setText("CAIXA%");
+    Janela().PesquisaProdutoCotados();
+    EXPECT_EQ(Codigos().size(), 2);
+    C<QLineEdit>("edOperador")->setText("OUTRO");
+    Janela().PesquisaProdutoCotados();
+    EXPECT_TRUE(Codigos().isEmpty());
+}
+
+// Grouped lost sales of P1 outside orders in March, every seller: 2 + 3 = 5 (kind "X" and April left out).
+TEST_F(ConfereCotados, VendasPerdidasAgrupadas)
+{
+    Prepara("Todos");
+    C<QLineEdit>("edPedidoIni")->setText("00000");
+    C<QLineEdit>("edPedidoFim")->setText("00000");
+    EXPECT_DOUBLE_EQ(Janela().AgruparVendasPerdidas("P1"), 5);
+    EXPECT_DOUBLE_EQ(Janela().AgruparVendasPerdidas("P2"), 0);
+}
+
+// ---- pending orders
+
+class ConferePendencias : public teste::SessaoAcompanhamento {
+protected:
+    void SetUp() override
+    {
+        Abre({
+            "update EA set PVPARCIALUNICO = 'N'",
+            "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Maria')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PORCA')",
+            Pedido("00001", "0", "00000"), Pedido("00002", "0", "00010"), Pedido("00003", "1", "00000"),
+            Item("00001", 1, "P1", 10, "I", 10, 4), Item("00001", 2, "P2", 2, "E", 0, 0),
+            Item("00002", 1, "P2", 6, "F", 0, 0), Item("00003", 1, "P1", 1, "F", 0, 0),
+        });
+    }
+    static QString Pedido(const char* n, const char* aux2, const char* op)
+    {
+        return QString("insert into AVEC8501 (NUMERO_PEDIDO, AUX2, OPERACAO, CODIGO_CLIENTE, VELOCAL, DATA_EMISSAO, "
+                       "VALOR_TOTAL) values ('%1', '%2', '%3', '00001', '01', '2024-03-05', 100)")
+            .arg(n, aux2, op);
+    }
+    static QString Item(const char* n, int cod, const char* p, double q, const char* entrega, double total, double qtdEntregue)
+    {
+        return QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITENTREGA, "
+                       "VEITENTREGATOTAL, VEITENTREGAQUANTIDADE) values ('%1', %2, '%3', %4, 1, %4, '%5', %6, %7)")
+            .arg(n)
+            .arg(cod)
+            .arg(p)
+            .arg(q)
+            .arg(entrega)
+            .arg(total)
+            .arg(qtdEntregue);
+    }
+    QStringList Pedidos(TqrVendasRelatorioPendenciaImpressao& r)
+    {
+        QStringList l;
+        r.quPedido.First();
+        while (!r.quPedido.Eof()) {
+            l << r.quPedido.FieldByName("NUMERO_PEDIDO").AsString().trimmed();
+            r.quPedido.Next();
+        }
+        return l;
+    }
+};
+
+// A product range picks the orders with a matching item, each listed once (order 00001 has P1 twice).
+TEST_F(ConferePendencias, FaixaDeProduto)
+{
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00001', 3, 'P1', 1)");
+    TqrVendasRelatorioPendenciaImpressao r;
+    FiltroPendencia f;
+    f.tipo = TipoPendencia::Saldos;
+    f.produtoIni = f.produtoFim = "P2";
+    r.GeraRelatorio(f);
+    EXPECT_EQ(Pedidos(r), (QStringList{"00001", "00002"}));
+    f.produtoIni = f.produtoFim = "P1";
+    TqrVendasRelatorioPendenciaImpressao r2;
+    r2.GeraRelatorio(f);
+    EXPECT_EQ(Pedidos(r2), QStringList{"00001"});
+}
+
+// Saldos per product without PVPARCIALUNICO: an item "I" counts as to deliver (Futura 10), an item "E" as
+// delivered (Entregue 2); with "S", the columns VEITENTREGATOTAL and VEITENTREGAQUANTIDADE (10 and 4).
+TEST_F(ConferePendencias, SaldosFuturaEEntregue)
+{
+    const QString sql = TqrVendasRelatorioPendenciaImpressao::SQLItens([] {
+        FiltroPendencia f;
+        f.tipo = TipoPendencia::Saldos;
+        return f;
+    }());
+    auto q = dm->CriarIbQuery();
+    q->SetSQLText(sql);
+    q->ParamByName("NUMERO_PEDIDO").SetAsString("00001");
+    q->Open();
+    QStringList l;
+    while (!q->Eof()) {
+        l << QString("%1 %2 %3").arg(q->FieldByName("CODIGO").AsString().trimmed())
+                 .arg(q->FieldByName("Futura").AsFloat())
+                 .arg(q->FieldByName("Entregue").AsFloat());
+        q->Next();
+    }
+    EXPECT_EQ(l, (QStringList{"P1 10 0", "P2 0 2"}));
+    q->Close();
+    Executa("update EA set PVPARCIALUNICO = 'S'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    FiltroPendencia f;
+    f.tipo = TipoPendencia::Saldos;
+    q->SetSQLText(TqrVendasRelatorioPendenciaImpressao::SQLItens(f));
+    q->ParamByName("NUMERO_PEDIDO").SetAsString("00001");
+    q->Open();
+    EXPECT_EQ(q->FieldByName("CODIGO").AsString().trimmed(), "P1");
+    EXPECT_EQ(q->FieldByName("Futura").AsFloat(), 10.0);
+    EXPECT_EQ(q->FieldByName("Entregue").AsFloat(), 4.0);
+}
+
+
+// ---- picture-sale detail
+
+class ConfereImagem : public teste::SessaoAcompanhamento {
+protected:
+    void SetUp() override
+    {
+        QStringList linhas{
+            "insert into ACEC1201 (CODIGO, DESCRICAO, FOTO) values ('G1', 'PORTAS', '/nao/existe/porta.png')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, GRUPO) values ('P1', 'PORTA', 'G1')",
+            "insert into AVEC8501 (NUMERO_PEDIDO, AUX2, VELOCAL) values ('00010', '0', '01')",
+            "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, GRCODIGO) values ('00010', 1, 'P1', 1, 'G1')",
+        };
+        // twelve measure rows: only ten fit the twenty labels
+        for (int k = 1; k <= 12; ++k)
+            linhas << QString("insert into AVEC85VEME (VEMECODIGO, VECODIGO, VEITCODIGO, PRCODIGO, NUMERO_PEDIDO, COD, "
+                              "VEMEMEDIDA1, VEMEMEDIDA2) values (%1, '00010', 1, 'P1', '00010', 1, %2, %3)")
+                          .arg(k)
+                          .arg(k * 10 + 1)
+                          .arg(k * 10 + 2);
+        Abre(linhas);
+        dmVendas()->CarregaPedidoVendaComItens("00010", "");
+    }
+    void TearDown() override
+    {
+        if (fmVendasImagemDetalhe) fmVendasImagemDetalhe->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::SessaoAcompanhamento::TearDown();
+    }
+    double Medida(int n)
+    {
+        auto* l = fmVendasImagemDetalhe->findChild<QLabel*>(QString("laMedida%1").arg(n));
+        EXPECT_NE(l, nullptr) << n;
+        return l ? QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(l->text().trimmed()) : -1;
+    }
+};
+
+// The k-th row's two measures in labels 2k−1 and 2k, the eleventh and twelfth rows nowhere; a later call
+// refreshes the open window.
+TEST_F(ConfereImagem, MedidasDoItemCorrente)
+{
+    MostrarVendaItemCorrente(true);
+    ASSERT_NE(fmVendasImagemDetalhe, nullptr);
+    EXPECT_DOUBLE_EQ(Medida(1), 11);
+    EXPECT_DOUBLE_EQ(Medida(2), 12);
+    EXPECT_DOUBLE_EQ(Medida(5), 31);
+    EXPECT_DOUBLE_EQ(Medida(20), 102);
+    EXPECT_EQ(fmVendasImagemDetalhe->findChild<QLabel*>("laMedida21"), nullptr);
+    // a measure changed and the window refreshed
+    Executa("update AVEC85VEME set VEMEMEDIDA1 = 99 where VEMECODIGO = 1");
+    MostrarVendaItemCorrente(false);
+    EXPECT_DOUBLE_EQ(Medida(1), 99);
+}
+
+// ---- correction letters
+
+class ConfereCarta : public teste::SessaoAcompanhamento {
+protected:
+    void SetUp() override
+    {
+        Abre({
+            "update EA set CCE = 'N', CLMOSTRALISTA = 'S'",
+            "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Maria')",
+            "insert into AUGC39CI (CICODIGO, CLCODIGO, CITIPO) values (5, '00001', 'N')",
+            "insert into AUGC39CI (CICODIGO, CLCODIGO, CITIPO) values (7, '00001', 'T')",
+        });
+        janela = new TfmCartaCorrecao();
+        janela->show();
+    }
+    void TearDown() override
+    {
+        if (fmCartaCorrecao) fmCartaCorrecao->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::SessaoAcompanhamento::TearDown();
+    }
+    TfmCartaCorrecao* janela = nullptr;
+};
+
+// A new letter: the highest number of the table plus one (the kind-"T" letter 7 counts), today, the branch, no box;
+// the codes in code order whatever order the boxes were ticked in.
+TEST_F(ConfereCarta, NovaCartaGravada)
+{
+    janela->bbNovoClick();
+    db::Query& q = janela->quCartaCorrecao;
+    EXPECT_EQ(q.FieldByName("CICODIGO").AsInteger(), 8);
+    EXPECT_EQ(q.FieldByName("CIDATA").AsDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(q.FieldByName("CIFILIAL").AsString(), "01");
+    for (int i = 0; i < 36; ++i) EXPECT_FALSE(janela->Caixa(i)->isChecked()) << i;
+    q.FieldByName("CLCODIGO").SetAsString("00001");
+    janela->Caixa(11)->setChecked(true);
+    janela->Caixa(0)->setChecked(true);
+    janela->Caixa(35)->setChecked(true);
+    ASSERT_TRUE(ui::Guard([&] {
+        q.Post();
+        dm->ConfirmaRetendo();
+    }));
+    EXPECT_EQ(Valor("select CICODIGOCORRECAO from AUGC39CI where CICODIGO = 8").toString(), "01;12;36;");
+}
+
+// The paper letter's date: day, two blanks, "de", the month in Portuguese whatever the process locale, the year.
+TEST(ConfereCartaData, DataPorExtenso)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(TqrCartaCorrecaoImp::DataPorExtenso(QDate(2024, 3, 5)), QString::fromUtf8("05  de março de 2024"));
+    QLocale::setDefault(antes);
 }
 
 } // namespace conferencia
