@@ -1,0 +1,121 @@
+// Checks of the auxiliary module written from what its routines answer and the rows they leave.
+#include "BancoOut.h"
+#include "auxiliary/uDataOut.h"
+#include "core/uContextoNS.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Guard.h"
+#include <QString>
+#include <QStringList>
+
+namespace conferencia {
+
+class ConfereNS : public BancoOut {
+protected:
+    // A row of P1 with a lot number, movement, status and quantity (no operation: the movement stays as written).
+    int Lote(const QString& numero, const QString& mov, const QString& status, double qtd, const QString& extra = {},
+             const QString& valores = {})
+    {
+        return NumeroSerie("NSNUMERO, PRCODIGO, NSMOVIMENTO, NSSTATUS, NSQUANTIDADE, LECODIGO" + extra,
+                           QString("'%1', 'P1', '%2', '%3', %4, '01'%5").arg(numero, mov, status).arg(qtd).arg(valores));
+    }
+    // The document line every new quNumSer row names: P1 on document 000123 series 1 of operation `operacao`,
+    // customer 00001, branch 01, item 1.
+    LinhaNS Linha(const QString& operacao)
+    {
+        LinhaNS l;
+        l.produto = "P1";
+        l.documento = "000123";
+        l.serie = "1";
+        l.operacao = operacao;
+        l.cliente = "00001";
+        l.filial = "01";
+        l.itemDocumento = 1;
+        TContextoNS& c = ContextoNS();
+        c = TContextoNS{};
+        c.PRCODIGO = "P1";
+        c.MEDOCUMENTO = "000123";
+        c.MESERIE = "1";
+        c.OFCODIGO = operacao;
+        c.CLCODIGO = "00001";
+        c.MELOCAL = "01";
+        c.MEITSEQUENCIA = 1;
+        return l;
+    }
+    void AbreLinha(const QString& operacao)
+    {
+        O().CarregaNumeroSerie(Linha(operacao));
+        ASSERT_TRUE(O().quNumSer.Active());
+    }
+    // Appends a row of quNumSer with the number and quantity and posts it; false when the post was refused.
+    bool Grava(const QString& numero, double qtd)
+    {
+        db::Query& q = O().quNumSer;
+        q.Append();
+        q.FieldByName("NSNUMERO").SetAsString(numero);
+        q.FieldByName("NSQUANTIDADE").SetAsFloat(qtd);
+        q.FieldByName("LECODIGO").SetAsString("01");
+        const bool ok = ui::Guard([&] { q.Post(); });
+        if (!ok && q.State() != db::DataSetState::dsBrowse) q.Cancel();
+        return ok;
+    }
+    void TearDown() override
+    {
+        ContextoNS() = TContextoNS{};
+        BancoOut::TearDown();
+    }
+};
+
+// Registering numbers: the status given is then recomputed from the location (01 holds available stock, 02 does
+// not).
+TEST_F(ConfereNS, RegistroRecalculaADisponibilidade)
+{
+    InserirRegistroNumerosSerieProduto("'A1', 'A2'", "P1", "I", "", "", "", "", "", "", "01", "Movimento de Entrada",
+                                       "000123", "00001", "00007", "1", "01");
+    EXPECT_EQ(Valor("select NSSTATUS from AUGC50NS where NSNUMERO = 'A1'").toString(), "D");
+    InserirRegistroNumerosSerieProduto("B1", "P1", "D", "", "", "", "", "", "", "02", "", "", "", "", "", "");
+    EXPECT_EQ(Valor("select NSSTATUS from AUGC50NS where NSNUMERO = 'B1'").toString(), "I");
+}
+
+// ---- the dataset of one document line
+
+// A new row takes the line's keys from the context, status "D"; an empty number is refused by its caption word.
+TEST_F(ConfereNS, LinhaNovaEValidacoes)
+{
+    AbreLinha("00007");
+    db::Query& q = O().quNumSer;
+    q.Append();
+    EXPECT_EQ(q.FieldByName("PRCODIGO").AsString(), "P1");
+    EXPECT_EQ(q.FieldByName("MEDOCUMENTO").AsString(), "000123");
+    EXPECT_EQ(q.FieldByName("OFCODIGO").AsString(), "00007");
+    EXPECT_EQ(q.FieldByName("MEITSEQUENCIA").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("NSSTATUS").AsString(), "D");
+    q.Cancel();
+    EXPECT_FALSE(Grava("  ", 1));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Número de Série inválido!"));
+    EXPECT_TRUE(Grava("N1", 1));
+    EXPECT_FALSE(Grava("N1", 1));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Número de Série já cadastrado!"));
+    // on another document line the same number is welcome
+    LinhaNS outra = Linha("00007");
+    outra.documento = "000124";
+    ContextoNS().MEDOCUMENTO = "000124";
+    O().CarregaNumeroSerie(outra);
+    // outside lot mode the balance rule still runs: N1 has 1 in stock from the first line
+    tela->AnswerQuestion("Sim", "Deseja continuar com a entrada desse lote?");
+    EXPECT_TRUE(Grava("N1", 1));
+    EXPECT_EQ(Valor("select count(*) from AUGC50NS where NSNUMERO = 'N1'").toInt(), 2);
+}
+
+// "L": one unit per row, the new row starts with 1.
+TEST_F(ConfereNS, LancamentoIndividual)
+{
+    Empresa("UGNSESPECIFICO = 'L'");
+    AbreLinha("00007");
+    O().quNumSer.Append();
+    EXPECT_DOUBLE_EQ(O().quNumSer.FieldByName("NSQUANTIDADE").AsFloat(), 1);
+    O().quNumSer.Cancel();
+    EXPECT_FALSE(Grava("U1", 2));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não é permitida mais de uma quantidade por NS/lote"));
+}
+
+} // namespace conferencia
