@@ -1,7 +1,12 @@
 // Checks of the auxiliary module written from what its routines answer and the rows they leave.
 #include "BancoOut.h"
 #include "auxiliary/uDataOut.h"
+#include "auxiliary/uDmOut.h"
+#include "auxwindows/uVendasImg.h"
 #include "core/uContextoNS.h"
+#include "core/uSessao.h"
+#include "quotations/dmOrcamento.h"
+#include <QApplication>
 #include "platform/db/Errors.h"
 #include "platform/ui/Guard.h"
 #include <QString>
@@ -116,6 +121,104 @@ TEST_F(ConfereNS, LancamentoIndividual)
     O().quNumSer.Cancel();
     EXPECT_FALSE(Grava("U1", 2));
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não é permitida mais de uma quantidade por NS/lote"));
+}
+
+// ---- the module, its catalogue and families
+
+// What AfterPost and AfterDelete of a dataset do, row by row of the family table.
+TEST(ConfereFamilias, TabelaDasFamilias)
+{
+    using P = PadraoFamilia;
+    const struct { const char* ds; P grava, exclui; } casos[] = {
+        {"quVeiculo", P::SoGancho, P::Regra},        {"quContainer", P::Regra, P::SoGancho},
+        {"quNumSer", P::SoConfirma, P::SoConfirma},  {"quOrcamento", P::Nenhum, P::SoGancho},
+        {"quVendasCotado", P::Regra, P::SoGancho},   {"quNCM", P::Regra, P::Regra},
+        {"quComissao", P::SoGancho, P::SoGancho},    {"quVerificaIt", P::Regra, P::SoGancho},
+        {"quOpUF", P::SoConfirma, P::SoConfirma},    {"QuOFPR", P::SoConfirma, P::SoConfirma},
+        {"quOpRegIt", P::SoGancho, P::SoGancho},
+        {"QuProdXCat", P::SoConfirma, P::SoConfirma}, {"quSMSAgenda", P::Regra, P::Regra},
+    };
+    for (const auto& c : casos) {
+        const FamiliaOut f = FamiliaDe(c.ds);
+        EXPECT_EQ(int(f.aposGravar), int(c.grava)) << c.ds;
+        EXPECT_EQ(int(f.aposExcluir), int(c.exclui)) << c.ds;
+    }
+}
+
+// Deleting a quotation header: its own audit row, then the developer hook "AFTERDELETE" (no commit of its own).
+TEST_F(ConfereNS, ExclusaoDoOrcamentoChamaOGancho)
+{
+    Executa("insert into AVEC85OR (NUMERO_PEDIDO, NUMERO_REVISAO, VELOCAL) values ('00077', 1, '01')");
+    dmOrcamento()->CarregaOrcamento("00077");
+    QueryOut* q = RetornaOutQuery("quOrcamento");
+    ASSERT_NE(q, nullptr);
+    ASSERT_FALSE(q->IsEmpty());
+    q->Delete();
+    int ganchos = 0;
+    for (const siblings::CallRecord& r : Chamadas("Mor3Cpr70", "DrvDevVerificarEvento"))
+        ganchos += r.args.value(0).toString() == "quOrcamento" && r.args.value(2).toString() == "AFTERDELETE";
+    EXPECT_EQ(ganchos, 1);
+    dm->IBTransaction1.Rollback();
+}
+
+// ---- the dispatcher
+
+// The names in the order they are compared, as the module lists them; 78 classes in the window test, 4 kept.
+TEST(ConfereDespachante, OrdemDosNomes)
+{
+    const QStringList esperado{
+        "fmVinculoEmail", "fmProdutoVendedor", "fmOperacaoRegra", "fmFormula", "fmComissao", "fmFornecedorInfo",
+        "fmFornecedorComissao", "fmOperacaoUF", "fmOperacaoProduto", "OperacaoXProdutoXFilial", "fmItemVerificacao",
+        "fmProdutoLote", "fmVendasFatura", "fmVendasImagem", "fmVendasCotado", "fmSMSAgenda", "fmProdutoMarkup",
+        "fmProdutoProjecao", "fmFaturamentoRelatorioCompraVenda", "fmProdutoNCM", "fmVeiculo", "fmPMC", "fmContainer",
+        "fmProdutoContagem", "fmClienteContatoVisita", "fmEmailAutomatico", "fmVendasConsignacao",
+        "fmProdutoRelatorioAnaliseLocal", "fmVendasRomaneioAjuste", "fmVeicPosicao", "fmVeicDimensao", "fmVeicMarca",
+        "fmVeicModelo", "fmVeicPneu", "fmVeicConserto", "fmProdutoEmbalagem", "fmCadIntervaloCep",
+        "fmCadValorServicos", "fmCadRomaneio", "fmPreReducaoZ", "fmExportaArquivos", "fmProdutoDescricoes",
+        "ProdutosCategorias", "fmCadBanners", "fmPrincipalLog", "fmOrcamento"};
+    QStringList nomes;
+    for (const JanelaOut& j : JanelasOut()) nomes << j.nome;
+    nomes.removeAll("Abre_CarregaGradeProduto");
+    nomes.removeAll("AutomatizacaoDeTeste");
+    EXPECT_EQ(nomes, esperado);
+    EXPECT_EQ(ClassesTesteOut().size(), 78u);
+    int mantidas = 0;
+    for (const ClasseTesteOut& c : ClassesTesteOut()) mantidas += c.mantida ? 1 : 0;
+    EXPECT_EQ(mantidas, 4);
+}
+
+// ---- the message agenda
+
+class ConfereAgenda : public BancoOut {
+protected:
+    LinhaAgenda Linha(const char* id, int tipo, const QString& titulo = {}, const QString& mensagem = {})
+    {
+        LinhaAgenda l;
+        l.codigo = 1;
+        l.id = id;
+        l.tipoMensagem = tipo;
+        l.titulo = titulo;
+        l.produto = "P1";
+        l.cliente = "00001";
+        l.nomeCliente = "Maria";
+        l.mensagem = mensagem;
+        return l;
+    }
+    QString Mensagem(const LinhaAgenda& l) { return O().RetornaMensagem(l, false, dm->Database1, dm->IBTransaction1); }
+};
+
+// A rule whose e-mail cannot go (no SMTP settings, and the user declines to set them) runs its negative statement
+// with the row's columns in place of <COLUMN>, in any letter case; a rule that does not exist does nothing.
+TEST_F(ConfereAgenda, RegraSemEnvioRodaONegativo)
+{
+    tela->AnswerQuestion(QString::fromUtf8("Não"), "Deseja configurar agora?");
+    Executa("insert into AUGC34MA (MACODIGO, MAID, MATEXTO, MAMENSAGEM, MASQLSELECAO, MASQLUPDATEPOS, "
+            "MASQLUPDATENEG) values (7, '@', 'Aviso', 'Ola <descricao>', 'SELECT CODIGO, DESCRICAO FROM ACEC1101 "
+            "WHERE CODIGO = ''P1''', 'UPDATE ACEC1101 SET PRINFORMACAO = ''ENVIADO'' WHERE CODIGO = ''<CODIGO>''', "
+            "'UPDATE ACEC1101 SET PRINFORMACAO = ''FALHOU <Descricao>'' WHERE CODIGO = ''<codigo>''')");
+    O().EnviaEmailDinamico("Teste", "ninguem@exemplo.invalido", 7, dm->Database1, dm->IBTransaction1, {}, {});
+    EXPECT_EQ(Valor("select PRINFORMACAO from ACEC1101 where CODIGO = 'P1'").toString(), "FALHOU Parafuso");
+    O().EnviaEmailDinamico("Teste", "ninguem@exemplo.invalido", 99, dm->Database1, dm->IBTransaction1, {}, {});
 }
 
 } // namespace conferencia
