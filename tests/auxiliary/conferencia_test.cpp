@@ -221,4 +221,21 @@ TEST_F(ConfereAgenda, RegraSemEnvioRodaONegativo)
     O().EnviaEmailDinamico("Teste", "ninguem@exemplo.invalido", 99, dm->Database1, dm->IBTransaction1, {}, {});
 }
 
+// ---- fiscal rules
+
+// A destination state typed in small letters is kept in capitals.
+TEST_F(ConfereNS, EstadoDaOperacaoEmMaiusculas)
+{
+    db::Query& uf = O().quOpUF;
+    uf.Tag = 1;
+    O().CarregaOperacaoUF(0, "P", "", "P1");
+    uf.Append();
+    uf.FieldByName("OFCODIGO").SetAsString("00007");
+    uf.FieldByName("OUUF").SetText("rj");   // as typed
+    uf.FieldByName("PRCODIGO").SetAsString("P1");
+    ASSERT_TRUE(ui::Guard([&] { uf.Post(); }));
+    uf.Tag = 0;
+    EXPECT_EQ(Valor("select OUUF from AFVC09OU").toString(), "RJ");
+}
+
 } // namespace conferencia
