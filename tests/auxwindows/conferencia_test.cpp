@@ -1,0 +1,77 @@
+// Checks of the auxiliary windows written from what the clerk sees and the rows they leave: the instalment view's
+// recalculations.
+#include "BancoJanelas.h"
+#include "auxwindows/uReceberMostraParcelamento.h"
+#include "finance/dmFinanceiro.h"
+#include "platform/ui/Guard.h"
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace conferencia {
+
+class ConfereParcelas : public BancoJanelas {
+protected:
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
+    }
+    // Receivable "000321" of 00001 with one instalment per value; the dataset positioned on instalment `linha`.
+    db::DataSet& Receber(const std::vector<double>& valores, int linha = 1)
+    {
+        int seq = 0;
+        for (double v : valores)
+            Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
+                            "VALOR_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO, SITUACAO_DOCUMENTO, TIPO_DOCUMENTO) "
+                            "values ('00001', '000321', %1, '01', %2, '2024-01-10', '2024-02-10', ' ', '2')")
+                        .arg(++seq)
+                        .arg(v, 0, 'f', 2));
+        dmFinanceiro()->CarregaParcelasReceber("00001", "000321", {});
+        db::DataSet& p = dmFinanceiro()->quReceber;
+        p.First();
+        p.MoveBy(linha - 1);
+        return p;
+    }
+    static std::vector<double> Valores(db::DataSet& p)
+    {
+        std::vector<double> v;
+        for (p.First(); !p.Eof(); p.Next()) v.push_back(p.FieldByName("VALOR_DOCUMENTO").AsFloat());
+        return v;
+    }
+};
+
+// The value column's title with the first fixed at 50,00 of 100,00 in four: 50 / 3 = 16,67 each, the −0,01 left
+// on the second: 50,00 16,66 16,67 16,67.
+TEST_F(ConfereParcelas, PrimeiraFixaOsCentavosNaSegunda)
+{
+    db::DataSet& p = Receber({50, 10, 20, 20});
+    const double total = TotalDocumentoParcelas(true, p);
+    EXPECT_DOUBLE_EQ(total, 100);
+    tela->AnswerQuestion("Sim", "fixando o valor da primeira parcela?");
+    ASSERT_TRUE(ui::Guard([&] { RecalcularParcelasComEntrada(p, total); }));
+    const std::vector<double> v = Valores(p);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[0], 50, 1e-9);
+    EXPECT_NEAR(v[1], 16.66, 1e-9);
+    EXPECT_NEAR(v[2], 16.67, 1e-9);
+    EXPECT_NEAR(v[3], 16.67, 1e-9);
+}
+
+// F5 on the first instalment (10,01 of 100,00 in four): 89,99 / 3 = 30,00 each, the −0,01 on the second:
+// 10,01 29,99 30,00 30,00.
+TEST_F(ConfereParcelas, RestantesDepoisDaAtual)
+{
+    db::DataSet& p = Receber({10.01, 40, 40, 9.99}, 1);
+    const double total = TotalDocumentoParcelas(true, p);
+    tela->AnswerQuestion("Sim", "recalcular o valor das parcelas restantes?");
+    ASSERT_TRUE(ui::Guard([&] { RecalcularParcelasRestantes(p, total); }));
+    const std::vector<double> v = Valores(p);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[0], 10.01, 1e-9);
+    EXPECT_NEAR(v[1], 29.99, 1e-9);
+    EXPECT_NEAR(v[2], 30, 1e-9);
+    EXPECT_NEAR(v[3], 30, 1e-9);
+}
+
+} // namespace conferencia
