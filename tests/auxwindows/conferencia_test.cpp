@@ -2,6 +2,7 @@
 // recalculations.
 #include "BancoJanelas.h"
 #include "auxwindows/uReceberMostraParcelamento.h"
+#include "auxwindows/uWSCorreios.h"
 #include "finance/dmFinanceiro.h"
 #include "platform/ui/Guard.h"
 #include <QString>
@@ -72,6 +73,21 @@ TEST_F(ConfereParcelas, RestantesDepoisDaAtual)
     EXPECT_NEAR(v[1], 29.99, 1e-9);
     EXPECT_NEAR(v[2], 30, 1e-9);
     EXPECT_NEAR(v[3], 30, 1e-9);
+}
+
+// ---- the postal price and deadline service
+
+// The service names of the codes, every code of the table.
+TEST(ConfereCorreios, ServicosDosCorreios)
+{
+    const struct { const char* codigo; const char* nome; } casos[] = {
+        {"40010", "SEDEX"},   {"40096", "SEDEX"},   {"40436", "SEDEX"},   {"40444", "SEDEX"},
+        {"40568", "SEDEX"},   {"40606", "SEDEX"},   {"40215", "SEDEX 10"}, {"41106", "PAC"},
+        {"41068", "PAC"},     {"81019", "E-SEDEX"}, {"81027", "E-SEDEX"}, {"81035", "E-SEDEX"},
+        {"81868", "E-SEDEX"}, {"81833", "E-SEDEX"}, {"81850", "E-SEDEX"}, {"40011", ""},
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(RetornaServico(c.codigo), QString(c.nome)) << c.codigo;
 }
 
 } // namespace conferencia
