@@ -1,6 +1,7 @@
 // Checks of the auxiliary windows written from what the clerk sees and the rows they leave: the instalment view's
 // recalculations.
 #include "BancoJanelas.h"
+#include "auxwindows/uEntradaImpParc.h"
 #include "auxwindows/uReceberMostraParcelamento.h"
 #include "auxwindows/uWSCorreios.h"
 #include "finance/dmFinanceiro.h"
@@ -88,6 +89,27 @@ TEST(ConfereCorreios, ServicosDosCorreios)
         {"", ""},
     };
     for (const auto& c : casos) EXPECT_EQ(RetornaServico(c.codigo), QString(c.nome)) << c.codigo;
+}
+
+// ---- the instalments print of an entry document
+
+// Three instalments of a payable: the header once, one line per instalment with its due date and value.
+TEST_F(ConfereParcelas, ParcelamentoDeContasAPagar)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00003', 'RECICLA LTDA', 'F')");
+    const char* vencimentos[] = {"2024-02-10", "2024-03-10", "2024-04-10"};
+    for (int i = 0; i < 3; ++i)
+        Executa(QString("insert into ACPC6001 (CODIGO_FORNECEDOR, NUMERO_DOCUMENTO, SEQUENCIA_DOCUMENTO, LOCAL, PGLOCAL, "
+                        "DATA_EMISSAO, DATA_VCTO, VALOR_DCTO, SITUACAO, TIPO_DCTO) values ('00003', '1000007', %1, "
+                        "'1', '01', '2024-01-10', '%2', %3, ' ', 'D')")
+                    .arg(i + 1)
+                    .arg(vencimentos[i])
+                    .arg(1000.5 + i));
+    dmFinanceiro()->CarregaParcelasPagar("00003", "1000007", {}, {});
+    const QString t = TextosDoVisualizador([] { ImprimeParcelamentoPagar(); }).join(" ");
+    EXPECT_EQ(t.count(QString::fromUtf8("Parcelamento de Contas à Pagar")), 1) << t.toStdString();
+    for (const char* s : {"10/02/2024", "10/03/2024", "10/04/2024", "1.000,50", "1.001,50", "1.002,50"})
+        EXPECT_TRUE(t.contains(s)) << s << "\n" << t.toStdString();
 }
 
 } // namespace conferencia
