@@ -1,6 +1,7 @@
 // The partner, group and discount curves of the product centre held against figures worked by hand: the classes
 // and their shares, the order by value or by quantity, the document direction of each curve, and the discount
-// ranking with its weighted total.
+// ranking with its weighted total; the inventory analysis replayed by hand; the manufacturer and seller-order
+// listings with their subtotals.
 #include "ModeloRelatorios.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -172,6 +173,207 @@ TEST_F(ConfCurvas, PercentualDeDesconto)
         {"TOTAL ", "575,00", "9,00", "32,50", "100,00", "0,00"},
     };
     EXPECT_EQ(Tabela(&P().jvmdHorizontal, {1, 2, 5, 8, 12}), esperado);
+}
+
+// ------------------------------------------------------------------ inventory analysis
+
+// Products X (inventory price 10 at the end of March, 12 at the end of April), Y (5 and 5) and Z (only 7 in
+// April). X: a count of 20 on 02/03 (series AC), an entry of 10 at 16 on 05/03, an exit of 5 on 10/04; the entry
+// operation does not recompute the average, so the costs before come from the row before.
+QStringList LinhasInventario()
+{
+    QStringList l = {
+        "update EA set UGGERAL = '2', PRSALVARPOSICAO = 'N'",
+        "insert into AFVC0901 (COD_OP, TIPO_OP, OFPERMITECALCCUSTOMEDIO) values (1, '2', 'N')",
+        "insert into AFVC0901 (COD_OP, TIPO_OP, OFPERMITECALCCUSTOMEDIO) values (5, '5', 'N')",
+        "insert into AFVC0901 (COD_OP, TIPO_OP, OFPERMITECALCCUSTOMEDIO) values (7, 'A', 'N')",
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO) values ('X', 'PARAFUSO')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO) values ('Y', 'PORCA')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO) values ('Z', 'ARRUELA')",
+        "insert into ACEC11BL (BLCODIGOPRODUTO, BLDATA, BLPRECOMEDIO, LECODIGO, BLLOCAL) values ('X', '2024-03-31', 10, '01', '01')",
+        "insert into ACEC11BL (BLCODIGOPRODUTO, BLDATA, BLPRECOMEDIO, LECODIGO, BLLOCAL) values ('X', '2024-04-30', 12, '01', '01')",
+        "insert into ACEC11BL (BLCODIGOPRODUTO, BLDATA, BLPRECOMEDIO, LECODIGO, BLLOCAL) values ('Y', '2024-03-31', 5, '01', '01')",
+        "insert into ACEC11BL (BLCODIGOPRODUTO, BLDATA, BLPRECOMEDIO, LECODIGO, BLLOCAL) values ('Y', '2024-04-30', 5, '01', '01')",
+        "insert into ACEC11BL (BLCODIGOPRODUTO, BLDATA, BLPRECOMEDIO, LECODIGO, BLLOCAL) values ('Z', '2024-04-30', 7, '01', '01')",
+    };
+    const struct { int doc; const char* serie; int op; const char* data; const char* hora; double qtd, medio, considerado; } m[] = {
+        {1, "AC", 7, "2024-03-02", "10:00:00", 20, 10, 10},
+        {2, "1", 5, "2024-03-05", "09:00:00", 10, 12, 16},
+        {3, "1", 1, "2024-04-10", "14:30:00", 5, 12, 0},
+    };
+    for (const auto& i : m) {
+        l << QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA) "
+                     "values (%1, '%2', '01', '00001', %3, '%4', 'S')").arg(i.doc).arg(i.serie).arg(i.op).arg(i.data);
+        l << QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, LECODIGO, CODIGOPRODUTO, "
+                     "DATA, HORAMOVIMENTO, QUNATIDADEPRODUTO, MEITCUSTOMEDIO, MEITCUSTOCONSIDERADO, MEITCMV) values (%1, "
+                     "'00001', %2, '%3', 1, '01', '01', 'X', '%4', '1899-12-30 %5', %6, %7, %8, 3)")
+                 .arg(i.doc).arg(i.op).arg(i.serie, i.data, i.hora).arg(i.qtd).arg(i.medio).arg(i.considerado);
+    }
+    return l;
+}
+
+class ConfInventario : public ConfCurvas {
+protected:
+    std::vector<QStringList> Analisa(const QString& produto = {})
+    {
+        Escolhe("Análise de Inventário");
+        W<ui::MaskEdit>("edCodProdutoDe")->SetText(produto);
+        W<ui::DateEdit>("deDataDe")->SetText("15/03/24");
+        W<ui::DateEdit>("deDataAte")->SetText("20/04/24");
+        W<QPushButton>("btPesquisar")->click();
+        return Tabela(&P().jvmdVertical, {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16});
+    }
+    static const QStringList* Produto(const std::vector<QStringList>& r, const QString& inicio)
+    {
+        for (const auto& l : r)
+            if (l.value(0).startsWith(inicio)) return &l;
+        return nullptr;
+    }
+};
+
+TEST_F(ConfInventario, ReplayDoProdutoQueMudouDePreco)
+{
+    Abre(LinhasInventario());
+    const auto r = Analisa();
+    ASSERT_FALSE(r.empty());
+    const QStringList* x = Produto(r, "X - PARAFUSO");
+    const QStringList* y = Produto(r, "Y - PORCA");
+    const QStringList* z = Produto(r, "Z - ARRUELA");
+    ASSERT_TRUE(x && y && z);
+    EXPECT_EQ(x->mid(3, 3), QStringList({"10,00", "12,00", "Diferença"}));
+    EXPECT_EQ(x->value(11), "1");
+    EXPECT_EQ(y->value(5), "Igual");
+    EXPECT_EQ(z->value(5), "Diferença") << "only in the final inventory: the previous price counts as 0";
+
+    // X's rows follow it: the heading, the count, the entry, the exit.
+    const size_t i = size_t(x - r.data());
+    ASSERT_GE(r.size(), i + 5);
+    EXPECT_EQ(r[i + 1], QStringList({"Filial - Série - Documento - Data - Local Est. - Tipo OP", "Estoque Anterior",
+                                     "Custo Considerado Anterior", "Custo Médio Anterior", "Quantidade Movimentada",
+                                     "Custo Considerado", "Estoque Posterior", "Custo Médio Posterior", "CMV", "Cálculo",
+                                     "CAB", ""}));
+    // the count sets the stock to 20, without a formula
+    const QStringList& contagem = r[i + 2];
+    EXPECT_EQ(contagem.value(0), "Entrada:01-AC-1(02/03/24 10:00)Local:01-(A)C. Méd.:N");
+    EXPECT_EQ(contagem.value(6), "20,00");
+    EXPECT_EQ(contagem.value(9), "");
+    EXPECT_EQ(contagem.mid(10, 2), QStringList({"AC", "E"}));
+    // the entry: (20 x 10 + 10 x 16) / (10 + 20) = 360 / 30 = 12; stock 30
+    EXPECT_EQ(r[i + 3], QStringList({"Entrada:01-1-2(05/03/24 09:00)Local:01-(5)C. Méd.:N", "20,00", "10,00", "10,00",
+                                     "10,00", "16,00", "30,00", "12,00", "3,00",
+                                     "12,00=((20,00*10,00)+(10,00*16,00))/(10,00+20,00)", "", "E"}));
+    // the exit: stock 30 - 5 = 25, the costs before are the entry's
+    EXPECT_EQ(r[i + 4], QStringList({"Saída:  01-1-3(10/04/24 14:30)Local:01", "30,00", "16,00", "12,00", "5,00", "0,00",
+                                     "25,00", "12,00", "3,00", "", "", "S"}));
+    // Y (equal prices) has no movements after it: the next row is another product or the end
+    const size_t j = size_t(y - r.data());
+    if (j + 1 < r.size()) {
+        EXPECT_EQ(r[j + 1].value(11), "1");
+    }
+}
+
+TEST_F(ConfInventario, SoOProdutoInformado)
+{
+    Abre(LinhasInventario());
+    const auto r = Analisa("Y");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(0), "Y - PORCA");
+}
+
+TEST_F(ConfInventario, SemInventarioAvisa)
+{
+    Abre({"update EA set UGGERAL = '2', PRSALVARPOSICAO = 'N'",
+          "insert into ACEC1101 (CODIGO, DESCRICAO) values ('X', 'PARAFUSO')"});
+    EXPECT_TRUE(Analisa().empty());
+    EXPECT_TRUE(ui.LastMessage().contains(
+        QString::fromUtf8("Não foi encontrado registro de inventário no início nem no final do período informado.")))
+        << ui.LastMessage().toStdString();
+}
+
+// ------------------------------------------------------------------ listings
+
+// Seller 00010: order 101 of P1 x 10 (4 invoiced by document 501) and order 103 of P2 x 5 (never invoiced);
+// seller 00011: order 102 of P1 x 2, no document. Sums of CARLOS: ordered 15, invoiced 4, pending 11, values 120, totals 1100.
+TEST_F(ConfCurvas, PedidosPorVendedorFaturadoEPendente)
+{
+    Abre({"update EA set UGGERAL = '2'",
+          "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ALFA COMERCIO')",
+          "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'BETA LTDA')",
+          "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00010', 'V', 'CARLOS')",
+          "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00011', 'V', 'DANIELA')",
+          "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_CUSTO) values ('P1', 'PARAFUSO', 60)",
+          "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_CUSTO) values ('P2', 'PORCA', 12)",
+          "insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, CODIGO_VENDEDOR, VELOCAL) values "
+          "('0000000101', '2024-03-04', '00001', '00010', '01')",
+          "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('0000000101', 1, 'P1', "
+          "10, 100, 1000)",
+          "insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, CODIGO_VENDEDOR, VELOCAL) values "
+          "('0000000103', '2024-03-06', '00001', '00010', '01')",
+          "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('0000000103', 1, 'P2', "
+          "5, 20, 100)",
+          "insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, CODIGO_VENDEDOR, VELOCAL) values "
+          "('0000000102', '2024-03-05', '00002', '00011', '01')",
+          "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('0000000102', 1, 'P1', "
+          "2, 100, 200)",
+          "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA, COD_PEDIDO) "
+          "values (501, '1', '01', '00001', 1, '2024-03-06', 'S', '0000000101')",
+          "insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+          "QUNATIDADEPRODUTO, VEITSEQUENCIA) values (501, '00001', 1, '1', 1, '01', 'P1', '2024-03-06', 4, 1)"});
+    Busca("Pedidos > Por Vendedor");
+    const std::vector<QStringList> esperado = {
+        {"VENDEDOR: 00010 - CARLOS", "", "", "", "", "", "", "", "", "", ""},
+        {"0000000101", "501", "P1 - PARAFUSO", "10,00", "4,00", "6,00", "", "100,00", "1.000,00", "ALFA COMERCIO", "04/03/24"},
+        {"0000000103", "", "P2 - PORCA", "5,00", "0,00", "5,00", "", "20,00", "100,00", "ALFA COMERCIO", "06/03/24"},
+        {"", "", "", "15,00", "4,00", "11,00", "", "120,00", "1.100,00", "", ""},
+        {"VENDEDOR: 00011 - DANIELA", "", "", "", "", "", "", "", "", "", ""},
+        {"0000000102", "", "P1 - PARAFUSO", "2,00", "0,00", "2,00", "", "100,00", "200,00", "BETA LTDA", "05/03/24"},
+        {"TOTAL", "", "", "2,00", "0,00", "2,00", "", "100,00", "200,00", "", ""},
+    };
+    EXPECT_EQ(Tabela(&P().jvmdHorizontal, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), esperado);
+    // the cost price only with "Com Preço de Custo"
+    Busca("Pedidos > Por Vendedor", {0});
+    const auto r = Tabela(&P().jvmdHorizontal, {6});
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(r[1].value(1), "60,00");
+    EXPECT_EQ(r[2].value(1), "12,00");
+}
+
+// Manufacturer A makes P1 and P3, B makes P2; one customer bought all three. The customer shows once under A and
+// again under B; A's subtotal 2 + 1 = 3 units, 10 + 30 = 40 of unit values, 20 + 30 = 50; the grand row 7, 45, 70.
+TEST_F(ConfCurvas, PorFabricanteParceiroUmaVezPorFabricante)
+{
+    Abre({"update EA set UGGERAL = '2'",
+          "insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '2')",
+          "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')",
+          "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('F01', 'F', 'FABRICA A')",
+          "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('F02', 'F', 'FABRICA B')",
+          "insert into ACEC1101 (CODIGO, DESCRICAO, FOFABRICANTE) values ('P1', 'PARAFUSO', 'F01')",
+          "insert into ACEC1101 (CODIGO, DESCRICAO, FOFABRICANTE) values ('P2', 'PORCA', 'F02')",
+          "insert into ACEC1101 (CODIGO, DESCRICAO, FOFABRICANTE) values ('P3', 'ARRUELA', 'F01')",
+          "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA) values "
+          "(1, '1', '01', '00001', 1, '2024-03-04', 'S')",
+          "insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+          "QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT) values (1, '00001', 1, '1', 1, '01', 'P1', "
+          "'2024-03-04', 2, 10, 20)",
+          "insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+          "QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT) values (1, '00001', 1, '1', 2, '01', 'P3', "
+          "'2024-03-04', 1, 30, 30)",
+          "insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+          "QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT) values (1, '00001', 1, '1', 3, '01', 'P2', "
+          "'2024-03-04', 4, 5, 20)"});
+    Busca("Faturamento > Por Fabricante");
+    const auto r = Tabela(&P().jvmdHorizontal, {1, 2, 3, 7, 8, 9});
+    ASSERT_EQ(r.size(), 8u);
+    EXPECT_EQ(r[0], QStringList({"", "", "", "", "", "", ""})) << "the empty first row";
+    EXPECT_EQ(r[1].mid(0, 4), QStringList({"FABRICA A", "00001", "CLIENTE UM", "04/03/2024"}));
+    EXPECT_EQ(r[2].mid(0, 3), QStringList({"FABRICA A", "", ""}));
+    EXPECT_EQ(r[3], QStringList({"TOTAL >>", "", "", "", "3,00", "40,00", "50,00"}));
+    EXPECT_EQ(r[4].mid(0, 3), QStringList({"FABRICA B", "00001", "CLIENTE UM"}));
+    EXPECT_EQ(r[4].mid(4), QStringList({"4,00", "5,00", "20,00"}));
+    EXPECT_EQ(r[5], QStringList({"TOTAL >>", "", "", "", "4,00", "5,00", "20,00"}));
+    EXPECT_EQ(r[6].value(0), "");
+    EXPECT_EQ(r[7], QStringList({"GERAL>>", "", "", "", "7,00", "45,00", "70,00"}));
 }
 
 } // namespace conferencia_curvas
