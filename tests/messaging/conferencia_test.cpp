@@ -8,10 +8,10 @@
 #include "messaging/Uexportaarquivos.h"
 #include "platform/ui/Edits.h"
 #include <QCheckBox>
-#include <QRadioButton>
 #include "platform/db/Errors.h"
 #include "shared/uConfigEmail.h"
 #include <QComboBox>
+#include <QRadioButton>
 
 namespace conferencia_mensagens {
 
