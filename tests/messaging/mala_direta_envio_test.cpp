@@ -280,4 +280,22 @@ TEST_F(EnvioMalaDireta, MemosGuardadosEntreAberturas)
     EXPECT_EQ(W<QLineEdit>("edCfgPapelCarta")->text(), "/papel/carta.html");
 }
 
+// Without "A/C Contato" there is no salutation; "MSG Fixa Cab." puts the fixed message first, the two joined by
+// a carriage return, after the (here empty) "Mensagem A/C" line; the row without an address is neither sent nor
+// recorded.
+TEST_F(EnvioMalaDireta, SemAtencaoAMensagemFixaNoCabecalho)
+{
+    Sink sink;
+    Prepara(sink.Porta());
+    W<QCheckBox>("ckContato")->setChecked(false);
+    W<QCheckBox>("ckMensagemFixaCabecalho")->setChecked(true);
+    W<QLineEdit>("edMsgAC")->clear();
+    Envia();
+    ASSERT_EQ(sink.Mensagens().size(), 2);
+    const QJsonObject ana = LeMensagem(sink.Mensagens()[0]);
+    EXPECT_EQ(ana["subject"].toString(), "Novidades");
+    EXPECT_EQ(Linhas(TextoDaParte(ana, "text/plain")), (QStringList{"", "Linha fixa", "", "Linha variável"}));
+    EXPECT_EQ(Historico(), (QStringList{"00001 S 1", "00002 S 2"}));
+}
+
 } // namespace
