@@ -473,6 +473,31 @@ TEST_F(ConfParceiros, BussCarItemLevaOAux2DoProduto)
     EXPECT_TRUE(l[1].endsWith(QString("PARAFUSO").leftJustified(40, ' ') + "007")) << l[1].toStdString();
 }
 
+// The label file of the one invoice item by purchase order: the header with the company's CNPJ digits and one
+// document; the document has no IPI, so record "010" carries "3" in field 11 and its total 3,40 in field 25
+// (from position 215, 13 digits), and "1" in field 12 for its ICMS; the item record with the code typed at the
+// customer (field 5) and "UNIDADE" for the unit UN (field 23, at 263); the closing record counts four lines.
+TEST_F(ConfParceiros, EtiquetasMarcopoloRegistrosDoDocumento)
+{
+    AbreNota();
+    ui.AnswerQuestion("O.C.").AnswerText("MP-777").AnswerNumber(4321);
+    ui.CancelUnscripted = true;
+    const QString arquivo = GerarArquivoCliente(fatura->quRelFat, true, Pasta());
+    ASSERT_FALSE(arquivo.isEmpty()) << ui.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(QFileInfo(arquivo).fileName(), "MP1230007001.txt");
+    const QStringList l = LinhasDoArquivo(arquivo);
+    ASSERT_EQ(l.size(), 4) << l.join("\n").toStdString();
+    EXPECT_TRUE(l[0].endsWith("0" "12345678000190" "0001")) << l[0].toStdString();
+    EXPECT_TRUE(l[1].startsWith("010" "88611835000129" "0007001" "1 " "12032024")) << l[1].toStdString();
+    EXPECT_EQ(l[1].mid(75, 2), "31");
+    EXPECT_EQ(l[1].mid(215, 13), "0000000000340");
+    EXPECT_TRUE(l[2].startsWith("02" "0007001" "1 " "001" "MP-777   " + QString(15, ' ') + QString("PARAFUSO").leftJustified(80)))
+        << l[2].toStdString();
+    EXPECT_EQ(l[2].mid(228, 7), "0004321");
+    EXPECT_EQ(l[2].mid(263, 10), "UNIDADE   ");
+    EXPECT_EQ(l[3], "040004");
+}
+
 TEST_F(ConfParceiros, VisualizarNotaMarcopoloSemDocumentosPara)
 {
     AbreNota();
