@@ -175,6 +175,75 @@ TEST_F(ConfCurvas, PercentualDeDesconto)
     EXPECT_EQ(Tabela(&P().jvmdHorizontal, {1, 2, 5, 8, 12}), esperado);
 }
 
+// ------------------------------------------------------------------ economic groups
+
+// Group 7 holds customers 1 and 2 (6 + 4 units), customer 3 (6) and customer 4 (1) have no group, group 8 holds
+// customer 5 (3). By quantity, T = 20, LA = 16, LB = 3, LC = 1: 0,5 and 10,3 <= 16 -> A (SA 16); 16,15 > 16,
+// 0,15 <= 3 -> B (SB 3); 16,05 > 16, 3,05 > 3, 0,05 <= 1 -> C. Shares of the class: 10/16 = 62,5 %, 6/16 = 37,5 %.
+TEST_F(ConfCurvas, GrupoEconomicoPelaQuantidade)
+{
+    QStringList l = Linhas({{1, "00001", "S", 1, 4, "P1", 6, 10, 10, 100}, {2, "00002", "S", 1, 5, "P1", 4, 25, 25, 100},
+                            {3, "00003", "S", 1, 6, "P2", 6, 50, 50, 500}, {4, "00005", "S", 1, 7, "P2", 3, 10, 10, 50},
+                            {5, "00004", "S", 1, 8, "P3", 1, 10, 10, 10}});
+    l << "insert into AUGC03CLLC (CLLCCODIGO, CLLCNOME) values (7, 'GRUPO SETE')"
+      << "insert into AUGC03CLLC (CLLCCODIGO, CLLCNOME) values (8, 'GRUPO OITO')"
+      << "update AUGC0301 set CLLCCODIGO = 7 where CODIGO_CLIENTE in ('00001', '00002')"
+      << "update AUGC0301 set CLLCCODIGO = 8 where CODIGO_CLIENTE = '00005'";
+    Abre(l);
+    Busca("Curva ABC > Grupo Econômico", {1});
+    std::vector<QStringList> r;
+    db::MemTable& t = P().mtCurvaAbcGrpEco;
+    for (t.First(); !t.Eof(); t.Next())
+        r.push_back({t.FieldByName("REG_TIPO").AsString(), t.FieldByName("CODIGO_NOME").AsString(),
+                     t.FieldByName("VLR_MVTO").DisplayText(), t.FieldByName("QDTE").DisplayText(),
+                     t.FieldByName("PERC").DisplayText(), t.FieldByName("PERC_TOTAL").DisplayText()});
+    const std::vector<QStringList> esperado = {
+        {"0", "CURVA A", "", "", "", ""},
+        {"1", "GRUPO SETE", "200,00", "10,00", "62,50", "50,00"},
+        {"1", "CLIENTE TRES", "500,00", "6,00", "37,50", "30,00"},
+        {"3", "TOTAL", "700,00", "16,00", "100,00", "80,00"},
+        {"0", "CURVA B", "", "", "", ""},
+        {"1", "GRUPO OITO", "50,00", "3,00", "100,00", "15,00"},
+        {"3", "TOTAL", "50,00", "3,00", "100,00", "15,00"},
+        {"0", "CURVA C", "", "", "", ""},
+        {"1", "CLIENTE QUATRO", "10,00", "1,00", "100,00", "5,00"},
+        {"3", "TOTAL", "10,00", "1,00", "100,00", "5,00"},
+        {"", "TOTAL CURVAS ", "760,00", "20,00", "100,00", "100,00"},
+    };
+    EXPECT_EQ(r, esperado);
+}
+
+// No sale in the period: the builder still runs and ends with the grand row, all zeros.
+TEST_F(ConfCurvas, GrupoEconomicoSemVendas)
+{
+    Abre(Linhas({}));
+    Busca("Curva ABC > Grupo Econômico");
+    db::MemTable& t = P().mtCurvaAbcGrpEco;
+    ASSERT_TRUE(t.Active());
+    ASSERT_FALSE(t.IsEmpty());
+    t.Last();
+    EXPECT_EQ(t.FieldByName("CODIGO_NOME").AsString(), "TOTAL CURVAS ");
+    EXPECT_EQ(t.FieldByName("VLR_MVTO").DisplayText(), "0,00");
+    EXPECT_EQ(t.FieldByName("PERC").DisplayText(), "0,00");
+}
+
+// "Valor com Desconto Rateado" takes the shared discount off the values and the value shares, not the
+// quantities: customer 1 sold 100 less 20 = 80 in 2 units, customer 2 sold 50 in 3; T = 130, 5 units.
+// %Vlr. 80/130 = 61,54 and 50/130 = 38,46; %Qtde 2/5 = 40 and 3/5 = 60.
+TEST_F(ConfCurvas, TresNiveisComDescontoRateado)
+{
+    QStringList l = Linhas({{1, "00001", "S", 1, 4, "P1", 2, 50, 50, 100}, {2, "00002", "S", 1, 5, "P2", 3, 50, 50, 50}});
+    l << "update ACEM14IT set MEITDESCONTORATEADO = 20 where DOCUMENTO = 1";
+    Abre(l);
+    Busca("Curva ABC > Em 3 Níveis", {2});
+    const auto r = Tabela(P().Grade()->DataSet(), {1, 2, 3, 4});
+    ASSERT_GE(r.size(), 8u);
+    EXPECT_EQ(r[0], QStringList({"Total Geral:", "130,00", "5,00", "", ""}));
+    EXPECT_EQ(r[4], QStringList({">>>00001 - CLIENTE UM", "80,00", "2,00", "61,54", "40,00"}));
+    EXPECT_EQ(r[5], QStringList({"PRODUTO P1", "80,00", "2,00", "", ""}));
+    EXPECT_EQ(r[6], QStringList({">>>00002 - CLIENTE DOIS", "50,00", "3,00", "38,46", "60,00"}));
+}
+
 // ------------------------------------------------------------------ inventory analysis
 
 // Products X (inventory price 10 at the end of March, 12 at the end of April), Y (5 and 5) and Z (only 7 in
