@@ -1,8 +1,10 @@
 // The product report centre held against what a user sees: the root and the folders that are no report, each
-// report's description, the options of the daily billing and of "Por Origem", and the grid's columns of every
-// report under its options.
+// report's description, the options of the daily billing and of "Por Origem", the grid's columns of every
+// report under its options, the filter record's captions and the filters each report enables.
 #include "ModeloRelatorios.h"
 #include "core/uSessao.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemTable.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/StatusPanels.h"
@@ -184,5 +186,72 @@ INSTANTIATE_TEST_SUITE_P(Casos, ConfColunasProdutos, ::testing::Values(
     CasoColuna{"Curva ABC > Grupo Econômico", 0, {}, "", 0, false, 0},
     CasoColuna{"Relatório de Metas", 6, {}, "Total Devoluções", 110, true, 'L'}),
     [](const auto& i) { return std::to_string(i.index); });
+
+} // namespace conferencia_produtos
+
+namespace conferencia_produtos {
+
+// ------------------------------------------------------------------ the filter record and the panel
+
+// The captions of the filter record for what the panel holds; each case starts from blank filters.
+struct CasoFiltro { const char* nome; std::vector<std::pair<const char*, const char*>> textos; const char* campo; const char* esperado; };
+class ConfFiltros : public teste::SessaoCentroProdutos, public ::testing::WithParamInterface<CasoFiltro> {};
+
+TEST_P(ConfFiltros, RegistroDosFiltros)
+{
+    const CasoFiltro& c = GetParam();
+    Abre({"update EA set UGGERAL = '2'"});
+    Escolhe("Curva ABC > Por Item");
+    for (const char* e : {"edCodProdutoDe", "edCodProdutoAte", "edCodClienteDe", "edCodClienteAte", "edTipoOperacao",
+                          "edSerie", "edFilial", "edGrupoIni", "edGrupoFin", "edFornIni", "edFornFin", "edVenIni",
+                          "edVenFim", "EdComprador", "EdColecao", "edCidadeIni", "edCidadeFin", "edRamoIni", "edRamoFin"})
+        Texto(e, "");
+    W<ui::DateEdit>("deDataDe")->SetText("");
+    W<ui::DateEdit>("deDataAte")->SetText("");
+    for (const auto& [edit, texto] : c.textos) {
+        if (auto* d = W<ui::DateEdit>(edit)) d->SetText(texto);
+        else Texto(edit, QString::fromUtf8(texto));
+    }
+    P().MontaFiltros();
+    ASSERT_EQ(P().jvmdFiltros.RecordCount(), 1);
+    EXPECT_EQ(P().jvmdFiltros.FieldByName(c.campo).AsString(), QString::fromUtf8(c.esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ConfFiltros, ::testing::Values(
+    CasoFiltro{"periodo", {{"deDataDe", "01/03/24"}, {"deDataAte", "31/03/24"}}, "DATA", "Data de 01/03/24 Até 31/03/24"},
+    CasoFiltro{"faixa_de_clientes", {{"edCodClienteDe", "00001"}, {"edCodClienteAte", "00009"}}, "CLIENTE",
+               "Código do Cliente de 00001 Até 00009"},
+    CasoFiltro{"faixa_de_vendedores", {{"edVenIni", "001"}, {"edVenFim", "005"}}, "VENDEDOR", "Código do Vendedor de 001 Até 005"},
+    CasoFiltro{"um_ramo", {{"edRamoIni", "03"}, {"edRamoFin", "03"}}, "RAMO", "Código do Ramo: 03"},
+    CasoFiltro{"tipos", {{"edTipoOperacao", "'1', '2'"}}, "TIPO_OP", "Tipo de Operação: '1', '2'"},
+    CasoFiltro{"comprador", {{"EdComprador", "JOAO"}}, "COMPRADOR", "Comprador: JOAO"},
+    // cut to the field's 20 characters
+    CasoFiltro{"colecao_cortada", {{"EdColecao", "PRIMAVERA2024"}}, "COLECAO", "Coleção: PRIMAVERA20"},
+    CasoFiltro{"grupo", {{"edGrupoIni", "001"}, {"edGrupoFin", "004"}}, "GRUPO", "Código do Grupo de 001 Até 004"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// The enabling table for three reports, control by control.
+TEST_F(ConfProdutos, FiltrosHabilitadosPorRelatorio)
+{
+    Abre({"update EA set UGGERAL = '2'"});
+    const struct { const char* relatorio; std::vector<std::pair<const char*, bool>> controles; } casos[] = {
+        {"Pedidos > Por Vendedor", {{"deDataDe", true}, {"edCodClienteDe", true}, {"edCodProdutoDe", true}, {"edFilial", true},
+                                    {"edTipoOperacao", false}, {"edSerie", false}, {"btAddSerie", false}, {"edGrupoIni", false},
+                                    {"edFornIni", false}, {"bbPesqCidade", false}, {"edRamoIni", false}}},
+        {"Por Origem", {{"deDataDe", false}, {"edCodClienteDe", false}, {"edCodProdutoDe", true}, {"edFilial", false},
+                        {"edGrupoIni", true}, {"edFornIni", true}, {"edVenIni", false}, {"cbOrigem", true},
+                        {"ckMostrarCancelados", false}, {"ckOcultaColecaoFechada", false}}},
+        {"Análise de Inventário", {{"deDataDe", true}, {"edCodProdutoDe", true}, {"edFilial", true}, {"edSerie", false},
+                                   {"edGrupoIni", false}, {"edLocalEstoque", true}, {"edRamoIni", false}}},
+    };
+    for (const auto& c : casos) {
+        Escolhe(QString::fromUtf8(c.relatorio));
+        for (const auto& [nome, ligado] : c.controles) {
+            QWidget* w = P().findChild<QWidget*>(nome);
+            ASSERT_TRUE(w) << nome;
+            EXPECT_EQ(w->isEnabled(), ligado) << c.relatorio << ": " << nome;
+        }
+    }
+}
 
 } // namespace conferencia_produtos
