@@ -9,6 +9,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/StatusPanels.h"
 #include "reportcentres/uProdutoRelatorios.h"
+#include "reportcentres/uProdutoRelatoriosHorizontal.h"
 #include "shared/uGlobal.h"
 #include <QGroupBox>
 #include <QListWidget>
@@ -251,6 +252,48 @@ TEST_F(ConfProdutos, FiltrosHabilitadosPorRelatorio)
             ASSERT_TRUE(w) << nome;
             EXPECT_EQ(w->isEnabled(), ligado) << c.relatorio << ": " << nome;
         }
+    }
+}
+
+} // namespace conferencia_produtos
+
+
+namespace conferencia_produtos {
+
+// The landscape print of the average-cost log: the description title 30 wide to the left, columns 1 to 9 at
+// their fixed places (left, width, alignment, in pixels), the data texts under their titles, 10 to 12 hidden.
+TEST_F(ConfProdutos, ImpressaoDoLogDeCustoMedio)
+{
+    Abre({"update EA set UGGERAL = '2'"});
+    Escolhe("Alterações de Custo Médio (Log)");
+    TfmProdutoRelatoriosHorizontal f;
+    f.Ligar(P().Grade());
+    f.sTitulo = QString::fromUtf8("Alterações de Custo Médio (Log)");
+    f.Preparar();
+    const auto px = [](double mm) { return mm * 96 / 25.4; };
+    report::ReportObject* d = f.relatorio->FindObject("rllaDescricao");
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->Visible);
+    EXPECT_NEAR(px(d->Width), 30, 0.01);
+    EXPECT_EQ(d->Alignment, report::HAlign::Left);
+    const struct { int esquerda, largura; report::HAlign alinhamento; } colunas[] = {
+        {70, 30, report::HAlign::Left},    {140, 20, report::HAlign::Left},   {200, 30, report::HAlign::Left},
+        {280, 220, report::HAlign::Left},  {500, 70, report::HAlign::Right},  {600, 110, report::HAlign::Right},
+        {720, 110, report::HAlign::Right}, {850, 70, report::HAlign::Right},  {950, 70, report::HAlign::Right},
+    };
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        for (const QString& nome : {QString("rllaCOLUNA%1").arg(n), QString("rldbCOLUNA%1").arg(n)}) {
+            report::ReportObject* o = f.relatorio->FindObject(nome);
+            ASSERT_TRUE(o) << nome.toStdString();
+            EXPECT_NEAR(px(o->Left), colunas[n - 1].esquerda, 0.01) << nome.toStdString();
+            EXPECT_NEAR(px(o->Width), colunas[n - 1].largura, 0.01) << nome.toStdString();
+            EXPECT_EQ(o->Alignment, colunas[n - 1].alinhamento) << nome.toStdString();
+        }
+    }
+    for (int n = 10; n <= 12; ++n) {
+        EXPECT_FALSE(f.relatorio->FindObject(QString("rllaCOLUNA%1").arg(n))->Visible) << n;
+        EXPECT_FALSE(f.relatorio->FindObject(QString("rldbCOLUNA%1").arg(n))->Visible) << n;
     }
 }
 
