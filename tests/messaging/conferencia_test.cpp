@@ -1,9 +1,10 @@
 // The mail account file and its settings window held against what a user sees: the seven lines an account
 // needs to send, as the settings list them, and a TLS caption the list does not have; the document files of the
 // fiscal-books export by model, series and freight, its partner records by width and its product and item
-// records.
+// records; the letter-paper editor's one window.
 #include "BancoMensagens.h"
 #include "core/uSessao.h"
+#include "messaging/Uemaileditorhtml.h"
 #include "messaging/Uemailsmtp.h"
 #include "messaging/Uexportaarquivos.h"
 #include "platform/ui/Edits.h"
@@ -12,6 +13,7 @@
 #include "shared/uConfigEmail.h"
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTextEdit>
 
 namespace conferencia_mensagens {
 
@@ -236,6 +238,28 @@ TEST_F(ConfExportacao, ParceirosProdutosEItens)
             EXPECT_EQ(c.value(2), "\"98.765.432/0001-10\"");
         }
     }
+}
+
+} // namespace conferencia_mensagens
+
+
+namespace conferencia_mensagens {
+
+// An empty path opens the editor on nothing; closing it releases the one window, and the next call makes a new.
+TEST_F(BancoMensagens, ConferenciaEditorDePapelDeCartaFechaELibera)
+{
+    SelecionaEmailEditorHTML("");
+    ASSERT_NE(fmEmailEditorHTML, nullptr);
+    EXPECT_TRUE(fmEmailEditorHTML->isVisible());
+    EXPECT_EQ(fmEmailEditorHTML->Editor()->toPlainText(), "");
+    fmEmailEditorHTML->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmEmailEditorHTML, nullptr);
+    GravaArquivo("papel.html", "<p>#NOME#</p>");
+    SelecionaEmailEditorHTML(Pasta() + "papel.html");
+    ASSERT_NE(fmEmailEditorHTML, nullptr);
+    EXPECT_EQ(fmEmailEditorHTML->Editor()->toPlainText(), "#NOME#");
+    delete fmEmailEditorHTML;
 }
 
 } // namespace conferencia_mensagens
