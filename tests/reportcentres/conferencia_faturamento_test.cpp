@@ -1,12 +1,14 @@
 // The daily billing with receivables held against a hand computation: the financial cost of each instalment at
 // the company's daily rate, the document totals on every row, the cost spread over the items by sale value, and
-// the listing's document and seller total lines.
+// the listing's document and seller total lines; month by month over fourteen months.
 #include "ModeloRelatorios.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/Edits.h"
 #include <QPushButton>
+#include <map>
+#include <tuple>
 
 namespace conferencia_faturamento {
 
@@ -132,6 +134,67 @@ TEST_F(ConfDiario, LinhasDeTotalDaListagem)
     EXPECT_TRUE(tem(vendedor)) << linhas.join("\n").toStdString();
     EXPECT_TRUE(tem("VENDEDOR: CARLOS"));
     EXPECT_TRUE(tem("CLIENTE: CLIENTE UM"));
+}
+
+// ------------------------------------------------------------------ month by month and goals
+
+// Items of exit documents on the days given: product, day, quantity, total.
+QStringList Movimento(const std::vector<std::tuple<const char*, const char*, double, double>>& itens)
+{
+    QStringList l = {
+        "update EA set UGGERAL = '2'",
+        "insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '2')",
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PRODUTO P1')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PRODUTO P2')",
+    };
+    int n = 0;
+    for (const auto& [produto, dia, qtd, total] : itens) {
+        ++n;
+        l << QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA) "
+                     "values (%1, '1', '01', '00001', 1, '%2', 'S')").arg(n).arg(dia);
+        l << QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+                     "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (%1, '00001', 1, '1', 1, '01', '%2', '%3', %4, %5)")
+                 .arg(n).arg(produto, dia).arg(qtd).arg(total);
+    }
+    return l;
+}
+
+// 01/01/2023 to 29/02/2024: 424 days / 30,4375 = 13,9, so 13 + 1 = 14 months. P1 sold 2 in January 2023, 3 in
+// January 2024 and 7 in February 2024 (values 20, 30, 70): January 5 / 50,00, February 7 / 70,00, total 12 / 120,00,
+// over 14 months 0,86 -> "1" and 8,57, over 12 "1,0" and 10,00. P2 sold 5 in June (50,00): 5/14 -> "0", 3,57,
+// 5/12 -> "0,4", 4,17. The grand rows: 17 / 170,00, 1,21 -> "1", 12,14, "1,4", 14,17.
+TEST_F(ConfDiario, MesAMesEmQuatorzeMeses)
+{
+    Abre(Movimento({{"P1", "2023-01-10", 2, 20}, {"P1", "2024-01-15", 3, 30}, {"P1", "2024-02-20", 7, 70},
+                    {"P2", "2023-06-05", 5, 50}}));
+    Escolhe("Faturamento > Mês a Mês");
+    W<ui::DateEdit>("deDataDe")->SetText("01/01/23");
+    W<ui::DateEdit>("deDataAte")->SetText("29/02/24");
+    W<QPushButton>("btPesquisar")->click();
+    const auto meses = [](std::map<int, const char*> m, const char* zero) {
+        QStringList l;
+        for (int i = 1; i <= 12; ++i) l << (m.count(i) ? m[i] : zero);
+        return l;
+    };
+    const std::vector<QStringList> esperado = {
+        QStringList{"P1 PRODUTO P1"} + meses({{1, "5"}, {2, "7"}}, "0") + QStringList{"12", "1", "1,0"},
+        QStringList{"Valor:"} + meses({{1, "50,00"}, {2, "70,00"}}, "0,00") + QStringList{"120,00", "8,57", "10,00"},
+        QStringList{""} + QStringList(15, ""),
+        QStringList{"P2 PRODUTO P2"} + meses({{6, "5"}}, "0") + QStringList{"5", "0", "0,4"},
+        QStringList{"Valor:"} + meses({{6, "50,00"}}, "0,00") + QStringList{"50,00", "3,57", "4,17"},
+        QStringList{""} + QStringList(15, ""),
+        QStringList{"TOTALIZADOR GERAL"} + meses({{1, "5"}, {2, "7"}, {6, "5"}}, "0") + QStringList{"17", "1", "1,4"},
+        QStringList{"Valor:"} + meses({{1, "50,00"}, {2, "70,00"}, {6, "50,00"}}, "0,00") + QStringList{"170,00", "12,14", "14,17"},
+    };
+    std::vector<QStringList> r;
+    db::MemTable& t = P().jvmdHorizontal;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList l;
+        for (int i = 0; i <= 15; ++i) l << t.Fields(i).AsString().trimmed();
+        r.push_back(l);
+    }
+    EXPECT_EQ(r, esperado);
 }
 
 } // namespace conferencia_faturamento
