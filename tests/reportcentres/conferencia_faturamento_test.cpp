@@ -1,6 +1,7 @@
 // The daily billing with receivables held against a hand computation: the financial cost of each instalment at
 // the company's daily rate, the document totals on every row, the cost spread over the items by sale value, and
-// the listing's document and seller total lines; month by month over fourteen months.
+// the listing's document and seller total lines; month by month over fourteen months; consumption by code with
+// the stock before the period.
 #include "ModeloRelatorios.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -195,6 +196,52 @@ TEST_F(ConfDiario, MesAMesEmQuatorzeMeses)
         r.push_back(l);
     }
     EXPECT_EQ(r, esperado);
+}
+
+// P1: a count of 30 on 01/02 (series AC, the general count, without a stock location), an entry of 5 on 10/02 and an exit of 3 on 20/02 leave 32 at the end
+// of February. In March an entry of 10 at 8,00 and exits of 4 and 6 at 15,00: entries 10, exits 10, balance
+// 32 + 10 - 10 = 32; the average unit price is that of the items of the listed operation kinds (the two exits,
+// 15,00), the consumption 10 x 15 = 150,00. The totals row shows whole numbers.
+TEST_F(ConfDiario, ConsumoPorCodigoComEstoqueAnterior)
+{
+    QStringList l = {
+        "update EA set UGGERAL = '2', PRSALVARPOSICAO = 'N'",
+        "insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '2')",
+        "insert into AFVC0901 (COD_OP, TIPO_OP) values (5, '5')",
+        "insert into AFVC0901 (COD_OP, TIPO_OP) values (7, 'A')",
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, ESTOQUE) values ('P1', 'PARAFUSO', 'UN', 32)",
+    };
+    const struct { int doc; const char* serie; int op; const char* es; const char* dia; double qtd, unitario; } m[] = {
+        {1, "AC", 7, "E", "2024-02-01", 30, 0}, {2, "1", 5, "E", "2024-02-10", 5, 8}, {3, "1", 1, "S", "2024-02-20", 3, 15},
+        {4, "1", 5, "E", "2024-03-05", 10, 8}, {5, "1", 1, "S", "2024-03-10", 4, 15}, {6, "1", 1, "S", "2024-03-20", 6, 15}};
+    for (const auto& i : m) {
+        l << QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA) "
+                     "values (%1, '%2', '01', '00001', %3, '%4', '%5')").arg(i.doc).arg(i.serie).arg(i.op).arg(i.dia, i.es);
+        l << QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+                     "HORAMOVIMENTO, QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT) values (%1, '00001', %2, "
+                     "'%3', 1, '01', 'P1', '%4', '1899-12-30 10:00:00', %5, %6, %7)")
+                 .arg(i.doc).arg(i.op).arg(i.serie, i.dia).arg(i.qtd).arg(i.unitario).arg(i.qtd * i.unitario);
+    }
+    Abre(l);
+    Escolhe("Por Código (Consumo)");
+    W<ui::MaskEdit>("edTipoOperacao")->SetText("'1', '2', '4', '7'");
+    W<ui::DateEdit>("deDataDe")->SetText("01/03/24");
+    W<ui::DateEdit>("deDataAte")->SetText("31/03/24");
+    W<QPushButton>("btPesquisar")->click();
+    std::vector<QStringList> r;
+    db::MemTable& t = P().jvmdHorizontal;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList x;
+        for (int i = 0; i <= 8; ++i) x << t.Fields(i).AsString().trimmed();
+        r.push_back(x);
+    }
+    const std::vector<QStringList> esperado = {
+        QStringList(9, ""),
+        {"P1", "PARAFUSO", "UN", "32,00", "10,00", "10,00", "32,00", "15,00", "150,00"},
+        {"TOTAL >>", "", "", "", "10", "10", "32", "15", "150"},
+    };
+    EXPECT_EQ(r, esperado) << ui.MessageTexts().join("|").toStdString();
 }
 
 } // namespace conferencia_faturamento
