@@ -175,6 +175,24 @@ TEST_F(ConfCurvas, PercentualDeDesconto)
     EXPECT_EQ(Tabela(&P().jvmdHorizontal, {1, 2, 5, 8, 12}), esperado);
 }
 
+// "Margem: Pco. Venda/Pco. Custo" puts the unit margin in column 8: the summed list prices over the summed item
+// costs, a missing cost counting 1 (P2: 200 / 2 = 100; P1: 100 / 1; P4: 50 / 1); column 9 is it over the value:
+// 100 / 195 = 51,28 %, 100 / 180 = 55,56 %, 50 / 200 = 25 %; the total row sums both (250; 51,28 + 55,56 + 25 =
+// 131,84).
+TEST_F(ConfCurvas, PercentualDeDescontoComMargemSobreCusto)
+{
+    Abre(Linhas({{1, "00001", "S", 1, 4, "P1", 2, 90, 100, 180}, {2, "00001", "S", 1, 5, "P2", 1, 95, 100, 95},
+                 {3, "00002", "S", 1, 6, "P2", 1, 100, 100, 100}, {5, "00003", "S", 1, 8, "P4", 5, 40, 50, 200}}));
+    Busca("Por Percentual de Desconto", {2});
+    const std::vector<QStringList> esperado = {
+        {"P2 - PRODUTO P2", "100,00", "51,28"},
+        {"P1 - PRODUTO P1", "100,00", "55,56"},
+        {"P4 - PRODUTO P4", "50,00", "25,00"},
+        {"TOTAL ", "250,00", "131,84"},
+    };
+    EXPECT_EQ(Tabela(&P().jvmdHorizontal, {8, 9}), esperado);
+}
+
 // ------------------------------------------------------------------ economic groups
 
 // Group 7 holds customers 1 and 2 (6 + 4 units), customer 3 (6) and customer 4 (1) have no group, group 8 holds
