@@ -193,6 +193,32 @@ TEST_F(ConfCurvas, PercentualDeDescontoComMargemSobreCusto)
     EXPECT_EQ(Tabela(&P().jvmdHorizontal, {8, 9}), esperado);
 }
 
+// By the item's seller: CARLOS sold 100 with a shared discount of 20, DANIELA 80. By value CARLOS leads; with
+// "Valor com Desconto Rateado" both have 80 and the tie goes to the higher code first (00011 before 00010);
+// T = 160, 80/160 = 50 % each, both in A (0,5 and 80,5 <= 128).
+TEST_F(ConfCurvas, PorVendedorComDescontoRateado)
+{
+    QStringList l = Linhas({{1, "00001", "S", 1, 4, "P1", 1, 100, 100, 100, "00010"},
+                            {2, "00002", "S", 1, 5, "P2", 1, 80, 80, 80, "00011"}});
+    l << "insert into AUGC0501 (FCOD, FTIPO, FNOME, FUF) values ('00011', 'V', 'DANIELA', 'SP')"
+      << "update ACEM14IT set MEITDESCONTORATEADO = 20 where DOCUMENTO = 1";
+    Abre(l);
+    Busca("Curva ABC > Por Vendedor");
+    std::vector<QStringList> r = Tabela(P().Grade()->DataSet(), {2});
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[1], QStringList({"00010 - CARLOS", "100,00"}));
+    Marca(2);
+    Busca("Curva ABC > Por Vendedor");
+    const std::vector<QStringList> esperado = {
+        {"CURVA A", "", ""},
+        {"00011 - DANIELA", "80,00", "50,00"},
+        {"00010 - CARLOS", "80,00", "50,00"},
+        {"TOTAL", "160,00", "100,00"},
+        {"TOTAL CURVAS ", "160,00", "100,00"},
+    };
+    EXPECT_EQ(Tabela(P().Grade()->DataSet(), {2, 4}), esperado);
+}
+
 // ------------------------------------------------------------------ economic groups
 
 // Group 7 holds customers 1 and 2 (6 + 4 units), customer 3 (6) and customer 4 (1) have no group, group 8 holds
