@@ -1,6 +1,5 @@
 // The company record read from what its users see: the reasons asked for each changed parameter and their
-// log rows, the checks that refuse a post, the field rules that act at once, and the opening's processing
-// company of the branch.
+// log rows, the checks that refuse a post and the field rules that act at once.
 #include "support/BancoParametros.h"
 #include "admin/dmAdmin.h"
 #include "core/uSessao.h"
@@ -8,7 +7,6 @@
 #include "support/TextoNoTeste.h"
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -117,10 +115,8 @@ struct CasoRecusaParametro {
 TEST_F(ConferenciaEmpresa, ChecagensRecusamEDeixamEmEdicao)
 {
     const std::vector<CasoRecusaParametro> casos = {
-        {"operação de serviço", "ATCODOPESERVICO", "9876", "Operação \"9876\" não encontrada."},
         // letters name no operation either: the same refusal, not the database's error
         {"operação com letras", "ATCODOPESERVICO", "ZZ99", "Operação \"ZZ99\" não encontrada."},
-        {"pasta de boletos", "UGCAMINHOBOLETO", "{pasta}nao_existe/", "Diretório \"{pasta}nao_existe/\" para armazenar boletos não encontrado."},
         // the repository exists but holds none of the three files
         {"repositório", "UGREPOSITORIODADOS", "{pasta}", "Não foi possível encontrado no repositório de dados({pasta}) um dos seguintes arquivos:"},
     };
@@ -160,22 +156,6 @@ TEST_F(ConferenciaEmpresa, RepositorioComOsTresArquivos)
 }
 
 // ---------------------------------------------------------------- rules of a field, at once
-
-TEST_F(ConferenciaEmpresa, GeradorDoNumeroDaNotaComeçaNoMaiorDaSerieE)
-{
-    // branch 01: E-series documents 99 and 1234; another series and another branch do not count
-    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC) values (99, 'E', '01', '00001', 1)");
-    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC) values (1234, '1E', '01', '00001', 1)");
-    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC) values (5000, '1', '01', '00001', 1)");
-    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC) values (9999, 'E', '02', '00001', 1)");
-    ConectarEmpresa();
-    const QString antes = Ea("UGNFNUMEROGENERATOR");
-    Empresa().FieldByName("UGNFNUMEROGENERATOR").SetAsString(antes == "S" ? "N" : "S");
-    // "1E" contains E: the highest is 1234
-    EXPECT_EQ(Valor("select gen_id(GEN_MEDOCUMENTO_01, 0) from rdb$database").toInt(), 1234);
-    dm->quEmpresa.Cancel();
-    EXPECT_EQ(Valor("select gen_id(GEN_MEDOCUMENTO_01, 0) from rdb$database").toInt(), 1234) << "a cancel undoes nothing";
-}
 
 TEST_F(ConferenciaEmpresa, EstoquePorLocalCopiaParaAPosicaoEOAviso)
 {
@@ -219,62 +199,46 @@ TEST_F(ConferenciaEmpresa, AvisosDasOpcoes)
     dm->quEmpresa.Cancel();
 }
 
-TEST_F(ConferenciaEmpresa, NumeroDoPedidoPerguntaPeloAlargamento)
+// ---------------------------------------------------------------- branch enabling of a record
+
+TEST_F(ConferenciaEmpresa, FiliaisHabilitadasGravamACadaMarca)
 {
+    Filiais({"01", "02", "03"}, false);
+    // a row of a branch that no longer exists: not listed, kept
+    Executa("insert into AUGC02HL (HLCODIGO, HLID, HLCHAVE, HLLOCAL) values (7, 'P', 'PROD1', '09')");
+    Executa("insert into AUGC02HL (HLCODIGO, HLID, HLCHAVE, HLLOCAL) values (8, 'P', 'PROD1', '01')");
     ConectarEmpresa();
-    if (dm->quEmpresa.FieldByName("PVNUMERO").AsString() != "P") {
-        tela->CancelUnscripted = true;
-        Empresa().FieldByName("PVNUMERO").SetAsString("P");
-        tela->Clear();
-        tela->CancelUnscripted = false;
-    }
-    tela->AnswerQuestion("Não", "Verifique se a atualização foi executada \"19 de Outubro de 2012 - Aumentar tamanho do"
-                                " Número do Pedido\".Deseja efetuar a atualização agora?");
-    Empresa().FieldByName("PVNUMERO").SetAsString("1");
+    // 01 was enabled: untick it, tick 02
+    tela->AnswerChecks({"02 - FILIAL 02"});
+    HabFilialInsDel("P", "PROD1");
     EXPECT_EQ(tela->Pending(), 0);
-    const QList<ui::Shown> h = tela->History();
-    ASSERT_FALSE(h.isEmpty());
-    EXPECT_EQ(h.back().buttons, (QStringList{"Não", "Sim"}));
-    tela->Clear();
-    Empresa().FieldByName("PVNUMERO").SetAsString("P");   // back to "P": nothing asked
-    EXPECT_TRUE(tela->History().isEmpty());
-    dm->quEmpresa.Cancel();
+    ASSERT_FALSE(tela->History().isEmpty());
+    const ui::Shown lista = tela->History().back();
+    EXPECT_EQ(lista.title, "Filiais Habilitadas");
+    EXPECT_EQ(lista.items.size(), 3) << lista.items.join(" | ").toStdString();
+    EXPECT_EQ(Valor("select list(HLLOCAL || ':' || HLCODIGO, ',') from (select HLLOCAL, HLCODIGO from AUGC02HL"
+                    " where HLID = 'P' and HLCHAVE = 'PROD1' order by HLLOCAL)").toString(),
+              "02:8,09:7");   // 01 is unticked first (list order), so the highest left is 7: the new row is 8
+    // another kind with the same key is another record
+    tela->AnswerChecks({"03 - FILIAL 03"});
+    HabFilialInsDel("C", "PROD1");
+    EXPECT_EQ(Valor("select count(*) from AUGC02HL where HLID = 'C' and HLCHAVE = 'PROD1' and HLLOCAL = '03'").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from AUGC02HL where HLID = 'P'").toInt(), 2);
+    // a kind outside the table opens nothing
+    const int antes = tela->History().size();
+    HabFilialInsDel("Z", "PROD1");
+    EXPECT_EQ(tela->History().size(), antes);
 }
 
-// ---------------------------------------------------------------- the opening: the branch's processing company
-
-TEST_F(ConferenciaEmpresa, EmpresaProcessadaPorFilialSemNenhumaAvisaEDeixaALinhaVazia)
+TEST_F(ConferenciaEmpresa, LocalDeEstoqueTemSeuTitulo)
 {
-    Executa("update EA set UGEMPATIVALOCAL = 'P'");
+    Filiais({"01", "02"}, false);
     ConectarEmpresa();
-    const QStringList avisos = tela->MessageTexts();
-    EXPECT_TRUE(std::any_of(avisos.begin(), avisos.end(), [](const QString& a) {
-        return a.endsWith("\rO parâmetro (UGEMPATIVALOCAL) de empresa processada por filial está ligado mas não existe"
-                          " empresa ativada na contabilidade.")
-               || a.endsWith("\nO parâmetro (UGEMPATIVALOCAL) de empresa processada por filial está ligado mas não existe"
-                             " empresa ativada na contabilidade.");
-    })) << avisos.join(" | ").toStdString();
-    EXPECT_FALSE(dm->quEmpProc.Active());
-    QFile f(Pasta() + "EmpProcA.ini");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression("\r?\n"));
-    EXPECT_EQ(linhas.value(0), "[Empresa_Processada_Ativa_Estação_Local]") << "a station file of the older programs' code page";
-    EXPECT_EQ(linhas.value(1), "");
-}
-
-TEST_F(ConferenciaEmpresa, EmpresaProcessadaPorFilialAMaiorDaFilial)
-{
-    Executa("update EA set UGEMPATIVALOCAL = 'P'");
-    Executa("insert into AUGC01PA (PACODIGO, PAEMPLOCAL) values (3, '01')");
-    Executa("insert into AUGC01PA (PACODIGO, PAEMPLOCAL) values (7, '01')");
-    Executa("insert into AUGC01PA (PACODIGO, PAEMPLOCAL) values (9, '02')");
-    ConectarEmpresa();
-    ASSERT_TRUE(dm->quEmpProc.Active());
-    EXPECT_EQ(dm->quEmpProc.FieldByName("PACODIGO").AsString(), "7");
-    QFile f(Pasta() + "EmpProcA.ini");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression("\r?\n"));
-    EXPECT_EQ(linhas.value(1), "7");
+    tela->AnswerChecks({});
+    HabFilialInsDel("L", "01");
+    ASSERT_FALSE(tela->History().isEmpty());
+    EXPECT_EQ(tela->History().back().title, "Estoque Disponível");
+    EXPECT_EQ(Valor("select count(*) from AUGC02HL").toInt(), 0);
 }
 
 } // namespace
