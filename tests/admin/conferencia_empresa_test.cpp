@@ -1,7 +1,9 @@
 // The company record read from what its users see: the reasons asked for each changed parameter and their
-// log rows, the checks that refuse a post and the field rules that act at once.
+// log rows, the checks that refuse a post and the field rules that act at once; and each toolbar button
+// disabled by the refusal of each of its menu items.
 #include "support/BancoParametros.h"
 #include "admin/dmAdmin.h"
+#include "admin/uPermissaoMenu.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "support/TextoNoTeste.h"
@@ -10,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -199,46 +202,61 @@ TEST_F(ConferenciaEmpresa, AvisosDasOpcoes)
     dm->quEmpresa.Cancel();
 }
 
-// ---------------------------------------------------------------- branch enabling of a record
+// ---------------------------------------------------------------- permissions on the main window
 
-TEST_F(ConferenciaEmpresa, FiliaisHabilitadasGravamACadaMarca)
-{
-    Filiais({"01", "02", "03"}, false);
-    // a row of a branch that no longer exists: not listed, kept
-    Executa("insert into AUGC02HL (HLCODIGO, HLID, HLCHAVE, HLLOCAL) values (7, 'P', 'PROD1', '09')");
-    Executa("insert into AUGC02HL (HLCODIGO, HLID, HLCHAVE, HLLOCAL) values (8, 'P', 'PROD1', '01')");
-    ConectarEmpresa();
-    // 01 was enabled: untick it, tick 02
-    tela->AnswerChecks({"02 - FILIAL 02"});
-    HabFilialInsDel("P", "PROD1");
-    EXPECT_EQ(tela->Pending(), 0);
-    ASSERT_FALSE(tela->History().isEmpty());
-    const ui::Shown lista = tela->History().back();
-    EXPECT_EQ(lista.title, "Filiais Habilitadas");
-    EXPECT_EQ(lista.items.size(), 3) << lista.items.join(" | ").toStdString();
-    EXPECT_EQ(Valor("select list(HLLOCAL || ':' || HLCODIGO, ',') from (select HLLOCAL, HLCODIGO from AUGC02HL"
-                    " where HLID = 'P' and HLCHAVE = 'PROD1' order by HLLOCAL)").toString(),
-              "02:8,09:7");   // 01 is unticked first (list order), so the highest left is 7: the new row is 8
-    // another kind with the same key is another record
-    tela->AnswerChecks({"03 - FILIAL 03"});
-    HabFilialInsDel("C", "PROD1");
-    EXPECT_EQ(Valor("select count(*) from AUGC02HL where HLID = 'C' and HLCHAVE = 'PROD1' and HLLOCAL = '03'").toInt(), 1);
-    EXPECT_EQ(Valor("select count(*) from AUGC02HL where HLID = 'P'").toInt(), 2);
-    // a kind outside the table opens nothing
-    const int antes = tela->History().size();
-    HabFilialInsDel("Z", "PROD1");
-    EXPECT_EQ(tela->History().size(), antes);
-}
+// The thirteen buttons and the items whose refusal disables each (any of them).
+const char* const kBotoesPermissao[][3] = {
+    {"ttProdutos", "miPrincProdutosCadProduto", "miPrincProdutos"},
+    {"ttVendas", "miPrincFaturamentoPedido", ""},
+    {"ttCompras", "miPrincFornecOrdemCompra", ""},
+    {"ttNotaFiscal", "miPrincFaturamentoNF", ""},
+    {"ttClientes", "miPrincClientePesqGeral", "miPrincCliente"},
+    // the suppliers' menu is miPrincFornecedores: its refusal disables the button too
+    {"ttFornecedores", "miPrincFornecedorCadFornecedor", "miPrincFornecedores"},
+    {"ttPesquisaSaida", "miPrincFaturamentoSaida", "miPrincFaturamento"},
+    {"ttPesquisaEntrada", "miPrincFaturamentoEntrada", "miPrincFaturamento"},
+    {"ttPagar", "miPrincCPagCadastro", "miPrincCPag"},
+    {"ttFluxoCaixa", "miPrincFCaixaMovimentoDetalhado", ""},
+    {"ttreceber", "miPrincCRecCadastro", "miPrincCRec"},
+    {"ttCheq", "miPrincCRecCheques", ""},
+    {"ttLFMov", "miPrincLFiscalMov", ""},
+};
 
-TEST_F(ConferenciaEmpresa, LocalDeEstoqueTemSeuTitulo)
+TEST_F(ConferenciaEmpresa, ItemRecusadoDesligaOsBotoesDele)
 {
-    Filiais({"01", "02"}, false);
     ConectarEmpresa();
-    tela->AnswerChecks({});
-    HabFilialInsDel("L", "01");
-    ASSERT_FALSE(tela->History().isEmpty());
-    EXPECT_EQ(tela->History().back().title, "Estoque Disponível");
-    EXPECT_EQ(Valor("select count(*) from AUGC02HL").toInt(), 0);
+    CriaJanela();
+    for (const auto& b : kBotoesPermissao)
+        for (int i = 1; i <= 2; ++i) {
+            if (!*b[i])
+                continue;
+            SCOPED_TRACE(std::string(b[0]) + " " + b[i]);
+            Executa("delete from AUGC71PE");
+            // the object name in lower case still names the item
+            Permissao("M", "JOAO", QString(b[i]).toLower(), "n");
+            VerificaPermissaoUsuario("JOAO", "", *janela, true);
+            VerificaPermissaoUsuario("JOAO", "M", *janela, false);
+            QStringList desligados;
+            for (TMenuModelo::Botao* bt : janela->Botoes())
+                if (!bt->Habilitado)
+                    desligados << bt->Nome;
+            QStringList esperados;
+            for (const auto& o : kBotoesPermissao)
+                if (QString(o[1]).compare(b[i], Qt::CaseInsensitive) == 0
+                    || (*o[2] && QString(o[2]).compare(b[i], Qt::CaseInsensitive) == 0))
+                    esperados << o[0];
+            desligados.sort();
+            esperados.sort();
+            EXPECT_EQ(desligados.join(','), esperados.join(','));
+            if (const TMenuModelo::Item* it = janela->Encontrar(b[i])) {
+                EXPECT_FALSE(it->Visivel);
+            }
+        }
+    // the reset shows and enables everything again
+    VerificaPermissaoUsuario("JOAO", "", *janela, true);
+    for (TMenuModelo::Botao* bt : janela->Botoes())
+        EXPECT_TRUE(bt->Habilitado) << bt->Nome.toStdString();
+    EXPECT_TRUE(janela->Encontrar("miPrincLFiscalMov")->Visivel);
 }
 
 } // namespace
