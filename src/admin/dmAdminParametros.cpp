@@ -265,12 +265,18 @@ void VerificaOperacaoServico(db::DataSet& ds)
     db::Field* f = ds.FindField("ATCODOPESERVICO");
     if (!f || f->AsString().trimmed().isEmpty())
         return;
-    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quOperacaoServico");
-    q.SetSQLText("select count(*) from AFVC0901 where COD_OP = :COD_OP");
-    q.ParamByName("COD_OP").SetAsString(f->AsString());
-    q.Open();
-    const bool existe = q.Fields(0).AsInteger() > 0;
-    q.Close();
+    // the operations are numbered: a code typed with letters names none of them
+    bool numero = false;
+    const qlonglong codigo = f->AsString().trimmed().toLongLong(&numero);
+    bool existe = false;
+    if (numero) {
+        db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quOperacaoServico");
+        q.SetSQLText("select count(*) from AFVC0901 where COD_OP = :COD_OP");
+        q.ParamByName("COD_OP").SetAsLargeInt(codigo);
+        q.Open();
+        existe = q.Fields(0).AsInteger() > 0;
+        q.Close();
+    }
     if (!existe)
         MostraAviso("Operação " + aspas + f->AsString() + aspas + " não encontrada.", true);
 }

@@ -11,10 +11,12 @@ const TableDef MARGENS{"MARGENS", Grants::Public, {
     {"TOTAL", "DOUBLE PRECISION"},
 }, Form::Full, Creator{"Base"}};
 
-// the measures of a production-order item, two per row
+// the measures of a production-order item, three per row as the upgrade's creator of the table makes them (it
+// finds this one made and leaves it)
 const TableDef AGPC10OPME{"AGPC10OPME", Grants::Public, {
     {"OPCODIGO", "INTEGER NOT NULL"}, {"PRCODIGO", "VARCHAR(11) NOT NULL"}, {"OPITCODIGO", "INTEGER NOT NULL"},
     {"OPMECODIGO", "INTEGER NOT NULL"}, {"OPMEMEDIDA1", "DOVALOR"}, {"OPMEMEDIDA2", "DOVALOR"},
+    {"OPMEMEDIDA3", "DOVALOR"},
 }, Form::Full, PrimaryKey{"OPCODIGO, PRCODIGO, OPITCODIGO, OPMECODIGO"}, Creator{"Base"}};
 
 const Registro registroCustos{{&MARGENS, &AGPC10OPME}, {}, {
