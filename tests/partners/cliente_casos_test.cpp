@@ -7,11 +7,14 @@
 #include "partners/uSPED.h"
 #include "platform/db/db.h"
 #include "platform/os/Protect.h"
+#include "platform/siblings/Siblings.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -717,6 +720,57 @@ TEST_F(CasosCliente, ClienteUnidoAoFornecedorGanhaOCadastroDeFornecedor)
     const QString fornecedor = Coluna("00001", "FOCODIGO");
     ASSERT_FALSE(fornecedor.isEmpty());
     EXPECT_EQ(Valor("select FNOME from AUGC0501 where FCOD = '" + fornecedor + "'").toString(), "UNIDO");
+}
+
+// ---------------------------------------------------------------- the developer tool and the sibling packages
+
+// The event names the developer tool hears from the customer record, in order.
+QStringList Eventos(const siblings::Recorder& r)
+{
+    QStringList nomes;
+    for (const siblings::CallRecord& c : r.CallsOf("Mor3Cpr70", "DrvDevVerificarEvento"))
+        for (const QVariant& a : c.args)
+            if (a.toString().toUpper() == a.toString() && a.toString().size() > 6 &&
+                QStringList{"ONNEWRECORD", "BEFOREPOST", "AFTERPOST", "BEFOREDELETE", "AFTERDELETE", "AFTERSCROLL",
+                            "BEFORECLOSE"}
+                    .contains(a.toString()))
+                nomes << a.toString();
+    return nomes;
+}
+
+TEST_F(CasosCliente, FerramentaDoDesenvolvedorOuveOsEventosDoCliente)
+{
+    siblings::Recorder r;
+    Novo();
+    F("CODIGO_CLIENTE").SetAsString("00001");
+    ASSERT_TRUE(Salva()) << Mensagens().join("\n").toStdString();
+    ASSERT_TRUE(Exclui()) << Mensagens().join("\n").toStdString();
+    const QStringList e = Eventos(r);
+    for (const char* nome : {"ONNEWRECORD", "BEFOREPOST", "AFTERPOST", "BEFOREDELETE", "AFTERDELETE"})
+        EXPECT_TRUE(e.contains(nome)) << nome << " " << e.join(",").toStdString();
+    EXPECT_LT(e.indexOf("ONNEWRECORD"), e.indexOf("BEFOREPOST"));
+    EXPECT_LT(e.indexOf("BEFOREPOST"), e.indexOf("AFTERPOST"));
+    EXPECT_LT(e.indexOf("BEFOREDELETE"), e.indexOf("AFTERDELETE"));
+    r.Clear();
+    q().Close();
+    EXPECT_TRUE(Eventos(r).contains("BEFORECLOSE")) << Eventos(r).join(",").toStdString();
+}
+
+TEST_F(CasosCliente, FalhaDaFerramentaAntesDeGravarEUmaGravacaoQueFalhou)
+{
+    siblings::Recorder r;
+    r.Answer("Mor3Cpr70", "DrvDevVerificarEvento", [](QVariantList& args) -> QVariant {
+        for (const QVariant& a : args)
+            if (a.toString() == "BEFOREPOST")
+                throw std::runtime_error("ferramenta recusou");
+        return {};
+    });
+    Novo();
+    F("CODIGO_CLIENTE").SetAsString("00001");
+    EXPECT_FALSE(Salva());
+    EXPECT_TRUE(MostrouComeco("Falha ao salvar cliente")) << Mensagens().join("\n").toStdString();
+    EXPECT_EQ(Conta("AUGC0301"), 0);
+    errosEsperados = 1;   // the failure is reported under the save's name
 }
 
 // ---------------------------------------------------------------- state registration
