@@ -1,6 +1,7 @@
 // The address a postal code fills in, case by case: the own postal-code database as the source, the three
 // postal-code fields of a customer, the question for an unknown code and the check of a changed code on save.
 #include "BancoParceiros.h"
+#include "partners/uPesquisaCEP.h"
 #include "support/TestDatabase.h"
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
@@ -208,5 +209,60 @@ INSTANTIATE_TEST_SUITE_P(Casos, CampoEndereco,
                                            CasoCampoEndereco{"fornecedor", "N", "F", "FENDERECO"},
                                            CasoCampoEndereco{"outro_tipo", "S", "X", ""}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// ---------------------------------------------------------------- the postal-code search
+
+struct CasoSQLCep {
+    const char* nome;
+    const char* cep;
+    const char* rua;
+    const char* uf;
+    bool localidade;
+    int ordem, onde;
+    const char* tem;       // in the statement (case ignored)
+    const char* naoTem;    // not in it ("" none)
+};
+class SQLPesquisaDeCep : public ::testing::TestWithParam<CasoSQLCep> {};
+
+TEST_P(SQLPesquisaDeCep, MontaOFiltro)
+{
+    const CasoSQLCep& c = GetParam();
+    CriterioPesquisaCEP k;
+    k.cep = c.cep;
+    k.rua = QString::fromUtf8(c.rua);
+    k.uf = c.uf;
+    k.cepLocalidade = c.localidade;
+    k.ordem = c.ordem;
+    k.onde = c.onde;
+    const QString sql = MontaSQLPesquisaCEP(k).simplified();
+    EXPECT_TRUE(sql.contains(QString::fromUtf8(c.tem), Qt::CaseInsensitive)) << sql.toStdString();
+    if (*c.naoTem) {
+        EXPECT_FALSE(sql.contains(c.naoTem, Qt::CaseInsensitive)) << sql.toStdString();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SQLPesquisaDeCep,
+    ::testing::Values(
+        // ordem: 0 CEP, 1 Logradouro, 2 Bairro, 3 Localidade, 4 UF, 5 Nenhuma; onde: 0 start, 1 contain, 2 end
+        CasoSQLCep{"aspas_dobradas", "", "d'avila", "", false, 0, 1, "like '%D''AVILA%'", ""},
+        CasoSQLCep{"comecando", "", "rua", "", false, 0, 0, "'RUA%'", "'%RUA"},
+        CasoSQLCep{"terminando", "", "rua", "", false, 0, 2, "'%RUA'", "'RUA%'"},
+        CasoSQLCep{"cep_da_rua", "86010000", "", "", false, 0, 1, "Rua.CEP = '86010000'", "CEPINICIAL ="},
+        CasoSQLCep{"cep_da_localidade", "86010000", "", "", true, 0, 1, "Loc.CEPINICIAL = '86010000'", "Rua.CEP ="},
+        CasoSQLCep{"estado_maiusculo", "", "", "pr", false, 0, 1, "Rua.SIGLA = 'PR'", ""},
+        CasoSQLCep{"ordem_bairro", "", "", "", false, 2, 1, "Order by bi.bairro", ""},
+        CasoSQLCep{"sem_ordem", "", "", "", false, 5, 1, "from", "order by"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(CasosEndereco, CaminhoDoBancoDeCepTrocadoPelaJanela)
+{
+    TfmPesquisaCEP janela;
+    tela->AnswerText(Pasta() + "outro_cep.fdb");
+    janela.CaminhoBancoDados();
+    EXPECT_EQ(dm->CEPRetornarCaminhoDados(), Pasta() + "outro_cep.fdb");
+    ASSERT_FALSE(tela->History().isEmpty());
+    EXPECT_EQ(tela->History().last().title, "Base de Dados do CEP");
+    EXPECT_EQ(tela->History().last().text, "Informe o caminho do banco de dados de cep:");
+}
 
 } // namespace
