@@ -1,6 +1,10 @@
 // The seller commission worked out by hand, case by case: the rate kinds of a rule, the amount percentage,
 // the company's amount, returns, the bands, the payables already generated and the payment-based rules.
 #include "BancoComissao.h"
+#include "partners/uFornecedorComissao.h"
+#include <QApplication>
+#include <QList>
+#include <memory>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -246,6 +250,76 @@ TEST_F(CasosComissao, AliquotaDosDescendentesSomaAoVendedor)
     Documento("000002", "V1", dia10, 500);
     Item("000002", 1, "P1", 1, 500.00, dia10);
     EXPECT_NEAR(Calcula("G1").valor, 11.00, 0.001);
+}
+
+// ---------------------------------------------------------------- payables of the commission
+
+class CasosPagamentoComissao : public Comissao {
+public:
+    void SetUp() override
+    {
+        Comissao::SetUp();
+        antes = ServicosComissao();
+        ServicosComissao().InseriParcelaPagar = [this](const ParcelaPagarComissao& p) {
+            parcelas << p;
+            return true;
+        };
+        Regra(1, "V");
+        Vendedor("V1", "VENDEDOR UM", 1, 10);
+        Vendedor("V2", "VENDEDOR SEM VENDA", 1, 10);
+        Documento("000001", "V1", dia10, 250);
+        Item("000001", 1, "P1", 1, 250.00, dia10);
+        // A payable of the seller already numbered 0000004: the next of his own is 0000005.
+        Executa("insert into ACPC6001 (CODIGO_FORNECEDOR, NUMERO_DOCUMENTO, SEQUENCIA_DOCUMENTO, LOCAL, PGLOCAL, "
+                "TIPO_DCTO, VALOR_DCTO) values ('V1', '0000004', '1', '1', '01', 'X', 1)");
+        janela = std::make_unique<TfmFornecedorComissao>();
+        janela->Show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        ServicosComissao() = antes;
+        Comissao::TearDown();
+    }
+    TServicosComissao antes;
+    QList<ParcelaPagarComissao> parcelas;
+    std::unique_ptr<TfmFornecedorComissao> janela;
+};
+
+TEST_F(CasosPagamentoComissao, UmaContaPorVendedorComComissao)
+{
+    TCalculoComissao& c = janela->Calculo();
+    c.filtros.dataInicial = dia1;
+    c.filtros.dataFinal = dia31;
+    c.CalcularComissao();
+    tela->CancelUnscripted = true;   // the tool's own search after the payment may ask its questions
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar pagamento da comissão?").AnswerDate(abril5);
+    try {
+        janela->GerarPagamentoComissao();
+    } catch (const db::EAbort&) {
+    }
+    ASSERT_EQ(parcelas.size(), 1) << tela->MessageTexts().join("\n").toStdString();
+    const ParcelaPagarComissao& p = parcelas[0];
+    EXPECT_EQ(p.fornecedor, "V1");
+    EXPECT_NEAR(p.valor, 25.00, 0.001);   // 10 % of 250,00
+    EXPECT_EQ(p.numero, "0000005");
+    EXPECT_EQ(p.vencimento, abril5);
+    EXPECT_EQ(p.observacao, "Controle de Comissões");
+}
+
+TEST_F(CasosPagamentoComissao, NaoNaPerguntaNaoGeraNada)
+{
+    TCalculoComissao& c = janela->Calculo();
+    c.filtros.dataInicial = dia1;
+    c.filtros.dataFinal = dia31;
+    c.CalcularComissao();
+    tela->AnswerQuestion("Não", "Tem certeza de que deseja gerar pagamento da comissão?");
+    try {
+        janela->GerarPagamentoComissao();
+    } catch (const db::EAbort&) {
+    }
+    EXPECT_TRUE(parcelas.isEmpty());
 }
 
 } // namespace
