@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QList>
 #include <memory>
+#include <QDate>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -250,6 +251,43 @@ TEST_F(CasosComissao, AliquotaDosDescendentesSomaAoVendedor)
     Documento("000002", "V1", dia10, 500);
     Item("000002", 1, "P1", 1, 500.00, dia10);
     EXPECT_NEAR(Calcula("G1").valor, 11.00, 0.001);
+}
+
+// ---------------------------------------------------------------- commission by the customer's payments
+
+TEST_F(CasosComissao, PelosPagamentosDoClienteProporcionalAoPago)
+{
+    // The item earns 5 % of 1000,00 = 50,00 (ValCom); the instalment of 1000,00 has 400,00 paid (no payment
+    // window: the paid value counts in full): 400 x 50 / 1000 = 20,00.
+    Regra(1, "V", "CVPAGAMENTO", "'C'");
+    Vendedor("V1", "VENDEDOR UM", 1, 5);
+    Documento("000001", "V1", dia10, 1000);
+    Item("000001", 1, "P1", 1, 1000.00, dia10);
+    Parcela("000001", 1, 1000, 400, dia20);
+    EXPECT_NEAR(Calcula("V1").valor, 20.00, 0.001);
+    EXPECT_NEAR(ParcelaNum("000001", 1, "CRVALORCOMISSAO"), 20.00, 0.001);
+}
+
+TEST_F(CasosComissao, ParcelaSemPagamentoNaoRendeComissao)
+{
+    Regra(1, "V", "CVPAGAMENTO", "'C'");
+    Vendedor("V1", "VENDEDOR UM", 1, 5);
+    Documento("000001", "V1", dia10, 1000);
+    Item("000001", 1, "P1", 1, 1000.00, dia10);
+    Parcela("000001", 1, 1000, 0, QDate());
+    EXPECT_EQ(Calcula("V1").valor, 0.0);
+}
+
+TEST_F(CasosComissao, FaixaPelosPagamentosSobreABaseProporcional)
+{
+    // Base: the item value 1000 x paid 400 / total 1000 = 400; band 0..1000 at 2 % -> 8,00.
+    Regra(1, "V", "CVPAGAMENTO", "'F'");
+    Faixa(1, 1, 0, 1000, 2);
+    Vendedor("V1", "VENDEDOR UM", 1, 5);
+    Documento("000001", "V1", dia10, 1000);
+    Item("000001", 1, "P1", 1, 1000.00, dia10);
+    Parcela("000001", 1, 1000, 400, dia20);
+    EXPECT_NEAR(Calcula("V1").valor, 8.00, 0.001);
 }
 
 // ---------------------------------------------------------------- payables of the commission
