@@ -1,0 +1,178 @@
+// The commission tool case by case: its period, the list of commission payables, the payment text of the
+// result, and the figures its report works out per item.
+#include "BancoComissao.h"
+#include "partners/uFornecedorComissao.h"
+#include "partners/uFornecedorComissaoImpressao.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace comissao_teste;
+
+class CasosJanelaComissao : public Comissao {
+public:
+    void TearDown() override
+    {
+        janela.reset();
+        Comissao::TearDown();
+    }
+    TfmFornecedorComissao& Abre()
+    {
+        janela = std::make_unique<TfmFornecedorComissao>();
+        janela->Show();
+        QApplication::processEvents();
+        return *janela;
+    }
+    template <class W>
+    W* Controle(const char* nome)
+    {
+        W* w = janela->findChild<W*>(nome);
+        if (!w)
+            throw std::runtime_error(std::string("no control ") + nome);
+        return w;
+    }
+    QLineEdit& Ed(const char* nome) { return *Controle<QLineEdit>(nome); }
+    QCheckBox& Ck(const char* nome) { return *Controle<QCheckBox>(nome); }
+    // The fixture's March typed into the period edits, as the user does it.
+    void Periodo(TfmFornecedorComissao& j)
+    {
+        for (const auto& [nome, data] : {std::pair{"mdDataInicial", dia1}, {"mdDataFinal", dia31}}) {
+            QWidget* w = Controle<QWidget>(nome);
+            if (auto* d = qobject_cast<QDateEdit*>(w))
+                d->setDate(data);
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setText(data.toString("dd/MM/yy"));
+            else
+                ADD_FAILURE() << nome << " is a " << w->metaObject()->className();
+        }
+        j.LerFiltros();
+    }
+    // The texts of a column of the lower tabs' list.
+    QStringList Lista(const char* campo) { return Coluna(janela->quPesq, campo); }
+    static QStringList Coluna(db::DataSet& ds, const char* campo)
+    {
+        QStringList r;
+        if (!ds.Active())
+            return r;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            r << ds.FieldByName(campo).AsString().trimmed();
+        return r;
+    }
+    void Pagar(const QString& vendedor, const QString& numero, double valor, const QDate& emissao,
+               const QString& tipo = "O")
+    {
+        Executa("insert into ACPC6001 (CODIGO_FORNECEDOR, NUMERO_DOCUMENTO, SEQUENCIA_DOCUMENTO, LOCAL, PGLOCAL, "
+                "TIPO_DCTO, VALOR_DCTO, DATA_EMISSAO) values ('" + vendedor + "', '" + numero + "', '1', 'P', '01', '" +
+                tipo + "', " + QString::number(valor) + ", " + D(emissao) + ")");
+    }
+    std::unique_ptr<TfmFornecedorComissao> janela;
+};
+
+TEST_F(CasosJanelaComissao, PeriodoComecaNoPrimeiroDiaDoMesEAcabaHoje)
+{
+    TfmFornecedorComissao& j = Abre();
+    j.LerFiltros();
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(j.Calculo().filtros.dataInicial, QDate(hoje.year(), hoje.month(), 1));
+    EXPECT_EQ(j.Calculo().filtros.dataFinal, hoje);
+}
+
+TEST_F(CasosJanelaComissao, PagamentosDeComissaoDaFaixaDoPeriodoESoDoTipoO)
+{
+    Vendedor("V1", "VENDEDOR UM", 0);
+    Vendedor("V2", "VENDEDOR DOIS", 0);
+    Pagar("V1", "0000001", 30, dia10);
+    Pagar("V1", "0000002", 40, abril5);        // out of the period
+    Pagar("V1", "0000003", 50, dia20, "X");    // not a commission payable
+    Pagar("V2", "0000004", 60, dia20);
+    TfmFornecedorComissao& j = Abre();
+    Ed("edVendIni").setText("V1");
+    Ed("edVendFim").setText("V1");
+    Periodo(j);
+    j.PesquisarComissao(j.quPesq, TTipoPesquisaComissao::tpcPagamento, false, false);
+    EXPECT_EQ(Lista("NUMERO_DOCUMENTO"), QStringList{"0000001"});
+    // a second click on the label brings the range back
+    j.laCodigoVendedorClick();
+    j.laCodigoVendedorClick();
+    EXPECT_EQ(Controle<QLabel>("laCodigoVendedor")->text(), "Código Vendedor");
+    Ed("edVendFim").setText("V2");
+    Periodo(j);
+    j.PesquisarComissao(j.quPesq, TTipoPesquisaComissao::tpcPagamento, false, false);
+    EXPECT_EQ(Lista("NUMERO_DOCUMENTO"), (QStringList{"0000001", "0000004"}));
+}
+
+TEST_F(CasosJanelaComissao, PagamentoDaRegraMostradoPorExtenso)
+{
+    Regra(1, "V", "CVPAGAMENTO", "'P'");
+    Regra(2, "V", "CVPAGAMENTO", "'X'");
+    Vendedor("V1", "VENDEDOR UM", 1, 5);
+    Vendedor("V2", "VENDEDOR DOIS", 2, 5);
+    Documento("000001", "V1", dia10, 100);
+    Item("000001", 1, "P1", 1, 100.00, dia10);
+    Documento("000002", "V2", dia10, 100);
+    Item("000002", 1, "P1", 1, 100.00, dia10);
+    TfmFornecedorComissao& j = Abre();
+    Periodo(j);
+    j.Calculo().CalcularComissao();
+    db::MemTable& c = j.Calculo().cdsComissao;
+    QStringList textos;
+    for (c.First(); !c.Eof(); c.Next())
+        textos << c.FieldByName("foCodigo").AsString() + "=" + c.FieldByName("cvPagamento").DisplayText();
+    EXPECT_TRUE(textos.contains("V1=P - Pelos Pagamentos do Cliente")) << textos.join(";").toStdString();
+    EXPECT_TRUE(textos.contains("V2=")) << textos.join(";").toStdString();   // any other code: empty
+}
+
+// ---------------------------------------------------------------- the report's and receipt's figures
+
+TEST_F(CasosJanelaComissao, ItemDoRelatorioDevolucaoDescontoEResultado)
+{
+    // Rule: amount percentage 80. Item: 5 x 40,00 = 200,00 (register price 50,00), returned 50,00, commission
+    // 7,50 at 5 %, cost 20,00.
+    Regra(1, "V", "CVMONPERCENTUAL", "80");
+    Vendedor("V1", "VENDEDOR UM", 1, 5);
+    Executa("update ACEC1101 set PCO_VENDA = 50, PRCMV = 20 where CODIGO = 'P1'");
+    Documento("000001", "V1", dia10, 200);
+    Item("000001", 1, "P1", 5, 200.00, dia10, "101",
+         "VALOR_UNITARIOPRODUTO, MEITCOMISSAODEVVALOR, COMISSAO, MEITCOMISSAOPER", "40, 50, 7.5, 5");
+    TfmFornecedorComissao& j = Abre();
+    Ed("edVendIni").setText("V1");
+    Ed("edVendFim").setText("V1");
+    Periodo(j);
+    j.PesquisarComissao(j.quRelCom, TTipoPesquisaComissao::tpcProduto, false, false);
+    ASSERT_EQ(Coluna(j.quRelCom, "DOCUMENTO"), QStringList{"1"});
+    j.quRelCom.First();
+    TqrFornecedorComissaoImpRel rel(j.quRelCom, j.Calculo());
+    // devolution: 50 + (100 - 80) / 100 x 200 = 90; outside the company mode the calculation's figures
+    TqrFornecedorComissaoImpRel::Item i = rel.CalcularItem();
+    EXPECT_NEAR(i.devolucao, 90.00, 0.001);
+    EXPECT_NEAR(i.comissaoVal, 7.50, 0.001);
+    EXPECT_NEAR(i.comissaoPer, 5.00, 0.001);
+    // discount from the register price: 100 - 200 x 100 / (5 x 50) = 20
+    EXPECT_EQ(rel.CelulaDesconto(), "20,00");
+    // result with a 10 % markup: (40 x 0,90 - 20) x 100 / 40 = 40
+    rel.rMarkup = 10;
+    EXPECT_NEAR(rel.PercentualResultado(), 40.00, 0.001);
+    // company mode, rate from the seller (5 %): 200 x 80 / 100 x 5 / 100 = 8,00
+    rel.bEmpresaUnica = true;
+    rel.sAliquota = "V";
+    rel.sServico = "S";
+    rel.rComVendedor = 5;
+    rel.rPercentualMontante = 80;
+    i = rel.CalcularItem();
+    EXPECT_NEAR(i.comissaoVal, 8.00, 0.001);
+    EXPECT_NEAR(i.comissaoPer, 5.00, 0.001);
+}
+
+} // namespace
