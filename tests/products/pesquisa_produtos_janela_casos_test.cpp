@@ -1,0 +1,256 @@
+// The product search window case by case: the mode labels' cycles, the status panels, the stock figures of
+// a row, the display texts, the row colours, the discount calculator and the activation of a product.
+#include "BancoProdutos.h"
+#include "core/uSessao.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/StatusPanels.h"
+#include "products/uPesquisaProdutos.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class CasosJanelaPesquisaProdutos : public BancoProdutos {
+public:
+    void SetUp() override
+    {
+        BancoProdutos::SetUp();
+        Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('01', 'FERRAGENS')");
+    }
+    void Produto(const QString& codigo, const QString& descricao, const QString& colunas = {},
+                 const QString& valores = {})
+    {
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, GRUPO" + (colunas.isEmpty() ? "" : ", " + colunas) +
+                ") values ('" + codigo + "', '" + descricao + "', '01'" + (valores.isEmpty() ? "" : ", " + valores) +
+                ")");
+    }
+    static ui::MaskEdit& Edit(TfmPesquisaProdutos& f, const char* nome)
+    {
+        return *static_cast<ui::MaskEdit*>(f.Controle(nome));
+    }
+    static void Clica(QWidget* w)
+    {
+        QMouseEvent p(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent r(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &p);
+        QApplication::sendEvent(w, &r);
+    }
+    static QString Rotulo(TfmPesquisaProdutos& f, const char* nome)
+    {
+        return static_cast<QLabel*>(f.Controle(nome))->text();
+    }
+    // The window as a picker opens it: `age` acts on it, then it is closed.
+    void NaJanela(std::function<void(TfmPesquisaProdutos&)> age)
+    {
+        QTimer::singleShot(0, [age] {
+            ASSERT_NE(fmPesquisaProdutos, nullptr);
+            TfmPesquisaProdutos& f = *fmPesquisaProdutos;
+            age(f);
+            if (fmPesquisaProdutos && f.isVisible())
+                f.SetModalResult(ui::mrCancel);
+        });
+        QStringList codigos;
+        SelecionaMultiplosProdutos(codigos);
+    }
+    static void Busca(TfmPesquisaProdutos& f, const QString& descricao)
+    {
+        Edit(f, "edDescricao").SetText(descricao);
+        f.bbPesquisaClick();
+    }
+    static double Num(TfmPesquisaProdutos& f, const char* campo) { return f.quConsulta().FieldByName(campo).AsFloat(); }
+};
+
+TEST_F(CasosJanelaPesquisaProdutos, RotulosDeModoGiramNaOrdem)
+{
+    NaJanela([](TfmPesquisaProdutos& f) {
+        const struct {
+            const char* rotulo;
+            QStringList ciclo;
+        } casos[] = {
+            {"laCodigo", {"Código No Fornecedor", "Código Alternativo", "Código"}},
+            {"laDescricao", {"Descrição Alternativa", "Descrição Comercial", "Descrição"}},
+            {"laFornecedor", {"Qualquer Fornecedor", "Código Fornecedor", "Co-Autor", "Fornecedor Preferencial"}},
+        };
+        for (const auto& c : casos) {
+            QStringList vistos;
+            for (int i = 0; i < c.ciclo.size(); ++i) {
+                Clica(f.Controle(c.rotulo));
+                vistos << Rotulo(f, c.rotulo);
+                if (i == 0 && QString(c.rotulo) == "laCodigo") {
+                    EXPECT_EQ(Edit(f, "edCodigo").maxLength(), 30);   // the supplier's code is longer
+                }
+            }
+            EXPECT_EQ(vistos, c.ciclo) << c.rotulo;
+        }
+        EXPECT_EQ(Edit(f, "edCodigo").maxLength(), 11);
+    });
+}
+
+TEST_F(CasosJanelaPesquisaProdutos, PaineisDoRodapeContamOAchadoEOCadastro)
+{
+    // three products in the register, two of them screws
+    Produto("P1", "PARAFUSO A");
+    Produto("P2", "PARAFUSO B");
+    Produto("P3", "PORCA");
+    Empresa("UGCONTAREGISTROPESQ = 'N'");
+    NaJanela([](TfmPesquisaProdutos& f) {
+        Busca(f, "PARAFUSO");
+        auto* rodape = f.findChild<ui::StatusPanels*>("stRodape");
+        ASSERT_NE(rodape, nullptr);
+        EXPECT_EQ(rodape->Panels(1).Text(), "Registros Encontrados: 2");
+        EXPECT_EQ(rodape->Panels(0).Text(), "Total de Registros: 3");
+    });
+}
+
+TEST_F(CasosJanelaPesquisaProdutos, SaldoDisponivelReservadoETransito)
+{
+    // stock 10, in production 3: balance 10, reserved 3, available 10 - 3 = 7; open purchase 4 - 0 = 4
+    Produto("P1", "PARAFUSO", "ESTOQUE, QTDE_PRODUCAO", "10, 3");
+    Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE) values (1, 1, 'P1', 4)");
+    // received above the order: 2 - 5 = -3 in transit becomes 0
+    Produto("P2", "PARAFUSO SOBRA", "ESTOQUE", "1");
+    Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, QUANTIDADE_RECEBIDA) values (1, 2, 'P2', 2, 5)");
+    NaJanela([](TfmPesquisaProdutos& f) {
+        Busca(f, "PARAFUSO");
+        db::Query& q = f.quConsulta();
+        ASSERT_TRUE(q.Locate("CODIGOPROD", "P1"));
+        EXPECT_DOUBLE_EQ(Num(f, "EstoqueReal"), 10);
+        EXPECT_DOUBLE_EQ(Num(f, "Reservado"), 3);
+        EXPECT_DOUBLE_EQ(Num(f, "Disponivel"), 7);
+        EXPECT_DOUBLE_EQ(Num(f, "Previsao"), 4);
+        ASSERT_TRUE(q.Locate("CODIGOPROD", "P2"));
+        EXPECT_DOUBLE_EQ(Num(f, "Previsao"), 0);
+    });
+}
+
+TEST_F(CasosJanelaPesquisaProdutos, LocalConfiguradoSemCalcularReservasDaAQuantidadeDoLocal)
+{
+    // location 001: 12 in, 2 out = 10; the product's own stock 50 and reserved 4 do not count
+    Produto("P1", "PARAFUSO", "ESTOQUE, QTDE_PRODUCAO", "50, 4");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P1', '001', 12, 2)");
+    Empresa("PRSALVARPOSICAO = 'S'");
+    NaJanela([](TfmPesquisaProdutos& f) {
+        Edit(f, "edCfgLocal").SetText("001");
+        if (auto* ck = f.findChild<QCheckBox*>("ckCalcularReservas"))
+            ck->setChecked(false);
+        Busca(f, "PARAFUSO");
+        ASSERT_EQ(f.quConsulta().RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(Num(f, "EstoqueReal"), 10);
+        EXPECT_DOUBLE_EQ(Num(f, "Disponivel"), 10);
+    });
+}
+
+TEST_F(CasosJanelaPesquisaProdutos, TextosDaDescricaoEDoGiro)
+{
+    Produto("P1", "PARAFUSO", "COMPLEMENTO_DESC, PRTIPOGIRO", "'ZINCADO', 'B'");
+    Produto("P2", "PARAFUSO X", "PRTIPOGIRO", "'Q'");
+    Empresa("PRUNIRCOMPLEMENTO = 'S'");
+    NaJanela([](TfmPesquisaProdutos& f) {
+        Busca(f, "PARAFUSO");
+        db::Query& q = f.quConsulta();
+        ASSERT_TRUE(q.Locate("CODIGOPROD", "P1"));
+        EXPECT_EQ(q.FieldByName("DESCRICAO").DisplayText(), "PARAFUSOZINCADO");   // no separator
+        EXPECT_EQ(q.FieldByName("PRTIPOGIRO").DisplayText(), "Baixo");
+        ASSERT_TRUE(q.Locate("CODIGOPROD", "P2"));
+        EXPECT_EQ(q.FieldByName("PRTIPOGIRO").DisplayText(), "");
+    });
+}
+
+struct CasoCorPesquisa {
+    const char* nome;
+    const char* empresa;
+    const char* colunas;
+    const char* valores;
+    QColor fundo;
+    QColor texto;   // invalid: not checked
+};
+class CorDaLinhaPesquisa : public CasosJanelaPesquisaProdutos, public ::testing::WithParamInterface<CasoCorPesquisa> {};
+
+TEST_P(CorDaLinhaPesquisa, PelaRegraQueValePorUltimo)
+{
+    if (*GetParam().empresa)
+        Empresa(GetParam().empresa);
+    Produto("P1", "PARAFUSO", GetParam().colunas, GetParam().valores);
+    // "Inativos" brings the "N" product in and leaves a "D" one out
+    const bool inativo = QString(GetParam().valores).contains("'N'");
+    NaJanela([inativo](TfmPesquisaProdutos& f) {
+        f.findChild<QCheckBox*>("ckInativo")->setChecked(inativo);
+        Busca(f, "PARAFUSO");
+        ASSERT_EQ(f.quConsulta().RecordCount(), 1);
+        ui::CellStyle estilo;
+        estilo.Background = Qt::white;
+        estilo.Foreground = Qt::black;
+        f.dbgdPesquisaProdutosDrawColumnCell(estilo);
+        EXPECT_EQ(estilo.Background, GetParam().fundo) << estilo.Background.name().toStdString();
+        if (GetParam().texto.isValid()) {
+            EXPECT_EQ(estilo.Foreground, GetParam().texto) << estilo.Foreground.name().toStdString();
+        }
+    });
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CorDaLinhaPesquisa,
+    ::testing::Values(
+        CasoCorPesquisa{"giro_alto", "PRPESQGIRO = 'S'", "PRTIPOGIRO", "'A'", QColor(Qt::green), QColor()},   // lime
+        CasoCorPesquisa{"inativo", "", "PRATIVO", "'N'", QColor(Qt::gray), QColor()},
+        CasoCorPesquisa{"controle_V", "", "PRTIPOCONTROLE", "'V'", QColor(157, 206, 255), QColor()},
+        // the inactive grey under a named colour drawn at that point: the colour wins
+        CasoCorPesquisa{"inativo_e_cor_preta", "PVCOLORIRPROMOCAO = 'P'", "PRATIVO, PRCOR", "'N', 'Preto'",
+                        QColor(Qt::black), QColor(Qt::white)}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(CasosJanelaPesquisaProdutos, CalculadoraDeDescontoDaOPrecoPromocional)
+{
+    // 100,00 less 12,5 % = 100 - 12,5 x 100 / 100 = 87,50
+    Produto("P1", "PARAFUSO", "PCO_VENDA", "100");
+    NaJanela([this](TfmPesquisaProdutos& f) {
+        Busca(f, "PARAFUSO");
+        tela->AnswerText("12,5");
+        f.CalculaDesconto();
+        ASSERT_FALSE(tela->History().isEmpty());
+        EXPECT_EQ(tela->History().last().text, "Preço Promocional : 87,50");
+        tela->AnswerText("abc");
+        try {
+            f.CalculaDesconto();
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(tela->History().last().text, "Valor abc inválido.");
+    });
+}
+
+TEST_F(CasosJanelaPesquisaProdutos, AtivarProdutoSoParaOMestreEAlternaAMarca)
+{
+    Produto("P1", "PARAFUSO", "PRATIVO", "'S'");
+    NaJanela([this](TfmPesquisaProdutos& f) {
+        f.findChild<QCheckBox*>("ckInativo")->setChecked(true);
+        Busca(f, "PARAFUSO");
+        const QString antes = IbUserName;
+        IbUserName = "VENDEDOR";
+        try {
+            f.AtivarProduto();
+        } catch (const std::exception&) {
+        }
+        IbUserName = antes;
+        EXPECT_EQ(tela->History().last().text, "Operação permitida apenas usuário Mestre.");
+        EXPECT_EQ(Valor("select PRATIVO from ACEC1101 where CODIGO = 'P1'").toString(), "S");
+        f.AtivarProduto();   // SYSDBA is a master user
+        EXPECT_EQ(tela->History().last().text, "Operação efetuada com sucesso!");
+        EXPECT_EQ(Valor("select PRATIVO from ACEC1101 where CODIGO = 'P1'").toString(), "N");
+    });
+}
+
+} // namespace
