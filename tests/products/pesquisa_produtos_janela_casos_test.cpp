@@ -7,6 +7,8 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/StatusPanels.h"
 #include "products/uPesquisaProdutos.h"
+#include "platform/db/MemTable.h"
+#include "support/PedidoAbertoTeste.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -17,7 +19,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QDate>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -254,3 +258,99 @@ TEST_F(CasosJanelaPesquisaProdutos, AtivarProdutoSoParaOMestreEAlternaAMarca)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the pickers
+
+namespace pickers {
+
+class CasosSeletoresProdutos : public CasosJanelaPesquisaProdutos {
+public:
+    // The open order's header: number and customer.
+    void Pedido(const QString& numero, const QString& cliente)
+    {
+        venda = std::make_unique<db::MemTable>("quVenda");
+        venda->AddField("NUMERO_PEDIDO", db::FieldType::ftString, 20);
+        venda->AddField("CODIGO_CLIENTE", db::FieldType::ftString, 5);
+        venda->CreateDataSet();
+        venda->Append();
+        venda->FieldByName("NUMERO_PEDIDO").SetAsString(numero);
+        venda->FieldByName("CODIGO_CLIENTE").SetAsString(cliente);
+        venda->Post();
+        aberto = std::make_unique<PedidoAbertoTeste>(venda.get(), nullptr);
+    }
+    void TearDown() override
+    {
+        aberto.reset();
+        venda.reset();
+        CasosJanelaPesquisaProdutos::TearDown();
+    }
+    std::unique_ptr<db::MemTable> venda;
+    std::unique_ptr<PedidoAbertoTeste> aberto;
+};
+
+TEST_F(CasosSeletoresProdutos, ItemCotadoGravaUmaLinhaComOProximoCodigoDoPedido)
+{
+    // price 12,344 written 12,34; the order's last quoted row is 4, another order's 9: the new row is 5
+    Produto("P1", "PARAFUSO", "PCO_VENDA, DESCONTO, PERCENTUAL_ICMS, AIQ_IPI", "12.344, 2, 18, 5");
+    Executa("insert into AVEC85LX (CODIGO, COD, NUMERO_PEDIDO, LXID) values ('P1', 4, '00123', 'C')");
+    Executa("insert into AVEC85LX (CODIGO, COD, NUMERO_PEDIDO, LXID) values ('P1', 9, '00999', 'C')");
+    Pedido("00123", "C0001");
+    NaJanela([this](TfmPesquisaProdutos& f) {
+        Busca(f, "PARAFUSO");
+        tela->AnswerNumber(3);
+        f.miInseriItemCotadoClick();
+        EXPECT_EQ(tela->History().last().text, "Operação efetuada com sucesso!");
+    });
+    EXPECT_EQ(Valor("select LXID || '|' || CODIGO || '|' || cast(QUANTIDADE as integer) || '|' || "
+                    "cast(DESCONTO as integer) || '|' || cast(ICMS as integer) || '|' || cast(IPI as integer) || '|' || "
+                    "cast(TOTAL_UNIT * 100 as integer) || '|' || cast(VALOR * 100 as integer) || '|' || CLCODIGO "
+                    "from AVEC85LX where NUMERO_PEDIDO = '00123' and COD = 5")
+                  .toString(),
+              "C|P1|3|2|18|5|1234|1234|C0001");
+    EXPECT_EQ(Valor("select cast(DATA_EMISSAO as date) from AVEC85LX where NUMERO_PEDIDO = '00123' and COD = 5")
+                  .toDate(),
+              QDate::currentDate());
+}
+
+TEST_F(CasosSeletoresProdutos, ItemCotadoComQuantidadeCanceladaGravaUm)
+{
+    Produto("P1", "PARAFUSO", "PCO_VENDA", "10");
+    Pedido("", "C0001");   // an order without a number yet
+    NaJanela([this](TfmPesquisaProdutos& f) {
+        Busca(f, "PARAFUSO");
+        tela->Cancel(ui::PromptKind::Number);
+        f.miInseriItemCotadoClick();
+    });
+    EXPECT_EQ(Valor("select cast(QUANTIDADE as integer) || '|' || COD from AVEC85LX where NUMERO_PEDIDO = '00000'")
+                  .toString(),
+              "1|1");
+}
+
+TEST_F(CasosSeletoresProdutos, ClienteApenasPermitidoMostraSoOsProdutosComPrecoDele)
+{
+    Produto("P1", "PARAFUSO COM PRECO");
+    Produto("P2", "PARAFUSO SEM PRECO");
+    Executa("insert into ACEC11PD (PRCODIGO, CLCODIGO, PXCODIGO, PDVALOR, PDSEQUENCIA) values ('P1', 'C0001', 1, 5, 1)");
+    Executa("insert into ACEC11PD (PRCODIGO, CLCODIGO, PXCODIGO, PDVALOR, PDSEQUENCIA) values ('P2', 'C0002', 1, 5, 2)");
+    Empresa("CLAPENASPERMITIDO = 'S'");
+    Pedido("00123", "C0001");
+    db::MemTable itens("quVendaItem");
+    itens.AddField("CODIGO", db::FieldType::ftString, 11);
+    itens.AddField("QUANTIDADE", db::FieldType::ftFloat);
+    itens.CreateDataSet();
+    QStringList achados;
+    QTimer::singleShot(0, [&achados] {
+        ASSERT_NE(fmPesquisaProdutos, nullptr);
+        TfmPesquisaProdutos& f = *fmPesquisaProdutos;
+        Busca(f, "PARAFUSO");
+        db::Query& q = f.quConsulta();
+        for (q.First(); !q.Eof(); q.Next())
+            achados << q.FieldByName("CODIGOPROD").AsString();
+        f.SetModalResult(ui::mrCancel);
+    });
+    EXPECT_FALSE(SelecionaInseriProduto("VENDA", &itens, "QUANTIDADE", "CODIGO", "", "", false, false, "", ""));
+    EXPECT_EQ(achados, QStringList{"P1"});
+    EXPECT_EQ(itens.RecordCount(), 0);
+}
+
+} // namespace pickers
