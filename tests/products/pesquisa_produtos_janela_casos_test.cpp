@@ -354,3 +354,105 @@ TEST_F(CasosSeletoresProdutos, ClienteApenasPermitidoMostraSoOsProdutosComPrecoD
 }
 
 } // namespace pickers
+
+// ---------------------------------------------------------------- the side views
+
+namespace visoes {
+
+class CasosVisoesProdutos : public CasosJanelaPesquisaProdutos {
+public:
+    // The side views of the first product found for "PARAFUSO".
+    void NasVisoes(std::function<void(TfmPesquisaProdutos&)> age)
+    {
+        NaJanela([age](TfmPesquisaProdutos& f) {
+            Busca(f, "PARAFUSO");
+            ASSERT_GE(f.quConsulta().RecordCount(), 1);
+            age(f);
+        });
+    }
+    static QStringList Linhas(db::DataSet& ds, const QString& campo)
+    {
+        QStringList r;
+        if (!ds.Active())
+            return r;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            r << (ds.FieldByName(campo).IsNull() ? QString("null") : ds.FieldByName(campo).AsString().trimmed());
+        return r;
+    }
+};
+
+TEST_F(CasosVisoesProdutos, SimuladorDaPrecoEMarkupSobreOCusto)
+{
+    // Rows 10 % (D), 20 % (null) and 30 % (X, not shown). Sale 100, cost 60:
+    // 10 % -> 90,00 and 90 x 100 / 60 - 100 = 50 %; 20 % -> 80,00 and 80 x 100 / 60 - 100 = 33,33 %.
+    Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (1, 20, 0, null, 5)");
+    Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (2, 10, 0, 'D', 0)");
+    Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (3, 30, 0, 'X', 0)");
+    Produto("P1", "PARAFUSO", "PCO_VENDA, PCO_CUSTO", "100, 60");
+    NasVisoes([](TfmPesquisaProdutos& f) {
+        f.PesquisaOutrosSimulador(100, 60);
+        db::MemTable& s = f.Simulador();
+        EXPECT_EQ(Linhas(s, "Indice"), (QStringList{"10", "20"}));
+        s.First();
+        EXPECT_NEAR(s.FieldByName("Unitario").AsFloat(), 90.00, 1e-9);
+        EXPECT_NEAR(s.FieldByName("Total").AsFloat(), 50.00, 1e-9);
+        EXPECT_EQ(s.FieldByName("Margem").AsInteger(), 2);
+        s.Next();
+        EXPECT_NEAR(s.FieldByName("Unitario").AsFloat(), 80.00, 1e-9);
+        EXPECT_NEAR(s.FieldByName("Total").AsFloat(), 80.0 * 100 / 60 - 100, 1e-9);
+        EXPECT_NEAR(s.FieldByName("Qtde").AsFloat(), 5, 1e-9);
+        // no cost: the markup stays empty
+        f.PesquisaOutrosSimulador(100, 0);
+        EXPECT_EQ(Linhas(f.Simulador(), "Total"), (QStringList{"null", "null"}));
+    });
+}
+
+TEST_F(CasosVisoesProdutos, FornecedoresESimilaresDoProduto)
+{
+    Produto("P1", "PARAFUSO");
+    Produto("P2", "PARAFUSO SIMILAR", "PCO_VENDA, ESTOQUE", "7.5, 3");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('F1', 'F', 'METALURGICA NORTE')");
+    Executa("insert into AUGM2101 (PRODUTO, FORNECEDOR, FICODIGOFORNECEDOR) values ('P1', 'F1', 'MN-77')");
+    Executa("insert into ACEC11PRPR (PRCODIGO, PRPRSEQUENCIA, PRCODIGOSIMILAR, FOCODIGO, PRPRCODIGOFABRICANTE) "
+            "values ('P1', 1, 'P2', 'F1', 'FAB-9')");
+    NasVisoes([](TfmPesquisaProdutos& f) {
+        db::Query& fornecedores = f.Visao("quOutFornecedores");
+        f.PesquisaOutrosFornecedores("P1", fornecedores);
+        EXPECT_EQ(Linhas(fornecedores, "FNOME"), QStringList{"METALURGICA NORTE"});
+        EXPECT_EQ(Linhas(fornecedores, "FICODIGOFORNECEDOR"), QStringList{"MN-77"});
+        f.PesquisaSimilares("P1");
+        db::Query& similares = f.Visao("quSimilares");
+        EXPECT_EQ(Linhas(similares, "PRPRCODIGOFABRICANTE"), QStringList{"FAB-9"});
+        EXPECT_EQ(Linhas(similares, "FNOME"), QStringList{"METALURGICA NORTE"});
+    });
+}
+
+TEST_F(CasosVisoesProdutos, OrdemDeProducaoReservadaDaAQuantidadeEquivalente)
+{
+    // Order 1, item KIT x 4 reserved; its composition keeps component C1 at 2,5 per kit: 4 x 2,5 = 10.
+    // A generic component and an unreserved item do not show.
+    Produto("KIT", "PARAFUSO KIT");
+    Produto("C1", "COMPONENTE");
+    Produto("C2", "GENERICO");
+    Executa("insert into AGPC10OP (OPCODIGO, VECODIGO) values (1, '00042')");
+    Executa("insert into AGPC10OPIT (OPCODIGO, OPITSEQUENCIA, PRCODIGO, OPITQUANTIDADE, OPITRESERVA) "
+            "values (1, 1, 'KIT', 4, 'S')");
+    Executa("insert into AGPC10OPIT (OPCODIGO, OPITSEQUENCIA, PRCODIGO, OPITQUANTIDADE, OPITRESERVA) "
+            "values (1, 2, 'KIT', 9, 'N')");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE, CMGENERICO) values ('KIT', 1, 'C1', 2.5, 'N')");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE, CMGENERICO) values ('KIT', 2, 'C2', 1, 'S')");
+    for (const char* linha : {"1, 1, 'KIT', 1, 'C1'", "1, 1, 'KIT', 2, 'C2'", "1, 2, 'KIT', 1, 'C1'"})
+        Executa(QString("insert into AGPC10OPCM (OPCODIGO, OPITSEQUENCIA, PRCODIGO, CMSEQUENCIA, CMCODIGO) values (") +
+                linha + ")");
+    NasVisoes([](TfmPesquisaProdutos& f) {
+        f.PesquisaReservaOrdemProducao("", "");
+        db::Query& op = f.Visao("quPesqOP");
+        EXPECT_EQ(Linhas(op, "OPCODIGO"), QStringList{"1"});
+        EXPECT_EQ(Linhas(op, "VECODIGO"), QStringList{"00042"});
+        ASSERT_EQ(op.RecordCount(), 1);
+        op.First();
+        EXPECT_NEAR(op.FieldByName("QTDEEQUIV").AsFloat(), 10.0, 1e-9);
+    });
+}
+
+} // namespace visoes
