@@ -456,3 +456,4 @@ TEST_F(CasosVisoesProdutos, OrdemDeProducaoReservadaDaAQuantidadeEquivalente)
 }
 
 } // namespace visoes
+
