@@ -1,5 +1,6 @@
-// The product mirror case by case: the bar code a new product takes from its code, and the origin indicator
-// of an edited product.
+// The product mirror case by case: the bar code a new product takes from its code, the origin indicator of
+// an edited product, display texts, the serial-control kind typed, the stock's decimals, the purchase IPI of
+// the fiscal classification and the commercial description.
 #include "BancoProdutos.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -85,3 +86,104 @@ TEST_F(CasosEspelho, IndicadorDeOrigemSobeCemNaEdicao)
 }
 
 } // namespace
+
+namespace campos {
+
+// ---------------------------------------------------------------- field handlers and display texts
+
+struct CasoTexto {
+    const char* campo;
+    const char* valor;      // SQL value stored
+    const char* mostrado;
+};
+class TextoDoEspelho : public CasosEspelho, public ::testing::WithParamInterface<CasoTexto> {};
+
+TEST_P(TextoDoEspelho, MostraOTextoDaLista)
+{
+    Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, %1) values ('P1', 'PARAFUSO', %2)")
+                .arg(GetParam().campo, GetParam().valor));
+    Ug().CarregarProdutoCaract("P1");
+    EXPECT_EQ(F(GetParam().campo).DisplayText(), GetParam().mostrado);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextoDoEspelho,
+    ::testing::Values(CasoTexto{"COM_FAB_S_FS", "'0'", ""},
+                      CasoTexto{"COM_FAB_S_FS", "'9'", "9 - EMBALAGEM"},
+                      CasoTexto{"PRINTERNET", "'T'", "T - Site e Mobile"},
+                      CasoTexto{"PRTIPOCONTROLE", "'2'", "2 - Polícia e Exército"},
+                      CasoTexto{"PRCONDICAOVEICULO", "3", "Semi-acabado"},
+                      CasoTexto{"PRINTEGRAPDV", "'s '", "Sim"}, CasoTexto{"PRTIPOBARRAS", "'O'", "Outro"},
+                      CasoTexto{"PRTIPOGIRO", "'S'", "Sem Entrega"}),
+    [](const auto& i) {
+        std::string n = std::string(i.param.campo) + "_" + i.param.valor;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST_F(CasosEspelho, TipoDeControleDeSerieLidoAntesDoTraco)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+    Ug().CarregarProdutoCaract("P1");
+    E().Edit();
+    const struct {
+        const char* digitado;
+        int gravado;
+    } casos[] = {{"1-Lote", 1}, {"1", 0}, {"X-Lote", 0}};   // a bare number has no "-": 0
+    for (const auto& c : casos) {
+        F("PRNSTIPOCONTROL").SetText(c.digitado);
+        EXPECT_EQ(F("PRNSTIPOCONTROL").AsInteger(), c.gravado) << c.digitado;
+    }
+    E().Cancel();
+}
+
+TEST_F(CasosEspelho, EstoqueMostradoComAsCasasDoCadastro)
+{
+    // 2,5 in stock: "E" three decimals, "G" four, "6" three only for ML, otherwise two
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, UNIDADE_MEDIDA) values ('P1', 'PARAFUSO', 2.5, 'ML')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, UNIDADE_MEDIDA) values ('P2', 'PORCA', 2.5, 'UN')");
+    const struct {
+        const char* cadastro;
+        const char* produto;
+        const char* texto;
+    } casos[] = {{"E", "P1", "2,500"}, {"G", "P1", "2,5000"}, {"6", "P1", "2,500"}, {"6", "P2", "2,50"},
+                 {"N", "P1", "2,50"}};
+    for (const auto& c : casos) {
+        Empresa(QString("PRCADASTRO = '%1'").arg(c.cadastro));
+        Ug().CarregarProdutoCaract(c.produto);
+        EXPECT_EQ(F("ESTOQUE").DisplayText(), c.texto) << c.cadastro << " " << c.produto;
+    }
+}
+
+TEST_F(CasosEspelho, ClassificacaoFiscalOfereceOIPIDeCompra)
+{
+    Executa("insert into AFVC1201 (CODIGO, FLIPICOMPRA) values ('7318', 8)");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+    Ug().CarregarProdutoCaract("P1");
+    E().Edit();
+    tela->AnswerQuestion("Não", "Deseja carregar % IPI de compra da classificação fiscal?");
+    F("CLASSIFICACAO_FISCAL").SetAsString("7318");
+    EXPECT_DOUBLE_EQ(F("PRIPIENTRADA").AsFloat(), 0);
+    F("CLASSIFICACAO_FISCAL").SetAsString("");
+    tela->AnswerQuestion("Sim", "Deseja carregar % IPI de compra da classificação fiscal?");
+    F("CLASSIFICACAO_FISCAL").SetAsString("7318");
+    EXPECT_DOUBLE_EQ(F("PRIPIENTRADA").AsFloat(), 8);
+    F("CLASSIFICACAO_FISCAL").SetAsString("9999");   // no such classification: no question, nothing changes
+    EXPECT_DOUBLE_EQ(F("PRIPIENTRADA").AsFloat(), 8);
+    E().Cancel();
+}
+
+TEST_F(CasosEspelho, DescricaoComercialViraADescricaoCortadaEm40)
+{
+    Empresa("PRSALVARDESCCOM = 'S'");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+    Ug().CarregarProdutoCaract("P1");
+    E().Edit();
+    const QString comercial = "PARAFUSO SEXTAVADO DE ACO INOXIDAVEL COM ROSCA FINA";   // 51 characters
+    F("PRDESCRICAOCOMERCIAL").SetAsString(comercial);
+    EXPECT_EQ(F("DESCRICAO").AsString(), comercial.left(40));
+    E().Cancel();
+}
+
+} // namespace campos
