@@ -53,7 +53,7 @@ public:
 
 struct CasoCondicao {
     const char* nome;
-    const char* empresa;   // a company parameter set first ("" = none)
+    const char* empresa;   // company parameters and rows set first, split by ";" ("" = none)
     std::function<void(TCriteriosPesquisaProdutos&)> criterio;
     const char* achados;   // codes by code order, comma separated
 };
@@ -64,8 +64,12 @@ class CondicaoPesquisaProdutos : public CasosPesquisaProdutos,
 // the case's criterion.
 TEST_P(CondicaoPesquisaProdutos, DevolveOsProdutosDaCondicao)
 {
-    if (*GetParam().empresa)
-        Empresa(GetParam().empresa);
+    for (const QString& e : QString(GetParam().empresa).split(';', Qt::SkipEmptyParts)) {
+        if (e.trimmed().startsWith("insert") || e.trimmed().startsWith("update"))
+            Executa(e);
+        else
+            Empresa(e);
+    }
     TCriteriosPesquisaProdutos c;
     c.ordem = 0;
     c.inativos = true;
@@ -108,6 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
         // a free text column is "containing", a number column equality
         CasoCondicao{"coluna_livre_texto", "",
                      [](C c) { c.campoLivre = "COMPLEMENTO_DESC"; c.valorLivre = "zinc"; }, "P001"},
+        // the alternative code of ACEC11DA
+        CasoCondicao{"codigo_alternativo",
+                     "insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DACODIGOALTERNATIVO) values ('P002', 1, 'ALT-9')",
+                     [](C c) { c.codigo = "ALT"; c.modoCodigo = "Código Alternativo"; }, "P002"},
+        CasoCondicao{"descricao_comercial",
+                     "update ACEC1101 set PRDESCRICAOCOMERCIAL = 'BRILHANTE' where CODIGO = 'P003'",
+                     [](C c) { c.descricao = "BRILH"; c.modoDescricao = "Descrição Comercial"; }, "P003"},
+        CasoCondicao{"co_autor", "update ACEC1101 set PRCOAUTOR = 'JOAO DA SILVA' where CODIGO = 'P001'",
+                     [](C c) { c.fornecedor = "SILVA"; c.modoFornecedor = "Co-Autor"; }, "P001"},
+        CasoCondicao{"cor_e_tamanho", "update ACEC1101 set PRCOR = 'AZUL', PRTAMANHO = 'G' where CODIGO = 'P002'",
+                     [](C c) { c.cor = "AZ"; c.tamanho = "G"; }, "P002"},
+        CasoCondicao{"origem_A_pelo_primeiro_caractere",
+                     "update ACEC1101 set COM_FAB_S_FS = 'A' where CODIGO = 'P003'",
+                     [](C c) { c.origem = "A - PRODUTO EM PROCESSO"; }, "P003"},
+        // PRAPLICACAO "C": the kind as an integer, the serial number trimmed
+        CasoCondicao{"aplicacao_tipo", "PRAPLICACAO = 'C';update ACEC1101 set PNCODIGO = 3 where CODIGO = 'P001'",
+                     [](C c) { c.tipo = "3"; }, "P001"},
+        CasoCondicao{"aplicacao_numero_de_serie",
+                     "PRAPLICACAO = 'C';insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO) values (1, 'P002', 'SN-55')",
+                     [](C c) { c.numeroSerie = " SN-55 "; }, "P002"},
+        CasoCondicao{"numero_de_serie_sem_aplicacao_nao_conta",
+                     "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO) values (1, 'P002', 'SN-55')",
+                     [](C c) { c.numeroSerie = "SN-55"; }, "P001,P002,P003"},
+        // PRGRADE "M": P002 is a generated variant of P001 (level 1), P003 an intermediate one (level -1)
+        CasoCondicao{"grade_oculta_filhas",
+                     "PRGRADE = 'M';insert into ACEC11CP (CPCODIGO, PRCODIGO, CARCODIGO, PRCODIGONOVO, CPNIVEL) "
+                     "values (1, 'P001', 1, 'P002', 1);insert into ACEC11CP (CPCODIGO, PRCODIGO, CARCODIGO, "
+                     "PRCODIGONOVO, CPNIVEL) values (2, 'P001', 1, 'P003', -1)",
+                     [](C c) { c.ocultarFilhas = true; }, "P001"},
+        CasoCondicao{"grade_oculta_intermediarias",
+                     "PRGRADE = 'M';insert into ACEC11CP (CPCODIGO, PRCODIGO, CARCODIGO, PRCODIGONOVO, CPNIVEL) "
+                     "values (1, 'P001', 1, 'P002', 1);insert into ACEC11CP (CPCODIGO, PRCODIGO, CARCODIGO, "
+                     "PRCODIGONOVO, CPNIVEL) values (2, 'P001', 1, 'P003', -1)",
+                     [](C c) { c.ocultarIntermediarias = true; }, "P001,P002"},
+        CasoCondicao{"barras_cliente_31_usa_o_modo", "UGESPECIFICOEMPRESA = 31",
+                     [](C c) { c.barras = "000000017"; c.onde = opTerminando; }, "P003"},
         CasoCondicao{"coluna_livre_numero", "",
                      [](C c) {
                          c.campoLivre = "ESTOQUE";
