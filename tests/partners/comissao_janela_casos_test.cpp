@@ -176,3 +176,54 @@ TEST_F(CasosJanelaComissao, ItemDoRelatorioDevolucaoDescontoEResultado)
 }
 
 } // namespace
+
+namespace empresa_unica {
+
+// One seller whose rule counts the company's sales: the report works out each item's commission itself.
+TEST_F(CasosJanelaComissao, ModoEmpresaUnicaPorFonteDaTaxaEServico)
+{
+    // Amount percentage 80. Items: P1 goods 200,00; P2 a service 100,00; P3 goods 100,00 returned 80,00
+    // (its return value 80 + 20 % of 100 = 100 equals the item: nothing). Customer rate 3 %.
+    Regra(1, "C", "CVMONPERCENTUAL", "80");
+    Vendedor("V1", "VENDEDOR UM", 1, 5);
+    Produto("P3");
+    Executa("update ACEC1101 set COM_FAB_S_FS = '7' where CODIGO = 'P2'");
+    Executa("update AUGC0301 set CLCOMISSAO = 3 where CODIGO_CLIENTE = 'C0001'");
+    Documento("000001", "V1", dia10, 400);
+    Item("000001", 1, "P1", 1, 200.00, dia10);
+    Item("000001", 2, "P2", 1, 100.00, dia10);
+    Item("000001", 3, "P3", 1, 100.00, dia10, "101", "MEITCOMISSAODEVVALOR", "80");
+    TfmFornecedorComissao& j = Abre();
+    Ed("edVendIni").setText("V1");
+    Ed("edVendFim").setText("V1");
+    Periodo(j);
+    j.PesquisarComissao(j.quRelCom, TTipoPesquisaComissao::tpcProduto, false, false);
+    TqrFornecedorComissaoImpRel rel(j.quRelCom, j.Calculo());
+    rel.bEmpresaUnica = true;
+    rel.rPercentualMontante = 80;
+    rel.rComVendedor = 5;
+    rel.rComServico = 4;
+    const struct {
+        const char* aliquota;
+        const char* servico;
+        const char* produto;
+        double per, val;
+    } casos[] = {
+        {"C", "S", "P1", 3, 4.80},   // 200 x 80 / 100 x 3 / 100
+        {"V", "S", "P1", 5, 8.00},   // 200 x 80 / 100 x 5 / 100
+        {"C", "N", "P2", 0, 0},      // a service under "N"
+        {"C", "V", "P2", 4, 3.20},   // 100 x 80 / 100 x 4 / 100
+        {"C", "S", "P3", 0, 0},      // returned whole
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.aliquota) + c.servico + c.produto);
+        rel.sAliquota = c.aliquota;
+        rel.sServico = c.servico;
+        ASSERT_TRUE(j.quRelCom.Locate("CODIGOPRODUTO", c.produto));
+        const TqrFornecedorComissaoImpRel::Item i = rel.CalcularItem();
+        EXPECT_NEAR(i.comissaoPer, c.per, 0.001);
+        EXPECT_NEAR(i.comissaoVal, c.val, 0.001);
+    }
+}
+
+} // namespace empresa_unica
