@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -227,3 +228,66 @@ TEST_F(CasosJanelaComissao, ModoEmpresaUnicaPorFonteDaTaxaEServico)
 }
 
 } // namespace empresa_unica
+
+namespace por_documento {
+
+TEST_F(CasosJanelaComissao, PagamentoPorDocumentoSomaAComissaoEOcultaOsPagos)
+{
+    // Document 1: items with commission 3,00 and 2,00 (totals 60 + 40); document 2: no commission;
+    // document 3: commission 1,50 already paid by payable 0000009.
+    Regra(1, "V");
+    Vendedor("V1", "VENDEDOR UM", 1, 5);
+    Documento("000001", "V1", dia10, 100);
+    Item("000001", 1, "P1", 1, 60.00, dia10, "101", "COMISSAO", "3");
+    Item("000001", 2, "P2", 1, 40.00, dia10, "101", "COMISSAO", "2");
+    Documento("000002", "V1", dia10, 50);
+    Item("000002", 1, "P1", 1, 50.00, dia10);
+    Documento("000003", "V1", dia20, 30, "101", "MECOMISSAODOCUMENTO", "'0000009'");
+    Item("000003", 1, "P1", 1, 30.00, dia20, "101", "COMISSAO", "1.5");
+    TfmFornecedorComissao& j = Abre();
+    Ed("edVendIni").setText("V1");
+    Ed("edVendFim").setText("V1");
+    Periodo(j);
+    j.PesquisarComissao(j.quPesq, TTipoPesquisaComissao::tpcPagamentoDocumento, false, false);
+    EXPECT_EQ(Lista("DOCUMENTO"), (QStringList{"1", "3"}));
+    ASSERT_TRUE(j.quPesq.Locate("DOCUMENTO", 1));
+    EXPECT_NEAR(j.quPesq.FieldByName("COMISSAO").AsFloat(), 5.00, 0.001);
+    EXPECT_NEAR(j.quPesq.FieldByName("VALOR_TOTAL_UNIT").AsFloat(), 100.00, 0.001);
+    // the document tab's "Ocultar Comissão Paga"
+    auto* abas = janela->findChild<QTabWidget*>("pcInferior");
+    ASSERT_NE(abas, nullptr);
+    QCheckBox* ocultar = nullptr;
+    for (QCheckBox* c : abas->widget(3)->findChildren<QCheckBox*>())
+        if (c->text() == "Ocultar Comissão Paga")
+            ocultar = c;
+    ASSERT_NE(ocultar, nullptr);
+    ocultar->setChecked(true);
+    Periodo(j);
+    j.PesquisarComissao(j.quPesq, TTipoPesquisaComissao::tpcPagamentoDocumento, false, false);
+    EXPECT_EQ(Lista("DOCUMENTO"), QStringList{"1"});
+}
+
+TEST_F(CasosJanelaComissao, SeriesDosItensSoAsDaListaOuMenosAsExcetuadas)
+{
+    Regra(1, "V");
+    Vendedor("V1", "VENDEDOR UM", 1, 5);
+    Documento("000001", "V1", dia10, 100);
+    Item("000001", 1, "P1", 1, 100.00, dia10);   // series '1'
+    TfmFornecedorComissao& j = Abre();
+    Ed("edVendIni").setText("V1");
+    Ed("edVendFim").setText("V1");
+    const struct {
+        const char* series;
+        const char* exceto;
+        int linhas;
+    } casos[] = {{"'1'", "", 1}, {"'2'", "", 0}, {"", "'1'", 0}, {"", "'2'", 1}};
+    for (const auto& c : casos) {
+        Ed("edSeries").setText(c.series);
+        Ed("edExcetoSeries").setText(c.exceto);
+        Periodo(j);
+        j.PesquisarComissao(j.quPesq, TTipoPesquisaComissao::tpcProduto, false, false);
+        EXPECT_EQ(Lista("DOCUMENTO").size(), c.linhas) << c.series << "/" << c.exceto;
+    }
+}
+
+} // namespace por_documento
