@@ -197,6 +197,31 @@ TEST_F(CasosPesquisaProdutos, ComissaoOitoSeparaAOrigemSeisPeloTipoDoPedido)
     EXPECT_EQ(Busca(c), (QStringList{"P001", "P002", "P004"}));
 }
 
+TEST_F(CasosPesquisaProdutos, SemRelacaoDeFornecedorAsColunasAlternativasSaoAsDoProduto)
+{
+    // not joined: FICODIGOFORNECEDOR and FORNECEDOR empty texts, CODALT and FORNECALT the group's description,
+    // PRECOALT the sale price, DESCALT and DESCCODALT the group code; PRECOFAIXA the sale price (no order open)
+    Executa("update ACEC1101 set PCO_VENDA = 12.5 where CODIGO = 'P001'");
+    db::Query q(&dm->Database1, &dm->IBTransaction1, "quConsulta");
+    TCriteriosPesquisaProdutos c;
+    c.codigo = "P001";
+    c.onde = opIgual;
+    TInstrucaoPesquisaProdutos i;
+    PesquisarProdutos(q, c, &i);
+    EXPECT_FALSE(i.relacaoFornecedor);
+    EXPECT_FALSE(i.descricaoAlternativa);
+    ASSERT_EQ(q.RecordCount(), 1);
+    const auto t = [&q](const char* f) { return q.FieldByName(f).AsString().trimmed(); };
+    EXPECT_EQ(t("FICODIGOFORNECEDOR"), "");
+    EXPECT_EQ(t("FORNECEDOR"), "");
+    EXPECT_EQ(t("CODALT"), "FERRAGENS");
+    EXPECT_EQ(t("FORNECALT"), "FERRAGENS");
+    EXPECT_EQ(t("DESCALT"), "01");
+    EXPECT_DOUBLE_EQ(q.FieldByName("PRECOALT").AsFloat(), 12.5);
+    EXPECT_DOUBLE_EQ(q.FieldByName("PRECOFAIXA").AsFloat(), 12.5);
+    q.Close();
+}
+
 TEST_F(CasosPesquisaProdutos, PrecosComIPI)
 {
     // 10,00 x (1 + 15/100) = 11,50; 4,00 x 1,15 = 4,60
