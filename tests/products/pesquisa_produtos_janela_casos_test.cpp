@@ -159,6 +159,32 @@ TEST_F(CasosJanelaPesquisaProdutos, LocalConfiguradoSemCalcularReservasDaAQuanti
     });
 }
 
+TEST_F(CasosJanelaPesquisaProdutos, ProducaoEEmbarcadoDaLinha)
+{
+    // production: (10 - 4) + (5 - 0) = 11 still to produce; shipped: 7 + 2 on lines not yet received (the 50
+    // of a line already received in part does not count)
+    Produto("P1", "PARAFUSO");
+    Executa("insert into AGPC10OP (OPCODIGO) values (1)");
+    Executa("insert into AGPC10OPIT (OPCODIGO, OPITSEQUENCIA, PRCODIGO, OPITQUANTIDADE, OPITQUANTIDADEPRODUZIDATOTAL) "
+            "values (1, 1, 'P1', 10, 4)");
+    Executa("insert into AGPC10OPIT (OPCODIGO, OPITSEQUENCIA, PRCODIGO, OPITQUANTIDADE, OPITQUANTIDADEPRODUZIDATOTAL) "
+            "values (1, 2, 'P1', 5, 0)");
+    Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, QUANTIDADE_RECEBIDA, OCITEMBARCADO) "
+            "values (1, 1, 'P1', 20, 0, 7)");
+    Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, QUANTIDADE_RECEBIDA, OCITEMBARCADO) "
+            "values (1, 2, 'P1', 20, 0, 2)");
+    Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, QUANTIDADE_RECEBIDA, OCITEMBARCADO) "
+            "values (1, 3, 'P1', 90, 10, 50)");
+    Empresa("GPPESQPRODCALCULO = 'S'");
+    Empresa("OCOPCAO = 'Q'");
+    NaJanela([](TfmPesquisaProdutos& f) {
+        Busca(f, "PARAFUSO");
+        ASSERT_EQ(f.quConsulta().RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(Num(f, "Producao"), 11);
+        EXPECT_DOUBLE_EQ(Num(f, "Embarcado"), 9);
+    });
+}
+
 TEST_F(CasosJanelaPesquisaProdutos, TextosDaDescricaoEDoGiro)
 {
     Produto("P1", "PARAFUSO", "COMPLEMENTO_DESC, PRTIPOGIRO", "'ZINCADO', 'B'");
