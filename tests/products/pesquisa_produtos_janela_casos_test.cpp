@@ -185,6 +185,41 @@ TEST_F(CasosJanelaPesquisaProdutos, ProducaoEEmbarcadoDaLinha)
     });
 }
 
+TEST_F(CasosJanelaPesquisaProdutos, VisoesDeComposicaoColecaoEProdutoAlternativo)
+{
+    // KIT is made of C1 and C2; COL123 is a collection whose products carry COD_EMB_COLECAO '123';
+    // A1 and A2 share the alternative code ALT, A3 has another one.
+    Produto("KIT", "PARAFUSO KIT");
+    Produto("C1", "COMPONENTE UM");
+    Produto("C2", "COMPONENTE DOIS");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('KIT', 1, 'C1', 2)");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('KIT', 2, 'C2', 1)");
+    Produto("COL123", "PARAFUSO COLECAO");
+    Produto("M1", "MODELO UM", "COD_EMB_COLECAO", "'123'");
+    Produto("M2", "MODELO DOIS", "COD_EMB_COLECAO", "'124'");
+    Produto("A1", "PARAFUSO ALT UM", "PRCODIGOALTERNATIVO", "'ALT'");
+    Produto("A2", "ARRUELA ALT DOIS", "PRCODIGOALTERNATIVO", "'ALT'");
+    Produto("A3", "ARRUELA OUTRA", "PRCODIGOALTERNATIVO", "'OUT'");
+    NaJanela([](TfmPesquisaProdutos& f) {
+        db::Query& q = f.quConsulta();
+        const auto codigos = [&q] {
+            QStringList r = BancoProdutos::Coluna(q, "CODIGOPROD");
+            r.sort();
+            return r;
+        };
+        Busca(f, "PARAFUSO KIT");
+        f.miMostraCompClick();
+        EXPECT_EQ(codigos(), (QStringList{"C1", "C2"}));
+        EXPECT_TRUE(q.FindField("PRECOFAIXA06") != nullptr);   // every column of a search
+        Busca(f, "PARAFUSO COLECAO");
+        f.AbrirColeo1Click();
+        EXPECT_EQ(codigos(), QStringList{"M1"});
+        Busca(f, "PARAFUSO ALT UM");
+        f.MostrarProdutoAlternativo();
+        EXPECT_EQ(codigos(), (QStringList{"A1", "A2"}));
+    });
+}
+
 TEST_F(CasosJanelaPesquisaProdutos, TextosDaDescricaoEDoGiro)
 {
     Produto("P1", "PARAFUSO", "COMPLEMENTO_DESC, PRTIPOGIRO", "'ZINCADO', 'B'");
