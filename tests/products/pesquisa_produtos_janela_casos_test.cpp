@@ -220,6 +220,25 @@ TEST_F(CasosJanelaPesquisaProdutos, VisoesDeComposicaoColecaoEProdutoAlternativo
     });
 }
 
+TEST_F(CasosJanelaPesquisaProdutos, SelecionarTodosMarcaCadaLinhaContandoNoProgresso)
+{
+    Produto("P1", "PARAFUSO A");
+    Produto("P2", "PARAFUSO B");
+    Produto("P3", "PARAFUSO C");
+    NaJanela([this](TfmPesquisaProdutos& f) {
+        Busca(f, "PARAFUSO");
+        f.miSelecionarTodosClick();
+        auto* grade = f.findChild<ui::DBGrid*>("dbgdPesquisaProdutos");
+        ASSERT_NE(grade, nullptr);
+        EXPECT_EQ(grade->SelectedRows().size(), 3);
+        QStringList textos;
+        for (const auto& p : tela->Progress())
+            textos << p.text;
+        EXPECT_TRUE(textos.contains("3 registros encontrados")) << textos.join("|").toStdString();
+        EXPECT_TRUE(textos.contains("Selecionando 3º item de 3")) << textos.join("|").toStdString();
+    });
+}
+
 TEST_F(CasosJanelaPesquisaProdutos, TextosDaDescricaoEDoGiro)
 {
     Produto("P1", "PARAFUSO", "COMPLEMENTO_DESC, PRTIPOGIRO", "'ZINCADO', 'B'");
