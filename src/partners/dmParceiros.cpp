@@ -483,5 +483,7 @@ QString TdmParceiros::RetornaCampoEndereco(const QString& tipo)
     const bool nfe = Empresa("NFE").trimmed().toUpper() == "S";
     if (tipo == "F")
         return nfe ? "FOENDERECO" : "FENDERECO";
-    return nfe ? "CLENDERECO" : "ENDERECO";
+    if (tipo == "C")
+        return nfe ? "CLENDERECO" : "ENDERECO";
+    return {};
 }

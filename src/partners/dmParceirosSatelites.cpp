@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <exception>
+#include <utility>
 #include <vector>
 
 using namespace parceiros;
@@ -176,6 +177,19 @@ void LigarRegrasSatelites(TdmParceiros& p)
             ds.MoveBy(7);
             ds.First();
         };
+    // The consultation's grids name these columns in their own words, not the customer register's.
+    static const std::pair<const char*, const char*> rotulosConsulta[] = {
+        {"COBRANCA", "Banco Cobrança"},           {"CODIGO_REPRESENTACAO", "Código Representante"},
+        {"CLIE", "Insc.Est."},                    {"LIMITE_CREDITO", "Limite de Crédito"},
+        {"NATUREZA_OPERACAO", "Operação"},        {"RAMO", "Ramo"},
+        {"TABELA_VENCIMENTO", "Tabela de Vencimento"}, {"TIPO_PAGAMENTO", "Tipo Pagamento"},
+        {"TRANSPORTADORA", "Transportadora"}};
+    p.quClienteConsulta.AfterOpen = [abertura = p.quClienteConsulta.AfterOpen](db::DataSet& ds) {
+        for (const auto& [coluna, rotulo] : rotulosConsulta)
+            if (db::Field* f = ds.FindField(coluna))
+                f->DisplayLabel = QString::fromUtf8(rotulo);
+        abertura(ds);
+    };
 }
 
 } // namespace parceiros

@@ -100,6 +100,13 @@ QString Modelo()
 
 void BancoProdutos::SetUp()
 {
+    // each test is a fresh run of the program: no last search criteria of an earlier one (a last origin
+    // would filter the next search window)
+    for (QString* t : {&sPesqProdTrechoCodigo, &sPesqProdTrechoDescricao, &sPesqProdTrechoComplemento,
+                       &sPesqProdTrechoGrupo, &sPesqProdTrechoFornecedor, &sPesqProdTrechoBarras, &sPesqProdTrechoOrigem,
+                       &sPesqProdTrechoDinamico, &sPesqProdTrechoAlternativo, &sPesqProdTrechoTamanho,
+                       &sPesqProdTrechoCor})
+        t->clear();
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
     ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
