@@ -6,6 +6,7 @@
 #include "catalogue/uProduto.h"
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
+#include "support/EscolhaNaPesquisa.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -306,6 +307,50 @@ TEST_F(ProdutoCego, NovoSemDescricaoAnteriorNaoPergunta)
     AcaoC([&] { fmProduto->bbNovoClick(); });
     EXPECT_TRUE(tela->History().isEmpty());
     EXPECT_EQ(Q().State(), db::DataSetState::dsInsert);
+    Q().Cancel();
+}
+
+// ---------------------------------------------------------------- supplier and tax tabs
+
+// The preferred supplier must be a supplier or importer: a manufacturer is refused and nothing changes.
+TEST_F(ProdutoCego, FornecedorPreferencialDoTipoCerto)
+{
+    Produto("0001", "COM FORNECEDOR", "COD_FORNECEDOR", "'00002'");
+    Abre();
+    P().CarregarProduto("0001");
+    EscolheParceiro("FABRICANTE TRES");
+    AcaoC([&] { fmProduto->sbPesqFornecClick(); });
+    EXPECT_EQ(tela->LastMessage(), uC("Prestador selecionado não é do tipo Fornecedor"));
+    EXPECT_EQ(Q().FieldByName("COD_FORNECEDOR").AsString(), "00002");
+    Q().Cancel();
+}
+
+// The exit operation must not be an entry one, the entry operation must be one.
+TEST_F(ProdutoCego, OperacoesDeSaidaEEntrada)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5102, '1', 'VENDA')");
+    Produto("0001", "TRIBUTADO");
+    Abre();
+    P().CarregarProduto("0001");
+    {
+        EscolhaNaPesquisa e("COD_OP", "1102");   // kind "5": an entry
+        AcaoC([&] { fmProduto->OperacaoPesquisa(false); });
+    }
+    EXPECT_EQ(tela->LastMessage(), uC("Tipo de operação inválido!"));
+    EXPECT_TRUE(Q().FieldByName("OFCODIGO").AsString().isEmpty());
+    tela->Clear();
+    {
+        EscolhaNaPesquisa e("COD_OP", "5102");   // kind "1": an exit
+        AcaoC([&] { fmProduto->OperacaoPesquisa(true); });
+    }
+    EXPECT_EQ(tela->LastMessage(), uC("Tipo de operação inválido!"));
+    EXPECT_TRUE(Q().FieldByName("OFCODIGOENTRADA").AsString().isEmpty());
+    tela->Clear();
+    {
+        EscolhaNaPesquisa e("COD_OP", "5102");
+        AcaoC([&] { fmProduto->OperacaoPesquisa(false); });
+    }
+    EXPECT_EQ(Q().FieldByName("OFCODIGO").AsString(), "5102");
     Q().Cancel();
 }
 
