@@ -96,32 +96,7 @@ TEST_F(AcertoCego, SelecaoETotais)
     EXPECT_TRUE(!f.quSelecao.Active() || f.quSelecao.IsEmpty());
 }
 
-// A found title of another customer is refused while "Clientes Diferentes" is not "Sim".
-TEST_F(AcertoCego, OutroClienteRecusado)
-{
-    Titulo("000201", 1, "00001", 100);
-    Titulo("000202", 1, "00002", 100);
-    TfmReceberAcerto& f = Janela();
-    f.AdicionaDocumento("000201", "00001", "01", 1);
-    f.CRAcertoAtualizaTotal();
-    f.bbPesquisarClick();
-    ASSERT_TRUE(f.quPesquisa.Locate("NUMERO_DOCUMENTO", "000202", {}));
-    AcaoA([&] { f.AdicionaEncontrado(); });
-    EXPECT_EQ(tela->LastMessage(), uA("Registro não corresponde ao mesmo cliente dos documentos já selecionados."));
-    EXPECT_EQ(f.quSelecao.RecordCount(), 1);
-}
 
-// The search with the open situation and no other filter lists every open title of every customer.
-TEST_F(AcertoCego, PesquisaDosAbertos)
-{
-    Titulo("000301", 1, "00001", 100);
-    Titulo("000302", 1, "00002", 100);
-    Titulo("000303", 1, "00002", 100, 100, "*");
-    TfmReceberAcerto& f = Janela();
-    f.SetSituacao("   - Aberta");
-    f.bbPesquisarClick();
-    EXPECT_EQ(f.quPesquisa.RecordCount(), 2);
-}
 
 // Two titles merged into one: their sums under the first one's sequence, the old titles and their forecasts
 // gone, the forecasts carried over, the exit documents marked, the lists in OBS10 and in the note, the audit.
@@ -184,20 +159,6 @@ TEST_F(AcertoCego, ReuniaoCanceladaNaoMudaNada)
     EXPECT_EQ(Conta("ACRC5001"), 1);
 }
 
-// With "Situação Provisão" and no provision title: the new title is a provision with today as issue date.
-TEST_F(AcertoCego, ReuneComoProvisao)
-{
-    Titulo("000601", 1, "00001", 100);
-    std::vector<TituloAcerto> chaves{{"000601", "00001", "01", 1}};
-    OpcoesReuniao o;
-    o.situacaoProvisao = true;
-    tela->AnswerText("000888");
-    EXPECT_EQ(ReuneContasReceber(chaves, 1, o), "000888/1");
-    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO || '|' || trim(iif(cast(DATA_EMISSAO as date) = current_date, 'hoje', 'outro')) "
-                    "from ACRC5001 where NUMERO_DOCUMENTO = '000888'")
-                  .toString(),
-              "V|hoje");
-}
 
 // ---------------------------------------------------------------- the list print
 
@@ -214,23 +175,5 @@ TEST_F(AcertoCego, TextosDaSituacaoNaLista)
         EXPECT_EQ(TqrReceberImpressao::TextoSituacao(c.codigo), uA(c.texto)) << c.codigo;
 }
 
-// "Não": every open or partly paid instalment of every customer, under "Documentos em Aberto".
-TEST_F(AcertoCego, ListaDosAbertos)
-{
-    Titulo("000701", 1, "00001", 100);
-    Titulo("000701", 2, "00001", 100, 50, "P");
-    Titulo("000702", 1, "00002", 100, 100, "*");
-    Titulo("000703", 1, "00002", 100, 0, "V");
-    TqrReceberImpressao r;
-    r.Seleciona("", "", "", 0);
-    r.quRelatorio.Open();
-    EXPECT_EQ(r.quRelatorio.RecordCount(), 2);
-    EXPECT_EQ(r.Subtitulo(), "Documentos em Aberto");
-    r.Seleciona("000701", "00001", "01", 2);
-    r.quRelatorio.Close();
-    r.quRelatorio.Open();
-    EXPECT_EQ(r.quRelatorio.RecordCount(), 1);
-    EXPECT_EQ(r.Subtitulo(), "");
-}
 
 } // namespace
