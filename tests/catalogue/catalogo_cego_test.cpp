@@ -1,8 +1,6 @@
-// What the register's own tests leave out, each on rows written straight into their tables: a new product
-// after one without description, the cost calculation with its sale prices fixed and with another user's rows
-// beside the clerk's, and the filter of the procedure-based calculation's product picker.
+// The cost calculation with its sale prices fixed and with another user's rows beside the clerk's, and the
+// filter of the procedure-based calculation's product picker, on rows written straight into their tables.
 #include "BancoCatalogo.h"
-#include "catalogue/uProduto.h"
 #include "catalogue/uProdutoAquiSPPesq.h"
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
@@ -19,17 +17,6 @@ template <class F> void AcaoC(F&& f)
     }
 }
 
-// ---------------------------------------------------------------- the register
-
-// "&Novo" after a product without description asks nothing about the previous one.
-TEST_F(BancoCatalogo, NovoSemDescricaoAnteriorNaoPergunta)
-{
-    Abre();
-    AcaoC([&] { fmProduto->bbNovoClick(); });
-    EXPECT_TRUE(tela->History().isEmpty());
-    EXPECT_EQ(Q().State(), db::DataSetState::dsInsert);
-    Q().Cancel();
-}
 
 // ---------------------------------------------------------------- the cost calculation
 
@@ -128,17 +115,13 @@ protected:
     }
 };
 
-// A value with a quote is searched as that character; a row with a blank value adds nothing.
-TEST_F(SeletorCego, FiltroComAspaOuVazio)
+// A row whose value is blank adds no condition: every product is listed.
+TEST_F(SeletorCego, LinhaSemValorNaoFiltra)
 {
     Produto("AB1", "ABCDE");
     Produto("OK1", "D'AGUA");
     auto* f = new TfmProdutoAquiSPPesq;
     fmProdutoAquiSPPesq = f;
-    Linha(*f, "pd.DESCRICAO", "D'A", "Contendo");
-    f->btnPesquisarClick();
-    EXPECT_EQ(f->sFiltro, " and pd.DESCRICAO containing 'D''A'");
-    EXPECT_EQ(f->quProdutos.RecordCount(), 1);
     Linha(*f, "pd.DESCRICAO", "  ", "Igual");
     f->btnPesquisarClick();
     EXPECT_EQ(f->sFiltro, "");

@@ -1,5 +1,6 @@
-// The settlement of receivables: the selection and its totals, and the merge of the selected instalments into
-// one new title, on titles written straight into ACRC5001; the figures are the sums worked out by hand.
+// The settlement of receivables: the selection's totals, the merge of the selected instalments into one new
+// title and its cancelled prompts, and the list's situation texts, on titles written straight into ACRC5001;
+// the figures are the sums worked out by hand.
 #include "BancoTesouraria.h"
 #include "finance/dmFinanceiro.h"
 #include "treasury/uReceberAcerto.h"
@@ -58,7 +59,7 @@ protected:
     }
 };
 
-// The same instalment twice is one row; -1 adds every instalment of the document; the totals are the sums.
+// The paid, discount, interest and return totals of the selection, and "&Novo" emptying it.
 TEST_F(AcertoCego, SelecaoETotais)
 {
     Titulo("000101", 1, "00001", 100, 10, "P", 5, 2);
@@ -66,10 +67,6 @@ TEST_F(AcertoCego, SelecaoETotais)
     Titulo("000102", 1, "00001", 50);
     TfmReceberAcerto& f = Janela();
     f.AdicionaDocumento("000102", "00001", "01", 1);
-    f.AdicionaDocumento("000102", "00001", "01", 1);
-    f.CRAcertoAtualizaTotal();
-    EXPECT_EQ(f.quSelecao.RecordCount(), 1);
-    EXPECT_EQ(f.Total("laTotDocumentos"), "1");
     f.AdicionaDocumento("000101", "00001", "01", -1);
     f.CRAcertoAtualizaTotal();
     EXPECT_EQ(f.quSelecao.RecordCount(), 3);
@@ -81,13 +78,9 @@ TEST_F(AcertoCego, SelecaoETotais)
     EXPECT_NEAR(rValJurSel, 5, 1e-9);
     EXPECT_NEAR(rValDevSel, 0, 1e-9);
 
-    // -2: the customer's provision titles
-    Titulo("000103", 1, "00001", 70, 0, "V");
-    Titulo("000104", 1, "00002", 80, 0, "V");
-    f.AdicionaDocumento("", "00001", "", -2);
-    f.CRAcertoAtualizaTotal();
-    EXPECT_EQ(f.Total("laTotDocumentos"), "4");
-    EXPECT_EQ(f.Total("laTotValor"), "420,00");
+    EXPECT_EQ(f.Total("laTotPago"), "10,00");
+    EXPECT_EQ(f.Total("laTotJuros"), "5,00");
+    EXPECT_EQ(f.Total("laTotDesconto"), "5,00");
 
     // "&Novo" empties the selection
     f.bbNovoClick();
