@@ -148,7 +148,9 @@ void AbreLista(db::DataSet* ds)
     if (!ds)
         return;
     try {
-        if (!ds->Active())
+        if (auto* q = dynamic_cast<db::Query*>(ds))
+            dmGlobal->AbreComInstrucaoPropria(*q);   // a shared list on its own statement
+        else if (!ds->Active())
             ds->Open();
         ds->MoveBy(3);   // its first rows fetched
         ds->First();

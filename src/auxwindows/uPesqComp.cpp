@@ -523,8 +523,7 @@ void TfmPesquisaCompras::quConsultaAfterScroll()
     c->CarregarCompras(quConsulta.FieldByName("NUMERO_PEDIDO").AsInteger());
     if (dmParceiros) {
         dmParceiros->AbrequFornecedor({});
-        if (!dmParceiros->quTransportador.Active())
-            dmParceiros->quTransportador.Open();
+        dmGlobal->AbreComInstrucaoPropria(dmParceiros->quTransportador);
     }
     const QString operacao = c->quCompra.FindField("OPERACAO") ? c->quCompra.FieldByName("OPERACAO").AsString() : QString();
     CarregaOperacaoTransacao(operacao, {}, {});

@@ -132,6 +132,12 @@ public:
     db::DataSet* DataSetPorNome(const QString& nome) const;
     void RegistrarDataSet(db::DataSet& ds);   // by ds.Name, case-insensitive; a later one of the name replaces it
     void RemoverDataSet(db::DataSet& ds);
+    // A shared query's own statement: the one the data module gives it (as it stands when it is registered, or
+    // once its part is made); "" for none.
+    QString InstrucaoPropria(const db::Query& q) const;
+    // Opens a shared query on its own statement, whatever statement another window left it: closed and given its
+    // own back when it holds another one. Already open on its own, or with a row being typed, it stays as it is.
+    void AbreComInstrucaoPropria(db::Query& q);
     // Every registered dataset, in the order of their names (the developer tools walk them).
     QList<db::DataSet*> DataSetsRegistrados() const;
 
@@ -496,6 +502,7 @@ public:
 private:
     // What gives back the state the units from the index on found, the innermost unit's first.
     std::vector<std::function<void()>> Restauradores(size_t desde) const;
+    void AnotaInstrucaoPropria(const db::DataSet& ds);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -15,6 +15,8 @@ struct TdmGlobal::Impl {
     std::map<QString, std::unique_ptr<TdmParte>> partes;
     std::map<QString, CarregadorRegistro> carregadores;
     std::map<QString, db::DataSet*> dataSets;   // by upper-case name
+    std::map<const db::DataSet*, QString> instrucoesProprias;   // the statement the data module gives each one
+    std::map<const db::DataSet*, QString> abertasProprias;      // as it stood once opened on it (BeforeOpen adds)
     ChavesItensFn chavesItens;
     int intervaloOcioso = 0;   // ms of the idle timer, 0 = off
     int codigoFalhaInicio = 0; // exit code of a failure being raised before the connection (station file)

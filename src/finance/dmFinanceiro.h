@@ -715,6 +715,9 @@ private:
     bool gravaNaUnidadeFixa_ = false;
     int unidadeExclusaoPagar_ = 0;   // the deletion with every link it loosens
     bool reacaoFornecedor_ = true;   // the supplier reaction (the split sets the supplier without it)
+    // The split storing the cash entry of an instalment it has just written paid: that save is the split's own
+    // and asks no release of a paid title.
+    bool ligaMovimentoPagar_ = false;
     bool propoeSequenciaPagar_ = true;   // the field reactions propose a sequence (not while a routine numbers it)
     QString fornecedorCalcPagar_, nomeCalcPagar_;   // the supplier's name of the row being typed, by its code
     QString sCodigoExcluido;         // document/sequence/supplier of the payable being deleted

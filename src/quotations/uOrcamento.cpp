@@ -934,6 +934,10 @@ void TfmOrcamento::lblInfoClick()
     if (texto.trimmed().isEmpty())
         return;
     const QString pedido = texto.section(": ", 1).trimmed();
+    // this window lets go of the shared lists before the order window opens them on its showing: let go of
+    // later, when the order window becomes the active one, they would leave its lookups empty
+    if (d->ativo)
+        FormDeactivate();
     AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido Vendas && Orçamento");
     if (TdmVendas* v = dmVendas()) {
         v->CarregaPedidoVenda(pedido);

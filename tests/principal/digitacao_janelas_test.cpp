@@ -326,7 +326,7 @@ protected:
             return;   // it closed itself on opening (a refusal of this database)
         ++janelas;
         janela->activateWindow();
-        (void)QTest::qWaitForWindowActive(janela, 500);   // best effort: offscreen windows may never become active
+        (void)QTest::qWaitForWindowActive(janela, 500);   // typed into either way
         const int controlesAntes = controles;
         PoeEmEdicao(janela, j.nome);
         QSet<QWidget*> feitos;

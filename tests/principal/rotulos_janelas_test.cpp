@@ -201,24 +201,7 @@ TEST_F(RotulosDasJanelas, NenhumTituloNemCampoMostraONomeDaColuna)
         if (so.isEmpty() || so.contains(j.nome))
             Percorre(j);
     std::cout << janelas << " janelas, " << titulos << " títulos de grade, " << campos << " campos ligados\n";
-    // The legacy report windows' result grids show every column of the statement the filters build (some 200 of the
-    // document, item, customer, product and partner tables) with no caption given: still to be written, grid by grid;
-    // this list only shrinks.
-    const QStringList aindaComNomes = {"TfmFaturaRelatorios | dbgdPesq", "TfmVendasRelatorios | dbgdPesq"};
-    QStringList restantes, vistas;
-    for (const QString& f : falhas) {
-        const QString grade = f.section(" | ", 0, 1);
-        if (aindaComNomes.contains(grade) && f.contains(QString::fromUtf8("| título «"))) {
-            if (!vistas.contains(grade))
-                vistas << grade;
-        } else {
-            restantes << f;
-        }
-    }
-    EXPECT_TRUE(restantes.isEmpty()) << restantes.size() << "\n" << restantes.join("\n").toStdString();
-    for (const QString& g : aindaComNomes)
-        if (!vistas.contains(g))
-            ADD_FAILURE() << g.toStdString() << " titles its columns now: take it off the list";
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << "\n" << falhas.join("\n").toStdString();
     for (const QString& n : naoAbriram)
         ADD_FAILURE() << n.toStdString() << " does not open";
 }

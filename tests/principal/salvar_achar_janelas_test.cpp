@@ -4,7 +4,8 @@
 // value of its kind in every empty control of the record, then every required field still empty), is saved, the
 // window closed and opened again, and the record found again and shown: in the window's own list when it opens
 // on its rows, else through the window's own search button, whose picker is given the record's key. The record
-// must be in its table under its key, and the window must show what was typed.
+// must be in its table under its key, and the window must show what was typed. The other windows are shown and
+// closed on the way, so that what one leaves behind meets the next.
 // What fails is named: a box that only a fault gives, a record saved nowhere, a record shown with other values.
 // What cannot take part is named with its reason: a window whose own rule refused the record (its box), one that
 // put no record in editing, one whose record the walk could not find again through a search it cannot drive.
@@ -396,22 +397,6 @@ protected:
         if (!aberta)
             return;
         QPointer<QWidget> janela(aberta);
-        // a window without both buttons is let go unshown: showing it would only run its openings
-        bool ambos = false, temNovo = false;
-        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
-            temNovo = temNovo || kNovo.match(Legenda(b)).hasMatch();
-            ambos = ambos || (temNovo && kSalvar.match(Legenda(b)).hasMatch());
-        }
-        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
-            ambos = ambos || (temNovo && kSalvar.match(Legenda(b)).hasMatch());
-        if (!ambos) {
-            if (auto* f = dynamic_cast<ui::Form*>(janela.data()); f && f->isVisible())
-                ui::Guard([&] { f->Close(); });
-            if (janela && !janela->isVisible())
-                delete janela.data();
-            fechaOutras();
-            return;
-        }
         ui::Guard([&] { janela->show(); });
         QCoreApplication::processEvents();
         QAbstractButton* novo = janela ? Botao(*janela, kNovo) : nullptr;

@@ -27,6 +27,8 @@ void PreparaSessao(const QString& pastaSistema)
         p->clear();
     iDialetoDB = 3;
     bGravaLog = bDesligarMensagens = bDetectarErroSQL = bNaoGravarArquivo = bAutoExecucaoExterna = false;
+    // a stock recomputation an earlier session left pending would post that session's header at the first close
+    bAtualizarEstoque = false;
 }
 
 std::unique_ptr<TdmGlobal> AbreSessaoSysdba(const QString& pastaSistema, const QString& arquivo)
