@@ -1,9 +1,12 @@
-// The cost calculation with its sale prices fixed and with another user's rows beside the clerk's, and the
-// filter of the procedure-based calculation's product picker, on rows written straight into their tables.
+// The cost calculation with its sale prices fixed and with another user's rows beside the clerk's, the filter of
+// the procedure-based calculation's product picker, and a product's characteristics beside its alternative
+// product's and its categories from the auxiliary module's tree, on rows written straight into their tables.
 #include "BancoCatalogo.h"
 #include "catalogue/uProdutoAquiSPPesq.h"
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
+#include "platform/ui/DBTreeView.h"
+#include <QListWidget>
 #include "products/uCalculoCusto.h"
 #include <gtest/gtest.h>
 
@@ -126,6 +129,138 @@ TEST_F(SeletorCego, LinhaSemValorNaoFiltra)
     f->btnPesquisarClick();
     EXPECT_EQ(f->sFiltro, "");
     EXPECT_EQ(f->quProdutos.RecordCount(), 2);
+}
+
+
+// ---------------------------------------------------------------- characteristics and categories
+
+class CaracteristicasCego : public BancoCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        Executa("update EA set UGINTERNET = 'S'");
+        // COR (AZUL, VERDE), MATERIAL (ACO), VAZIA without sub-characteristics
+        Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (1, 'COR', null)");
+        Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (11, 'AZUL', 1)");
+        Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (12, 'VERDE', 1)");
+        Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (2, 'MATERIAL', null)");
+        Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (21, 'ACO', 2)");
+        Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (3, 'VAZIA', null)");
+        Produto("ALT", "ALTERNATIVO");
+        Produto("P1", "SEM MARCAS", "PRCODIGOALTERNATIVO", "'ALT'");
+        Produto("P2", "COM MARCA", "PRCODIGOALTERNATIVO", "'ALT'");
+        Marca("ALT", 1, 11);
+        Marca("ALT", 2, 21);
+        Marca("P2", 1, 12);
+    }
+    void Marca(const QString& produto, int pai, int codigo)
+    {
+        Executa(QString("insert into ACEC11DCIT (DCITCODIGO, PRCODIGO, DCCODIGOPAI, DCCODIGO) values "
+                        "(gen_id(GEN_DCITCODIGO, 1), '%1', %2, %3)")
+                    .arg(produto)
+                    .arg(pai)
+                    .arg(codigo));
+    }
+    // The ticks of a product as "parent/code", in code order.
+    QString Marcas(const QString& produto)
+    {
+        return Valor("select coalesce(list(DCCODIGOPAI || '/' || DCCODIGO, ' '), '') from (select DCCODIGOPAI, "
+                     "DCCODIGO from ACEC11DCIT where PRCODIGO = '" + produto + "' order by DCCODIGO)")
+            .toString();
+    }
+    // The check list of a characteristic (its hint is the characteristic's code).
+    QListWidget* Lista(int caracteristica)
+    {
+        for (QListWidget* l : Controle("sbChecks")->findChildren<QListWidget*>())
+            if (l->toolTip() == QString::number(caracteristica))
+                return l;
+        ADD_FAILURE() << "no list " << caracteristica;
+        return nullptr;
+    }
+    // "code - text" and ticked, per item.
+    static QStringList Itens(QListWidget* l)
+    {
+        QStringList r;
+        for (int i = 0; l && i < l->count(); ++i)
+            r << l->item(i)->text() + (l->item(i)->checkState() == Qt::Checked ? " [x]" : " [ ]");
+        return r;
+    }
+    void Alterna(QListWidget* l, const QString& inicio)
+    {
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text().startsWith(inicio)) {
+                QListWidgetItem* it = l->item(i);
+                it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+                return;
+            }
+        ADD_FAILURE() << "no item " << inicio.toStdString();
+    }
+};
+
+// A product with ticks of its own shows them, though it names an alternative product.
+TEST_F(CaracteristicasCego, MarcasDoProprioProduto)
+{
+    TfmProduto& j = Abre();
+    j.CarregarDescricaoPadrao("P2");
+    EXPECT_EQ(Itens(Lista(1)), QStringList({"11 - AZUL [ ]", "12 - VERDE [x]"}));
+    EXPECT_EQ(Itens(Lista(2)), QStringList({"21 - ACO [ ]"}));
+}
+
+// Without ticks of its own the alternative product's show; the first change copies them all to the product and is
+// recorded on it (ALT keeps 1/11 2/21); the next change, an untick, removes only the product's row.
+TEST_F(CaracteristicasCego, MarcasDoAlternativoCopiadasNaPrimeiraMudanca)
+{
+    TfmProduto& j = Abre();
+    j.CarregarDescricaoPadrao("P1");
+    QListWidget* cor = Lista(1);
+    ASSERT_NE(cor, nullptr);
+    EXPECT_EQ(Itens(cor), QStringList({"11 - AZUL [x]", "12 - VERDE [ ]"}));
+    EXPECT_EQ(Itens(Lista(2)), QStringList({"21 - ACO [x]"}));
+    Alterna(cor, "12");
+    EXPECT_EQ(Marcas("P1"), "1/11 1/12 2/21");
+    EXPECT_EQ(Marcas("ALT"), "1/11 2/21");
+    Alterna(cor, "11");
+    EXPECT_EQ(Marcas("P1"), "1/12 2/21");
+    EXPECT_EQ(Marcas("ALT"), "1/11 2/21");
+}
+
+// A category already assigned: "Categoria Já Cadastrada." and nothing added; another (last-level) one is added once.
+TEST_F(CaracteristicasCego, CategoriaJaCadastrada)
+{
+    Executa("insert into ACEC11CAT (CATCODIGO, CATDESCRICAO, CATCODIGOPAI) values (1, 'ELETRICA', null)");
+    Executa("insert into ACEC11CAT (CATCODIGO, CATDESCRICAO, CATCODIGOPAI) values (2, 'LAMPADAS', 1)");
+    Executa("insert into ACEC11CAT (CATCODIGO, CATDESCRICAO, CATCODIGOPAI) values (3, 'TOMADAS', 1)");
+    Executa("insert into ACEC11CATPR (CODIGO, PRCODIGO, CATCODIGO) values (1, 'P1', 2)");
+    TfmProduto& j = Abre();
+    P().CarregarProduto("P1");   // the register's current product receives the category
+    j.CarregarCategorias("P1");
+    auto* arvore = Controle<ui::DBTreeView>("jvdbtvArvoreCat");
+    ASSERT_NE(arvore, nullptr);
+    const auto escolhe = [&](const QString& codigo) {
+        const auto itens = arvore->findItems(codigo + " -", Qt::MatchStartsWith | Qt::MatchRecursive);
+        if (itens.isEmpty()) {
+            const auto todos = arvore->findItems(codigo, Qt::MatchStartsWith | Qt::MatchRecursive);
+            EXPECT_FALSE(todos.isEmpty()) << codigo.toStdString();
+            if (!todos.isEmpty())
+                arvore->setCurrentItem(todos[0]);
+            return;
+        }
+        arvore->setCurrentItem(itens[0]);
+    };
+    const auto jaCadastrada = [&] {
+        return tela->MessageTexts().count(QString::fromUtf8("Categoria Já Cadastrada."));
+    };
+    escolhe("2");
+    tela->Clear();
+    j.jvdbtvArvoreCatDblClick();
+    EXPECT_EQ(jaCadastrada(), 1);
+    escolhe("3");   // a last-level category: only those are linked to a product
+    tela->Clear();
+    j.jvdbtvArvoreCatDblClick();
+    EXPECT_EQ(jaCadastrada(), 0);
+    j.jvdbtvArvoreCatDblClick();
+    EXPECT_EQ(jaCadastrada(), 1);
 }
 
 } // namespace
