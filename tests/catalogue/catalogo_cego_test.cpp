@@ -1,8 +1,17 @@
 // The cost calculation with its sale prices fixed and with another user's rows beside the clerk's, the filter of
-// the procedure-based calculation's product picker, and a product's characteristics beside its alternative
+// the procedure-based calculation's product picker, the calculation window's options, totals and popup, and a
+// product's characteristics beside its alternative
 // product's and its categories from the auxiliary module's tree, on rows written straight into their tables.
 #include "BancoCatalogo.h"
 #include "catalogue/uProdutoAquiSPPesq.h"
+#include "catalogue/uProdutoAquisicao.h"
+#include "platform/ui/Edits.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBTreeView.h"
@@ -261,6 +270,193 @@ TEST_F(CaracteristicasCego, CategoriaJaCadastrada)
     EXPECT_EQ(jaCadastrada(), 0);
     j.jvdbtvArvoreCatDblClick();
     EXPECT_EQ(jaCadastrada(), 1);
+}
+
+
+// ---------------------------------------------------------------- the cost calculation window
+
+class JanelaCalculoCego : public BancoCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        LinhasCalculoCusto();
+        Produto("A1", "PRODUTO A1", "PCO_CUSTO, PCO_VENDA", "10, 20");
+    }
+    void TearDown() override
+    {
+        if (fmProdutoAquisicao)
+            fmProdutoAquisicao->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoCatalogo::TearDown();
+    }
+    TfmProdutoAquisicao& Janela() { return ui::ShowForm(fmProdutoAquisicao); }
+    // A work row of the clerk with every percentage 0 (sequences above the reserved rows 0 to 2), written once the
+    // window is open: it deletes the clerk's rows when created.
+    void Linha(int sequencia, double valor, double quantidade = 1, double margem = 0)
+    {
+        Executa(QString("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCVALORCOMPRASEMDESCONTO, "
+                        "MCQUANTIDADE, MCMARGEMPER, MCICMSSAIPER, MCDESCONTOPER, MCPIS, MCCOFINS, MCIR, MCCSLL, MCIS, "
+                        "MCOUTROS, MCCOMISSAOPER, MCFRETE, MCSEGURO, MCDESPESAS, MCIPIVAL, MCIPIPER, MCICMSENTVAL, "
+                        "MCICMSENTPER, MCCREDPISVAL, MCCREDPISPER, MCISSPER, MCDESPESAUNITARIA, MCIMPIMPOSTO) values "
+                        "('%1', 'A1', %2, %3, %4, %5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+                        "0, 0, 0, 0)")
+                    .arg(TCalculoCusto().Usuario())
+                    .arg(sequencia + 100)
+                    .arg(valor, 0, 'f', 4)
+                    .arg(quantidade, 0, 'f', 4)
+                    .arg(margem, 0, 'f', 4));
+    }
+    // The number edit a caption labels: the nearest one to its right or below, in the same parent.
+    static ui::NumberEdit* Edit(QWidget& j, const QString& legenda)
+    {
+        for (QLabel* l : j.findChildren<QLabel*>()) {
+            if (l->text().remove('&').trimmed() != legenda)
+                continue;
+            ui::NumberEdit* melhor = nullptr;
+            int distancia = 1 << 30;
+            for (ui::NumberEdit* e : l->parentWidget()->findChildren<ui::NumberEdit*>(Qt::FindDirectChildrenOnly)) {
+                const QPoint d = e->geometry().topLeft() - l->geometry().topLeft();
+                if (d.x() < -4 || d.y() < -8)
+                    continue;
+                if (d.manhattanLength() < distancia) {
+                    distancia = d.manhattanLength();
+                    melhor = e;
+                }
+            }
+            if (melhor)
+                return melhor;
+        }
+        ADD_FAILURE() << "no edit " << legenda.toStdString();
+        return nullptr;
+    }
+    static QCheckBox* Caixa(QWidget& j, const QString& texto)
+    {
+        for (QCheckBox* c : j.findChildren<QCheckBox*>())
+            if (c->text().remove('&') == texto)
+                return c;
+        ADD_FAILURE() << "no box " << texto.toStdString();
+        return nullptr;
+    }
+    static QAction* Item(TfmProdutoAquisicao& j, const QString& texto)
+    {
+        for (QAction* a : j.Popup().actions())
+            if (a->text() == texto)
+                return a;
+        ADD_FAILURE() << "no item " << texto.toStdString();
+        return nullptr;
+    }
+    static QLabel* Rotulo(QWidget& j, const QString& inicio)
+    {
+        for (QLabel* l : j.findChildren<QLabel*>())
+            if (l->text().startsWith(inicio))
+                return l;
+        return nullptr;
+    }
+    int LinhasDoUsuario() { return Conta("ACEM14MC", "where MCUSUARIO = '" + TCalculoCusto().Usuario() + "'"); }
+};
+
+// The option boxes that set "% Margem Geral" to 0 while "Fixar Valor Venda" is not checked.
+TEST_F(JanelaCalculoCego, OpcoesZeramAMargemGeral)
+{
+    TfmProdutoAquisicao& j = Janela();
+    for (const char* caixa : {"Margem Lucro Efetiva", "Fixar CMV", "Utilizar Custo de Face", "Atualiza Preço Por Faixa",
+                              "Impostos da Classificação Fiscal", "Utilizar % IPI de Compra "}) {
+        const QString nome = QString::fromUtf8(caixa);
+        QCheckBox* c = Caixa(j, nome);
+        ASSERT_NE(c, nullptr);
+        j.DefineValor("% Margem Geral", 25);
+        c->click();
+        EXPECT_DOUBLE_EQ(j.Calculo().op.margemGeral, 0) << caixa;
+        c->click();
+    }
+    // with "Fixar Valor Venda" checked the margin stays
+    j.DefineOpcao("Fixar Valor Venda", true);
+    j.DefineValor("% Margem Geral", 25);
+    Caixa(j, "Margem Lucro Efetiva")->click();
+    EXPECT_DOUBLE_EQ(j.Calculo().op.margemGeral, 25);
+}
+
+// "Calcular": "Valor Total" becomes the rows' sale total when 0 and stays when filled (an imported document's
+// total); "% de Lucratividade" = "Lucro Líquido" / "Valor Total" x 100.
+TEST_F(JanelaCalculoCego, CalcularValorTotalELucratividade)
+{
+    // one row: value 100, margin 25, no taxes: sale 125, net profit 25
+    TfmProdutoAquisicao& j = Janela();
+    Linha(1, 100, 1, 25);
+    j.AbreTabelaPesquisa(false);
+    ui::NumberEdit* total = Edit(j, "Valor Total");
+    ui::NumberEdit* lucro = Edit(j, QString::fromUtf8("Lucro Líquido"));
+    ui::NumberEdit* lucratividade = Edit(j, "% de Lucratividade");
+    ASSERT_TRUE(total && lucro && lucratividade);
+    const struct { double totalAntes, total, lucratividade; } casos[] = {
+        {0, 125, 20},                     // 25 / 125 x 100
+        {999, 999, 25.0 / 999 * 100},     // 2,5025: the document's total kept
+    };
+    for (const auto& c : casos) {
+        total->SetValue(c.totalAntes);
+        j.bbCalcularClick();
+        EXPECT_NEAR(total->AsFloat(), c.total, 1e-6) << c.totalAntes;
+        EXPECT_NEAR(lucro->AsFloat(), 25, 1e-6) << c.totalAntes;
+        EXPECT_NEAR(lucratividade->AsFloat(), c.lucratividade, 1e-4) << c.totalAntes;   // four decimals shown
+    }
+}
+
+// "Alterar % IPI": cancelled changes nothing and says nothing; answered, every row takes the value and the count is
+// told.
+TEST_F(JanelaCalculoCego, AlterarPercentualIPI)
+{
+    TfmProdutoAquisicao& j = Janela();
+    Linha(1, 100);
+    Linha(2, 50);
+    j.AbreTabelaPesquisa(false);
+    QAction* ipi = Item(j, "Alterar % IPI");
+    ASSERT_NE(ipi, nullptr);
+    const auto ipis = [&] {
+        QStringList r;
+        for (j.quPesqCalc.First(); !j.quPesqCalc.Eof(); j.quPesqCalc.Next())
+            r << QString::number(j.quPesqCalc.FieldByName("MCIPIPER").AsFloat());
+        return r.join(",");
+    };
+    tela->Clear();
+    tela->Cancel(ui::PromptKind::Number);
+    ipi->trigger();
+    EXPECT_EQ(ipis(), "0,0");
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("|").toStdString();
+    tela->AnswerNumber(12);
+    ipi->trigger();
+    EXPECT_EQ(ipis(), "12,12");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso! Foram atualizados 2 produtos"));
+}
+
+// "&Novo" clears the rows and the edits, keeps "Valor Total" and the last imported document's labels.
+TEST_F(JanelaCalculoCego, NovoGuardaTotalEDocumento)
+{
+    TfmProdutoAquisicao& j = Janela();
+    Linha(1, 100);
+    j.DefineDocumento("000123", "1", "00001", "OP1", "01");
+    j.AbreTabelaPesquisa(false);
+    j.DefineValor("Frete", 5);
+    j.DefineValor("Seguro", 3);
+    j.DefineValor("% Margem Geral", 10);
+    ui::NumberEdit* total = Edit(j, "Valor Total");
+    ASSERT_NE(total, nullptr);
+    total->SetValue(999);
+    QLabel* documento = Rotulo(j, "Documento: ");
+    QLabel* filial = Rotulo(j, "Filial: ");
+    ASSERT_TRUE(documento && filial);
+    EXPECT_EQ(documento->text(), "Documento: 000123");
+    EXPECT_EQ(filial->text(), "Filial: 01");
+    j.bbNovoClick();
+    EXPECT_EQ(LinhasDoUsuario(), 0);
+    EXPECT_EQ(j.quPesqCalc.RecordCount(), 0);
+    const OpcoesCalculoCusto& op = j.Calculo().op;
+    EXPECT_DOUBLE_EQ(op.frete, 0);
+    EXPECT_DOUBLE_EQ(op.seguro, 0);
+    EXPECT_DOUBLE_EQ(op.margemGeral, 0);
+    EXPECT_NEAR(total->AsFloat(), 999, 1e-9);
+    EXPECT_EQ(documento->text(), "Documento: 000123");
+    EXPECT_EQ(filial->text(), "Filial: 01");
 }
 
 } // namespace
