@@ -1,9 +1,11 @@
 // The cost calculation with its sale prices fixed and with another user's rows beside the clerk's, the filter of
-// the procedure-based calculation's product picker, the calculation window's options, totals and popup, and a
+// the procedure-based calculation's product picker, the calculation window's options, totals and popup, the quoted
+// item of the search by application, and a
 // product's characteristics beside its alternative
 // product's and its categories from the auxiliary module's tree, on rows written straight into their tables.
 #include "BancoCatalogo.h"
 #include "catalogue/uProdutoAquiSPPesq.h"
+#include "catalogue/uProdutoAplicacao.h"
 #include "catalogue/uProdutoAquisicao.h"
 #include "platform/ui/Edits.h"
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBTreeView.h"
@@ -457,6 +460,65 @@ TEST_F(JanelaCalculoCego, NovoGuardaTotalEDocumento)
     EXPECT_NEAR(total->AsFloat(), 999, 1e-9);
     EXPECT_EQ(documento->text(), "Documento: 000123");
     EXPECT_EQ(filial->text(), "Filial: 01");
+}
+
+
+// ---------------------------------------------------------------- the search by application
+
+class AplicacaoCego : public BancoCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        Produto("P1", "FILTRO AR", "PRCODIGOFORNECEDOR, PCO_VENDA, DESCONTO, PERCENTUAL_ICMS, AIQ_IPI",
+                "'FA-100', 12.349, 5, 18, 10");
+    }
+    void TearDown() override
+    {
+        delete fmProdutoAplicacao;
+        fmProdutoAplicacao = nullptr;
+        BancoCatalogo::TearDown();
+    }
+    // The window with the code typed and searched.
+    TfmProdutoAplicacao& Pesquisa(const QString& codigo)
+    {
+        TfmProdutoAplicacao& f = ui::CreateForm(fmProdutoAplicacao);
+        auto* edCodigo = f.findChild<QLineEdit*>("edCodigo");
+        EXPECT_NE(edCodigo, nullptr);
+        if (edCodigo)
+            edCodigo->setText(codigo);
+        f.PesquisarProdutoAplicacao(f.quPesquisa);
+        return f;
+    }
+};
+
+// "Inserir Item Cotado": one AVEC85LX row of kind "C" for the row's product, numbered after the highest of the
+// same order ("00000" with no order open), the unit price rounded to the cent (12,349 gives 12,35), the
+// product's discount, ICMS and IPI; a cancelled quantity prompt gives 1.
+TEST_F(AplicacaoCego, InserirItemCotado)
+{
+    Executa("insert into AVEC85LX (LXID, COD, CODIGO, NUMERO_PEDIDO, QUANTIDADE) values ('C', 4, 'P1', '00000', 1)");
+    TfmProdutoAplicacao& f = Pesquisa("P1");
+    ASSERT_TRUE(f.quPesquisa.Active());
+    ASSERT_EQ(f.quPesquisa.FieldByName("CODIGO").AsString().trimmed(), "P1");
+    tela->AnswerNumber(3);
+    f.InserirProdutoCorrenteAplicacao();
+    tela->Cancel(ui::PromptKind::Number);
+    f.InserirProdutoCorrenteAplicacao();
+    const struct { int cod; double quantidade; } linhas[] = {{5, 3}, {6, 1}};
+    EXPECT_EQ(Conta("AVEC85LX"), 3);
+    for (const auto& l : linhas) {
+        const QString onde = QString(" from AVEC85LX where NUMERO_PEDIDO = '00000' and COD = %1").arg(l.cod);
+        EXPECT_EQ(Valor("select LXID || '|' || trim(CODIGO) || '|' || trim(CLCODIGO)" + onde).toString(), "C|P1|00000")
+            << l.cod;
+        const struct { const char* coluna; double valor; } numeros[] = {
+            {"QUANTIDADE", l.quantidade}, {"DESCONTO", 5}, {"ICMS", 18}, {"IPI", 10},
+            {"TOTAL_UNIT", 12.35}, {"VALOR", 12.35}};
+        for (const auto& n : numeros)
+            EXPECT_NEAR(Valor(QString("select %1").arg(n.coluna) + onde).toDouble(), n.valor, 1e-9)
+                << l.cod << " " << n.coluna;
+        EXPECT_TRUE(Valor("select DATA_EMISSAO = current_date" + onde).toBool()) << l.cod;
+    }
 }
 
 } // namespace
