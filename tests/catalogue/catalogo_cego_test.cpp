@@ -1,12 +1,18 @@
 // The cost calculation with its sale prices fixed and with another user's rows beside the clerk's, the filter of
 // the procedure-based calculation's product picker, the calculation window's options, totals and popup, the quoted
-// item of the search by application, and a
+// item of the search by application, the procedure-based calculation's figures and write-backs, and a
 // product's characteristics beside its alternative
 // product's and its categories from the auxiliary module's tree, on rows written straight into their tables.
 #include "BancoCatalogo.h"
 #include "catalogue/uProdutoAquiSPPesq.h"
 #include "catalogue/uProdutoAplicacao.h"
 #include "catalogue/uProdutoAquisicao.h"
+#include "catalogue/uProdutoAquisicaoSP.h"
+#include "core/uJanelasModulo.h"
+#include "core/uSessao.h"
+#include "schema/Esquema.h"
+#include "schema/catalogue/custo_venda.h"
+#include "shared/uGlobal.h"
 #include "platform/ui/Edits.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -519,6 +525,134 @@ TEST_F(AplicacaoCego, InserirItemCotado)
                 << l.cod << " " << n.coluna;
         EXPECT_TRUE(Valor("select DATA_EMISSAO = current_date" + onde).toBool()) << l.cod;
     }
+}
+
+
+// ---------------------------------------------------------------- the procedure-based calculation
+
+class CalculoSPCego : public BancoCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        // what saving EA.UGCALCULOCMVSP "S" installs: the work tables and their procedures
+        schema::Contexto c;
+        c.Database1 = &dm->Database1;
+        c.IBTransaction1 = &dm->IBTransaction1;
+        c.Trans_up = &dm->Trans_up;
+        schema::Esquema e(c);
+        schema::CriarStoredProcedureCMV(e);
+        dm->IBTransaction1.CommitRetaining();
+        Produto("S1", "SERRA", "PCO_VENDA, PCO_CUSTO", "60, 30");
+    }
+    void TearDown() override
+    {
+        delete FmProdutoAquisicaoSP;
+        FmProdutoAquisicaoSP = nullptr;
+        BancoCatalogo::TearDown();
+    }
+    TFmProdutoAquisicaoSP& Abre()
+    {
+        AbrirJanelaModulo("TFmProdutoAquisicaoSP", ModoJanela::PrimeiroUso, QString::fromUtf8("Cálculo de Preços"));
+        EXPECT_NE(FmProdutoAquisicaoSP, nullptr);
+        if (!FmProdutoAquisicaoSP->isVisible())
+            FmProdutoAquisicaoSP->show();
+        return *FmProdutoAquisicaoSP;
+    }
+    void Linha(int spcod, const QString& colunas, const QString& valores)
+    {
+        Executa(QString("insert into ACEM14MCSP (SPCOD, MCUSUARIO, PRCODIGO, %1) values (%2, '%3', 'S1', %4)")
+                    .arg(colunas)
+                    .arg(spcod)
+                    .arg(IbUserName.toUpper(), valores));
+    }
+    double Col(const QString& coluna, int spcod)
+    {
+        return Valor(QString("select %1 from ACEM14MCSP where SPCOD = %2").arg(coluna).arg(spcod)).toDouble();
+    }
+};
+
+// The calculation per row. Every case: purchase 50, quantity 2, discount 10, IPI 10, ICMS 12, freight 4, expenses
+// 2, insurance 1, own expense 3, PIS 1, COFINS 2, INSS 0,5, IR 0,5, II 1 (25 without ICMS and ST).
+// CMV = 50 - 10/2 + (25 + ICMS + ST)/2; sale = CMV x (1 + margin/100); break-even = sale.
+TEST_F(CalculoSPCego, CalculaCMVVendaEPontoDeEquilibrio)
+{
+    const struct { const char* caso; const char* crt; const char* filial; double st; const char* margem; double cmv, venda; } casos[] = {
+        {"no ST", "3", "01", 0, "20", 63.5, 76.2},                 // 45 + 37/2
+        {"ST, not Simples: no ICMS", "3", "01", 6, "20", 60.5, 72.6},   // 45 + 31/2
+        {"ST under Simples keeps ICMS", "1", "01", 6, "20", 66.5, 79.8},   // 45 + 43/2
+        {"Simples 2 alike", "2", "01", 6, "20", 66.5, 79.8},
+        {"no regime found: not Simples", "1", "99", 6, "20", 60.5, 72.6},
+        {"margin empty counts 0", "3", "01", 0, "null", 63.5, 63.5},
+    };
+    TFmProdutoAquisicaoSP& j = Abre();
+    int spcod = 0;
+    for (const auto& c : casos) {
+        Executa("delete from ACEM14MCSP");
+        Executa(QString("update EA set UGCRT = '%1' where CODIGO = '01'").arg(c.crt));
+        Linha(++spcod,
+              "ITMELOCAL, MCVALORCOMPRA, MCQUANTIDADE, DESCONTO, VALOR_IPI, VALOR_ICMS, VALOR_ST, VALOR_FRETE_RATEADO, "
+              "VALOR_DESPESA_RATEADO, VALOR_SEGURO_RATEADO, VALOR_DESPESA_INDIVIDUAL, VALOR_PIS, VALOR_COFINS, "
+              "VALOR_INSS, VALOR_IR, VALOR_II, MCLUCROPERCENTUAL",
+              QString("'%1', 50, 2, 10, 10, 12, %2, 4, 2, 1, 3, 1, 2, 0.5, 0.5, 1, %3")
+                  .arg(c.filial)
+                  .arg(c.st)
+                  .arg(c.margem));
+        j.Reabre();
+        j.btnCalcularClick();
+        EXPECT_NEAR(Col("MCCMV", spcod), c.cmv, 1e-9) << c.caso;
+        EXPECT_NEAR(Col("MCVALORVENDA", spcod), c.venda, 1e-9) << c.caso;
+        EXPECT_NEAR(Col("VALOR_PE", spcod), c.venda, 1e-9) << c.caso;
+    }
+}
+
+// "&Atualizar Venda" with two bands: each band row of ACEC11PD gets its own row's CMV, sale, margin and
+// break-even; the product's sale price ends with the later row's (SPCOD 2: 90), the former price kept as the
+// previous one. "&Atualizar Custo": the cost becomes the later row's CMV (75), the former cost kept.
+TEST_F(CalculoSPCego, AtualizarVendaPorFaixaECusto)
+{
+    for (const char* faixa : {"1, 'ATACADO'", "2, 'VAREJO'"})
+        Executa(QString("insert into ACEC11PX (PXCODIGO, PXDESCRICAO) values (%1)").arg(faixa));
+    for (int faixa : {1, 2})
+        Executa(QString("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO, PDVALOR) values ('S1', %1, %1, 1)")
+                    .arg(faixa));
+    TFmProdutoAquisicaoSP& j = Abre();
+    const QString colunas = "PXCODIGO, MCCMV, MCVALORVENDA, MCLUCROPERCENTUAL, VALOR_PE, MCQUANTIDADE";
+    Linha(1, colunas, "1, 50, 70, 40, 70, 1");
+    Linha(2, colunas, "2, 75, 90, 20, 90, 1");
+    j.Reabre();
+    tela->Clear();
+    j.btnAtVendaClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Atualização realizada com sucesso!"));
+    const struct { int faixa; double cmv, valor, margem, pe; } bandas[] = {{1, 50, 70, 40, 70}, {2, 75, 90, 20, 90}};
+    for (const auto& b : bandas) {
+        const QString onde = QString(" from ACEC11PD where PRCODIGO = 'S1' and PXCODIGO = %1").arg(b.faixa);
+        EXPECT_NEAR(Valor("select PDCMV" + onde).toDouble(), b.cmv, 1e-9) << b.faixa;
+        EXPECT_NEAR(Valor("select PDVALOR" + onde).toDouble(), b.valor, 1e-9) << b.faixa;
+        EXPECT_NEAR(Valor("select PDMARGEM" + onde).toDouble(), b.margem, 1e-9) << b.faixa;
+        EXPECT_NEAR(Valor("select PDPE" + onde).toDouble(), b.pe, 1e-9) << b.faixa;
+    }
+    EXPECT_NEAR(Valor("select PCO_VENDA from ACEC1101 where CODIGO = 'S1'").toDouble(), 90, 1e-9);
+    EXPECT_NEAR(Valor("select PCO_VDA_ANTERIOR from ACEC1101 where CODIGO = 'S1'").toDouble(), 70, 1e-9)
+        << "each row writes in turn: the second found the first's price";
+    j.btnAtCustoClick();
+    EXPECT_NEAR(Valor("select PCO_CUSTO from ACEC1101 where CODIGO = 'S1'").toDouble(), 75, 1e-9);
+    EXPECT_NEAR(Valor("select PRCUSTOANTERIOR from ACEC1101 where CODIGO = 'S1'").toDouble(), 50, 1e-9);
+}
+
+// A row without a band: "&Atualizar Venda" writes the product only.
+TEST_F(CalculoSPCego, SemFaixaSoOProduto)
+{
+    Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO) values (1, 'ATACADO')");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO, PDVALOR, PDCMV) values ('S1', 1, 1, 5, 4)");
+    TFmProdutoAquisicaoSP& j = Abre();
+    Linha(1, "MCCMV, MCVALORVENDA, VALOR_PE, MCQUANTIDADE", "40, 55, 55, 1");
+    j.Reabre();
+    j.btnAtVendaClick();
+    EXPECT_NEAR(Valor("select PCO_VENDA from ACEC1101 where CODIGO = 'S1'").toDouble(), 55, 1e-9);
+    EXPECT_NEAR(Valor("select PCO_VDA_ANTERIOR from ACEC1101 where CODIGO = 'S1'").toDouble(), 60, 1e-9);
+    EXPECT_NEAR(Valor("select PDVALOR from ACEC11PD where PRCODIGO = 'S1'").toDouble(), 5, 1e-9);
+    EXPECT_NEAR(Valor("select PDCMV from ACEC11PD where PRCODIGO = 'S1'").toDouble(), 4, 1e-9);
 }
 
 } // namespace
