@@ -8,6 +8,7 @@
 #include "catalogue/uProdutoAplicacao.h"
 #include "catalogue/uProdutoAquisicao.h"
 #include "catalogue/uProdutoAquisicaoSP.h"
+#include "catalogue/uProdutoAquiSPConfig.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "schema/Esquema.h"
@@ -653,6 +654,86 @@ TEST_F(CalculoSPCego, SemFaixaSoOProduto)
     EXPECT_NEAR(Valor("select PCO_VDA_ANTERIOR from ACEC1101 where CODIGO = 'S1'").toDouble(), 60, 1e-9);
     EXPECT_NEAR(Valor("select PDVALOR from ACEC11PD where PRCODIGO = 'S1'").toDouble(), 5, 1e-9);
     EXPECT_NEAR(Valor("select PDCMV from ACEC11PD where PRCODIGO = 'S1'").toDouble(), 4, 1e-9);
+}
+
+
+// The column actions over four rows of purchase values 10, 20, 30 and 40 (sum 100), in table order.
+class AcoesSPCego : public CalculoSPCego {
+protected:
+    void Linhas()
+    {
+        for (int i = 1; i <= 4; ++i)
+            Linha(i, "MCVALORCOMPRA, MCQUANTIDADE, VALOR_COFINS, VALOR_II, VALOR_IR", QString("%1, 1, 9, 7, 0").arg(i * 10));
+    }
+    void Acao(const QString& campo, const QString& acao, const QString& valor, const QString& auxiliar = {})
+    {
+        db::MemTable& t = FmProdutoAquiSPConfig->cdsCalculo;
+        t.Append();
+        t.FieldByName("Campo").SetAsString(campo);
+        t.FieldByName("CampoBanco").SetAsString(campo);
+        t.FieldByName("acao").SetAsString(acao);
+        t.FieldByName("Valor").SetAsString(valor);
+        t.FieldByName("CampoAuxiliar").SetAsString(auxiliar);
+        t.Post();
+    }
+    QString Rotulo(TFmProdutoAquisicaoSP& j, const char* campo) { return j.quPesqCalc.FieldByName(campo).DisplayLabel; }
+    QList<double> Coluna(const QString& campo)
+    {
+        QList<double> r;
+        for (int i = 1; i <= 4; ++i)
+            r << Col(campo, i);
+        return r;
+    }
+    static void Perto(const QList<double>& obtido, const QList<double>& esperado, const char* nome)
+    {
+        ASSERT_EQ(obtido.size(), esperado.size()) << nome;
+        for (int i = 0; i < obtido.size(); ++i)
+            EXPECT_NEAR(obtido[i], esperado[i], 1e-9) << nome << " row " << i + 1;
+    }
+};
+
+TEST_F(AcoesSPCego, AcoesEmOrdem)
+{
+    TFmProdutoAquisicaoSP& j = Abre();
+    Linhas();
+    j.Reabre();
+    ASSERT_NE(FmProdutoAquiSPConfig, nullptr);
+    FmProdutoAquiSPConfig->cdsCalculo.EmptyTable();
+    Acao("VALOR_FRETE_RATEADO", kAcoesCalculoSP.value(1), "100");                             // 100 / 4
+    Acao("VALOR_DESPESA_RATEADO", kAcoesCalculoSP.value(2), "50", Rotulo(j, "MCVALORCOMPRA"));  // 10 x 50 / 100 ...
+    Acao("MCLUCROPERCENTUAL", kAcoesCalculoSP.value(3), "30");
+    Acao("VALOR_SEGURO_RATEADO", kAcoesCalculoSP.value(2), "10", Rotulo(j, "VALOR_FRETE_RATEADO"));   // 25 x 10 / 100
+    Acao("VALOR_PIS", kAcoesCalculoSP.value(1), "1,5");         // a decimal comma: 1,5 / 4
+    Acao("VALOR_COFINS", kAcoesCalculoSP.value(1), "abc");      // no number: 0
+    Acao("VALOR_II", "9 - outra", "5");                         // no such action: 7 stays
+    tela->Clear();
+    j.btnAcaoClick();
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("|").toStdString();
+    Perto(Coluna("VALOR_FRETE_RATEADO"), {25, 25, 25, 25}, "freight");
+    Perto(Coluna("VALOR_DESPESA_RATEADO"), {5, 10, 15, 20}, "expenses");
+    Perto(Coluna("MCLUCROPERCENTUAL"), {30, 30, 30, 30}, "margin");
+    Perto(Coluna("VALOR_SEGURO_RATEADO"), {2.5, 2.5, 2.5, 2.5}, "insurance");
+    Perto(Coluna("VALOR_PIS"), {0.375, 0.375, 0.375, 0.375}, "PIS");
+    Perto(Coluna("VALOR_COFINS"), {0, 0, 0, 0}, "COFINS");
+    Perto(Coluna("VALOR_II"), {7, 7, 7, 7}, "II");
+}
+
+// An auxiliary column empty on a row: its share is unknown, so one message and no further action.
+TEST_F(AcoesSPCego, AuxiliarVazioParaAsAcoes)
+{
+    TFmProdutoAquisicaoSP& j = Abre();
+    Linhas();
+    Executa("update ACEM14MCSP set VALOR_IR = 1");
+    Executa("update ACEM14MCSP set VALOR_IR = null where SPCOD = 3");
+    j.Reabre();
+    FmProdutoAquiSPConfig->cdsCalculo.EmptyTable();
+    Acao("VALOR_DESPESA_RATEADO", kAcoesCalculoSP.value(2), "50", Rotulo(j, "VALOR_IR"));
+    Acao("MCLUCROPERCENTUAL", kAcoesCalculoSP.value(3), "40");
+    tela->Clear();
+    j.btnAcaoClick();
+    EXPECT_EQ(tela->MessageTexts(), QStringList{QString::fromUtf8("Não foi possível executar a ação")});
+    Perto(Coluna("VALOR_DESPESA_RATEADO"), {0, 0, 0, 0}, "expenses not shared");
+    Perto(Coluna("MCLUCROPERCENTUAL"), {0, 0, 0, 0}, "margin not set");
 }
 
 } // namespace
