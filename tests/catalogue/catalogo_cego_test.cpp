@@ -1,10 +1,11 @@
-// The cost calculation with its sale prices fixed and with another user's rows beside the clerk's, the filter of
-// the procedure-based calculation's product picker, the calculation window's options, totals and popup, the quoted
-// item of the search by application, the procedure-based calculation's figures and write-backs, and a
-// product's characteristics beside its alternative
-// product's and its categories from the auxiliary module's tree, on rows written straight into their tables.
+// On rows written straight into their tables: the cost calculation with its sale prices fixed and with another
+// user's rows beside the clerk's, and its window's options, totals and popup; the procedure-based calculation's
+// figures, write-backs, column actions and product picker; the quoted item of the search by application; the
+// product analysis's monthly figures; a product's characteristics beside its alternative product's and its
+// categories from the auxiliary module's tree.
 #include "BancoCatalogo.h"
 #include "catalogue/uProdutoAquiSPPesq.h"
+#include "catalogue/uProdutoAnalise.h"
 #include "catalogue/uProdutoAplicacao.h"
 #include "catalogue/uProdutoAquisicao.h"
 #include "catalogue/uProdutoAquisicaoSP.h"
@@ -21,6 +22,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
@@ -734,6 +737,110 @@ TEST_F(AcoesSPCego, AuxiliarVazioParaAsAcoes)
     EXPECT_EQ(tela->MessageTexts(), QStringList{QString::fromUtf8("Não foi possível executar a ação")});
     Perto(Coluna("VALOR_DESPESA_RATEADO"), {0, 0, 0, 0}, "expenses not shared");
     Perto(Coluna("MCLUCROPERCENTUAL"), {0, 0, 0, 0}, "margin not set");
+}
+
+
+// ---------------------------------------------------------------- the product analysis
+
+// PA (2 kg, cost 3): this month a sale of 5 (value 50, series NF) with 1 returned (value 10); the same month a year
+// ago a sale of 3 (value 30, series XX); this month a purchase of 7 (value 70).
+class AnaliseCego : public BancoCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        Produto("PA", "PECA A", "PESO_MERCADORIA, PCO_CUSTO", "2, 3");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5102, '1', 'VENDA')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (1202, 'D', 'DEVOLUCAO')");
+        Item(10, "NF", 5102, mes, 5, 50);
+        Item(20, "NF", 1202, hoje, 1, 10, ", MEITREFERENCIADOCUMENTO, MEITREFERENCIASERIE, MEITREFERENCIALOCAL, "
+                                          "MEITREFERENCIAOFCODIGO, MEITREFERENCIACLCODIGO",
+             ", '000010', 'NF', '01', '5102', '00001'");   // a referenced document as its six-digit text
+        Item(11, "XX", 5102, mes.addYears(-1), 3, 30);
+        Item(30, "1", 1102, mes, 7, 70);
+    }
+    void TearDown() override
+    {
+        if (fmProdutoAnalise)
+            fmProdutoAnalise->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoCatalogo::TearDown();
+    }
+    void Item(int documento, const char* serie, int operacao, const QDate& data, double quantidade, double valor,
+              const QString& colunas = {}, const QString& valores = {})
+    {
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, "
+                        "DATA, QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT, BAIXA%1) values (%2, '00001', "
+                        "%3, '%4', 1, '01', 'PA', '%5', %6, %7, %8, 'S'%9)")
+                    .arg(colunas)
+                    .arg(documento)
+                    .arg(operacao)
+                    .arg(serie, data.toString("yyyy-MM-dd"))
+                    .arg(quantidade)
+                    .arg(valor / quantidade)
+                    .arg(valor)
+                    .arg(valores));
+    }
+    TfmProdutoAnalise& Abre()
+    {
+        SelecionaAnaliseProduto("PA", mes.toString("dd/MM/yy"), hoje.toString("dd/MM/yy"));
+        EXPECT_NE(fmProdutoAnalise, nullptr);
+        return *fmProdutoAnalise;
+    }
+    // The measure of the sales ("Cálculo") or of the purchases (" Cálculo Compras ").
+    static void Medida(TfmProdutoAnalise& j, const QString& grupo, const QString& item)
+    {
+        for (QGroupBox* g : j.findChildren<QGroupBox*>())
+            if (g->title().trimmed() == grupo)
+                for (QRadioButton* r : g->findChildren<QRadioButton*>())
+                    if (r->text().remove('&') == item) {
+                        r->setChecked(true);
+                        return;
+                    }
+        ADD_FAILURE() << "no measure " << grupo.toStdString() << " " << item.toStdString();
+    }
+    // The current-year and previous-year figures of this month.
+    static QPair<double, double> DoMes(db::MemTable& t, const QDate& mes)
+    {
+        for (t.First(); !t.Eof(); t.Next())
+            if (t.FieldByName("Data").AsDateTime().date() == mes)
+                return {t.FieldByName("ValorAtual").AsFloat(), t.FieldByName("ValorAnterior").AsFloat()};
+        ADD_FAILURE() << "no month " << mes.toString().toStdString();
+        return {-1, -1};
+    }
+    QDate hoje = QDate::currentDate();
+    QDate mes = QDate(hoje.year(), hoje.month(), 1);
+};
+
+// Each measure of this month for the sales, with and without the returns (5 sold and 1 back, 2 kg, cost 3, values
+// 50 and 10; the year before 3, value 30), and for the purchases by their own " Cálculo Compras " (7 bought).
+TEST_F(AnaliseCego, MedidasDoMesComESemDevolucao)
+{
+    const struct { const char* medida; bool devolucao; double atual, anterior; } casos[] = {
+        {"Qtde.", false, 5, 3},  {"Qtde.", true, 4, 3},      // 5 - 1
+        {"Valor", false, 50, 30}, {"Valor", true, 40, 30},   // 50 - 10
+        {"Custo", false, 15, 9},  {"Custo", true, 12, 9},    // 3 x 5 - 3 x 1
+        {"Peso", false, 10, 6},   {"Peso", true, 8, 6},      // 2 x 5 - 2 x 1
+    };
+    TfmProdutoAnalise& j = Abre();
+    for (const auto& c : casos) {
+        Medida(j, QString::fromUtf8("Cálculo"), QString::fromUtf8(c.medida));
+        Medida(j, QString::fromUtf8("Cálculo Compras"), QString::fromUtf8(c.medida));
+        QCheckBox* devolucao = nullptr;
+        for (QCheckBox* ck : j.findChildren<QCheckBox*>())
+            if (ck->text().remove('&').trimmed() == QString::fromUtf8("Calcular Devolução"))
+                devolucao = ck;
+        ASSERT_NE(devolucao, nullptr);
+        devolucao->setChecked(c.devolucao);
+        j.bbPesquisarClick();
+        const auto v = DoMes(j.cdsSintetico, mes);
+        EXPECT_NEAR(v.first, c.atual, 1e-9) << c.medida << " " << c.devolucao;
+        EXPECT_NEAR(v.second, c.anterior, 1e-9) << c.medida << " " << c.devolucao;
+        // purchases: 7 units of 2 kg, cost 3, value 70
+        const double compra = QString(c.medida) == "Qtde." ? 7 : QString(c.medida) == "Valor" ? 70
+                              : QString(c.medida) == "Custo" ? 21 : 14;
+        EXPECT_NEAR(DoMes(j.cdsSinteticoCompra, mes).first, compra, 1e-9) << c.medida;
+    }
 }
 
 } // namespace
