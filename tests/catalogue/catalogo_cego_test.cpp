@@ -660,6 +660,63 @@ TEST_F(CalculoSPCego, SemFaixaSoOProduto)
 }
 
 
+// "Salvar Cálculo" keeps one saved calculation per product, band and user, replaced when saved again; "Carregar
+// Cálculo" copies its values back into a row of the same product and band, but not the row's key, user and
+// document references; a row with nothing saved stays as it was. With the grid closed "Salvar Cálculo" says
+// nothing and "&Atualizar Venda" still says it is done.
+TEST_F(CalculoSPCego, SalvarECarregarCalculo)
+{
+    Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO) values (1, 'ATACADO')");
+    Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO) values (2, 'VAREJO')");
+    TFmProdutoAquisicaoSP& j = Abre();
+    const QString colunas = "PXCODIGO, MCVALORCOMPRA, MCQUANTIDADE, MCCMV, MCVALORVENDA, MCLUCROPERCENTUAL, ITDOCUMENTO";
+    Linha(1, colunas, "null, 50, 2, 58, 72.5, 25, '000123'");
+    Linha(2, colunas, "1, 80, 1, 80, 88, 10, '000123'");
+    j.Reabre();
+    tela->Clear();
+    j.btnSalvaCalcClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    Executa("update ACEM14MCSP set MCVALORCOMPRA = 55 where SPCOD = 1");
+    j.Reabre();
+    j.btnSalvaCalcClick();
+    const QString usuario = "MCUSUARIO = '" + IbUserName.toUpper() + "'";
+    EXPECT_EQ(Conta("ACEM14MCRCSP", "where " + usuario), 2);
+    EXPECT_NEAR(Valor("select MCVALORCOMPRA from ACEM14MCRCSP where PXCODIGO is null and " + usuario).toDouble(), 55,
+                1e-9);
+
+    // new rows of the same product and bands, with nothing in them and another document
+    Executa("delete from ACEM14MCSP");
+    Linha(5, colunas, "null, 0, 0, 0, 0, 0, '000999'");
+    Linha(6, colunas, "1, 0, 0, 0, 0, 0, '000999'");
+    Linha(7, colunas, "2, 0, 0, 0, 0, 0, '000999'");
+    j.Reabre();
+    tela->Clear();
+    j.btnImprimirClick();
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    const struct { int spcod; double compra, quantidade, cmv, venda, margem; } linhas[] = {
+        {5, 55, 2, 58, 72.5, 25}, {6, 80, 1, 80, 88, 10}, {7, 0, 0, 0, 0, 0}};
+    for (const auto& l : linhas) {
+        EXPECT_NEAR(Col("MCVALORCOMPRA", l.spcod), l.compra, 1e-9) << l.spcod;
+        EXPECT_NEAR(Col("MCQUANTIDADE", l.spcod), l.quantidade, 1e-9) << l.spcod;
+        EXPECT_NEAR(Col("MCCMV", l.spcod), l.cmv, 1e-9) << l.spcod;
+        EXPECT_NEAR(Col("MCVALORVENDA", l.spcod), l.venda, 1e-9) << l.spcod;
+        EXPECT_NEAR(Col("MCLUCROPERCENTUAL", l.spcod), l.margem, 1e-9) << l.spcod;
+        EXPECT_EQ(Valor(QString("select trim(ITDOCUMENTO) || '|' || MCUSUARIO from ACEM14MCSP where SPCOD = %1")
+                            .arg(l.spcod))
+                      .toString(),
+                  "000999|" + IbUserName.toUpper())
+            << l.spcod;
+    }
+
+    j.quPesqCalc.Close();
+    tela->Clear();
+    j.btnSalvaCalcClick();
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    j.quPesqCalc.Close();
+    j.btnAtVendaClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Atualização realizada com sucesso!"));
+}
+
 // The column actions over four rows of purchase values 10, 20, 30 and 40 (sum 100), in table order.
 class AcoesSPCego : public CalculoSPCego {
 protected:
