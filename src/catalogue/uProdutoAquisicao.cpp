@@ -268,6 +268,7 @@ TfmProdutoAquisicao::TfmProdutoAquisicao(QWidget* parent)
         ed->DisplayFormat = " ,0.00##";
     }
     ui_->edLucratividade->Decimals = 4;
+    ui_->edLucratividade->DisplayFormat = ",0.0000";   // shown with its four decimals, not only while typed
     LigaGrade();
     MontaPopup();
     ui::OnClick(ui_->bbNovo, this, [this] { bbNovoClick(); });

@@ -470,14 +470,19 @@ void TFmProdutoAquisicaoSP::btnAcaoClick()
             QString auxiliar;
             double total = 0;
             if (acao == '2') {
-                // the total once, empty values as 0; a total of 0 leaves every row of this action as it was
+                // the total once; a row with no auxiliary value stops the actions, since its share is unknown
                 auxiliar = GetFieldbyDisplay(cds.FieldByName("CampoAuxiliar").AsString().trimmed());
                 if (auxiliar.isEmpty())
                     throw db::EDatabaseError("Campo auxiliar não encontrado");
-                for (quPesqCalc.First(); !quPesqCalc.Eof(); quPesqCalc.Next())
-                    total += quPesqCalc.FieldByName(auxiliar).AsFloat();
+                for (quPesqCalc.First(); !quPesqCalc.Eof(); quPesqCalc.Next()) {
+                    const db::Field& a = quPesqCalc.FieldByName(auxiliar);
+                    if (a.IsNull())
+                        throw db::EDatabaseError("'" + a.DisplayLabel + "' vazio numa linha do cálculo");
+                    total += a.AsFloat();
+                }
                 if (bDetectarErroSQL)
                     MostraAviso("[Totalizador do auxiliar para rateio] " + db::FormatFloat("#,##0.00", total));
+                // a total of 0 has no shares: said once, not once per row, and the rows stay as they were
                 if (total == 0) {
                     MostraAviso("Não foi possível executar a ação");
                     continue;

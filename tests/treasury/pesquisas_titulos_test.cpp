@@ -213,19 +213,30 @@ TEST_F(Titulos, StatusDaPesquisaEIntervaloInicial)
     EXPECT_EQ(f.findChild<ui::DateEdit*>("mdDataFinal")->Date(), hoje.addMonths(12));
 }
 
-// Runs acao on the picker's window once it shows.
+// Runs acao on the picker's window once it shows (looked for until then: events may run before it is shown;
+// after 5 s the test fails instead of waiting).
 void NaJanela(const char* nome, std::function<void(QWidget&)> acao)
 {
-    QTimer::singleShot(0, [nome, acao] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != nome) {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->objectName() == nome && t->isVisible())
-                    w = t;
+    auto* vigia = new QTimer;
+    auto* tentativas = new int(0);
+    vigia->setInterval(10);
+    QObject::connect(vigia, &QTimer::timeout, [vigia, tentativas, nome, acao] {
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == nome && t->isVisible())
+                w = t;
+        if (!w && ++*tentativas < 500)
+            return;
+        vigia->stop();
+        vigia->deleteLater();
+        delete tentativas;
+        if (!w) {
+            ADD_FAILURE() << nome << " never showed";
+            return;
         }
-        ASSERT_NE(w, nullptr) << nome;
         acao(*w);
     });
+    vigia->start();
 }
 
 void TeclaTitulos(QWidget& w, int tecla)

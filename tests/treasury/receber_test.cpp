@@ -145,7 +145,7 @@ TEST_F(Receber, PickerNaoTravaAsChavesDoTituloNovo)
         ASSERT_NE(fmPesquisaCliente, nullptr);
         // answered once the picker holds the activation, as a clerk's answer comes: on a loaded machine the
         // register's deactivation may otherwise arrive after the picker is gone
-        QTest::qWaitFor([] { return QApplication::activeWindow() == fmPesquisaCliente; }, 5000);
+        (void)QTest::qWaitFor([] { return QApplication::activeWindow() == fmPesquisaCliente; }, 5000);
         QTest::qWait(20);
         fmPesquisaCliente->Texto().SetText("BRUNO");
         fmPesquisaCliente->bbOkClick();
@@ -255,8 +255,9 @@ TEST_F(Receber, SaldoSoDeTituloComPagamento)
         Carrega("000100");
         j.dsReceberDataChange();
         EXPECT_EQ(j.RotuloSaldo()->isVisibleTo(&j), c.visivel) << c.nome;
-        if (c.visivel)
+        if (c.visivel) {
             EXPECT_EQ(j.RotuloSaldo()->text(), "Saldo R$ 70,00") << c.nome;
+        }
     }
 }
 
@@ -960,6 +961,8 @@ TEST_F(Receber, LigacoesDosRotulos)
         EXPECT_EQ(chamadas[0].args.value(0).toInt(), 7) << c.origem;
     }
     siblings::Recorder pacotes;
+    // answered here: the register itself is modal and would wait for a user
+    pacotes.AnswerWith("Mor3Out70", "AbreCadastroIdentificador", {});
     QTest::mouseClick(j.findChild<QWidget*>("laTipoPagamento"), Qt::LeftButton);
     const auto tipos = pacotes.CallsOf("Mor3Out70", "AbreCadastroIdentificador");
     ASSERT_EQ(tipos.size(), 1);
