@@ -12,6 +12,7 @@
 #include "PercursoJanelas.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uJanelasModulo.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -173,6 +174,12 @@ protected:
     void TearDown() override
     {
         vigia.stop();
+        // a window the walk opened through another (a search a register called) must not outlive the walk:
+        // the next test would find it and take its road
+        for (const QString& classe : JanelasModuloRegistradas())
+            if (const JanelaModulo j = JanelaModuloDe(classe); j.Atual)
+                if (ui::Form* f = j.Atual(); f && static_cast<QObject*>(f) != static_cast<QObject*>(fmPrincipal))
+                    delete f;
         delete fmPrincipal;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dm.reset();
