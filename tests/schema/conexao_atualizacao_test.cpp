@@ -2,6 +2,7 @@
 // steps' bodies swapped for recorders); an unforced run on a new database changes nothing and shows nothing.
 #include "BancoEsquema.h"
 #include "schema/upgrade/Atualizacao.h"
+#include "schema/upgrade/Passos2017e2018.h"
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -65,6 +66,17 @@ TEST_P(ConexaoAtualizacao, RodadaSemForcaNumBancoEmDiaNaoMudaNada)
     EXPECT_EQ(Diferenca(antes, Metadados()), QStringList());
     EXPECT_EQ(avisos, QStringList());
     EXPECT_EQ(empresasAbertas, 1);
+}
+
+TEST_P(ConexaoAtualizacao, PassoDe2018ForcadoAvisaSemMudarNada)
+{
+    const QStringList antes = Metadados();
+    avisos.clear();
+    passos1718::Atualizacao2018(Novo(), false);     // its sentinel there: only the trace
+    EXPECT_EQ(avisos, QStringList());
+    passos1718::Atualizacao2018(Novo(), true);      // forced: the whole body again, each object found in place
+    EXPECT_EQ(avisos, QStringList{QString::fromUtf8("Atualização Realizada com sucesso")});
+    EXPECT_EQ(Diferenca(antes, Metadados()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, ConexaoAtualizacao, ::testing::Values(1, 3),

@@ -1,7 +1,8 @@
 // Dated steps of the manual upgrade window run on a new database of each dialect: each performance index on its
-// table with its columns in order, its direction and its uniqueness.
+// table with its columns in order, its direction and its uniqueness; the tables two steps remake keep their rows.
 #include "BancoEsquema.h"
 #include "schema/upgrade/PassosManuais.h"
+#include "schema/upgrade/Quadros.h"
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -143,6 +144,32 @@ TEST_P(PassosDatados, IndicesDePerformance)
     EXPECT_EQ(Indice("ACEM14IT", "ACEM14IT_INDEX"), "1 0 COD_CLI,COD_OP,DOCUMENTO,SEQUENCIA,SERIE,MELOCAL");
     EXPECT_EQ(Inteiro("select count(*) from rdb$indices where rdb$index_name in ('ACEM14IT0', 'ACEM14010')"), 0);
     EXPECT_EQ(Indice("ACEM14IT", "ACEM14ITAUX1X"), "0 0 AUX1");
+}
+
+// The window's lines that make the returns and the per-company accounting tables again by dropping them: where
+// they hold rows, the rows stay (a listed departure) and the user is told; the tables end as a new database has them.
+TEST_P(PassosDatados, TabelasRefeitasGuardamAsLinhas)
+{
+    copia->Exec("insert into ADEC01DE (DECODIGO, DELOCAL) values (7, '01')");
+    copia->Exec("insert into ADEC01DEIT (DECODIGO, DEITSEQUENCIA, DELOCAL) values (7, 1, '01')");
+    copia->Exec("insert into ACBC15DC (DCID, PCCODIGO, PACODIGO, DCCODIGO) values ('D', 1, 1, 1)");
+    const QStringList antes = Objetos();
+    avisos.clear();
+    // lines 15 and 16 of the manual upgrade window
+    EXPECT_TRUE(schema::ExecutarLinhaDaJanela(e(), 15));
+    QStringList perguntas;
+    Novo().Ctx().MostraPergunta = [&](const QString& p, const QStringList&) {
+        perguntas << p;
+        return QString("Sim");
+    };
+    EXPECT_TRUE(schema::ExecutarLinhaDaJanela(e(), 16));
+    EXPECT_EQ(perguntas.size(), 2);     // the window's question of an old line, then the step's
+    EXPECT_EQ(Linhas("select (select count(*) from ADEC01DE), (select count(*) from ADEC01DEIT), "
+                     "(select count(*) from ACBC15DC) from rdb$database"),
+              "1 1 1");
+    EXPECT_FALSE(avisos.isEmpty()) << "the user is told why the tables stay";
+    // the tables the lines made again are as a new database has them, their indexes too
+    EXPECT_EQ(Diferenca(antes, Objetos()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, PassosDatados, ::testing::Values(1, 3),
