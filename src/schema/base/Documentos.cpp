@@ -45,7 +45,7 @@ const Registro registroDocumentos{{}, {}, {
     {"ACEM14IT", "QTDE_BALANCO DOVALOR"},
     {"ACEM14IT", "AUX2 VARCHAR(20)"},
     {"ACEM14IT", "MEITNUMEROFCI VARCHAR(50)"},
-    {"ACEM14IT", "MEITPCOMEDIO DOVALOR"},
+    {"ACEM14IT", "MEITPCOMEDIO DOVALOR", "Preco medio do Cadastro do Produto"},
     {"ACEC1101", "NO_VOLUMES DOVALOR"},
     {"ACEC1101", "PESO_MERCADORIA DOVALOR"},
     {"ACEC1101", "PESO_BRUTO DOVALOR"},

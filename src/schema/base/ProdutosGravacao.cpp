@@ -6,8 +6,9 @@ namespace schema::base {
 namespace {
 
 const Registro registroProdutosGravacao{{}, {}, {
-    {"ACEC1101", "PRINDORIGEM INTEGER"},
-    {"ACEC1101", "PRCODIGOINTEGRACAO VARCHAR(100)"},
+    {"ACEC1101", "PRINDORIGEM INTEGER",
+     "Indicador de Origem: 0-Cadastro Normal Sistema;1-Importacao Automatica XML;2-Integração;3-Conversão"},
+    {"ACEC1101", "PRCODIGOINTEGRACAO VARCHAR(100)", "Campo para integracao"},
     {"ACEC1101", "DATA_INCLUSAO DATE"},
     // the maker's CNPJ the product keeps
     {"AUGC0501", "FCNPJ_CIC VARCHAR(20)"},

@@ -1,6 +1,7 @@
 #include "Quadros.h"
 #include "Atualizacao.h"
 #include "Alinhamento.h"
+#include "Indices.h"
 #include "platform/db/Query.h"
 #include <map>
 #include "platform/db/Errors.h"
@@ -11,6 +12,7 @@
 #include <vector>
 #include <QString>
 #include <QStringList>
+#include <QSet>
 
 namespace schema {
 
@@ -197,14 +199,40 @@ std::map<QString, int> IdentidadeTabelas(Esquema& e)
 // An old line leaves no table older than a new database's: a table it dropped or made again gets back, through the
 // forced run, the objects the steps make (its columns, triggers, indexes), and every table the columns, keys and
 // rights of a new database.
-void DepoisDaLinha(Esquema& e, const std::map<QString, int>& antes)
+// The secondary indexes of the tables, "TABLE|INDEX" (those of the keys left out).
+QSet<QString> IndicesDasTabelas(Esquema& e)
+{
+    QSet<QString> r;
+    try {
+        db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
+        q.SetSQLText("select trim(i.rdb$relation_name) || '|' || trim(i.rdb$index_name) from rdb$indices i"
+                     " where coalesce(i.rdb$system_flag, 0) = 0 and not exists (select 1 from rdb$relation_constraints c"
+                     " where c.rdb$index_name = i.rdb$index_name)");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r.insert(q.Fields(0).AsString());
+        q.Close();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& ex) {
+        e.TratarExcecaoBanco("ExecutarLinhaAtualizacao", &ex);
+    }
+    return r;
+}
+
+void DepoisDaLinha(Esquema& e, const std::map<QString, int>& antes, const QSet<QString>& indicesAntes)
 {
     e.CommitRetaining();
     e.DescartarCatalogo();
     const std::map<QString, int> depois = IdentidadeTabelas(e);
-    const bool refeita = std::any_of(antes.begin(), antes.end(), [&](const auto& t) {
-        const auto it = depois.find(t.first);
-        return it == depois.end() || it->second != t.second;
+    QSet<QString> refeitas;     // dropped and made again (or made) by the line
+    for (const auto& [tabela, id] : depois) {
+        const auto it = antes.find(tabela);
+        if (it == antes.end() || it->second != id)
+            refeitas.insert(tabela);
+    }
+    const bool refeita = !refeitas.isEmpty() || std::any_of(antes.begin(), antes.end(), [&](const auto& t) {
+        return depois.find(t.first) == depois.end();
     });
     if (refeita) {
         // the rights first: the forced run gives the system account the rights of a table PUBLIC has none on
@@ -220,6 +248,13 @@ void DepoisDaLinha(Esquema& e, const std::map<QString, int>& antes)
         e.Ctx().MostraAviso = aviso;
     }
     AlinharAoNovoBanco(e, Alcance::Tudo);
+    // a table the line made again lost its indexes with it, and nothing at connection makes them again: the
+    // catalogue's that it had come back
+    for (const IndiceCatalogo& i : CatalogoIndices()) {
+        const QString tabela = QString::fromLatin1(i.tabela).toUpper();
+        if (refeitas.contains(tabela) && indicesAntes.contains(tabela + "|" + QString::fromLatin1(i.nome).toUpper()))
+            e.CriarIndexTabela(i.tabela, i.nome, i.colunas, i.descendente, i.computado, i.unico);
+    }
 }
 
 } // namespace
@@ -248,9 +283,10 @@ bool ExecutarLinhaAtualizacao(Esquema& e, int linha)
 bool ExecutarLinhaDaJanela(Esquema& e, int linha)
 {
     const std::map<QString, int> antes = IdentidadeTabelas(e);
+    const QSet<QString> indicesAntes = IndicesDasTabelas(e);
     const bool rodou = ExecutarLinhaAtualizacao(e, linha);
     if (rodou)
-        DepoisDaLinha(e, antes);
+        DepoisDaLinha(e, antes, indicesAntes);
     return rodou;
 }
 
