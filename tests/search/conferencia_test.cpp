@@ -1,0 +1,690 @@
+// Checks written from what the generic search must do, each expected value worked out by hand beside its case:
+// the kinds' tables, titles and catalogues, their fields and columns, the rows each kind may show, the rows a
+// search finds and their order by match mode, the window's answers, files and presets.
+#include "support/ApoioBusca.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/StatusPanels.h"
+#include "search/uGradeLayout.h"
+#include "search/uPesquisaGeral.h"
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextStream>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+using teste::Filho;
+using teste::Roteiro;
+
+// ---------------------------------------------------------------- the kinds' tables, titles and catalogues
+struct CasoTipo {
+    TTipoPesquisa tipo;
+    const char* tabela;      // nullptr: no definition
+    const char* titulo;
+    const char* catalogo;    // "" none
+};
+const CasoTipo kTipos[] = {
+#include "conferencia_tipos.inc"
+};
+
+TEST(ConferenciaTipos, CadaTipoComSuaTabelaTituloECatalogo)
+{
+    // 159 kinds, in the enumeration's order, each with the table, title and field catalogue of its row.
+    ASSERT_EQ(std::size(kTipos), size_t(iQuantidadeTiposPesquisa));
+    for (size_t i = 0; i < std::size(kTipos); ++i) {
+        const auto& c = kTipos[i];
+        SCOPED_TRACE(DefinicaoTipo(c.tipo).nome);
+        EXPECT_EQ(int(c.tipo), int(i)) << "the enumeration's value";
+        const auto& d = DefinicaoTipo(c.tipo);
+        if (!c.tabela) {
+            EXPECT_EQ(d.tabela, nullptr);
+            continue;
+        }
+        ASSERT_NE(d.tabela, nullptr);
+        EXPECT_EQ(QString::fromUtf8(d.tabela), QString::fromUtf8(c.tabela));
+        EXPECT_EQ(QString::fromUtf8(d.titulo), QString::fromUtf8(c.titulo));
+        const QString catalogo = QString::fromUtf8(c.catalogo);
+        if (catalogo.isEmpty())
+            EXPECT_EQ(d.origem, TOrigemCatalogo::Nenhum);
+        else if (catalogo == "quConsulta")
+            EXPECT_EQ(d.origem, TOrigemCatalogo::Consulta);
+        else
+            EXPECT_EQ(QString::fromUtf8(d.catalogo ? d.catalogo : ""), catalogo);
+    }
+}
+
+// ---------------------------------------------------------------- the code tables of result columns
+struct CasoCodigo {
+    const char* coluna;
+    const char* codigo;
+    const char* texto;
+};
+const CasoCodigo kCodigos[] = {
+#include "conferencia_codigos.inc"
+};
+
+TEST(ConferenciaTipos, TabelasDeCodigosDasColunas)
+{
+    // Each code shows its text; a code not listed shows as empty.
+    auto tabelaDa = [](const QString& coluna) -> QString {
+        for (const auto& e : ExibicaoColunas())
+            if (e.tabela && QString::fromUtf8(e.coluna).compare(coluna, Qt::CaseInsensitive) == 0)
+                return QString::fromUtf8(e.tabela);
+        return {};
+    };
+    for (const auto& c : kCodigos) {
+        const QString tabela = tabelaDa(c.coluna);
+        ASSERT_FALSE(tabela.isEmpty()) << c.coluna;
+        EXPECT_EQ(TextoCodigoExibicao(tabela, c.codigo), QString::fromUtf8(c.texto)) << c.coluna << " " << c.codigo;
+        EXPECT_EQ(TextoCodigoExibicao(tabela, "Q9"), "") << c.coluna;
+    }
+}
+
+TEST(ConferenciaTipos, CoresDasLinhas)
+{
+    // Cash accounts of mode "S": 16773087; contracts linked "C": 16771022.
+    bool caixa = false, contrato = false;
+    for (const auto& c : CoresLinhas()) {
+        if (c.tipo == tpCXConta && QString(c.coluna).toUpper() == "XCMODO" && QString(c.valor) == "S")
+            caixa = c.cor == 16773087;
+        if (c.tipo == tpAssContrato && QString(c.coluna).toUpper() == "ACVINCULO" && QString(c.valor) == "C")
+            contrato = c.cor == 16771022;
+    }
+    EXPECT_TRUE(caixa);
+    EXPECT_TRUE(contrato);
+}
+
+// ---------------------------------------------------------------- a window over the template database
+class Conferencia : public teste::SessaoBusca {
+protected:
+    void SetUp() override
+    {
+        teste::SessaoBusca::SetUp();
+        RegistrarServicosGradeLayout();
+        iPausaGradeLayout = 1;
+        sCaminhoDbgd = Pasta();
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        fmPesquisaGeral = nullptr;
+        sInstrucaoSQLObrigatoria.clear();
+        sCamposAdicionaisSQL.clear();
+        sSQLFinal.clear();
+        sSQLTemporario.clear();
+        sClienteAuxiliar.clear();
+        iPausaGradeLayout = 1000;
+        teste::SessaoBusca::TearDown();
+    }
+    // The window of the kind built as an entry function builds it, not shown.
+    bool Abre(TTipoPesquisa tipo)
+    {
+        janela.reset();
+        janela = std::make_unique<TfmPesquisaGeral>();
+        fmPesquisaGeral = janela.get();
+        return janela->PreencherArraysPesquisa(tipo, false);
+    }
+    static void Onde(QWidget* w, const QString& modo)
+    {
+        for (auto* r : w->findChildren<QRadioButton*>())
+            if (r->text() == modo && r->parentWidget() && r->parentWidget()->objectName().startsWith("rgOnde")) {
+                r->setChecked(true);
+                return;
+            }
+        ADD_FAILURE() << "no match mode " << modo.toStdString();
+    }
+    static void Ordem(QWidget* w, const QString& titulo)
+    {
+        for (auto* r : w->findChildren<QRadioButton*>())
+            if (r->text() == titulo && r->parentWidget() && r->parentWidget()->objectName().startsWith("rgOrdem")) {
+                r->setChecked(true);
+                return;
+            }
+        ADD_FAILURE() << "no order " << titulo.toStdString();
+    }
+    // Searches and gives the column of every row found, in order.
+    QStringList Busca(const QString& coluna)
+    {
+        janela->bbPesquisaClick();
+        QStringList r;
+        if (!janela->quConsulta.Active())
+            return {"(closed)"};
+        for (janela->quConsulta.First(); !janela->quConsulta.Eof(); janela->quConsulta.Next())
+            r << janela->quConsulta.FieldByName(coluna).AsString().trimmed();
+        return r;
+    }
+    void Campo(int i, const QString& texto) { janela->mdCampo[i]->SetText(texto); }
+    static QString Painel(QWidget* d, int i) { return Filho<ui::StatusPanels>(d, "stInformacao")->Panels(i).Text(); }
+
+    void Ramos()
+    {
+        for (const char* sql : {"insert into RAMO (COD_RAMO, DESC_RAMO, RAID) values ('001', 'FERRAGENS SILVA', 'C')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO, RAID) values ('002', 'MOVEIS FERRO', 'C')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO, RAID) values ('003', 'FERRO VELHO', 'C')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO, RAID) values ('004', 'PADARIA', 'C')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO, RAID) values ('005', 'AFERRO', 'C')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO, RAID) values ('010', 'VELHO OESTE', 'C')"})
+            Executa(sql);
+    }
+    std::unique_ptr<TfmPesquisaGeral> janela;
+};
+
+// ---------------------------------------------------------------- fields and columns of the kinds
+struct CampoEsperado {
+    const char* campo;
+    const char* titulo;
+    char tipo;
+    int tamanho;
+    int pesquisa;
+};
+struct ColunaEsperada {
+    const char* campo;
+    const char* titulo;
+    int largura;
+};
+struct CasoCampos {
+    TTipoPesquisa tipo;
+    std::vector<CampoEsperado> campos;
+    std::vector<const char*> ligacoes;
+    std::vector<ColunaEsperada> grade;
+};
+
+TEST_F(Conferencia, CamposLigacoesEColunasDosTipos)
+{
+    const std::vector<CasoCampos> casos = {
+#include "conferencia_campos.inc"
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(DefinicaoTipo(c.tipo).nome);
+        janela = std::make_unique<TfmPesquisaGeral>();
+        fmPesquisaGeral = janela.get();
+        if (!janela->PreencherArraysPesquisa(c.tipo, true)) {
+            ADD_FAILURE() << "kind not built";
+            continue;
+        }
+        QStringList campos, titulos, tipos, grade, titulosGrade, ligacoes;
+        QList<int> tamanhos, pesquisas, larguras;
+        for (const auto& f : c.campos) {
+            campos << QString::fromUtf8(f.campo);
+            titulos << QString::fromUtf8(f.titulo);
+            tipos << QString(QChar(f.tipo));
+            tamanhos << f.tamanho;
+            pesquisas << f.pesquisa;
+        }
+        for (const auto& g : c.grade) {
+            grade << QString::fromUtf8(g.campo);
+            titulosGrade << QString::fromUtf8(g.titulo);
+            larguras << g.largura;
+        }
+        for (const char* l : c.ligacoes)
+            ligacoes << QString::fromUtf8(l);
+        const int n = int(c.campos.size());
+        EXPECT_EQ(janela->Titulos, titulos);
+        EXPECT_EQ(janela->Campos.mid(0, n), campos);
+        EXPECT_EQ(janela->Tipos.mid(0, n), tipos);
+        EXPECT_EQ(janela->Tamanhos.mid(0, n), tamanhos);
+        EXPECT_EQ(janela->Pesquisas.mid(0, n), pesquisas);
+        EXPECT_EQ(janela->CamposGrade, grade);
+        EXPECT_EQ(janela->TitulosGrade.mid(0, grade.size()), titulosGrade);
+        EXPECT_EQ(janela->LargurasGrade.mid(0, grade.size()), larguras);
+        QStringList ligacoesJanela;
+        for (const auto& l : janela->Ligacoes)
+            ligacoesJanela << l.trimmed();
+        QStringList esperadas;
+        for (const auto& l : ligacoes)
+            esperadas << l.trimmed();
+        EXPECT_EQ(ligacoesJanela, esperadas);
+    }
+}
+
+TEST_F(Conferencia, NomesDaTabelaEApelido)
+{
+    // "AUGC40RB Rec": name AUGC40RB, whole "AUGC40RB Rec", alias Rec; "ramo": name and whole ramo, no alias.
+    ASSERT_TRUE(Abre(tpRecibo));
+    EXPECT_EQ(janela->PesqNomeTabela, "AUGC40RB");
+    EXPECT_EQ(janela->PesqNomeTabelaApelido, "AUGC40RB Rec");
+    EXPECT_EQ(janela->PesqApelido, "Rec");
+    ASSERT_TRUE(Abre(tpRamo));
+    EXPECT_EQ(janela->PesqNomeTabela, "ramo");
+    EXPECT_EQ(janela->PesqNomeTabelaApelido, "ramo");
+    EXPECT_EQ(janela->PesqApelido, "");
+    ASSERT_TRUE(Abre(tpMateriaPrima));   // "acec1101 pr " trimmed
+    EXPECT_EQ(janela->PesqNomeTabela, "acec1101");
+    EXPECT_EQ(janela->PesqNomeTabelaApelido, "acec1101 pr");
+    EXPECT_EQ(janela->PesqApelido, "pr");
+}
+
+// ---------------------------------------------------------------- the rows a search finds, by match mode and order
+TEST_F(Conferencia, ModosDeBuscaEOrdem)
+{
+    Ramos();
+    ASSERT_TRUE(Abre(tpRamo));
+    // Field 1 "Ramo" (desc_Ramo, at most 30). Order item 0: Cod_Ramo.
+    // "Contendo" FERRO: 002 MOVEIS FERRO, 003 FERRO VELHO, 005 AFERRO.
+    Campo(1, "ferro");
+    Onde(janela.get(), QString::fromUtf8("Contendo"));
+    EXPECT_EQ(Busca("Cod_Ramo"), QStringList({"002", "003", "005"}));
+    // "Começando com" FERR (4 < 29): like FERR%: 001 FERRAGENS SILVA, 003 FERRO VELHO.
+    Campo(1, "FERR");
+    Onde(janela.get(), QString::fromUtf8("Começando com"));
+    EXPECT_EQ(Busca("Cod_Ramo"), QStringList({"001", "003"}));
+    // "Terminando com" FERRO: like %FERRO: 002, 005.
+    Campo(1, "FERRO");
+    Onde(janela.get(), QString::fromUtf8("Terminando com"));
+    EXPECT_EQ(Busca("Cod_Ramo"), QStringList({"002", "005"}));
+    // "Por Palavra" "velho ferro": both words contained: 003 only.
+    Campo(1, "velho ferro");
+    Onde(janela.get(), QString::fromUtf8("Por Palavra"));
+    EXPECT_EQ(Busca("Cod_Ramo"), QStringList({"003"}));
+    // "Contendo" VELHO ordered by "Ramo": FERRO VELHO (003) before VELHO OESTE (010).
+    Campo(1, "VELHO");
+    Onde(janela.get(), QString::fromUtf8("Contendo"));
+    Ordem(janela.get(), "Ramo");
+    EXPECT_EQ(Busca("Cod_Ramo"), QStringList({"003", "010"}));
+    // Nothing typed: every row, by Ramo: AFERRO, FERRAGENS SILVA, FERRO VELHO, MOVEIS FERRO, PADARIA, VELHO OESTE.
+    Campo(1, "");
+    EXPECT_EQ(Busca("Cod_Ramo"), QStringList({"005", "001", "003", "002", "004", "010"}));
+}
+
+TEST_F(Conferencia, ComecandoComPeloTamanhoDoCampo)
+{
+    Ramos();
+    ASSERT_TRUE(Abre(tpRamo));
+    Onde(janela.get(), QString::fromUtf8("Começando com"));
+    // Field 0 "Código" (Cod_Ramo, at most 3): "0" (2 short) is like 0%: every row; "00" (one short) is like 00
+    // alone: no code is "00"; "001" (the whole length) is like 001: row 001.
+    Campo(0, "0");
+    EXPECT_EQ(Busca("Cod_Ramo"), QStringList({"001", "002", "003", "004", "005", "010"}));
+    Campo(0, "00");
+    EXPECT_EQ(Busca("Cod_Ramo"), QStringList());
+    Campo(0, "001");
+    EXPECT_EQ(Busca("Cod_Ramo"), QStringList({"001"}));
+}
+
+TEST_F(Conferencia, CampoInteiroComparaPorIgualdade)
+{
+    // Kind tpTipoDocumentoCR: field 0 "idCodigo" I; only idid 'R'.
+    for (const char* sql : {"insert into AUGC72ID (IDCODIGO, IDID, IDTEXTO, IDDIAS) values (1, 'R', 'BOLETO', 0)",
+                            "insert into AUGC72ID (IDCODIGO, IDID, IDTEXTO, IDDIAS) values (12, 'R', 'CHEQUE', 0)",
+                            "insert into AUGC72ID (IDCODIGO, IDID, IDTEXTO, IDDIAS) values (21, 'R', 'CARTAO', 0)",
+                            "insert into AUGC72ID (IDCODIGO, IDID, IDTEXTO, IDDIAS) values (31, 'P', 'DUPLICATA', 0)"})
+        Executa(sql);
+    ASSERT_TRUE(Abre(tpTipoDocumentoCR));
+    Campo(0, "1");
+    EXPECT_EQ(Busca("idCodigo"), QStringList({"1"})) << "equality, not containing";
+    Campo(0, "0");
+    EXPECT_EQ(Busca("idCodigo"), QStringList({"1", "12", "21"})) << "zero adds no condition";
+    Campo(0, "abc");
+    EXPECT_EQ(Busca("idCodigo"), QStringList({"1", "12", "21"})) << "not a number adds no condition";
+    ASSERT_TRUE(Abre(tpTipoDocumentoCP));
+    EXPECT_EQ(Busca("idCodigo"), QStringList({"31"}));
+}
+
+TEST_F(Conferencia, CampoDataComparaPorIgualdadeEVazioNaoFiltra)
+{
+    // tpContatoFornecedor: field 3 "Data Contato" (DATA_VISITA, D), only idOrigem 'F'.
+    for (const char* sql :
+         {"insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, RESUMIDA, IDORIGEM) values ('00001', 1, '2024-03-15', 'A', 'F')",
+          "insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, RESUMIDA, IDORIGEM) values ('00001', 2, '2024-03-16', 'B', 'F')",
+          "insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, RESUMIDA, IDORIGEM) values ('00001', 3, '2024-03-15', 'C', 'C')"})
+        Executa(sql);
+    ASSERT_TRUE(Abre(tpContatoFornecedor));
+    EXPECT_EQ(janela->mdCampo[3]->GetEditMask(), "!99/99/99;1;_");
+    EXPECT_EQ(janela->mdCampo[3]->maxLength(), 8);
+    Campo(3, "15/03/24");
+    EXPECT_EQ(Busca("sequencia"), QStringList({"1"}));
+    Campo(3, "");
+    EXPECT_EQ(janela->mdCampo[3]->Text(), "  /  /  ");
+    Busca("sequencia");
+    EXPECT_EQ(janela->quConsulta.RecordCount(), 2) << "an empty date adds no condition";
+}
+
+TEST_F(Conferencia, DataInvalidaAvisaENaoFiltra)
+{
+    ui::ScriptedInteraction tela;
+    for (const char* sql :
+         {"insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, RESUMIDA, IDORIGEM) values ('00001', 1, '2024-03-15', 'A', 'F')",
+          "insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, RESUMIDA, IDORIGEM) values ('00001', 2, '2024-03-16', 'B', 'F')"})
+        Executa(sql);
+    ASSERT_TRUE(Abre(tpContatoFornecedor));
+    Campo(3, "31/02/24");
+    Busca("sequencia");
+    EXPECT_TRUE(tela.MessageTexts().join("|").contains(QString::fromUtf8("Valor não trata-se de um tipo data")))
+        << tela.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(janela->quConsulta.RecordCount(), 2);
+}
+
+// ---------------------------------------------------------------- the rows each kind may show
+class ConferenciaParceiros : public Conferencia {
+protected:
+    void SetUp() override
+    {
+        Conferencia::SetUp();
+        // code, kind, classification
+        for (const char* sql : {"insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00001', 'F', 'FORN UM', null)",
+                                "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00002', 'T', 'TRANSP DOIS', 'A')",
+                                "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00003', 'T', 'TRANSP INATIVO', '5')",
+                                "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00004', 'V', 'VENDEDOR', null)",
+                                "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00005', 'M', 'MOTORISTA', null)",
+                                "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00006', 'C', 'COMPRADOR', null)",
+                                "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00007', 'F', 'FORN INATIVO', 'Z')",
+                                "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO) values ('00008', 'T', 'TRANSP TRES', null)"})
+            Executa(sql);
+    }
+};
+
+TEST_F(ConferenciaParceiros, CadaTipoDeParceiroMostraOsSeus)
+{
+    struct {
+        TTipoPesquisa tipo;
+        QStringList codigos;
+    } casos[] = {
+        {tpFornecedor, {"00001", "00002", "00004", "00005", "00006", "00008"}},   // every type, not 5 / Z
+        {tpTransportador, {"00002", "00008"}},
+        {tpVendedor, {"00004"}},
+        {tpMotorista, {"00005"}},
+        {tpComprador, {"00006"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(DefinicaoTipo(c.tipo).nome);
+        ASSERT_TRUE(Abre(c.tipo));
+        EXPECT_EQ(Busca("FCOD"), c.codigos);
+    }
+}
+
+TEST_F(Conferencia, ContasDoFluxoDeCaixaPorVariante)
+{
+    // conta, mode, bank account, active, account type
+    for (const char* sql :
+         {"insert into ACXC9001 (CONTA, DESCRICAO, XCMODO, CONTA_DE_BANCO, XCATIVO, TIPO_CONTA) values ('1001', 'BANCO', 'A', 'S', null, 'D')",
+          "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO, CONTA_DE_BANCO, XCATIVO, TIPO_CONTA) values ('0050', 'CAIXA', 'A', null, 'S', 'D')",
+          "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO, CONTA_DE_BANCO, XCATIVO, TIPO_CONTA) values ('2000', 'VENDAS', 'A', 'N', null, 'R')",
+          "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO, CONTA_DE_BANCO, XCATIVO, TIPO_CONTA) values ('3000', 'RECEITAS', 'S', 'N', null, 'R')",
+          "insert into ACXC9001 (CONTA, DESCRICAO, XCMODO, CONTA_DE_BANCO, XCATIVO, TIPO_CONTA) values ('4000', 'VELHA', 'A', 'N', 'N', 'R')"})
+        Executa(sql);
+    struct {
+        TTipoPesquisa tipo;
+        QStringList contas;
+    } casos[] = {
+        {tpCXConta, {"0050", "1001", "2000", "3000"}},       // active only
+        {tpCXContaAnalitica, {"0050", "1001", "2000"}},      // mode A
+        {tpCXContaReceita, {"2000"}},                        // mode A, type R
+        {tpCXContaBanco, {"0050", "1001"}},                  // bank account or below 100
+        {tpCXContaOrigDest, {"2000"}},                       // the others
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(DefinicaoTipo(c.tipo).nome);
+        ASSERT_TRUE(Abre(c.tipo));
+        EXPECT_EQ(Busca("conta"), c.contas);
+        EXPECT_EQ(Painel(janela.get(), 2), "F7 - Mostrar Contas Inativas");
+    }
+}
+
+TEST_F(Conferencia, GruposPaisESubgrupos)
+{
+    for (const char* sql : {"insert into ACEC1201 (CODIGO, DESCRICAO, GRCODIGOPAI) values ('001', 'FERRAMENTAS', null)",
+                            "insert into ACEC1201 (CODIGO, DESCRICAO, GRCODIGOPAI) values ('002', 'MARTELOS', '001')",
+                            "insert into ACEC1201 (CODIGO, DESCRICAO, GRCODIGOPAI) values ('003', 'TINTAS', null)"})
+        Executa(sql);
+    // Ordered by the first field, descricao.
+    ASSERT_TRUE(Abre(tpGrupo));
+    EXPECT_EQ(Busca("Codigo"), QStringList({"001", "002", "003"}));
+    EXPECT_EQ(Painel(janela.get(), 2), "F9 - Imagem do Grupo");
+    ASSERT_TRUE(Abre(tpGrupoApenas));
+    EXPECT_EQ(Busca("Codigo"), QStringList({"001", "003"}));
+    ASSERT_TRUE(Abre(tpSubGrupo));
+    EXPECT_EQ(Busca("Codigo"), QStringList({"002"}));
+}
+
+TEST_F(Conferencia, TabelasDeVencimentoPorFinalidade)
+{
+    for (const char* sql : {"insert into AFVT0101 (CODIGO, DESCRICAO, TVFINALIDADE) values ('01', 'AMBAS', 'A')",
+                            "insert into AFVT0101 (CODIGO, DESCRICAO, TVFINALIDADE) values ('02', 'COMPRA', 'C')",
+                            "insert into AFVT0101 (CODIGO, DESCRICAO, TVFINALIDADE) values ('03', 'VENDA', 'V')",
+                            "insert into AFVT0101 (CODIGO, DESCRICAO, TVFINALIDADE) values ('04', 'INATIVA', 'I')",
+                            "insert into AFVT0101 (CODIGO, DESCRICAO, TVFINALIDADE) values ('05', 'SEM', null)"})
+        Executa(sql);
+    struct {
+        TTipoPesquisa tipo;
+        QStringList codigos;
+    } casos[] = {
+        {tpTabVenc, {"01", "02", "03", "05"}},
+        {tpTabVencEnt, {"01", "02", "05"}},
+        {tpTabVencSai, {"01", "03", "05"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(DefinicaoTipo(c.tipo).nome);
+        ASSERT_TRUE(Abre(c.tipo));
+        QStringList achados = Busca("codigo");
+        // the template may hold tables of its own: keep the fixture's codes
+        QStringList meus;
+        for (const auto& a : achados)
+            if (QStringList({"01", "02", "03", "04", "05"}).contains(a))
+                meus << a;
+        EXPECT_EQ(meus, c.codigos);
+        EXPECT_EQ(Painel(janela.get(), 0), "F7 - Para Mostrar Tabelas de Vencimento Inativas");
+    }
+}
+
+TEST_F(Conferencia, LotesComSaldoPositivo)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+    // L1: 10 in, 4 out: 6. L2: 5 in, 5 out: 0. L3: 3 in but not available ('V'): 0.
+    for (const char* sql :
+         {"insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE) values (1, 'P1', 'L1', 'D', 'E', 10)",
+          "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE) values (2, 'P1', 'L1', 'D', 'S', 4)",
+          "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE) values (3, 'P1', 'L2', 'D', 'E', 5)",
+          "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE) values (4, 'P1', 'L2', 'D', 'B', 5)",
+          "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE) values (5, 'P1', 'L3', 'V', 'E', 3)"})
+        Executa(sql);
+    Parametro("PRAPLICACAO", "N");
+    ASSERT_TRUE(Abre(tpNumeroSerie));
+    EXPECT_EQ(Busca("nsNumero"), QStringList({"L1"}));
+    ASSERT_EQ(janela->quConsulta.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(janela->quConsulta.FieldByName("V_QTDE").AsFloat(), 6.0);
+    EXPECT_EQ(janela->quConsulta.FieldByName("V_DESC").AsString().trimmed(), "PARAFUSO");
+    // the two columns of width 0 are answers too
+    EXPECT_NE(janela->quConsulta.FindField("NSNUMEROCOMPLEMENTAR"), nullptr);
+    EXPECT_NE(janela->quConsulta.FindField("NSFABRICACAO"), nullptr);
+    EXPECT_EQ(janela->TitulosGrade.value(janela->CamposGrade.indexOf("NSVENCIMENTO")), "Vencimento");
+}
+
+TEST_F(Conferencia, LotesVencidosForaComValidade)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+    const QString futuro = QDate::currentDate().addDays(30).toString("yyyy-MM-dd");
+    const QString passado = QDate::currentDate().addDays(-30).toString("yyyy-MM-dd");
+    Executa(QString("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE, NSVENCIMENTO) "
+                    "values (1, 'P1', 'BOM', 'D', 'E', 2, '%1')").arg(futuro));
+    Executa(QString("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE, NSVENCIMENTO) "
+                    "values (2, 'P1', 'VENCIDO', 'D', 'E', 2, '%1')").arg(passado));
+    Parametro("PRAPLICACAO", "N");
+    Parametro("UGNSESPECIFICO", "V");
+    ASSERT_TRUE(Abre(tpNumeroSerieProduto));
+    EXPECT_EQ(Busca("nsNumero"), QStringList({"BOM"}));
+    EXPECT_EQ(janela->TitulosGrade.value(janela->CamposGrade.indexOf("NSVENCIMENTO")), "Validade");
+}
+
+TEST_F(Conferencia, PedidosDoClienteAuxiliar)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANA')");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'BIA')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL) values ('01-1', '00001', '01')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL) values ('01-2', '00002', '01')");
+    sClienteAuxiliar = "00002";
+    ASSERT_TRUE(Abre(tpPedido));
+    const QString campo = janela->CamposGrade.value(0);
+    janela->bbPesquisaClick();
+    ASSERT_TRUE(janela->quConsulta.Active());
+    ASSERT_EQ(janela->quConsulta.RecordCount(), 1);
+    EXPECT_EQ(janela->quConsulta.FieldByName("NUMERO_PEDIDO").AsString().trimmed(), "01-2") << campo.toStdString();
+}
+
+// ---------------------------------------------------------------- the window: answers, files, presets
+class ConferenciaJanela : public Conferencia {
+protected:
+    void SetUp() override
+    {
+        Conferencia::SetUp();
+        Ramos();
+    }
+    static void Pesquisa(QWidget* d) { QTest::mouseClick(Filho<QPushButton>(d, "bbPesquisa"), Qt::LeftButton); }
+    static ui::MaskEdit* Edit(QWidget* d, int i) { return Filho<ui::MaskEdit>(d, "mdCampo" + QString::number(i)); }
+    static void Confirma(QWidget* d, const QString& codigo)
+    {
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        ASSERT_TRUE(g->DataSet()->Locate("Cod_Ramo", codigo));
+        ASSERT_TRUE(bool(g->OnDblClick));
+        g->OnDblClick();
+    }
+};
+
+TEST_F(ConferenciaJanela, FecharPelaCaixaDevolveFalsoSemMexer)
+{
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        Pesquisa(d);
+        d->close();
+    });
+    QString a = "1", b = "2", c = "3";
+    EXPECT_FALSE(SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo", "desc_Ramo", "Cod_Ramo"));
+    EXPECT_EQ(a, "1");
+    EXPECT_EQ(b, "2");
+    EXPECT_EQ(c, "3");
+    EXPECT_EQ(fmPesquisaGeral, nullptr);
+}
+
+TEST_F(ConferenciaJanela, MontagemDosCamposNaTela)
+{
+    Roteiro r;
+    int altura = 0, tam0 = -1, tam1 = -1;
+    bool visivel2 = true, label0 = false;
+    QStringList ordens;
+    r.Depois([&](QWidget* d) {
+        altura = Filho<QWidget>(d, "paSelecao")->height();
+        tam0 = Edit(d, 0)->maxLength();
+        tam1 = Edit(d, 1)->maxLength();
+        visivel2 = Edit(d, 2)->isVisible();
+        label0 = Filho<QLabel>(d, "laCampo0")->text() == QString::fromUtf8("Código");
+        for (auto* rb : d->findChildren<QRadioButton*>())
+            if (rb->parentWidget() && rb->parentWidget()->objectName().startsWith("rgOrdem"))
+                ordens << rb->text() + (rb->isChecked() ? "*" : "");
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo");
+    EXPECT_EQ(altura, 26 * 2 + 45);
+    EXPECT_EQ(tam0, 3);
+    EXPECT_EQ(tam1, 30);
+    EXPECT_FALSE(visivel2);
+    EXPECT_TRUE(label0);
+    EXPECT_EQ(ordens, QStringList({QString::fromUtf8("Código*"), "Ramo"}));
+}
+
+TEST_F(ConferenciaJanela, ComboDeTiposDeParceiroEscreveALetra)
+{
+    // tpFornecedor field 5 "Tipo" has code 1001: a drop-down of the 22 partner kinds over a hidden edit.
+    Roteiro r;
+    int itens = 0;
+    QString letra;
+    bool editVisivel = true, botao0 = true;
+    r.Depois([&](QWidget* d) {
+        auto* cb = Filho<QComboBox>(d, "cbCampo5");
+        if (cb) {
+            itens = cb->count();
+            const int i = cb->findText("F - Fornecedor");
+            EXPECT_GE(i, 0);
+            cb->setCurrentIndex(i);
+        }
+        letra = Edit(d, 5)->Text();
+        editVisivel = Edit(d, 5)->isVisible();
+        botao0 = Filho<QToolButton>(d, "sbPesq0")->isVisible();
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpFornecedor, a, b, c, "FCOD");
+    EXPECT_EQ(itens, 22);
+    EXPECT_EQ(letra, "F");
+    EXPECT_FALSE(editVisivel);
+    EXPECT_FALSE(botao0) << "lookup code 0 hides the button";
+}
+
+TEST_F(ConferenciaJanela, BotaoDePesquisaDoCodigoUm)
+{
+    // tpGrupo field 1 "Fornecedor" has code 1: its lookup button shows.
+    Roteiro r;
+    bool botao1 = false;
+    r.Depois([&](QWidget* d) {
+        botao1 = Filho<QToolButton>(d, "sbPesq1")->isVisible();
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpGrupo, a, b, c, "Codigo");
+    EXPECT_TRUE(botao1);
+}
+
+TEST_F(ConferenciaJanela, PresetsUsadosUmaVezELimpos)
+{
+    Roteiro r;
+    QString campo1, painel2;
+    r.Depois([&](QWidget* d) {
+        campo1 = Edit(d, 1)->Text();
+        painel2 = Painel(d, 2);
+        Pesquisa(d);
+        Confirma(d, "001");
+    });
+    sPesqEdit1Default = "FERRAG";
+    sPesqInfoDefault = "Dica do chamador";
+    QString a, b, c;
+    EXPECT_TRUE(SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo"));
+    EXPECT_EQ(campo1, "FERRAG");
+    EXPECT_EQ(painel2, "Dica do chamador");
+    EXPECT_EQ(a, "001");
+    EXPECT_EQ(sPesqEdit1Default, "");
+    EXPECT_EQ(sPesqInfoDefault, "");
+}
+
+TEST_F(ConferenciaJanela, FiltroDeFilialPreencheAFilialDoCliente)
+{
+    Parametro("UGFILTRAFILIAL", "T");
+    Roteiro r;
+    QString filial, rotulo;
+    r.Depois([&](QWidget* d) {
+        filial = Edit(d, 6)->Text();
+        rotulo = Filho<QLabel>(d, "laCampo6")->text();
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpCliente, a, b, c, "codigo_cliente");
+    EXPECT_EQ(filial, "01");
+    EXPECT_EQ(rotulo, "Filial");
+}
+
+TEST_F(ConferenciaJanela, SemFiltroDeFilialOSetimoCampoESobrenome)
+{
+    Roteiro r;
+    QString rotulo, filial = "x";
+    r.Depois([&](QWidget* d) {
+        rotulo = Filho<QLabel>(d, "laCampo6")->text();
+        filial = Edit(d, 6)->Text();
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpCliente, a, b, c, "codigo_cliente");
+    EXPECT_EQ(rotulo, "Sobrenome");
+    EXPECT_EQ(filial, "");
+}
+
+} // namespace
