@@ -10,6 +10,7 @@
 #include "platform/ui/StatusPanels.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
+#include "search/uPesquisaProdutos.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
@@ -685,6 +686,87 @@ TEST_F(ConferenciaJanela, SemFiltroDeFilialOSetimoCampoESobrenome)
     SelecionaPesquisaGeral(tpCliente, a, b, c, "codigo_cliente");
     EXPECT_EQ(rotulo, "Sobrenome");
     EXPECT_EQ(filial, "");
+}
+
+// ---------------------------------------------------------------- the price bands a user may pick
+class ConferenciaFaixas : public Conferencia {
+protected:
+    void SetUp() override
+    {
+        Conferencia::SetUp();
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+        // band, users, branch: 1 everybody (null), 2 another user, 3 another user (the band always shown),
+        // 4 another user (the customer's "X" band), 5 the logged user among others, 6 a single blank,
+        // 7 the logged user but branch 02.
+        const QString eu = IbUserName;
+        const QList<std::tuple<int, QString, QString>> faixas = {
+            {1, "", ""}, {2, "OUTRO", ""}, {3, "OUTRO", ""}, {4, "OUTRO", ""},
+            {5, "OUTRO," + eu, ""}, {6, " ", ""}, {7, eu, "02"}};
+        for (const auto& [codigo, usuarios, local] : faixas) {
+            Executa(QString("insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXOBSERVACAO, PXUSUARIO, PXLOCAL) values "
+                            "(%1, 'FAIXA %1', 'NOTA %1', %2, %3)")
+                        .arg(codigo)
+                        .arg(codigo == 1 ? "null" : "'" + usuarios + "'")
+                        .arg(local.isEmpty() ? "null" : "'" + local + "'"));
+            // the product's price in the band: 10 x band; commission band / 2
+            Executa(QString("insert into ACEC11PD (PRCODIGO, CLCODIGO, PDID, PXCODIGO, PDVALOR, PDCOMISSAO, PDFAIXAVENDA, "
+                            "PDSEQUENCIA) values ('P1', null, 'P', %1, %2, %3, 'F%1', %1)")
+                        .arg(codigo)
+                        .arg(codigo * 10)
+                        .arg(codigo / 2.0));
+        }
+        // the customer C1 may use band 4
+        Executa("insert into ACEC11PD (PRCODIGO, CLCODIGO, PDID, PXCODIGO, PDSEQUENCIA) values ('G1', 'C1', 'X', 4, 1)");
+    }
+    // The bands the picker lists, in order; closing the list picks the current (first) row.
+    QStringList Lista(int sempre, double& preco, double& comissao, QString& nota, int& faixa, bool& ok)
+    {
+        QStringList r;
+        Roteiro roteiro;
+        roteiro.Depois([&](QWidget* d) {
+            auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisa");
+            auto* ds = g->DataSet();
+            for (ds->First(); !ds->Eof(); ds->Next())
+                r << ds->FieldByName("PXCODIGO").AsString();
+            ds->First();
+            d->close();
+        });
+        ok = SelecionaProdutoFaixaPreco("P1", "C1", sempre, preco, comissao, nota, faixa);
+        return r;
+    }
+};
+
+TEST_F(ConferenciaFaixas, BandasVisiveisPorRegra)
+{
+    struct {
+        const char* regra;
+        int sempre;
+        QStringList faixas;
+    } casos[] = {
+        // plain rules: everybody (1, 6), the logged user (5, 7), the band always shown (3); not 2 nor 4
+        {"N", 3, {"1", "3", "5", "6", "7"}},
+        // "X": also the customer's bands (4)
+        {"X", 3, {"1", "3", "4", "5", "6", "7"}},
+        // "Z": band 7 belongs to branch 02 and the user is in branch 01
+        {"Z", -1, {"1", "5", "6"}},
+        // "K": rows of the customer or with a band above 0: every band
+        {"K", -1, {"1", "2", "3", "4", "5", "6", "7"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.regra);
+        Parametro("PVDESCONTOPRCL", c.regra);
+        double preco = -1, comissao = -1;
+        QString nota;
+        int faixa = -1;
+        bool ok = false;
+        EXPECT_EQ(Lista(c.sempre, preco, comissao, nota, faixa, ok), c.faixas);
+        // ordered by the band's sales name: the first row is band 1, 10,00 and commission 0,5
+        EXPECT_TRUE(ok) << "closing picks the current band";
+        EXPECT_EQ(faixa, 1);
+        EXPECT_DOUBLE_EQ(preco, 10.0);
+        EXPECT_DOUBLE_EQ(comissao, 0.5);
+        EXPECT_EQ(nota, "NOTA 1");
+    }
 }
 
 } // namespace
