@@ -11,8 +11,11 @@
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
+#include "search/uPesquisaFornecedor.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
@@ -767,6 +770,107 @@ TEST_F(ConferenciaFaixas, BandasVisiveisPorRegra)
         EXPECT_DOUBLE_EQ(comissao, 0.5);
         EXPECT_EQ(nota, "NOTA 1");
     }
+}
+
+// ---------------------------------------------------------------- the partner search window
+class ConferenciaFornecedor : public Conferencia {
+protected:
+    void SetUp() override
+    {
+        Conferencia::SetUp();
+        // code, kind, name, classification, branch
+        for (const char* sql :
+             {"insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO, FLOCAL, FCNPJ_CIC) values ('00012', 'f', 'ANA FERRAGENS', null, '01', '12345678000199')",
+              "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO, FLOCAL) values ('00003', 'T', 'BETA TRANSPORTES', 'A', '02')",
+              "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO, FLOCAL) values ('00005', 'V', 'CARLOS VENDAS', null, '01')",
+              "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO, FLOCAL) values ('00007', 'F', 'DANI INATIVA', '5', '01')",
+              "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO, FLOCAL) values ('00008', 'F', 'EDU ZERADO', 'Z', '01')",
+              "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOCLASSIFICACAO, FLOCAL) values ('00120', 'F', 'FABIO FERRO', null, '01')",
+              "insert into AUGC05LB (LBCODIGO, FOCODIGO, LBDESCRICAO) values (1, '00120', 'PARAFUSOS')"})
+            Executa(sql);
+    }
+    static void Marca(QWidget* d, const char* grupo, const QString& texto)
+    {
+        auto* g = Filho<QWidget>(d, grupo);
+        if (!g)
+            return;
+        for (auto* r : g->findChildren<QRadioButton*>())
+            if (r->text().remove('&') == texto) {
+                r->setChecked(true);
+                return;
+            }
+        ADD_FAILURE() << grupo << ": no " << texto.toStdString();
+    }
+    // The codes the search lists, in order.
+    static QStringList Codigos(QWidget* d)
+    {
+        QStringList r;
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaFornecedor");
+        if (!g || !g->DataSet() || !g->DataSet()->Active())
+            return {"(closed)"};
+        auto* ds = g->DataSet();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            r << ds->FieldByName("FCOD").AsString().trimmed();
+        ds->First();
+        return r;
+    }
+    static QStringList Busca(QWidget* d, const QString& campo, const QString& onde, const QString& texto)
+    {
+        Marca(d, "rgCampo", campo);
+        Marca(d, "rg3", onde);
+        Filho<QLineEdit>(d, "edTexto")->setText(texto);
+        QTest::mouseClick(Filho<QPushButton>(d, "bbOk"), Qt::LeftButton);
+        return Codigos(d);
+    }
+};
+
+TEST_F(ConferenciaFornecedor, CodigoIgualComoTextoSemOEspecifico)
+{
+    QStringList doze, inteiro;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        doze = Busca(d, QString::fromUtf8("Código"), "Igual", "12");       // text: no code is "12"
+        inteiro = Busca(d, QString::fromUtf8("Código"), "Igual", "00012");
+        d->close();
+    });
+    QString codigo, tipo;
+    SelecionaFornecedor(codigo, tipo);
+    EXPECT_EQ(doze, QStringList());
+    EXPECT_EQ(inteiro, QStringList({"00012"}));
+}
+
+TEST_F(ConferenciaFornecedor, LinhaPelaJuncaoEDescricaoEmBrancoNasOutras)
+{
+    QStringList linha;
+    QString descricao = "x", outra = "x";
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        linha = Busca(d, "Linha", "Contendo", "parafu");
+        auto* ds = Filho<ui::DBGrid>(d, "dbgdPesquisaFornecedor")->DataSet();
+        descricao = ds->FieldByName("LBDESCRICAO").AsString();
+        Busca(d, "Nome", "Contendo", "FABIO");
+        outra = ds->FieldByName("LBDESCRICAO").AsString();
+        d->close();
+    });
+    QString codigo, tipo;
+    SelecionaFornecedor(codigo, tipo);
+    EXPECT_EQ(linha, QStringList({"00120"}));
+    EXPECT_EQ(descricao, "PARAFUSOS");
+    EXPECT_EQ(outra.trimmed(), "");
+}
+
+TEST_F(ConferenciaFornecedor, CNPJLongoCortadoEm16)
+{
+    QString texto;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        Busca(d, "CNPJ", "Contendo", "12345678000199XYZ");
+        texto = Filho<QLineEdit>(d, "edTexto")->text();
+        d->close();
+    });
+    QString codigo, tipo;
+    SelecionaFornecedor(codigo, tipo);
+    EXPECT_EQ(texto, "12345678000199XY");
 }
 
 } // namespace
