@@ -12,6 +12,9 @@
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaNumeroSerie.h"
+#include "search/uServicosPesquisa.h"
+#include "platform/db/Errors.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -871,6 +874,149 @@ TEST_F(ConferenciaFornecedor, CNPJLongoCortadoEm16)
     QString codigo, tipo;
     SelecionaFornecedor(codigo, tipo);
     EXPECT_EQ(texto, "12345678000199XY");
+}
+
+// ---------------------------------------------------------------- lots and serial numbers of an order line
+class ConferenciaNumeroSerie : public Conferencia {
+protected:
+    void SetUp() override
+    {
+        Conferencia::SetUp();
+        antes = ServicosPesquisa().RetornaDescricaoLoteOuNs;
+        // the word of the company's lot setting (another subsystem's routine): "Lote" for L or V
+        ServicosPesquisa().RetornaDescricaoLoteOuNs = [this] {
+            return QStringList({"L", "V"}).contains(modo) ? QString("Lote") : QString::fromUtf8("Número de Série");
+        };
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PRGERANS) values ('P1', 'PARAFUSO', 'O')");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PRGERANS) values ('P2', 'PORCA', 'N')");
+    }
+    void TearDown() override
+    {
+        ServicosPesquisa().RetornaDescricaoLoteOuNs = antes;
+        Conferencia::TearDown();
+    }
+    void Modo(const QString& m)
+    {
+        modo = m;
+        Parametro("UGNSPORUNIDADE", m);
+    }
+    void Numero(const QString& numero, const QString& status, const QString& pedido, const QString& mov,
+                double quantidade, const QString& vencimento = {})
+    {
+        Executa(QString("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, VECODIGO, NSMOVIMENTO, NSQUANTIDADE, "
+                        "NSVENCIMENTO) values (gen_id(GEN_NSCODIGO, 1), 'P1', '%1', '%2', %3, %4, %5, %6)")
+                    .arg(numero, status, pedido.isEmpty() ? "null" : "'" + pedido + "'",
+                         mov.isEmpty() ? "null" : "'" + mov + "'")
+                    .arg(quantidade)
+                    .arg(vencimento.isEmpty() ? "null" : "'" + vencimento + "'"));
+    }
+    std::function<QString()> antes;
+    QString modo;
+};
+
+TEST_F(ConferenciaNumeroSerie, NumerosDeSerieDisponiveisAnexadosAoPedido)
+{
+    // S1, S2 available; S3 unavailable ("I"); S4 available but on another order.
+    Modo("N");
+    Numero("S1", "D", "", "", 1);
+    Numero("S2", "D", "", "", 1);
+    Numero("S3", "I", "", "", 1);
+    Numero("S4", "D", "00009", "", 1);
+    ui::ScriptedInteraction tela;
+    tela.CancelUnscripted = false;
+    tela.AnswerText("S3").AnswerText("S4").AnswerText("S1").AnswerText("S2");
+    InformaNumeroSerieNF("P1", "00001", 1, 2);
+    EXPECT_EQ(tela.Pending(), 0);
+    EXPECT_TRUE(tela.Failures().isEmpty()) << tela.Failures().join("|").toStdString();
+    const QString recusa = QString::fromUtf8("Número de Série não disponível no sistema!");
+    EXPECT_EQ(tela.MessageTexts(), QStringList({recusa, recusa}));
+    QStringList rotulos;
+    for (const auto& h : tela.History())
+        if (h.kind == ui::PromptKind::Text)
+            rotulos << h.title + "|" + h.text;
+    ASSERT_FALSE(rotulos.isEmpty());
+    EXPECT_EQ(rotulos[0], QString::fromUtf8("Número de Série|Informe Número de Série:"));
+    // only VECODIGO is written: the numbers go to the order, not to the line
+    EXPECT_EQ(Linhas("select NSNUMERO, VECODIGO, VEITSEQUENCIA from AUGC50NS order by NSNUMERO"),
+              QStringList({"S1|00001|", "S2|00001|", "S3||", "S4|00009|"}));
+}
+
+TEST_F(ConferenciaNumeroSerie, TextoCanceladoAbortaEGuardaOQueJaFoiAnexado)
+{
+    Modo("N");
+    Numero("S1", "D", "", "", 1);
+    ui::ScriptedInteraction tela;
+    tela.AnswerText("S1").Cancel(ui::PromptKind::Text);
+    EXPECT_THROW(InformaNumeroSerieNF("P1", "00001", 1, 2), db::EAbort);
+    EXPECT_EQ(Linhas("select NSNUMERO, VECODIGO from AUGC50NS"), QStringList({"S1|00001"}));
+}
+
+TEST_F(ConferenciaNumeroSerie, JaConferidoLimparDesanexaEOFinalOfereceDeNovo)
+{
+    // S1 and S2 already on the order, quantity 2: "já conferido"; "Limpar" detaches them (to an empty text);
+    // the final check then finds 0 against 2 and "Abortar" ends with an abort.
+    Modo("N");
+    Numero("S1", "D", "00001", "", 1);
+    Numero("S2", "D", "00001", "", 1);
+    ui::ScriptedInteraction tela;
+    // the registered total is not recomputed after "Limpar": no entry is asked, the final check finds 0
+    tela.AnswerQuestion("Limpar", QString::fromUtf8("já conferido. Deseja continuar?"));
+    tela.AnswerQuestion("Abortar", QString::fromUtf8("Informada: 0"));
+    EXPECT_THROW(InformaNumeroSerieNF("P1", "00001", 1, 2), db::EAbort);
+    EXPECT_EQ(Linhas("select NSNUMERO, coalesce(VECODIGO, 'nulo') from AUGC50NS order by NSNUMERO"),
+              QStringList({"S1|", "S2|"})) << "an empty text, not null";
+}
+
+TEST_F(ConferenciaNumeroSerie, LotesPelaPesquisaComQuantidadeRecusadaAcimaDoDisponivelOuDaLinha)
+{
+    // L1: 3 in stock, expiry 31/01/2030; L2: 10 in stock. Line quantity 5.
+    //   pass 1: L1, 4 > 3 available: refused ("OK"); pass 2: L1, 3: recorded (total 3);
+    //   pass 3: L2, 6 > the line's 5: refused; pass 4: L2, 3 > the 2 that remain: refused too (so the lots
+    //   never pass the line); pass 5: L2, 2: recorded (total 5): done.
+    Modo("L");
+    Numero("L1", "D", "", "E", 3, "2030-01-31");
+    Numero("L2", "D", "", "E", 10);
+    ui::ScriptedInteraction tela;
+    Roteiro r;
+    auto escolhe = [&](const QString& lote) {
+        r.Depois([lote](QWidget* d) {
+            ASSERT_EQ(d->windowTitle(), QString::fromUtf8("Pesquisa de Lotes Disponíveis"));
+            QTest::mouseClick(Filho<QPushButton>(d, "bbPesquisa"), Qt::LeftButton);
+            auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+            ASSERT_TRUE(g->DataSet()->Locate("nsNumero", lote));
+            g->OnDblClick();
+        });
+    };
+    // the line's window, shown without waiting, with the quantity, the product and its description
+    QString janelaDaLinha;
+    r.Depois([&](QWidget* d) { janelaDaLinha = d->windowTitle(); });
+    escolhe("L1");
+    tela.AnswerNumber(4).AnswerQuestion("OK", QString::fromUtf8("Quantidade do Lote disponível é insuficiente"));
+    escolhe("L1");
+    tela.AnswerNumber(3);
+    escolhe("L2");
+    tela.AnswerNumber(6).AnswerQuestion("OK", "Requisitada: 5");
+    escolhe("L2");
+    tela.AnswerNumber(3).AnswerQuestion("OK", "Informada: 3");
+    escolhe("L2");
+    tela.AnswerNumber(2);
+    InformaNumeroSerieNF("P1", "00001", 7, 5);
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(tela.Pending(), 0);
+    EXPECT_TRUE(tela.Failures().isEmpty()) << tela.Failures().join("|").toStdString();
+    EXPECT_EQ(janelaDaLinha, "Qtde: 5 Item: P1 - PARAFUSO");
+    EXPECT_EQ(Linhas("select NSNUMERO, NSQUANTIDADE, VEITSEQUENCIA, cast(NSVENCIMENTO as date), NSMOVIMENTO "
+                     "from AUGC50NS where VECODIGO = '00001' order by NSNUMERO"),
+              QStringList({"L1|3|7|31/01/2030|N", "L2|2|7||N"}));
+    // the first refusal names the figures
+    QString pergunta;
+    for (const auto& h : tela.History())
+        if (h.kind == ui::PromptKind::Question) {
+            pergunta = h.text;
+            break;
+        }
+    EXPECT_TRUE(pergunta.contains("Informada: 4")) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains("Disponível: 3")) << pergunta.toStdString();
 }
 
 } // namespace
