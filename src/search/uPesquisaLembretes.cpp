@@ -264,7 +264,10 @@ void VerificaVendedorContasReceber(const QString& usuario)
     if (!UsuarioMestre() &&
         dmGlobal->CarregaDado("FOVENDEDORTIPO", "AUGC0501", "WHERE FCOD =" + StrToSQL(vendedor)) != "S")
         sql << " and Rec.CODIGO_VENDEDOR = " + StrToSQL(vendedor);
-    if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").trimmed() == "1")
+    // Titles in legal collection are left out where the receivables carry that mark; a database without the
+    // column has none, and the list must still open.
+    if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").trimmed() == "1" &&
+        dmGlobal->VerificaExistenciaTabelaCampo("ACRC5001", "JURIDICO"))
         sql << " and (rec.juridico is null or rec.juridico <> 'S')";
     sql << "Order by Rec.Data_vencimento ";
     if (bDetectarErroSQL)

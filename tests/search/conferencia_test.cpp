@@ -12,6 +12,7 @@
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaLembretes.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
 #include "platform/db/Errors.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDate>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -1017,6 +1019,213 @@ TEST_F(ConferenciaNumeroSerie, LotesPelaPesquisaComQuantidadeRecusadaAcimaDoDisp
         }
     EXPECT_TRUE(pergunta.contains("Informada: 4")) << pergunta.toStdString();
     EXPECT_TRUE(pergunta.contains("Disponível: 3")) << pergunta.toStdString();
+}
+
+// ---------------------------------------------------------------- the start-up reminder lists
+class ConferenciaLembretes : public Conferencia {
+protected:
+    void SetUp() override
+    {
+        Conferencia::SetUp();
+        caminho = sCaminhoSistema;
+        sCaminhoSistema = Pasta();
+        QFile::remove(Pasta() + "ACVMNF.INI");
+        usuario = IbUserName;
+    }
+    void TearDown() override
+    {
+        sCaminhoSistema = caminho;
+        IbUserName = usuario;
+        Conferencia::TearDown();
+    }
+    // The rows of the list the window shows (column `campo`), its caption and its first status panel.
+    struct Lista {
+        QString titulo, painel;
+        QStringList linhas;
+        bool mostrada = false;
+    };
+    static std::function<void(QWidget*)> Le(Lista& l, const QString& campo)
+    {
+        return [&l, campo](QWidget* d) {
+            l.mostrada = true;
+            l.titulo = d->windowTitle();
+            try {
+                auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisa");
+                auto* ds = g->DataSet();
+                for (ds->First(); !ds->Eof(); ds->Next())
+                    l.linhas << ds->FieldByName(campo).AsString().trimmed();
+                auto* p = Filho<ui::StatusPanels>(d, "stInformacao");
+                if (p && p->Count() > 0)
+                    l.painel = p->Panels(0).Text();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+            d->close();
+        };
+    }
+    void Pedido(const QString& numero, const QString& cliente, const QString& emissao, double total,
+                const QString& aux2 = "0", const QString& impresso = {}, const QString& local = "01")
+    {
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, AUX2, IMPRESSO_NF, DATA_EMISSAO, "
+                        "VALOR_TOTAL) values ('%1', '%2', '%3', '%4', %5, '%6', %7)")
+                    .arg(numero, cliente, local, aux2, impresso.isEmpty() ? "null" : "'" + impresso + "'", emissao)
+                    .arg(total));
+    }
+    QString caminho, usuario;
+};
+
+TEST_F(ConferenciaLembretes, PedidosParaFaturarPorValorMinimo)
+{
+    const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString ontem = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd");
+    for (const auto& [c, n] : {std::pair{"00001", "ANA"}, std::pair{"00002", "BIA"}, std::pair{"00003", "CAIO"},
+                               std::pair{"00004", "DORA"}})
+        Executa(QString("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('%1', '%2')").arg(c, n));
+    Pedido("01-1", "00001", hoje, 100);    // ANA: 100 open today
+    Pedido("01-2", "00002", hoje, 0);      // BIA: 0 today
+    Pedido("01-3", "00003", ontem, 50);    // CAIO: older than today
+    Pedido("01-4", "00004", hoje, 60);     // DORA: 60 today + 50 yesterday = 110 open
+    Pedido("01-5", "00004", ontem, 50);
+    Pedido("01-6", "00003", ontem, 70, "1");        // a quotation
+    Pedido("01-7", "00003", ontem, 70, "0", "S");   // invoiced
+    Pedido("01-8", "00003", ontem, 70, "0", "C");   // cancelled
+    Pedido("02-1", "00003", ontem, 70, "0", {}, "02");   // another branch
+    // No ACVMNF.INI and the prompt cancelled: the warning, minimum 0: ANA (100 > 0), CAIO (older), DORA's older
+    // order and her today's (110 > 0); not BIA (0 is not greater than 0). By name, then issue date.
+    ui::ScriptedInteraction tela;
+    tela.Cancel(ui::PromptKind::Number);
+    Lista l;
+    Roteiro r;
+    r.Depois(Le(l, "numero_pedido"));
+    VerificaPedidoFaturamentoPorValor("01");
+    EXPECT_EQ(tela.MessageTexts(),
+              QStringList({QString::fromUtf8("Valor mínimo de faturamento inválido! Verifique o arquivo ACVMNF.INI e tente novamente.")}));
+    EXPECT_EQ(l.titulo, "Pedidos Liberados Para Faturamento");
+    EXPECT_EQ(l.linhas, QStringList({"01-1", "01-3", "01-5", "01-4"}));
+    EXPECT_FALSE(QFile::exists(Pasta() + "ACVMNF.INI")) << "cancelled: nothing written";
+    // 100 typed: written to the file; ANA's 100 is not greater than 100, DORA's 110 is.
+    tela.Clear();
+    tela.AnswerNumber(100);
+    Lista m;
+    r.Depois(Le(m, "numero_pedido"));
+    VerificaPedidoFaturamentoPorValor("01");
+    EXPECT_TRUE(tela.MessageTexts().isEmpty()) << tela.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(m.linhas, QStringList({"01-3", "01-5", "01-4"}));
+    QFile f(Pasta() + "ACVMNF.INI");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0], QString::fromUtf8("[Valor Mínimo Nota Fiscal]"));
+    f.close();
+    // The file is there: no prompt; a minimum of 109,99 lists DORA's today's order, 110 leaves it out.
+    for (const auto& [minimo, esperados] : {std::pair{QString("109,99"), QStringList({"01-3", "01-5", "01-4"})},
+                                            std::pair{QString("110"), QStringList({"01-3", "01-5"})}}) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QString::fromUtf8("[Valor Mínimo Nota Fiscal]\r\n%1\r\n").arg(minimo).toLatin1());
+        f.close();
+        tela.Clear();
+        Lista n;
+        r.Depois(Le(n, "numero_pedido"));
+        VerificaPedidoFaturamentoPorValor("01");
+        EXPECT_EQ(n.linhas, esperados) << minimo.toStdString();
+    }
+    // A negative minimum: nothing shown.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QString::fromUtf8("[Valor Mínimo Nota Fiscal]\r\n-1\r\n").toLatin1());
+    f.close();
+    Roteiro nada;
+    VerificaPedidoFaturamentoPorValor("01");
+    EXPECT_TRUE(nada.Vistos().isEmpty());
+}
+
+TEST_F(ConferenciaLembretes, ContasAReceberDoVendedor)
+{
+    // OPERADOR1 is salesperson 00010 (external); 00011 another salesperson.
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FOUSUARIO, FOVENDEDORTIPO) values ('00010', 'V', 'VENDEDOR UM', 'OPERADOR1', 'E')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FOVENDEDORTIPO) values ('00011', 'V', 'VENDEDOR DOIS', 'E')");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANA')");
+    const struct {
+        const char* doc;
+        const char* vendedor;
+        const char* vencimento;
+        double valor;
+        const char* pagamento;
+    } titulos[] = {{"R1", "00010", "2024-05-10", 100.5, nullptr},
+                   {"R2", "00011", "2024-05-01", 1000, nullptr},
+                   {"R3", "00010", "2024-04-01", 7, "2024-04-02"},   // paid
+                   {"R4", "00010", "2024-06-01", 20, nullptr}};
+    for (const auto& t : titulos)
+        Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, DATA_EMISSAO, "
+                        "DATA_VENCIMENTO, VALOR_DOCUMENTO, DATA_PAGAMENTO, CODIGO_VENDEDOR) values "
+                        "('%1', '00001', 1, '01', '2024-01-01', '%2', %3, %4, '%5')")
+                    .arg(t.doc, t.vencimento)
+                    .arg(t.valor)
+                    .arg(t.pagamento ? QString("'%1'").arg(t.pagamento) : "null", t.vendedor));
+    IbUserName = "OPERADOR1";
+    ASSERT_FALSE(UsuarioMestre());
+    // Own unpaid titles by due date: R1 (10/05), R4 (01/06); total 100,50 + 20 = 120,50.
+    Lista l;
+    Roteiro r;
+    r.Depois(Le(l, "NUMERO_DOCUMENTO"));
+    VerificaVendedorContasReceber("OPERADOR1");
+    EXPECT_EQ(l.titulo, "Contas a Receber Aberta/Atraso - Vendedor: VENDEDOR UM");
+    EXPECT_EQ(l.linhas, QStringList({"R1", "R4"}));
+    EXPECT_EQ(l.painel, "Valor Total: 120,50");
+    // Customer-specific 1 leaves out the titles in legal collection; the receivables hold no such mark, so the
+    // list is the same and opens (it does not fail on the missing column).
+    Parametro("UGESPECIFICOEMPRESA", "1");
+    Lista j;
+    r.Depois(Le(j, "NUMERO_DOCUMENTO"));
+    EXPECT_NO_THROW(VerificaVendedorContasReceber("OPERADOR1"));
+    EXPECT_EQ(j.linhas, QStringList({"R1", "R4"}));
+    Parametro("UGESPECIFICOEMPRESA", "0");
+    // A supervisor sees every salesperson's: R2 (01/05), R1, R4; total 1.000 + 120,50 = 1.120,50.
+    Executa("update AUGC0501 set FOVENDEDORTIPO = 'S' where FCOD = '00010'");
+    Lista s;
+    r.Depois(Le(s, "NUMERO_DOCUMENTO"));
+    VerificaVendedorContasReceber("OPERADOR1");
+    EXPECT_EQ(s.linhas, QStringList({"R2", "R1", "R4"}));
+    EXPECT_EQ(s.painel, "Valor Total: 1.120,50");
+    // A user without a salesperson row: nothing shown.
+    Roteiro nada;
+    VerificaVendedorContasReceber("OPERADOR9");
+    EXPECT_TRUE(nada.Vistos().isEmpty());
+}
+
+TEST_F(ConferenciaLembretes, ItensDeContratoAlemDaIdadeMaxima)
+{
+    // Ages by cast((now - birth) / 365 as integer): born 30 x 365 days ago gives 30, 31 x 365 gives 31.
+    const QDate hoje = QDate::currentDate();
+    Executa(QString("insert into AUGC0301 (CODIGO_CLIENTE, NOME, CLDATANASCIMENTO) values ('00001', 'ANA', '%1')")
+                .arg(hoje.addDays(-30 * 365).toString("yyyy-MM-dd")));
+    Executa(QString("insert into AUGC0301 (CODIGO_CLIENTE, NOME, CLDATANASCIMENTO) values ('00002', 'BIA', '%1')")
+                .arg(hoje.addDays(-31 * 365).toString("yyyy-MM-dd")));
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PRIDADEMAXIMA) values ('P1', 'PLANO JOVEM', 30)");
+    Executa("insert into AATC05AC (ACCODIGO, CLCODIGO) values (1, '00001')");
+    Executa("insert into AATC05AC (ACCODIGO, CLCODIGO) values (2, '00002')");
+    Executa("insert into AATC05ACIT (ACITCODIGO, ACCODIGO, CLCODIGO, PRCODIGO) values (1, 1, '00001', 'P1')");
+    Executa("insert into AATC05ACIT (ACITCODIGO, ACCODIGO, CLCODIGO, PRCODIGO) values (2, 2, '00002', 'P1')");
+    Lista l;
+    QStringList linha;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        l.titulo = d->windowTitle();
+        auto* ds = Filho<ui::DBGrid>(d, "dbgdPesquisa")->DataSet();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            l.linhas << QStringList{ds->FieldByName("CONTRATO").AsString(), ds->FieldByName("CLIENTE").AsString().trimmed(),
+                                    ds->FieldByName("IDADE").AsString(), ds->FieldByName("ITEM").AsString().trimmed(),
+                                    ds->FieldByName("LIMITE").AsString()}
+                            .join("|");
+        d->close();
+    });
+    MostrarContratoItemIdadeMaxima();
+    EXPECT_EQ(l.titulo, "Contratos com idade excedida");
+    EXPECT_EQ(l.linhas, QStringList({"2|BIA|31|PLANO JOVEM|30"})) << "ANA's 30 equals the maximum";
+    // nobody beyond the maximum: no window
+    Executa("update ACEC1101 set PRIDADEMAXIMA = 40");
+    Roteiro nada;
+    MostrarContratoItemIdadeMaxima();
+    EXPECT_TRUE(nada.Vistos().isEmpty());
 }
 
 } // namespace
