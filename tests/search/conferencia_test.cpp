@@ -12,6 +12,8 @@
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaVendas.h"
+#include "search/uPesquisa.h"
 #include "search/uPesquisaLembretes.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
@@ -1226,6 +1228,111 @@ TEST_F(ConferenciaLembretes, ItensDeContratoAlemDaIdadeMaxima)
     Roteiro nada;
     MostrarContratoItemIdadeMaxima();
     EXPECT_TRUE(nada.Vistos().isEmpty());
+}
+
+// ---------------------------------------------------------------- the sales-order pickers
+class ConferenciaVendas : public Conferencia {
+protected:
+    void SetUp() override
+    {
+        Conferencia::SetUp();
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANA')");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PORCA')");
+    }
+    void Pedido(const QString& numero, const QString& aux2, const QString& emissao)
+    {
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, AUX2, DATA_EMISSAO) values "
+                        "('%1', '00001', '01', '%2', '%3')")
+                    .arg(numero, aux2, emissao));
+    }
+    void Item(const QString& pedido, int cod, const QString& produto, const QString& entrega, const QString& obs = {})
+    {
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITENTREGA, OBS) "
+                        "values ('%1', %2, '%3', 1, 10, 10, %4, %5)")
+                    .arg(pedido)
+                    .arg(cod)
+                    .arg(produto, entrega.isEmpty() ? "null" : "'" + entrega + "'", obs.isEmpty() ? "null" : "'" + obs + "'"));
+    }
+};
+
+TEST_F(ConferenciaVendas, PesquisaRapidaPorPVPESQUISAABERTO)
+{
+    // Order 01-1 (10/03): item 1 delivered, item 2 not; quotation 01-2 (12/03): item 1 not delivered, item 2
+    // delivered. One row per item, newest order first.
+    Pedido("01-1", "0", "2024-03-10");
+    Item("01-1", 1, "P1", "E");
+    Item("01-1", 2, "P2", "");
+    Pedido("01-2", "1", "2024-03-12");
+    Item("01-2", 1, "P1", "");
+    Item("01-2", 2, "P2", "E");
+    struct {
+        const char* modo;
+        QStringList linhas;   // order/item
+    } casos[] = {
+        {"N", {"01-2/1", "01-2/2", "01-1/1", "01-1/2"}},
+        {"S", {"01-2/1", "01-1/2"}},   // undelivered items
+        {"A", {"01-2/1"}},             // quotations with undelivered items
+        {"O", {"01-2/1", "01-2/2"}},   // quotations
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        Parametro("PVPESQUISAABERTO", c.modo);
+        QStringList linhas;
+        QString titulo;
+        Roteiro r;
+        r.Depois([&](QWidget* d) {
+            titulo = d->windowTitle();
+            auto* ds = dynamic_cast<TfmPesquisa*>(d)->dbgdPesquisa->DataSet();
+            for (ds->First(); !ds->Eof(); ds->Next())
+                linhas << ds->FieldByName("numero_pedido").AsString().trimmed() + "/" + ds->FieldByName("cod").AsString();
+            d->close();
+        });
+        SelecionaVendasRapidaClientes("00001", "ANA");
+        EXPECT_EQ(titulo, QString::fromUtf8("Pesquisa Rápida de Pedidos do Cliente ANA"));
+        // items of one order have no order between them
+        EXPECT_EQ(linhas.size(), c.linhas.size());
+        for (const auto& l : c.linhas)
+            EXPECT_TRUE(linhas.contains(l)) << l.toStdString();
+        for (int i = 1; i < linhas.size(); ++i)
+            EXPECT_GE(linhas[i - 1].left(4), linhas[i].left(4)) << "newest order first";
+    }
+}
+
+TEST_F(ConferenciaVendas, UltimasVendasDoProdutoAoCliente)
+{
+    // Sales (operation kind 1) on 11 dates plus one entry (kind 5): the ten newest sales, newest first.
+    Executa("insert into AFVC0901 (COD_OP, DESC_OP_NF, TIPO_OP) values ('00001', 'VENDA', '1')");
+    Executa("insert into AFVC0901 (COD_OP, DESC_OP_NF, TIPO_OP) values ('00002', 'COMPRA', '5')");
+    for (int d = 1; d <= 12; ++d) {
+        const QString op = d == 12 ? "00002" : "00001";
+        const QString doc = QString("%1").arg(d, 6, 10, QChar('0'));
+        const QString data = QString("2024-03-%1").arg(d, 2, 10, QChar('0'));
+        Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC) values "
+                        "('%1', '1', '00001', '%2', '01')")
+                    .arg(doc, op));
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO, "
+                        "QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT, DATA) values "
+                        "('%1', '1', '00001', '%2', '01', 1, 'P1', %3, 2.5, %4, '%5')")
+                    .arg(doc, op)
+                    .arg(d)
+                    .arg(d * 2.5)
+                    .arg(data));
+    }
+    QStringList docs;
+    QString titulo;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        auto* ds = dynamic_cast<TfmPesquisa*>(d)->dbgdPesquisa->DataSet();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            docs << ds->FieldByName("documento").AsString().trimmed();
+        d->close();
+    });
+    MostrarUltimaComprasCliente("00001", "P1");
+    EXPECT_EQ(titulo, QString::fromUtf8("Ultimas Vendas do Produto Código: P1"));
+    // 11 down to 2: document 12 is an entry, document 1 the eleventh sale
+    EXPECT_EQ(docs, QStringList({"11", "10", "9", "8", "7", "6", "5", "4", "3", "2"}));
 }
 
 } // namespace
