@@ -1335,4 +1335,47 @@ TEST_F(ConferenciaVendas, UltimasVendasDoProdutoAoCliente)
     EXPECT_EQ(docs, QStringList({"11", "10", "9", "8", "7", "6", "5", "4", "3", "2"}));
 }
 
+// ---------------------------------------------------------------- a supplier's prices by quantity
+TEST_F(Conferencia, PrecosDoFornecedorSemIdentificadorContamEMaisDeUmaLinhaAbreAJanela)
+{
+    // Supplier 00020: an "F" row, a row without identifier (not "Q", so it counts) and a "Q" row (left out):
+    // two rows, so the window shows; the second is chosen.
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('PF', 'FARINHA')");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DACODIGOEMITENTE, DADESCRICAO, DAVALOR, DADESCONTO) "
+            "values ('PF', 1, 'F', '00020', 'FARDO', 33, 4)");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DACODIGOEMITENTE, DADESCRICAO, DAVALOR, DADESCONTO) "
+            "values ('PF', 2, null, '00020', 'SACO', 12.5, 1.5)");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DACODIGOEMITENTE, DADESCRICAO, DAVALOR) "
+            "values ('PF', 3, 'Q', '00020', 'QUANTIDADE', 1)");
+    QString titulo;
+    QStringList linhas;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        auto* f = dynamic_cast<TfmPesquisa*>(d);
+        ASSERT_NE(f, nullptr);
+        auto* ds = f->dbgdPesquisa->DataSet();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            linhas << ds->FieldByName("DADESCRICAO").AsString();
+        ASSERT_TRUE(ds->Locate("DADESCRICAO", "SACO"));
+        f->SetModalResult(ui::mrOk);
+    });
+    QString descricao;
+    double valor = 9, desconto = 9;
+    EXPECT_TRUE(SelecionaProdutoDescAlt("PF", "00020", descricao, valor, desconto));
+    EXPECT_EQ(titulo, QString::fromUtf8("Preços Diferenciados do Fornecedor"));
+    EXPECT_EQ(linhas.size(), 2);
+    EXPECT_TRUE(linhas.contains("FARDO") && linhas.contains("SACO"));
+    EXPECT_EQ(descricao, "SACO");
+    EXPECT_DOUBLE_EQ(valor, 12.5);
+    EXPECT_DOUBLE_EQ(desconto, 1.5);
+    // closed without choosing: false, the discount 0, the description as it was
+    r.Depois([](QWidget* d) { d->close(); });
+    descricao = "fica";
+    EXPECT_FALSE(SelecionaProdutoDescAlt("PF", "00020", descricao, valor, desconto));
+    EXPECT_EQ(descricao, "fica");
+    EXPECT_DOUBLE_EQ(desconto, 0);
+    EXPECT_DOUBLE_EQ(valor, 0);
+}
+
 } // namespace
