@@ -12,6 +12,7 @@
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uFormDinamica.h"
 #include "search/uPesquisaVendas.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaLembretes.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QDate>
 #include <QRegularExpression>
@@ -137,6 +139,8 @@ protected:
         sSQLTemporario.clear();
         sClienteAuxiliar.clear();
         iPausaGradeLayout = 1000;
+        // a window a close released goes before the session it was built on
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         teste::SessaoBusca::TearDown();
     }
     // The window of the kind built as an entry function builds it, not shown.
@@ -1376,6 +1380,72 @@ TEST_F(Conferencia, PrecosDoFornecedorSemIdentificadorContamEMaisDeUmaLinhaAbreA
     EXPECT_EQ(descricao, "fica");
     EXPECT_DOUBLE_EQ(desconto, 0);
     EXPECT_DOUBLE_EQ(valor, 0);
+}
+
+// ---------------------------------------------------------------- the dynamic registration window
+class ConferenciaFormDinamica : public Conferencia {
+protected:
+    void SetUp() override
+    {
+        Conferencia::SetUp();
+        // The registration of AUGC72ID over its own columns: key IDCODIGO, IDID with default R, IDTEXTO, IDDIAS
+        // with default 7; saves confirmed.
+        for (const char* sql :
+             {"insert into AUGC90CY (CYCODIGO, CYID, CYNOME, CYTABELA, CYCONFIRMACAOSALVAR, CYSISTEMA) values "
+              "(9001, 'P', 'Tipos de Documento', 'AUGC72ID', 'S', 'TESTE')",
+              "insert into AUGC90CY (CYCODIGO, CYID, CYNOME, CYTABELA, CYORIGEM, CYNOMEFISICO) values "
+              "(9002, 'C', 'Código', 'AUGC72ID', 'E', 'IDCODIGO')",
+              "insert into AUGC90CY (CYCODIGO, CYID, CYNOME, CYTABELA, CYORIGEM, CYNOMEFISICO, CYDEFAULT) values "
+              "(9003, 'C', 'Identificador', 'AUGC72ID', 'E', 'IDID', 'R')",
+              "insert into AUGC90CY (CYCODIGO, CYID, CYNOME, CYTABELA, CYORIGEM, CYNOMEFISICO) values "
+              "(9004, 'C', 'Texto', 'AUGC72ID', 'E', 'IDTEXTO')",
+              "insert into AUGC90CY (CYCODIGO, CYID, CYNOME, CYTABELA, CYORIGEM, CYNOMEFISICO, CYDEFAULT) values "
+              "(9005, 'C', 'Dias', 'AUGC72ID', 'E', 'IDDIAS', '7')",
+              "insert into AUGC72ID (IDCODIGO, IDID, IDTEXTO, IDDIAS) values (900, 'P', 'DUPLICATA', 0)",
+              "insert into AUGC72ID (IDCODIGO, IDID, IDTEXTO, IDDIAS) values (41, 'R', 'BOLETO', 0)"})
+            Executa(QString::fromUtf8(sql));
+    }
+};
+
+TEST_F(ConferenciaFormDinamica, NovoRegistroNumeradoComOsPadroesEGravacaoConfirmada)
+{
+    // The highest IDCODIGO is 900 (the template may hold lower ones): the new record is 901, IDID R and
+    // IDDIAS 7 by default, IDTEXTO typed; the save by the button confirms with the message.
+    ui::ScriptedInteraction tela;
+    QString titulo;
+    int linhas = -1;
+    const int existentes = Linhas("select IDCODIGO from AUGC72ID").size();
+    QString chave, id, dias;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        auto* f = dynamic_cast<TfmFormDinamica*>(d);
+        ASSERT_NE(f, nullptr);
+        titulo = d->windowTitle();
+        linhas = f->quDinamico.RecordCount();
+        f->bbnovo->click();
+        chave = f->quDinamico.FieldByName("IDCODIGO").AsString();
+        id = f->quDinamico.FieldByName("IDID").AsString();
+        dias = f->quDinamico.FieldByName("IDDIAS").AsString();
+        f->quDinamico.FieldByName("IDTEXTO").SetAsString("PIX");
+        try {
+            f->bbSalvarClick();
+        } catch (const db::EAbort&) {
+            // the confirmation ends the action
+        }
+        d->close();
+    });
+    AbrirFormDinamica("AUGC72ID", {"IDCODIGO"}, {QString::fromUtf8("Código")}, {""}, true);
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, "Tipos de Documento") << "buttons on: the registration's name";
+    EXPECT_EQ(linhas, existentes) << "an empty first key: every row";
+    EXPECT_EQ(chave, "901");
+    EXPECT_EQ(id, "R");
+    EXPECT_EQ(dias, "7");
+    EXPECT_TRUE(tela.MessageTexts().contains(QString::fromUtf8("Operação efetuada com sucesso!")))
+        << tela.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(Linhas("select IDCODIGO, IDID, IDTEXTO, IDDIAS from AUGC72ID where IDCODIGO = 901"),
+              QStringList({"901|R|PIX|7"}));
+    EXPECT_EQ(fmFormDinamica, nullptr);
 }
 
 } // namespace
