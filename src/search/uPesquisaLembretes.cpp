@@ -299,7 +299,11 @@ void VerificaVendedorOrcamentosPendentes(const QString& usuario)
         "     left outer join AFVT0101 Tab on (Ped.TABELA_VENCIMENTO = Tab.Codigo) ",
         "     left outer join AUGC0501 Vend on (Ped.CODIGO_VENDEDOR = Vend.fCod) ",
         "where Ped.AUX2 = '1' and Ped.VEDATAVALIDADE <= " + DateToSQL(QDate::currentDate()) +
-            " and Ped.JUSTIFICATIVAVENDASPERDIDAS is null ",
+            // a quotation with a lost-sale reason is left out where the orders carry that reason; a database
+            // without the column has none, and the list must still open
+            (dmGlobal->VerificaExistenciaTabelaCampo("AVEC8501", "JUSTIFICATIVAVENDASPERDIDAS")
+                 ? QStringLiteral(" and Ped.JUSTIFICATIVAVENDASPERDIDAS is null ")
+                 : QStringLiteral(" ")),
         "and Ped.CODIGO_VENDEDOR = " + StrToSQL(vendedor),
         "Order by Ped.Numero_pedido "};
     MostraLembrete(lembreteOrcamentos, nome, sql, [](db::Query& q) {

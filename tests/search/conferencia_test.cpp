@@ -1198,6 +1198,103 @@ TEST_F(ConferenciaLembretes, ContasAReceberDoVendedor)
     EXPECT_TRUE(nada.Vistos().isEmpty());
 }
 
+TEST_F(ConferenciaLembretes, OrcamentosVencidosDoVendedor)
+{
+    // Salesperson 00010 of OPERADOR1: quotation 01-1 valid until today and 01-3 until yesterday (listed), 01-2
+    // until tomorrow, 01-4 of another salesperson, 01-5 an order: 01-1 and 01-3 by number, total 300,00. The
+    // orders of this database carry no lost-sale reason, so none is left out for one.
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FOUSUARIO) values ('00010', 'V', 'VENDEDOR UM', 'OPERADOR1')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00011', 'V', 'VENDEDOR DOIS')");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANA')");
+    const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString amanha = QDate::currentDate().addDays(1).toString("yyyy-MM-dd");
+    const QString ontem = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd");
+    const struct {
+        const char* numero;
+        const char* aux2;
+        QString validade;
+        const char* vendedor;
+    } pedidos[] = {{"01-1", "1", hoje, "00010"},
+                   {"01-2", "1", amanha, "00010"},
+                   {"01-3", "1", ontem, "00010"},
+                   {"01-4", "1", ontem, "00011"},
+                   {"01-5", "0", ontem, "00010"}};
+    for (const auto& p : pedidos)
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, AUX2, DATA_EMISSAO, VEDATAVALIDADE, "
+                        "CODIGO_VENDEDOR, VALOR_TOTAL) values ('%1', '00001', '01', '%2', '%3', '%3', '%4', 150)")
+                    .arg(p.numero, p.aux2, p.validade, p.vendedor));
+    IbUserName = "OPERADOR1";
+    ui::ScriptedInteraction tela;
+    Lista l;
+    Roteiro r;
+    r.Depois(Le(l, "NUMERO_PEDIDO"));
+    EXPECT_NO_THROW(VerificaVendedorOrcamentosPendentes("OPERADOR1"));
+    EXPECT_EQ(l.titulo, QString::fromUtf8("Orçamentos Com data de Validade Vencida - Vendedor: VENDEDOR UM"));
+    EXPECT_EQ(l.linhas, QStringList({"01-1", "01-3"}));
+    EXPECT_EQ(l.painel, "Valor Total: 300,00");
+    // nothing expired: no window
+    Executa("update AVEC8501 set VEDATAVALIDADE = '" + amanha + "'");
+    Roteiro nada;
+    EXPECT_NO_THROW(VerificaVendedorOrcamentosPendentes("OPERADOR1"));
+    EXPECT_TRUE(nada.Vistos().isEmpty());
+}
+
+TEST_F(ConferenciaLembretes, OrdensDeServicoDoSupervisorEDoTecnico)
+{
+    // OPERADOR1: a supervisor (kind N, salesperson type S) and technician 7. Service orders: 1 closed, left
+    // 01/03; 2 open, of technician 7, in 05/03, left 04/03; 3 open, of technician 8, in 06/03, left 02/03;
+    // 4 open, of technician 7, in 07/03.
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FOUSUARIO, FOVENDEDORTIPO) values ('00010', 'N', 'SUPERVISOR', 'OPERADOR1', 'S')");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANA')");
+    Executa("insert into AATC06AT (ATCODIGO, ATNOME, ATUSUARIO) values (7, 'TECNICO SETE', 'OPERADOR1')");
+    Executa("insert into AATC06AT (ATCODIGO, ATNOME) values (8, 'TECNICO OITO')");
+    const struct {
+        int codigo, tecnico;
+        const char* baixa;
+        const char* entrada;
+        const char* saida;
+        double valor;
+    } ordens[] = {{1, 7, "S", "2024-02-20", "2024-03-01", 10},
+                  {2, 7, "N", "2024-03-05", "2024-03-04", 20},
+                  {3, 8, nullptr, "2024-03-06", "2024-03-02", 30},
+                  {4, 7, nullptr, "2024-03-07", nullptr, 40}};
+    for (const auto& o : ordens)
+        Executa(QString("insert into AATC01AO (AOCODIGO, CLCODIGO, ATCODIGO, AOBAIXA, AODATAENTRADA, AODATASAIDA, AOVALORTOTAL) "
+                        "values (%1, '00001', %2, %3, '%4', %5, %6)")
+                    .arg(o.codigo)
+                    .arg(o.tecnico)
+                    .arg(o.baixa ? QString("'%1'").arg(o.baixa) : "null", o.entrada,
+                         o.saida ? QString("'%1'").arg(o.saida) : "null")
+                    .arg(o.valor));
+    IbUserName = "OPERADOR1";
+    ui::ScriptedInteraction tela;
+    // supervisor: every order, closed ones too, by exit date, newest first (the one without exit date last
+    // or first is the database's null order: only the dated ones are pinned); total 100,00
+    Lista s;
+    Roteiro r;
+    r.Depois(Le(s, "AOCODIGO"));
+    VerificaOrdemServicoPendente("OPERADOR1");
+    EXPECT_EQ(s.titulo, QString::fromUtf8("Ordens de serviço Pendente"));
+    QStringList datadas = s.linhas;
+    datadas.removeAll("4");
+    EXPECT_EQ(datadas, QStringList({"2", "3", "1"}));
+    EXPECT_EQ(s.linhas.size(), 4);
+    EXPECT_EQ(s.painel, "Valor Total: 100,00");
+    // technician 7: his orders not closed, by entry date, newest first: 4, 2; total 60,00
+    Lista t;
+    r.Depois(Le(t, "AOCODIGO"));
+    VerificaOrdemServicoInacabadaTecnico();
+    EXPECT_EQ(t.titulo, QString::fromUtf8("Ordens de serviço Pendente"));
+    EXPECT_EQ(t.linhas, QStringList({"4", "2"}));
+    EXPECT_EQ(t.painel, "Valor Total: 60,00");
+    EXPECT_TRUE(tela.MessageTexts().isEmpty()) << tela.MessageTexts().join("|").toStdString();
+    // not a supervisor: no list
+    Executa("update AUGC0501 set FOVENDEDORTIPO = 'E'");
+    Roteiro nada;
+    VerificaOrdemServicoPendente("OPERADOR1");
+    EXPECT_TRUE(nada.Vistos().isEmpty());
+}
+
 TEST_F(ConferenciaLembretes, ItensDeContratoAlemDaIdadeMaxima)
 {
     // Ages by cast((now - birth) / 365 as integer): born 30 x 365 days ago gives 30, 31 x 365 gives 31.
