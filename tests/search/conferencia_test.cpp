@@ -12,6 +12,7 @@
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaFinanceiro.h"
 #include "search/uFormDinamica.h"
 #include "search/uPesquisaVendas.h"
 #include "search/uPesquisa.h"
@@ -1543,6 +1544,70 @@ TEST_F(ConferenciaFormDinamica, NovoRegistroNumeradoComOsPadroesEGravacaoConfirm
     EXPECT_EQ(Linhas("select IDCODIGO, IDID, IDTEXTO, IDDIAS from AUGC72ID where IDCODIGO = 901"),
               QStringList({"901|R|PIX|7"}));
     EXPECT_EQ(fmFormDinamica, nullptr);
+}
+
+// ---------------------------------------------------------------- titles linked to a forecast account
+TEST_F(Conferencia, TitulosDaContaDePrevisaoPorVencimentoEFilial)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANA')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00020', 'F', 'FORNECEDOR')");
+    // receivables: document, branch, due date; R4 is forecast on another account, R5 on none
+    const struct {
+        const char* doc;
+        const char* filial;
+        const char* vencimento;
+        const char* conta;
+    } receber[] = {{"R1", "01", "2024-03-10", "1001"}, {"R2", "01", "2024-03-20", "1001"},
+                   {"R3", "02", "2024-03-15", "1001"}, {"R4", "01", "2024-03-15", "2002"}, {"R5", "01", "2024-03-12", nullptr}};
+    int xp = 0;
+    for (const auto& r : receber) {
+        Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, DATA_EMISSAO, "
+                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values ('%1', '00001', 1, '%2', '2024-03-01', '%3', 100)")
+                    .arg(r.doc, r.filial, r.vencimento));
+        if (r.conta)
+            Executa(QString("insert into ACXC94XP (XPID, XPCODIGO, XCCODIGO, XPEMITENTE, XPDOCUMENTO, XPLOCAL, CRSEQUENCIA, "
+                            "XPVALOR) values ('R', %1, '%2', '00001', '%3', '%4', 1, 100)")
+                        .arg(++xp)
+                        .arg(r.conta, r.doc, r.filial));
+    }
+    Executa("insert into ACPC6001 (NUMERO_DOCUMENTO, CODIGO_FORNECEDOR, SEQUENCIA_DOCUMENTO, PGLOCAL, LOCAL, DATA_EMISSAO, DATA_VCTO, "
+            "VALOR_DCTO) values ('P1', '00020', 1, '01', 'A', '2024-03-01', '2024-03-11', 50)");
+    Executa(QString("insert into ACXC94XP (XPID, XPCODIGO, XCCODIGO, XPEMITENTE, XPDOCUMENTO, XPLOCAL, CPSEQUENCIA, XPVALOR) "
+                    "values ('P', %1, '1001', '00020', 'P1', '01', 1, 50)")
+                .arg(++xp));
+    struct {
+        const char* tipo;
+        const char* filial;
+        const char* de;
+        const char* ate;
+        QStringList docs;
+    } casos[] = {
+        {"R", "01", "01/03/2024", "15/03/2024", {"R1"}},   // R2 due after the 15th, R3 another branch
+        {"R", "01", "15/03/2024", "20/03/2024", {"R2"}},   // the last day counts to 23:59:59
+        {"R", "01", "", "", {"R1", "R2"}},                 // no dates: every linked title of the branch
+        {"R", "", "", "", {"R1", "R2", "R3"}},             // no branch: of all branches
+        {"P", "", "", "", {"P1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.filial + " " + c.de + " " + c.ate);
+        QStringList docs;
+        QString titulo, nome;
+        Roteiro r;
+        r.Depois([&](QWidget* d) {
+            titulo = d->windowTitle();
+            auto* ds = dynamic_cast<TfmPesquisa*>(d)->dbgdPesquisa->DataSet();
+            for (ds->First(); !ds->Eof(); ds->Next())
+                docs << ds->FieldByName("NUMERO_DOCUMENTO").AsString().trimmed();
+            ds->First();
+            nome = ds->FieldByName("Nome").AsString().trimmed();
+            d->close();
+        });
+        MostraContasPrevisionadas(c.tipo, "1001", c.filial, c.de, c.ate);
+        EXPECT_EQ(titulo, QString::fromUtf8("Contas Associadas à Previsão"));
+        docs.sort();
+        EXPECT_EQ(docs, c.docs);
+        EXPECT_EQ(nome, QString(c.tipo) == "P" ? "FORNECEDOR" : "ANA");
+    }
 }
 
 } // namespace
