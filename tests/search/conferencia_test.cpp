@@ -12,6 +12,7 @@
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaTransporte.h"
 #include "search/uPesquisaFinanceiro.h"
 #include "search/uFormDinamica.h"
 #include "search/uPesquisaVendas.h"
@@ -1608,6 +1609,49 @@ TEST_F(Conferencia, TitulosDaContaDePrevisaoPorVencimentoEFilial)
         EXPECT_EQ(docs, c.docs);
         EXPECT_EQ(nome, QString(c.tipo) == "P" ? "FORNECEDOR" : "ANA");
     }
+}
+
+// ---------------------------------------------------------------- a driver's vehicles
+TEST_F(Conferencia, VeiculosDoMotoristaPorMarca)
+{
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00005', 'M', 'JOAO')");
+    for (const char* sql : {"insert into ACVC01TA (TACODIGO, TAMARCA, TAMODELO, TAPLACA, FOCODIGOMOTORISTA) values (3, 'VOLVO', 'FH', 'AAA1111', '00005')",
+                            "insert into ACVC01TA (TACODIGO, TAMARCA, TAMODELO, TAPLACA, FOCODIGOMOTORISTA) values (1, 'SCANIA', 'R', 'BBB2222', '00005')",
+                            "insert into ACVC01TA (TACODIGO, TAMARCA, TAMODELO, TAPLACA, FOCODIGOMOTORISTA) values (2, 'MERCEDES', 'A', 'CCC3333', '00005')",
+                            "insert into ACVC01TA (TACODIGO, TAMARCA, TAMODELO, TAPLACA, FOCODIGOMOTORISTA) values (4, 'AGRALE', 'X', 'DDD4444', '00006')"})
+        Executa(sql);
+    // By make, not by code: MERCEDES (2), SCANIA (1), VOLVO (3); the other driver's AGRALE left out.
+    QString titulo;
+    QStringList codigos;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        auto* f = dynamic_cast<TfmPesquisa*>(d);
+        ASSERT_NE(f, nullptr);
+        auto* ds = f->dbgdPesquisa->DataSet();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            codigos << ds->FieldByName("TACODIGO").AsString();
+        ASSERT_TRUE(ds->Locate("TAMARCA", "SCANIA"));
+        f->SetModalResult(ui::mrOk);
+    });
+    int veiculo = 0;
+    EXPECT_TRUE(SelecionaVeiculoMotorista("00005", veiculo));
+    EXPECT_EQ(titulo, QString::fromUtf8("Veículos Motorista: JOAO"));
+    EXPECT_EQ(codigos, QStringList({"2", "1", "3"}));
+    EXPECT_EQ(veiculo, 1);
+    // a driver that is no registered partner: the caption ends after the colon; closed: false, unchanged
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        d->close();
+    });
+    veiculo = 9;
+    EXPECT_FALSE(SelecionaVeiculoMotorista("00099", veiculo));
+    EXPECT_EQ(titulo.trimmed(), QString::fromUtf8("Veículos Motorista:"));
+    EXPECT_EQ(veiculo, 9);
+    // an empty driver code
+    ui::ScriptedInteraction tela;
+    EXPECT_THROW(SelecionaVeiculoMotorista("  ", veiculo), db::EAbort);
+    EXPECT_EQ(tela.LastMessage(), QString::fromUtf8("Motorista inválido!"));
 }
 
 } // namespace
