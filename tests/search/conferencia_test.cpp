@@ -1654,4 +1654,51 @@ TEST_F(Conferencia, VeiculosDoMotoristaPorMarca)
     EXPECT_EQ(tela.LastMessage(), QString::fromUtf8("Motorista inválido!"));
 }
 
+// ---------------------------------------------------------------- the measures' totals of the grid window
+TEST_F(Conferencia, TotaisDasMedidasDoItemNoRodape)
+{
+    // Sale item 01-1/1 of P1: measures 1.234,5678 and 1 = 1.235,5678 (four decimals kept); item 2 another 100.
+    for (const char* sql : {"insert into AVEC85VEME (VEMECODIGO, VECODIGO, VEITCODIGO, PRCODIGO, NUMERO_PEDIDO, COD, VEMEMEDIDATOTAL) values (1, '01-1', 1, 'P1', '01-1', 1, 1234.5678)",
+                            "insert into AVEC85VEME (VEMECODIGO, VECODIGO, VEITCODIGO, PRCODIGO, NUMERO_PEDIDO, COD, VEMEMEDIDATOTAL) values (2, '01-1', 1, 'P1', '01-1', 1, 1)",
+                            "insert into AVEC85VEME (VEMECODIGO, VECODIGO, VEITCODIGO, PRCODIGO, NUMERO_PEDIDO, COD, VEMEMEDIDATOTAL) values (3, '01-1', 2, 'P1', '01-1', 2, 100)",
+                            // document 123/1 of P1: 0,5 + 0,25 = 0,75; another document 7
+                            "insert into ACEM14MEME (MEMECODIGO, MEITDOCUMENTO, MEITSEQUENCIA, MEITLOCAL, MEITSERIE, MEITOPCODIGO, MEITCLCODIGO, MEITPRCODIGO, MEMEMEDIDATOTAL) values (1, '000123', 1, '01', '1', '00001', '00001', 'P1', 0.5)",
+                            "insert into ACEM14MEME (MEMECODIGO, MEITDOCUMENTO, MEITSEQUENCIA, MEITLOCAL, MEITSERIE, MEITOPCODIGO, MEITCLCODIGO, MEITPRCODIGO, MEMEMEDIDATOTAL) values (2, '000123', 1, '01', '1', '00001', '00001', 'P1', 0.25)",
+                            "insert into ACEM14MEME (MEMECODIGO, MEITDOCUMENTO, MEITSEQUENCIA, MEITLOCAL, MEITSERIE, MEITOPCODIGO, MEITCLCODIGO, MEITPRCODIGO, MEMEMEDIDATOTAL) values (3, '000777', 1, '01', '1', '00001', '00001', 'P1', 7)"})
+        Executa(sql);
+    db::MemTable venda("quVendaItemMed");
+    venda.AddField("VECODIGO", db::FieldType::ftString, 20);
+    venda.AddField("VEITCODIGO", db::FieldType::ftInteger);
+    venda.AddField("PRCODIGO", db::FieldType::ftString, 11);
+    venda.CreateDataSet();
+    venda.Append();
+    venda.FieldByName("VECODIGO").SetAsString("01-1");
+    venda.FieldByName("VEITCODIGO").SetAsString("1");
+    venda.FieldByName("PRCODIGO").SetAsString("P1");
+    venda.Post();
+    db::MemTable mov("quMovItemMed");
+    for (const char* c : {"MEITDOCUMENTO", "MEITLOCAL", "MEITSERIE", "MEITOPCODIGO", "MEITCLCODIGO", "MEITPRCODIGO"})
+        mov.AddField(c, db::FieldType::ftString, 11);
+    mov.AddField("MEITSEQUENCIA", db::FieldType::ftInteger);
+    mov.CreateDataSet();
+    mov.Append();
+    for (const auto& [c, v] : {std::pair{"MEITDOCUMENTO", "000123"}, std::pair{"MEITLOCAL", "01"}, std::pair{"MEITSERIE", "1"},
+                               std::pair{"MEITOPCODIGO", "00001"}, std::pair{"MEITCLCODIGO", "00001"}, std::pair{"MEITPRCODIGO", "P1"},
+                               std::pair{"MEITSEQUENCIA", "1"}})
+        mov.FieldByName(c).SetAsString(v);
+    mov.Post();
+    auto total = [](db::DataSet& ds) {
+        TfmPesquisa f;
+        f.SetDataSet(&ds);
+        ds.First();
+        f.dsPesquisaDataChange();
+        return f.stInformacao->Count() > 0 ? f.stInformacao->Panels(0).Text() : QString();
+    };
+    Parametro("UGESPECIFICOEMPRESA", "7");
+    EXPECT_EQ(total(venda), "Total: 1.235,5678");
+    EXPECT_EQ(total(mov), "Total: 0,75");
+    Parametro("UGESPECIFICOEMPRESA", "0");
+    EXPECT_FALSE(total(venda).startsWith("Total")) << "only for customer-specific 7";
+}
+
 } // namespace
