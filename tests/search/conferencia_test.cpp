@@ -12,6 +12,7 @@
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisaTransporte.h"
 #include "search/uPesquisaFinanceiro.h"
 #include "search/uFormDinamica.h"
@@ -1699,6 +1700,78 @@ TEST_F(Conferencia, TotaisDasMedidasDoItemNoRodape)
     EXPECT_EQ(total(mov), "Total: 0,75");
     Parametro("UGESPECIFICOEMPRESA", "0");
     EXPECT_FALSE(total(venda).startsWith("Total")) << "only for customer-specific 7";
+}
+
+// ---------------------------------------------------------------- the grid window's column buttons
+TEST_F(Conferencia, DestinoDaTransportadoraComACidadeDeOrigemNaObservacao)
+{
+    // City 0001 CURITIBA has a carrier row; the destination chosen in the city search, 0002 LONDRINA, goes to
+    // RCCODIGODESTINO and the remark reads "CURITIBA -> LONDRINA".
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('0001', 'CURITIBA', 'PR')");
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('0002', 'LONDRINA', 'PR')");
+    db::MemTable transp("quCidXTransp");
+    for (const char* c : {"FOCODIGO", "RCCODIGO", "RCCODIGODESTINO"})
+        transp.AddField(c, db::FieldType::ftString, 5);
+    transp.AddField("RTOBSERVACAO", db::FieldType::ftString, 100);
+    transp.CreateDataSet();
+    transp.Append();
+    transp.FieldByName("RCCODIGO").SetAsString("0001");
+    transp.Post();
+    const TDataSetsPesquisa antes = DataSetsPesquisa();
+    DataSetsPesquisa().quCidXTransp = &transp;
+    Roteiro r;
+    r.Depois([](QWidget* d) {
+        QTest::mouseClick(Filho<QPushButton>(d, "bbPesquisa"), Qt::LeftButton);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        ASSERT_TRUE(g->DataSet()->Locate("CODIGO", "0002"));
+        g->OnDblClick();
+    });
+    {
+        TfmPesquisa f;
+        f.tpdTipoCorrente = tpdCidadesXTransportadoras;
+        f.SetDataSet(&transp);
+        f.dbgdPesquisa->AddColumn("FOCODIGO", "Código", 50);
+        f.dbgdPesquisa->AddColumn("RCCODIGODESTINO", "Código Destino", 80);
+        f.dbgdPesquisa->setCurrentIndex(f.dbgdPesquisa->model()->index(0, 1));
+        ASSERT_EQ(f.dbgdPesquisa->CurrentColumnIndex(), 1);
+        f.dbgdPesquisaEditButtonClick();
+    }
+    DataSetsPesquisa() = antes;
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(transp.FieldByName("RCCODIGODESTINO").AsString(), "0002");
+    EXPECT_EQ(transp.FieldByName("RTOBSERVACAO").AsString(), "CURITIBA -> LONDRINA");
+}
+
+TEST_F(Conferencia, AmbienteDoPedidoPelaPesquisaComCodigoEDescricao)
+{
+    // The room search's choice, 2 COZINHA: AMCODIGO takes the code as an integer and AMDESCRICAO the description.
+    Executa("insert into AUGC74AM (AMCODIGO, AMDESCRICAO) values (1, 'SALA')");
+    Executa("insert into AUGC74AM (AMCODIGO, AMDESCRICAO) values (2, 'COZINHA')");
+    db::MemTable ambientes("quAmbientesPedido");
+    ambientes.AddField("AMCODIGO", db::FieldType::ftInteger);
+    ambientes.AddField("AMDESCRICAO", db::FieldType::ftString, 60);
+    ambientes.CreateDataSet();
+    ambientes.Append();
+    ambientes.Post();
+    Roteiro r;
+    r.Depois([](QWidget* d) {
+        QTest::mouseClick(Filho<QPushButton>(d, "bbPesquisa"), Qt::LeftButton);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        ASSERT_TRUE(g->DataSet()->Locate("AMDESCRICAO", "COZINHA"));
+        g->OnDblClick();
+    });
+    {
+        TfmPesquisa f;
+        f.tpdTipoCorrente = tpdAmbientesPed;
+        f.SetDataSet(&ambientes);
+        f.dbgdPesquisa->AddColumn("AMCODIGO", QString::fromUtf8("Cód. Ambiente"), 90);
+        f.dbgdPesquisa->AddColumn("AMDESCRICAO", "Desc. Ambiente", 150);
+        f.dbgdPesquisa->setCurrentIndex(f.dbgdPesquisa->model()->index(0, 0));
+        f.dbgdPesquisaEditButtonClick();
+    }
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(ambientes.FieldByName("AMCODIGO").AsString(), "2");
+    EXPECT_EQ(ambientes.FieldByName("AMDESCRICAO").AsString(), "COZINHA");
 }
 
 } // namespace
