@@ -1774,4 +1774,53 @@ TEST_F(Conferencia, AmbienteDoPedidoPelaPesquisaComCodigoEDescricao)
     EXPECT_EQ(ambientes.FieldByName("AMDESCRICAO").AsString(), "COZINHA");
 }
 
+// ---------------------------------------------------------------- the grid window's keys: states copied between operations
+TEST_F(Conferencia, EstadosDeOutraOperacaoCopiadosParaACorrente)
+{
+    // Operation 2 has the states PR and SP (one of them of another origin), its code written "00002" in the
+    // state rows; 3 has RJ. F3 with 2 chosen copies PR and SP to the current operation 1, each with a new code
+    // and origin "O". The operation code is a number in the register and text in the state rows: they meet as
+    // the number.
+    for (const char* sql : {"insert into AFVC0901 (COD_OP, DESC_OP_NF, TIPO_OP) values ('00001', 'VENDA', '1')",
+                            "insert into AFVC0901 (COD_OP, DESC_OP_NF, TIPO_OP) values ('00002', 'VENDA FORA', '1')",
+                            "insert into AFVC0901 (COD_OP, DESC_OP_NF, TIPO_OP) values ('00003', 'VENDA RJ', '1')",
+                            "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUUF, OUID) values (gen_id(GEN_OUCODIGO, 1), '00002', 'PR', 'O')",
+                            "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUUF, OUID) values (gen_id(GEN_OUCODIGO, 1), '00002', 'SP', 'X')",
+                            "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUUF, OUID) values (gen_id(GEN_OUCODIGO, 1), '00003', 'RJ', 'O')"})
+        Executa(sql);
+    // the operation register's dataset, on the current operation
+    db::Query operacao(&dm->Database1, &dm->IBTransaction1, "quOperacao");
+    operacao.SetSQLText("select * from AFVC0901 where COD_OP = '00001'");
+    operacao.Open();
+    db::MemTable estados("quOperacaoUF");
+    estados.AddField("OUCODIGO", db::FieldType::ftInteger);
+    estados.AddField("OFCODIGO", db::FieldType::ftString, 5);
+    estados.AddField("OUUF", db::FieldType::ftString, 2);
+    estados.CreateDataSet();
+    const TDataSetsPesquisa antes = DataSetsPesquisa();
+    DataSetsPesquisa().quOperacao = &operacao;
+    Roteiro r;
+    r.Depois([](QWidget* d) {
+        QTest::mouseClick(Filho<QPushButton>(d, "bbPesquisa"), Qt::LeftButton);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        ASSERT_TRUE(g->DataSet()->Locate("cod_op", "00002"));
+        g->OnDblClick();
+    });
+    ui::ScriptedInteraction tela;
+    {
+        TfmPesquisa f;
+        f.tpdTipoCorrente = tpdOperacaoUF;
+        f.SetDataSet(&estados);
+        f.ExecutaTecla(Qt::Key_F3, Qt::NoModifier);
+    }
+    DataSetsPesquisa() = antes;
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_TRUE(tela.MessageTexts().isEmpty()) << tela.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(Linhas("select OUUF, OUID from AFVC09OU where cast(OFCODIGO as integer) = 1 order by OUUF"),
+              QStringList({"PR|O", "SP|O"}));
+    EXPECT_EQ(Linhas("select count(distinct OUCODIGO) from AFVC09OU"), QStringList({"5"})) << "new codes";
+    EXPECT_EQ(Linhas("select count(*) from AFVC09OU where OFCODIGO = '00002'"), QStringList({"2"})) << "the source stays";
+    EXPECT_EQ(Linhas("select count(*) from AFVC09OU where OUUF = 'RJ'"), QStringList({"1"})) << "another operation's";
+}
+
 } // namespace
