@@ -12,6 +12,8 @@
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaFornecedor.h"
+#include "auxiliary/uDataOut.h"
+#include "platform/siblings/Siblings.h"
 #include "search/uDataSetsPesquisa.h"
 #include "search/uPesquisaTransporte.h"
 #include "search/uPesquisaFinanceiro.h"
@@ -987,6 +989,11 @@ TEST_F(ConferenciaNumeroSerie, LotesPelaPesquisaComQuantidadeRecusadaAcimaDoDisp
     Modo("L");
     Numero("L1", "D", "", "E", 3, "2030-01-31");
     Numero("L2", "D", "", "E", 10);
+    // the lot's stock comes from the auxiliary package, here its own routine whatever an earlier test registered
+    siblings::Recorder pacote;
+    pacote.Answer("Mor3Out70", "RetornaLoteEmEstoque", [](QVariantList& a) -> QVariant {
+        return RetornaLoteEmEstoque(a.value(0).toString(), a.value(1).toString(), a.value(2).toString());
+    });
     ui::ScriptedInteraction tela;
     Roteiro r;
     auto escolhe = [&](const QString& lote) {
