@@ -12,6 +12,7 @@
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaInterno.h"
 #include "auxiliary/uDataOut.h"
 #include "platform/siblings/Siblings.h"
 #include "search/uDataSetsPesquisa.h"
@@ -1828,6 +1829,42 @@ TEST_F(Conferencia, EstadosDeOutraOperacaoCopiadosParaACorrente)
     EXPECT_EQ(Linhas("select count(distinct OUCODIGO) from AFVC09OU"), QStringList({"5"})) << "new codes";
     EXPECT_EQ(Linhas("select count(*) from AFVC09OU where OFCODIGO = '00002'"), QStringList({"2"})) << "the source stays";
     EXPECT_EQ(Linhas("select count(*) from AFVC09OU where OUUF = 'RJ'"), QStringList({"1"})) << "another operation's";
+}
+
+// ---------------------------------------------------------------- the serial-number window's F7 lists
+TEST_F(Conferencia, F7DaJanelaDeNumerosDeSerieContratoOuOrdemDeServico)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PORCA')");
+    for (const char* sql : {"insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS) values (gen_id(GEN_NSCODIGO, 1), 'P1', 'S1', 'D')",
+                            "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS) values (gen_id(GEN_NSCODIGO, 1), 'P1', 'S2', 'I')",
+                            "insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS) values (gen_id(GEN_NSCODIGO, 1), 'P2', 'S3', 'D')"})
+        Executa(sql);
+    struct {
+        const char* painel;   // panel 0 before F7
+        const char* coluna;   // the column the switch adds
+    } casos[] = {{"F7 - Mostrar NS Contrato Disponível", "Código Contrato"}, {"F7 - Mostrar NS Disponível", "Ordem de Serviço"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.painel);
+        db::Query q(&dm->Database1, &dm->IBTransaction1, "quNumeroSerieConferencia");
+        q.SetSQLText("select ns.* from AUGC50NS ns where 1 = 2 order by ns.NSCODIGO");
+        q.Open();
+        TfmPesquisa f;
+        f.tpdTipoCorrente = tpdNumeroSerie;
+        f.ProdutoNS = "P1";
+        f.SetDataSet(&q);
+        DefineTextoPainel(f, 0, QString::fromUtf8(c.painel));
+        f.ExecutaTecla(Qt::Key_F7, Qt::NoModifier);
+        // the available numbers of the product: S1 only
+        QStringList numeros;
+        for (q.First(); !q.Eof(); q.Next())
+            numeros << q.FieldByName("NSNUMERO").AsString();
+        EXPECT_EQ(numeros, QStringList({"S1"}));
+        EXPECT_EQ(f.stInformacao->Panels(0).Text(), QString::fromUtf8("Duplo clique para selecionar número de série"));
+        const int n = f.dbgdPesquisa->ColumnCount();
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(f.dbgdPesquisa->Columns(n - 1).Title, QString::fromUtf8(c.coluna));
+    }
 }
 
 } // namespace
