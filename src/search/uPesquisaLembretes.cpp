@@ -264,7 +264,10 @@ void VerificaVendedorContasReceber(const QString& usuario)
     if (!UsuarioMestre() &&
         dmGlobal->CarregaDado("FOVENDEDORTIPO", "AUGC0501", "WHERE FCOD =" + StrToSQL(vendedor)) != "S")
         sql << " and Rec.CODIGO_VENDEDOR = " + StrToSQL(vendedor);
-    if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").trimmed() == "1")
+    // Titles in legal collection are left out where the receivables carry that mark; a database without the
+    // column has none, and the list must still open.
+    if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").trimmed() == "1" &&
+        dmGlobal->VerificaExistenciaTabelaCampo("ACRC5001", "JURIDICO"))
         sql << " and (rec.juridico is null or rec.juridico <> 'S')";
     sql << "Order by Rec.Data_vencimento ";
     if (bDetectarErroSQL)
@@ -296,7 +299,11 @@ void VerificaVendedorOrcamentosPendentes(const QString& usuario)
         "     left outer join AFVT0101 Tab on (Ped.TABELA_VENCIMENTO = Tab.Codigo) ",
         "     left outer join AUGC0501 Vend on (Ped.CODIGO_VENDEDOR = Vend.fCod) ",
         "where Ped.AUX2 = '1' and Ped.VEDATAVALIDADE <= " + DateToSQL(QDate::currentDate()) +
-            " and Ped.JUSTIFICATIVAVENDASPERDIDAS is null ",
+            // a quotation with a lost-sale reason is left out where the orders carry that reason; a database
+            // without the column has none, and the list must still open
+            (dmGlobal->VerificaExistenciaTabelaCampo("AVEC8501", "JUSTIFICATIVAVENDASPERDIDAS")
+                 ? QStringLiteral(" and Ped.JUSTIFICATIVAVENDASPERDIDAS is null ")
+                 : QStringLiteral(" ")),
         "and Ped.CODIGO_VENDEDOR = " + StrToSQL(vendedor),
         "Order by Ped.Numero_pedido "};
     MostraLembrete(lembreteOrcamentos, nome, sql, [](db::Query& q) {

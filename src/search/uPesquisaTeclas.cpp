@@ -254,8 +254,11 @@ void CopiaUFOperacao(TfmPesquisa& f)
     if (!SelecionaPesquisaGeral(tpOperacao, codigo, r2, r3, "cod_op"))
         return;
     const QString atual = CampoTecla(DataSetsPesquisa().quOperacao, "COD_OP");
+    // the chosen code is the register's number; the state rows hold it as text, padded or not
+    const QVariant escolhida = chaves::ValorOperacao(codigo);
     dmGlobal->ExecutaSQL("Insert into AFVC09OU (OFCODIGO, OUCODIGO, OUUF, OUID) Select " + StrToSQL(atual) +
-                         ",  Gen_ID(GEN_OUCODIGO, 1), ouUF, 'O' From AFVC09OU " + "Where ofCodigo = " + StrToSQL(codigo));
+                         ",  Gen_ID(GEN_OUCODIGO, 1), ouUF, 'O' From AFVC09OU " + "Where " + chaves::SQLOperacao("ofCodigo") +
+                         " = " + (escolhida.isNull() ? QStringLiteral("null") : QString::number(escolhida.toLongLong())));
     ComitaTecla();
     if (db::DataSet* ds = f.DataSet()) {
         ds->Close();

@@ -9,6 +9,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StatusPanels.h"
+#include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaAssistencia.h"
 #include "search/uPesquisaContatos.h"
