@@ -217,13 +217,18 @@ void GeracaoDireta(benchmark::State& state)
     }
 }
 
+// The import always into one return from one exit document, its items gone after each (outside the timing), as
+// the replay's are: both sides meet the same tables, the routine no longer on a database that grew by a return
+// and a document at every import while the replay's stayed as it was.
+int devolucaoDaRotina = 0, saidaDaRotina = 0;
+
 void Importacao(benchmark::State& state)
 {
     TRegrasDevolucao regras;
     for (auto _ : state) {
         state.PauseTiming();
-        const int numero = NovaDevolucao(false);
-        const int documento = NovaSaida();
+        const int numero = devolucaoDaRotina;
+        const int documento = saidaDaRotina;
         dmFiscal()->CarregaDevolucao(numero, "01");
         state.ResumeTiming();
         regras.ImportarSaidaMercadoria("01", numero, "11", "00007", QString::number(documento), "01",
@@ -236,6 +241,8 @@ void Importacao(benchmark::State& state)
         if (c.Fields(0).AsInteger() != kItens)
             state.SkipWithError("the import did not write its 500 items");
         c.Close();
+        dm->ConfirmaRetendo();
+        ExecutaBench(dm->Database1, "delete from ADEC01DEIT where DECODIGO = " + QString::number(numero));
         state.ResumeTiming();
     }
 }
@@ -312,6 +319,8 @@ int main(int argc, char** argv)
                                                CondicaoSaida(documento));
             }));
             ExecutaBench(dm->Database1, "delete from ADEC01DEIT where DECODIGO = " + QString::number(devolucaoDoMotor));
+            devolucaoDaRotina = NovaDevolucao(false);
+            saidaDaRotina = NovaSaida();
         },
         {{"Geracao/500_itens", Geracao, 2},
          {"GeracaoDireta/500_itens", GeracaoDireta, 2},

@@ -67,10 +67,16 @@ bool Prepara(const QString& pasta)
     return dm != nullptr && dmFinanceiro() != nullptr;
 }
 
-// The cash package's write-off: the payment recorded on the title, in the module's transaction.
+// The cash package's write-off: the payment recorded on the title, in the module's transaction. The package is
+// another program, which keeps its statement prepared as the replay does: prepared again for every receipt, the
+// stand-in's own prepare (a fifth of a receipt) was timed as the module's.
+std::unique_ptr<db::Query> pagamento;
+
 void RegistraPagamento(const QString& documento)
 {
-    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    if (!pagamento)
+        pagamento = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1);
+    db::Query& q = *pagamento;
     q.SetSQLText("update ACRC5001 set VALOR_PAGO = 100, SITUACAO_DOCUMENTO = '*', DATA_PAGAMENTO = :P where "
                  "NUMERO_DOCUMENTO = :D and CODIGO_CLIENTE = '00001' and SEQUENCIA = 1 and CODIGO_FILIAL = '01'");
     q.ParamByName("P").SetAsDateTime(dia);
@@ -259,6 +265,7 @@ int main(int argc, char** argv)
         },
         [] {
             motor.reset();
+            pagamento.reset();
             dm.reset();
         });
 }

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -60,6 +61,36 @@ QString dviSelecao(const QString& condicaoItem)
 const RegistroInstrucoes dviInstrucoes{"TfmDevolucao.ImportarSaidaMercadoria", [] {
     return QStringList{dviSelecao("It.DOCUMENTO = ? and It.SERIE = ?") + " order by It.DOCUMENTO, It.SERIE, It.SEQUENCIA"};
 }};
+
+// The import's per-item statements, kept prepared for the session: every import runs the same four texts for
+// each of its items.
+struct ComandosImportacao : TdmParte {
+    explicit ComandosImportacao(TdmGlobal& dm)
+        : soma(&dm.Database1, &dm.IBTransaction1, "quDevolvidoSaida"),
+          copiaSerie(&dm.Database1, &dm.IBTransaction1, "quSerieSaida"),
+          insere(&dm.Database1, &dm.IBTransaction1, "quInsereItemDevolucao"),
+          copiaObs(&dm.Database1, &dm.IBTransaction1, "quObservacaoSaida")
+    {
+    }
+    db::Query soma, copiaSerie, insere, copiaObs;
+};
+
+ComandosImportacao& ComandosDaSessao()
+{
+    static const QString nome = QStringLiteral("ComandosImportacaoDevolucao");
+    TdmGlobal& dm = *dmGlobal;
+    auto* comandos = dm.ParteDe<ComandosImportacao>(nome);
+    if (!comandos) {
+        auto nova = std::make_unique<ComandosImportacao>(dm);
+        comandos = nova.get();
+        dm.AdicionarParte(nome, std::move(nova));
+    }
+    for (db::Query* q : {&comandos->soma, &comandos->copiaSerie, &comandos->insere, &comandos->copiaObs}) {
+        q->Close();
+        q->SetTransaction(&dm.IBTransaction1);
+    }
+    return *comandos;
+}
 
 } // namespace
 
@@ -137,11 +168,10 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
     const QString local = fiscal.DocumentoRetornaLocalEstoque(filial, operacao, true);
     const int condicaoTributaria =
         nf::Valor("select ORCTCODIGO from ADEC01DE where DECODIGO = ? and DELOCAL = ?", {numero, filial}).toInt();
-    // the per-item statements are prepared once for the whole document
-    db::Query soma(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quDevolvidoSaida"),
-        copiaSerie(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quSerieSaida"),
-        insere(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quInsereItemDevolucao"),
-        copiaObs(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quObservacaoSaida");
+    // the per-item statements are prepared once for the session
+    ComandosImportacao& comandos = ComandosDaSessao();
+    db::Query &soma = comandos.soma, &copiaSerie = comandos.copiaSerie, &insere = comandos.insere,
+              &copiaObs = comandos.copiaObs;
     // the exit item's fields, looked up once for the whole document
     std::unordered_map<const char*, db::Field*> campos;
     auto F = [&](const char* nome) -> db::Field& {

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QMetaType>
 #include <QStringView>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -22,6 +24,52 @@ QString NomeMarca(int i)
     }();
     return i < int(nomes.size()) ? nomes[size_t(i)] : QString("P%1").arg(i + 1);
 }
+
+// The rules' look-ups and statements, each text prepared once for the session: an invoice's lines and a
+// return's items run the same few for every row. Texts that carry a literal (a document's number written in)
+// would pile up: past a few hundred the kept ones are let go and prepared again as they come. Each is closed
+// before its call returns, so none is in use when they go.
+struct ComandosNotaFiscal : TdmParte {
+    std::map<QString, std::unique_ptr<db::Query>> porTexto;
+};
+constexpr size_t kComandosGuardados = 256;
+
+db::Query& Comando(const QString& sql, const QVariantList& valores)
+{
+    static const QString nome = QStringLiteral("ComandosNotaFiscalSessao");
+    TdmGlobal& dm = *dmGlobal;
+    auto* comandos = dm.ParteDe<ComandosNotaFiscal>(nome);
+    if (!comandos) {
+        auto nova = std::make_unique<ComandosNotaFiscal>();
+        comandos = nova.get();
+        dm.AdicionarParte(nome, std::move(nova));
+    }
+    auto it = comandos->porTexto.find(sql);
+    if (it == comandos->porTexto.end()) {
+        if (comandos->porTexto.size() >= kComandosGuardados)
+            comandos->porTexto.clear();
+        it = comandos->porTexto
+                 .emplace(sql, std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quComandoNotaFiscal"))
+                 .first;
+    }
+    db::Query* q = it->second.get();
+    q->Close();
+    q->SetTransaction(&dm.IBTransaction1);
+    nf::Prepara(*q, sql, valores);
+    return *q;
+}
+
+// Closes the kept statement when its call ends, whichever way.
+struct Fecha {
+    db::Query& q;
+    ~Fecha()
+    {
+        try {
+            q.Close();
+        } catch (...) {
+        }
+    }
+};
 
 } // namespace
 
@@ -55,8 +103,8 @@ void nf::Executa(const QString& sql, const QVariantList& valores) { ExecutaConta
 
 int nf::ExecutaContando(const QString& sql, const QVariantList& valores)
 {
-    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quExecNotaFiscal");
-    Prepara(q, sql, valores);
+    db::Query& q = Comando(sql, valores);
+    Fecha fecha{q};
     q.ExecSQL();
     return q.RowsAffected();
 }
@@ -74,8 +122,8 @@ int nf::Reivindica(const QString& sql, const QVariantList& valores)
 
 QVariant nf::Valor(const QString& sql, const QVariantList& valores)
 {
-    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quValorNotaFiscal");
-    Prepara(q, sql, valores);
+    db::Query& q = Comando(sql, valores);
+    Fecha fecha{q};
     q.Open();
     if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
         return {};
