@@ -5,6 +5,9 @@
 #include "principal/uAtualizaEstacao.h"
 #include "principal/uBackup.h"
 #include "principal/uCaminhoDB.h"
+#include "principal/uParent.h"
+#include "search/uPesquisa.h"
+#include "platform/ui/DBGrid.h"
 #include "principal/uMenuPrincipal.h"
 #include "principal/uSobre.h"
 #include "core/uSessao.h"
@@ -13,7 +16,15 @@
 #include "principal/uEmpresa.h"
 #include "principal/uEmpresaProcessada.h"
 #include <QDate>
+#include <QApplication>
 #include <QFile>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +35,46 @@
 namespace {
 
 class ConferenciaPrincipal : public PrincipalTeste {};
+
+// Runs `abre`, which shows a modal window; `dentro` sees that window and must close it. A window that is still
+// open after some tries is closed here, so no modal waits for ever. False when no modal showed.
+bool NoModal(const std::function<void()>& abre, const std::function<void(QWidget*)>& dentro)
+{
+    bool viu = false;
+    int tentativas = 0;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            if (++tentativas > 300)
+                vigia.stop();
+            return;
+        }
+        if (!viu) {
+            viu = true;
+            dentro(w);
+        }
+        if (QApplication::activeModalWidget() == w)
+            w->close();
+    });
+    vigia.start();
+    ui::Guard(abre);
+    vigia.stop();
+    return viu;
+}
+
+QString TextosDe(QWidget* w)
+{
+    QStringList t;
+    for (auto* e : w->findChildren<QPlainTextEdit*>())
+        t << e->toPlainText();
+    for (auto* e : w->findChildren<QTextEdit*>())
+        t << e->toPlainText();
+    for (auto* e : w->findChildren<QLabel*>())
+        t << e->text();
+    return t.join("\n");
+}
 
 struct ItemMapaMenu {
     const char* nome;
@@ -286,6 +337,135 @@ TEST_F(ConferenciaPrincipal, EmpresasProcessadasSemAtiva)
     dm->quEmpProc.Close();
     TfmEmpresaProcessada janela;
     EXPECT_EQ(janela.windowTitle(), "Viz01pa - Cadastros de Empresas em Processamento - Empresa Ativa: Nenhuma Ativa");
+}
+
+// Window requests by code: the item runs and the record loads; a key-needing code without a key and an
+// unknown code do nothing.
+TEST_F(ConferenciaPrincipal, PedidoDeJanelaPorCodigo)
+{
+    TfmPrincipal& j = Janela();
+    gravador->AnswerWith("Mor3Tec70", "ShowJanelaTec", {});
+    gravador->AnswerWith("Mor3Tec70", "CarregaOrdemServico", {});
+    gravador->AnswerWith("Mor3Fat70", "ShowJanelaFat", {});
+    ui::Guard([&] { j.UGVerificaAberturaJanela("aatc01ao", "42"); });
+    auto os = Chamadas("Mor3Tec70", "ShowJanelaTec");
+    ASSERT_EQ(os.size(), 1);
+    EXPECT_EQ(os[0].args.value(0).toString(), "fmAssOrdemServico");
+    auto carrega = Chamadas("Mor3Tec70", "CarregaOrdemServico");
+    ASSERT_EQ(carrega.size(), 1);
+    EXPECT_EQ(carrega[0].args.value(0).toInt(), 42);
+
+    gravador->Clear();
+    ui::Guard([&] { j.UGVerificaAberturaJanela("AATC01AO", "   "); });
+    ui::Guard([&] { j.UGVerificaAberturaJanela("XPTO", "1"); });
+    EXPECT_TRUE(gravador->Calls().isEmpty());
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+
+    ui::Guard([&] { j.UGVerificaAberturaJanela("ACEM1401E", ""); });   // needs no key
+    auto entrada = Chamadas("Mor3Fat70", "ShowJanelaFat");
+    ASSERT_EQ(entrada.size(), 1);
+    EXPECT_EQ(entrada[0].args.value(0).toString(), "fmEntrada");
+}
+
+// "-openlogin": the user's request file is read and deleted by the next tick; one without the user's prefix
+// stays unread.
+TEST_F(ConferenciaPrincipal, PedidoDeJanelaPeloArquivoDoUsuario)
+{
+    dm->ArgumentosLinhaComando = {"SISTEMA", "-openlogin"};
+    TfmPrincipal& j = Janela();
+    gravador->AnswerWith("Mor3Fat70", "ShowJanelaFat", {});
+    const QString semPrefixo = sCaminhoSistema + "MorAutoExecucaoExterna.ini";
+    const QString doUsuario = sCaminhoSistema + IbUserName + "MorAutoExecucaoExterna.ini";
+    auto grava = [](const QString& caminho, const QStringList& linhas) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((linhas.join("\r\n") + "\r\n").toLatin1());
+    };
+    grava(semPrefixo, {"[Janela]", "ACEM1401S", "[Chave]", ""});
+    j.tiTempoTimer();
+    EXPECT_TRUE(QFile::exists(semPrefixo));
+    EXPECT_TRUE(gravador->Calls().isEmpty());
+
+    grava(doUsuario, {"[Janela]", "ACEM1401S", "[Chave]", ""});
+    ui::Guard([&] { j.tiTempoTimer(); });
+    EXPECT_FALSE(QFile::exists(doUsuario));
+    auto saida = Chamadas("Mor3Fat70", "ShowJanelaFat");
+    ASSERT_EQ(saida.size(), 1);
+    EXPECT_EQ(saida[0].args.value(0).toString(), "fmSaida");
+    EXPECT_TRUE(j.tiTempo.Enabled());
+    QFile::remove(semPrefixo);
+}
+
+// The tree menu: a root, the visible top menus under it and no hidden item; "Á" hides the menu bar, another
+// mode takes the tree away and gives the bar back.
+TEST_F(ConferenciaPrincipal, MenuEmArvore)
+{
+    TfmPrincipal& j = Janela();
+    j.MenuArvore("Á");
+    ASSERT_TRUE(j.TreeView_Menu->isVisibleTo(&j));
+    ASSERT_EQ(j.TreeView_Menu->topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = j.TreeView_Menu->topLevelItem(0);
+    EXPECT_EQ(raiz->text(0), " - Menu Principal - ");
+    QStringList topos;
+    for (int i = 0; i < raiz->childCount(); ++i)
+        topos << raiz->child(i)->text(0);
+    EXPECT_TRUE(topos.contains("Produtos"));   // without the "&"
+    EXPECT_FALSE(topos.contains("Loja Virtual")) << "hidden at creation";
+    EXPECT_TRUE(j.MenuTopoOculto);
+    j.MenuArvore("N");
+    EXPECT_FALSE(j.TreeView_Menu->isVisibleTo(&j));
+    EXPECT_FALSE(j.MenuTopoOculto);
+    EXPECT_EQ(AcertaCaption("Inventário && Preço Médio"), "Inventário & Preço Médio");
+    EXPECT_EQ(AcertaCaption("&Produtos"), "Produtos");
+}
+
+// "Produtos" of the reminders: out of stock and below the minimum, active products only.
+TEST_F(ConferenciaPrincipal, LembreteDeProdutos)
+{
+    Empresa("PRCADASTRO = '1'");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PRATIVO) values ('P1', 'UM', 0, 'S')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, ESTOQUE_MINIMO) values ('P2', 'DOIS', 5, 10)");
+    Executa("update ACEC1101 set ESTOQUE_MAXIMO = 100");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PRATIVO) values ('P3', 'TRES', 0, 'N')");
+    TfmPrincipal& j = Janela();
+    QString texto;
+    EXPECT_TRUE(NoModal([&] { j.laEstoqueClick(); }, [&](QWidget* w) { texto = TextosDe(w); }));
+    for (const char* linha : {"Sobre Produtos:", "Foram encontrados produtos com estoque Zero.", "Veja quais são eles:",
+                              "P1  -  UM", "Foram encontrados produtos abaixo do estoque mínimo.", "P2  -  DOIS"})
+        EXPECT_TRUE(texto.contains(linha)) << linha << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains("TRES")) << "inactive";
+    EXPECT_FALSE(texto.contains("acima do estoque máximo"));
+
+    // period mode with nothing due: no window
+    EXPECT_FALSE(NoModal([&] { j.VerificaAvisoContasPagar(QDate::currentDate(), 5, "ANA"); }, [](QWidget*) {}));
+}
+
+// The menu-item picker lists every item as its five-digit index and its caption, and answers the index chosen.
+TEST_F(ConferenciaPrincipal, SeletorDeItemDoMenu)
+{
+    TfmPrincipal& j = Janela();
+    const TMenuModelo::Item* item = j.Menu.ItemPorIndice(11);
+    ASSERT_NE(item, nullptr);
+    int posicao = -5;
+    QString linha;
+    bool escolheu = false;
+    NoModal([&] { escolheu = SelecionaMenuItem(posicao); }, [&](QWidget* w) {
+        auto* p = dynamic_cast<TfmParent*>(w);
+        ASSERT_NE(p, nullptr);
+        for (int i = 0; i < p->lbLista->count(); ++i)
+            if (p->lbLista->item(i)->text().startsWith("00011")) {
+                linha = p->lbLista->item(i)->text();
+                p->lbLista->setCurrentRow(i);
+            }
+        p->lbListaDblClick();
+    });
+    EXPECT_EQ(linha, "00011 " + AcertaCaption(item->Caption));
+    EXPECT_TRUE(escolheu);
+    EXPECT_EQ(posicao, 11);
+
+    NoModal([&] { escolheu = SelecionaMenuItem(posicao); }, [](QWidget*) {});   // closed: cancelled
+    EXPECT_FALSE(escolheu);
+    EXPECT_EQ(posicao, -1);
 }
 
 }   // namespace
