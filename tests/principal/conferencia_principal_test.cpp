@@ -6,10 +6,12 @@
 #include "principal/uEmpresa.h"
 #include "principal/uMenuPrincipal.h"
 #include "core/uSessao.h"
+#include "platform/os/Settings.h"
 #include "platform/ui/Guard.h"
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QString>
 #include <QStringList>
 
@@ -93,6 +95,41 @@ TEST_F(ConferenciaPrincipal, CopiaDeSegurancaNomeExistenteRecusado)
     ui::Guard([&] { janela.bbSalvarClick(); });
     EXPECT_EQ(tela->LastMessage(), "Arquivo especificado em \"Salvar Como\" já existe. Cópia de Segurança abortada!");
     EXPECT_TRUE(dm->Database1.Connected());
+}
+
+// The archiver the installation names packs the file; the result is judged by the archive it leaves, and the
+// connection is open again on every path.
+TEST_F(ConferenciaPrincipal, CopiaDeSegurancaPeloArquivoQueOCompactadorDeixa)
+{
+    const struct {
+        const char* script;   // the stand-in archiver ($4 is the archive's name)
+        bool bancoExiste;
+        const char* mensagem;
+    } casos[] = {
+        {": > \"$4.arj\"", true, "Cópia realizada com sucesso!"},
+        {"exit 0", true, "Erro na realização da cópia!"},
+        {": > \"$4.arj\"", false, "Localização do Arquivo inválida. Cópia de Segurança abortada!"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        const QString compactador = pasta.filePath(QString("compacta%1.sh").arg(n));
+        QFile f(compactador);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("#!/bin/sh\n") + c.script + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        os::WriteSetting("Backup/Compactador", compactador);
+        TfmBackup janela;
+        janela.cam->setText(pasta.filePath(QString("copia%1").arg(n++)));
+        janela.edArquivo->setText(c.bancoExiste ? copia->Path() : pasta.filePath("nao-existe.fdb"));
+        tela->Clear();
+        ui::Guard([&] { janela.bbSalvarClick(); });
+        EXPECT_EQ(tela->LastMessage(), c.mensagem) << c.script;
+        EXPECT_TRUE(dm->Database1.Connected()) << c.script;
+        if (QString(c.mensagem).startsWith("Cópia realizada")) {
+            EXPECT_EQ(janela.ProgressBar1->value(), 100);
+        }
+    }
 }
 
 // Customer 39 has the production package's data module created at start-up, and not the supplier one.
