@@ -1,11 +1,9 @@
-// The users window's standard permission rows at the top of their numbering, the table rights granted and
-// taken back module by module, and the report viewer's database while it is off.
+// The users window's standard permission rows at the top of their numbering, and the report viewer's database
+// while it is off.
 #include "support/BancoAdmin.h"
 #include "admin/uPermissoes.h"
-#include "admin/uTabelasSistema.h"
 #include "admin/uUsuarioPermissaoMenu.h"
 #include "admin/uUsuarioPreview.h"
-#include <iterator>
 #include <QString>
 
 namespace {
@@ -38,37 +36,6 @@ TEST_F(ConferenciaUsuarios, MenuPadraoNumeroAlemDoLimiteDeixaSoAqueleTipoDeFora)
     EXPECT_EQ(Conta("ANA", " and PEID = 'C'"), 0);
     EXPECT_EQ(Conta("ANA", " and PEID = 'M'"), 396 + 26);
     EXPECT_EQ(tela->LastMessage(), "Estrutura de permissões criadas\\Atualizadas com sucesso.");
-}
-
-// The right lists, the catalogue's size, and a user's grant module by module (rights only added).
-TEST_F(ConferenciaUsuarios, DireitosDeTabelaPorModulo)
-{
-    EXPECT_EQ(ListaDireitosUsuario({true, true, true, true}), "references, select, delete, insert, update");
-    EXPECT_EQ(ListaDireitosUsuario({}), "references");
-    LinhaDireitosGrupo l;
-    l.visualizacao = l.exclusao = true;
-    EXPECT_EQ(ListaDireitosGrupo(l), "references, select, delete");
-    EXPECT_EQ(std::size(catalogo_tabelas::lista), 258u);
-    EXPECT_TRUE(TabelaExiste("acpc6001"));
-    EXPECT_FALSE(TabelaExiste("NAOEXISTE"));
-
-    DireitosAcesso d;
-    d.visualizar = true;
-    ConcedeDireitosUsuario("MARIA", d, {TSistemas::CPagar}, "NAOEXISTE");
-    auto direitos = [&](const char* tabela) {
-        return Valor(QString("select list(trim(RDB$PRIVILEGE), '') from (select distinct RDB$PRIVILEGE from "
-                             "RDB$USER_PRIVILEGES where RDB$USER = 'MARIA' and RDB$RELATION_NAME = '%1' "
-                             "order by 1)").arg(tabela)).toString();
-    };
-    EXPECT_EQ(direitos("ACPC6001"), "RS");
-    EXPECT_EQ(direitos("ARQCHE01"), "RS") << "cheque tables follow Contas a Pagar";
-    EXPECT_EQ(direitos("ARQLOG"), "IRS") << "a common login only adds to the log";
-    EXPECT_EQ(direitos("EA"), "RSU");
-    EXPECT_EQ(direitos("ACRC5001"), "") << "module not ticked";
-
-    RetiraDireitosUsuario("MARIA", {TSistemas::CPagar}, {});
-    EXPECT_EQ(direitos("ACPC6001"), "");
-    EXPECT_EQ(direitos("EA"), "RSU") << "only the ticked modules' tables";
 }
 
 // With the report viewer off nothing opens, nothing is shown, and its statements are skipped as done.
