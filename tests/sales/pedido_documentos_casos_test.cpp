@@ -1,6 +1,8 @@
 // Production lines of order items, orders filled from exit documents and return orders.
 #include "BancoVendas.h"
 #include "sales/dmVendas.h"
+#include "sales/uServicosVendas.h"
+#include "sales/uVendasImportacao.h"
 #include <QDateTime>
 
 namespace {
@@ -162,6 +164,79 @@ TEST_F(CasosDocumentos, DevolucaoGravadaPeloChamador)
     EXPECT_DOUBLE_EQ(Valor("select DEITVALOR from ADEC01DEIT").toDouble(), 60.5);
     EXPECT_DOUBLE_EQ(Valor("select DEITVALORTOTAL from ADEC01DEIT").toDouble(), 115);
     EXPECT_DOUBLE_EQ(Valor("select DEITQUANTIDADEVENDIDA from ADEC01DEIT").toDouble(), 3);
+}
+
+// Imports the order window writes itself: an exit document's items, an entry document to return.
+class CasosImportacao : public CasosDocumentos {
+protected:
+    void SetUp() override
+    {
+        CasosDocumentos::SetUp();
+        antes_ = ServicosVendas();
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (509, '9')");
+        Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, OPERACAO_DOC, LOCAL_DOC, COD_CLI, TOTAL_IPI, TOTAL_ICMS) "
+                "values ('000123', '1', '501', '01', '00009', 1.5, 0)");
+        for (int s = 1; s <= 2; ++s)
+            Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_OP, MELOCAL, COD_CLI, SEQUENCIA, CODIGOPRODUTO, "
+                            "QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT, MEITQUANTIDADEIMPRESSA) values "
+                            "('000123', '1', '501', '01', '00009', %1, 'P%1', %1, 10, %1 * 10, 7)").arg(s));
+        auto escolhe = [](DocumentoSelecionado& d) {
+            d.numero = "000123";
+            d.serie = "1";
+            d.operacao = "501";
+            d.parceiro = "00009";
+            d.filial = "01";
+            d.total = 30;
+            d.data = QDateTime(QDate(2026, 12, 5), QTime());
+            return true;
+        };
+        ServicosVendas().SelecionaDocumentoSaida = escolhe;
+        ServicosVendas().SelecionaDocumentoEntrada = escolhe;
+    }
+    void TearDown() override
+    {
+        ServicosVendas() = antes_;
+        CasosDocumentos::TearDown();
+    }
+    TServicosVendas antes_;
+};
+
+// The copied items are numbered from the order's first free sequence plus the document item's own sequence, and
+// refer to the document by its number's six-digit text.
+TEST_F(CasosImportacao, SaidaNumeradaDepoisDoUltimoItem)
+{
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+            "('00001', 3, 'P2', 1, 1, 1)");
+    Vendas().CarregaPedidoVendaComItens("00001", "");
+    PVImportaSaida();
+    // highest COD 3: start 4, so sequences 1 and 2 become 5 and 6
+    EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) || ':' || "
+                     "cast(TOTAL_UNIT as integer) from AVEC85IT order by COD").join(" "),
+              "1:P1:10:10 3:P2:1:1 5:P1:1:10 6:P2:2:20");
+    EXPECT_EQ(Valor("select VEITREFERENCIADOCUMENTO || '/' || VEITREFERENCIASERIE from AVEC85IT where COD = 5")
+                  .toString(), "000123/1");
+    EXPECT_EQ(Valor("select ENTREGUE from AVEC8501").toString(),
+              QString::fromUtf8("Importado Doc.-Série-Dt.:000123-1-05/12/2026"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
+// The return: operation of kind 9, items with their printed quantity, the observation with the IPI value.
+TEST_F(CasosImportacao, DevolucaoDeDocumentoDeEntrada)
+{
+    Executa("delete from AVEC85IT");
+    Vendas().CarregaPedidoVendaComItens("00001", "");
+    tela->AnswerQuestion(QString::fromUtf8("Não"), "Deseja Preencher Fornecedor?");
+    PVImportaDevolucao();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Valor("select OPERACAO from AVEC8501").toInt(), 509);
+    EXPECT_EQ(Coluna("select COD || ':' || cast(VEQUANTIDADEIMPRESSA as integer) from AVEC85IT order by COD").join(" "),
+              "2:7 3:7");
+    EXPECT_EQ(Valor("select ENTREGUE from AVEC8501").toString(),
+              QString::fromUtf8("Devolução Doc.-Série-Data:000123-1-05/12/2026"));
+    // only the IPI is above 0
+    EXPECT_EQ(Valor("select cast(VOTEXTO as varchar(200)) from AVEC85VO where VECODIGO = '00001'").toString(),
+              QString::fromUtf8("Devolução Documento: 000123 Série: 1 Data: 05/12/2026 Val.IPI:1,50"));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
 }
 
 }  // namespace
