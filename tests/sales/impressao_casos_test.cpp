@@ -1,6 +1,7 @@
 // The order window's print helpers, the personalised print's computed texts and the quotation print.
 #include "ImpressaoPersonalizadaFixture.h"
 #include "platform/report/Prepared.h"
+#include "sales/uVendas.h"
 #include "sales/uVendasImpressao.h"
 #include "sales/uVendasImpressaoPersonalizada.h"
 #include "sales/uVendasOrcamento.h"
@@ -74,6 +75,44 @@ TEST_F(CasosImpressao, OrcamentoCondicaoDePagamento)
     TfmVendasOrcamento r;
     const QStringList t = Textos(r.Prepare());
     EXPECT_TRUE(t.contains(QString::fromUtf8("Condição de Pgto: 30 dias"))) << t.join(" | ").toStdString();
+}
+
+// The variants: no fall-back identifier, and a second order joins without PVINTEGRAPENDENCIA.
+TEST_F(CasosImpressao, VariantesM1EM2)
+{
+    using V = VarianteImpressaoPersonalizada;
+    Bandas(5);
+    Linha(5, "qrteProdCodigo", 20, 8, 10, 1);
+    Pedido();
+    Item("00001", 1, "Z9", 1, 10);
+    Item("00001", 2, "A1", 1, 10);
+    Pedido("00002");
+    Item("00002", 3, "M5", 1, 10);   // its own sequence after both
+    Empresa("PVLOCALIZACAO = 'Q', PVINTEGRAPENDENCIA = 'N'");
+    auto codigos = [](const report::PreparedReport& p) {
+        QStringList c;
+        for (const report::Page& pg : p.Pages)
+            for (const report::PageItem& i : pg.items)
+                if (i.objectName == "qrteProdCodigo")
+                    c << i.text;
+        return c.join(",");
+    };
+    {
+        TqrVendasImpressaoPersonalizada r;
+        r.GerarImpressaoPedidoVenda("00001", "00002", "PV");
+        EXPECT_EQ(r.IdLayout(), "5");
+        EXPECT_EQ(codigos(r.Prepare()), "Z9,A1") << "the second order only with PVINTEGRAPENDENCIA";
+    }
+    for (V v : {V::M1, V::M2}) {
+        sIdImpPV.clear();
+        TqrVendasImpressaoPersonalizada vazio(v);
+        vazio.GerarImpressaoPedidoVenda("00001", "", "PV");
+        EXPECT_EQ(vazio.IdLayout(), "") << "the caller sets the layout";
+        sIdImpPV = "5";
+        TqrVendasImpressaoPersonalizada r(v);
+        r.GerarImpressaoPedidoVenda("00001", "00002", "PV");
+        EXPECT_EQ(codigos(r.Prepare()), "Z9,A1,M5") << int(v);
+    }
 }
 
 }  // namespace
