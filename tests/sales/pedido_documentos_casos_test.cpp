@@ -3,6 +3,8 @@
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
 #include "sales/uVendasImportacao.h"
+#include "sales/uProdutoImportarMovimento.h"
+#include "core/uSessao.h"
 #include <QDateTime>
 
 namespace {
@@ -164,6 +166,32 @@ TEST_F(CasosDocumentos, DevolucaoGravadaPeloChamador)
     EXPECT_DOUBLE_EQ(Valor("select DEITVALOR from ADEC01DEIT").toDouble(), 60.5);
     EXPECT_DOUBLE_EQ(Valor("select DEITVALORTOTAL from ADEC01DEIT").toDouble(), 115);
     EXPECT_DOUBLE_EQ(Valor("select DEITQUANTIDADEVENDIDA from ADEC01DEIT").toDouble(), 3);
+}
+
+// A fiscal-book line of 320 characters: ten-character slots, the last of 50.
+QString LinhaLivro(const QStringList& campos)
+{
+    QString linha;
+    for (int i = 0; i < campos.size(); ++i)
+        linha += campos[i].leftJustified(i == 27 ? 50 : 10, ' ');
+    return linha;
+}
+
+// A blank slot read as written stays empty (where a blank hundredths slot fails); the branch typed for the run is
+// its first two characters.
+TEST_F(CasosDocumentos, LivroFiscalCampoEmBrancoEFilialDigitada)
+{
+    const QStringList campos{"000123", "000125", "1800", "500", "00001", "12", "5102", "001", "051226", "",
+                             "00009", "NF", "RS", "01", "S", "1", "0", "", "0", "0",
+                             "12345", "0", "2222", "0", "0", "12345", "0", "Historico"};
+    const QString arquivo = pasta.filePath("livro.txt");
+    ASSERT_TRUE(GravarLinhasArquivo(arquivo, {LinhaLivro(campos)}));
+    tela->AnswerOpenFile(arquivo).AnswerText("07xx");
+    ImportarLivroFiscal();
+    EXPECT_EQ(tela->MessageTexts(), QStringList{QString::fromUtf8("Operação Concluída!")});
+    EXPECT_TRUE(Valor("select OUTRAS_IPI from ALFM2001").isNull());
+    EXPECT_DOUBLE_EQ(Valor("select VL_ICMS from ALFM2001").toDouble(), 22.22);   // 2222 / 100
+    EXPECT_EQ(Valor("select FILIAL from ALFM2001").toString(), "07");
 }
 
 // Imports the order window writes itself: an exit document's items, an entry document to return.
