@@ -3,6 +3,7 @@
 #include "catalogue/uNumeroSerieMvto.h"
 #include "catalogue/uProdutoRelatorioAnaliseLocal.h"
 #include "platform/db/db.h"
+#include "products/uDmUG.h"
 
 namespace {
 
@@ -60,6 +61,41 @@ TEST_F(CasosCatalogo, AnaliseLocalTotaisPorLocal)
 
     f.posicao = "=0";    // the unconfigured columns count as 0: every line
     EXPECT_EQ(GerarAnaliseLocal(f).linhas.size(), 2u);
+}
+
+// The grid rules: a new grid needs its description and starts active with the type; items without order are
+// numbered after the grid's largest.
+TEST_F(CasosCatalogo, GradeEItens)
+{
+    Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (1, 'COR', 1)");
+    for (int c : {11, 12, 13})
+        Executa(QString("insert into AUGC11CAR (CARCODIGO, CARDESCRICAO, CARTIPO, TPCODIGO, CARNUMERO, CARORDEM) "
+                        "values (%1, 'C%1', 'COR', 1, '%1', 1)").arg(c));
+    db::Query& g = DmUG->QuGrade;
+    g.Tag = 1;
+    DmUG->AbreGrade(-1, 1);
+    g.Append();
+    g.FieldByName("GRSIGLA").SetAsString("OUT");
+    EXPECT_ANY_THROW(g.Post());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Descrição não informada."));
+    g.FieldByName("GRDESCRICAO").SetAsString("Cores de verao");
+    g.Post();
+    EXPECT_EQ(Valor("select GRATIVO || '|' || TPCODIGO from AUGC11GR").toString(), "S|1");
+    const int grade = Valor("select GRCODIGO from AUGC11GR").toInt();
+
+    DmUG->AbreGrade(grade, 1);
+    DmUG->AbreItemGrade(grade);
+    db::Query& it = DmUG->QuGradeItem;
+    for (const auto& [car, ordem] : {std::pair{11, 0}, {12, 5}, {13, 0}}) {
+        it.Append();
+        it.FieldByName("CARCODIGO").SetAsInteger(car);
+        if (ordem)
+            it.FieldByName("GRITORDEM").SetAsInteger(ordem);
+        it.Post();
+    }
+    EXPECT_EQ(Coluna("select CARCODIGO || ':' || GRITORDEM || ':' || GRITATIVO from AUGC11GRIT order by GRITORDEM")
+                  .join(" "),
+              "11:1:S 12:5:S 13:6:S");   // none: 0 + 1; typed 5 kept; then 5 + 1
 }
 
 class CasosNumeroSerie : public CasosCatalogo {
