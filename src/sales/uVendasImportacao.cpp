@@ -6,6 +6,7 @@
 #include "sales/dmVendasInterno.h"
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
+#include "core/uChaves.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -59,9 +60,10 @@ void EditaPedido()
 void CopiaItensDocumento(const DocumentoSelecionado& d, const QString& pedido, int inicio, bool impressa)
 {
     const QString colunas = "COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, LECODIGO, NUMERO_PEDIDO, QUANTIDADE, TOTAL_UNIT, VALOR, VEITREFERENCIADOCUMENTO, VEITREFERENCIASERIE";
+    // the reference keeps the document number in its six-digit text, as every reference column does
     const QString origem = "cast(? as integer) + SEQUENCIA, CODIGOPRODUTO, DATA, DESCONTOPRODUTO, ICMS_ITEM, IPI_ITEM, "
                            "LECODIGO, cast(? as varchar(20)), QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT, "
-                           "VALOR_UNITARIOPRODUTO, DOCUMENTO, SERIE";
+                           "VALOR_UNITARIOPRODUTO, " + chaves::SQLTextoDocumento("DOCUMENTO") + ", SERIE";
     vendas::Executa(DmImp(),
                     "insert into AVEC85IT (" + colunas + (impressa ? ", VEQUANTIDADEIMPRESSA" : "") + ") select " +
                         origem + (impressa ? ", MEITQUANTIDADEIMPRESSA" : "") +
