@@ -1,6 +1,9 @@
 // Checks of the auxiliary windows written from what the clerk reads and the rows they leave.
 #include "BancoJanelas.h"
+#include "auxwindows/uProdutoContagem.h"
 #include "auxwindows/uProdutoContagemBal.h"
+#include "auxiliary/uDmOut.h"
+#include "support/EscolhaNaPesquisa.h"
 #include <QString>
 #include <utility>
 #include <vector>
@@ -31,6 +34,40 @@ TEST_F(ConfereSincronia, FigurasDaSincronia)
             EXPECT_EQ(figuras[size_t(i)].second, QString::fromUtf8(c.textos[size_t(i)])) << titulos[i];
         }
     }
+}
+
+// F7 in composed mode: the group's active products of the count's branch go in as direct rows after the highest
+// sequence, with the header's counter and start; the three-counts limit of the typed items does not apply.
+TEST_F(ConfereSincronia, F7InsereDiretoSemOLimiteDeTresContagens)
+{
+    Empresa("PRCONTAGEM = 'C'");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('001', 'FIXADORES')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, GRUPO, PRLOCAL, PRATIVO) values ('P1', 'PARAFUSO', '001', '01', 'S')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, GRUPO, PRLOCAL, PRATIVO) values ('P2', 'PORCA', '001', '01', 'N')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, GRUPO, PRLOCAL) values ('P3', 'ARRUELA', '001', '02')");
+    for (int c : {1, 2, 3}) {
+        Executa(QString("insert into ACEM16CG (CGCODIGO, CGSEQUENCIA, CGSITUACAO) values (%1, 0, '1')").arg(c));
+        Executa(QString("insert into ACEM16CG (CGCODIGO, CGSEQUENCIA, PRCODIGO, CGQUANTIDADEC1) values (%1, 1, 'P1', 1)")
+                    .arg(c));
+    }
+    Executa("insert into ACEM16CG (CGCODIGO, CGSEQUENCIA, CGSITUACAO, CGLOCAL, CGRESPONSAVELC1, CGDATAC1) "
+            "values (9, 0, '1', '01', 'ANA', '2024-03-01 08:00')");
+    Executa("insert into ACEM16CG (CGCODIGO, CGSEQUENCIA, PRCODIGO, CGQUANTIDADEC1) values (9, 4, 'P3', 1)");
+    auto* j = new TfmProdutoContagem;
+    j->show();
+    dmOut->CarregaContagem(9);
+    {
+        EscolhaNaPesquisa grupo("CODIGO", "001");
+        j->InsereSelecao();
+    }
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    // P2 inactive and P3 of branch 02 left out; P1 at 4 + 1 = 5 although counted three times already
+    EXPECT_EQ(Coluna("select PRCODIGO || ':' || CGSEQUENCIA || ':' || coalesce(CGRESPONSAVELC1, '') || ':' || "
+                     "coalesce(cast(CGDATAC1 as varchar(24)), '') || ':' || cast(CGQUANTIDADEC1 as integer) from ACEM16CG "
+                     "where CGCODIGO = 9 and CGSEQUENCIA > 0 order by CGSEQUENCIA"),
+              (QStringList{"P3:4:::1", "P1:5:ANA:2024-03-01 08:00:00.0000:0"}));
+    EXPECT_EQ(Conta("ACEM16CG", "where PRCODIGO = 'P1'"), 4);
+    j->close();
 }
 
 } // namespace conferencia_janelas
