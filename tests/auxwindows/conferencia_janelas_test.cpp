@@ -2,6 +2,7 @@
 #include "BancoJanelas.h"
 #include "auxwindows/uProdutoContagem.h"
 #include "auxwindows/uProdutoContagemBal.h"
+#include "auxwindows/uCxMovimentoComplemento.h"
 #include "auxiliary/uDmOut.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QString>
@@ -68,6 +69,30 @@ TEST_F(ConfereSincronia, F7InsereDiretoSemOLimiteDeTresContagens)
               (QStringList{"P3:4:::1", "P1:5:ANA:2024-03-01 08:00:00.0000:0"}));
     EXPECT_EQ(Conta("ACEM16CG", "where PRCODIGO = 'P1'"), 4);
     j->close();
+}
+
+// The cash complement's figures with interest and discount for a part payment.
+TEST_F(ConfereSincronia, ComplementoCaixaJurosDescontoEParcial)
+{
+    const struct {
+        double conta, juros, desconto, pago;
+        double principal, digitando, limite, quitado;
+    } casos[] = {
+        // principal 100 - 10 + 2,50 = 92,50 (also the bound); part payment of 50: typing 50 - 10 + 2,50 = 42,50,
+        // settled 50 + 10 - 2,50 = 57,50
+        {100, 2.5, 10, 50, 92.5, 42.5, 92.5, 57.5},
+    };
+    for (const auto& c : casos) {
+        ComplementoCx v;
+        v.valorConta = c.conta;
+        v.juros = c.juros;
+        v.desconto = c.desconto;
+        v.pago = c.pago;
+        EXPECT_NEAR(v.Principal(), c.principal, 1e-9);
+        EXPECT_NEAR(v.PrincipalDigitando(), c.digitando, 1e-9);
+        EXPECT_NEAR(v.Limite(), c.limite, 1e-9);
+        EXPECT_NEAR(v.Quitado(), c.quitado, 1e-9);
+    }
 }
 
 } // namespace conferencia_janelas
