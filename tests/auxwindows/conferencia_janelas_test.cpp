@@ -2,6 +2,7 @@
 #include "BancoJanelas.h"
 #include "auxwindows/uProdutoContagem.h"
 #include "auxwindows/uProdutoContagemBal.h"
+#include "auxwindows/uUltComprasCliente.h"
 #include "auxwindows/uCxMovimentoComplemento.h"
 #include "auxiliary/uDmOut.h"
 #include "support/EscolhaNaPesquisa.h"
@@ -93,6 +94,51 @@ TEST_F(ConfereSincronia, ComplementoCaixaJurosDescontoEParcial)
         EXPECT_NEAR(v.Limite(), c.limite, 1e-9);
         EXPECT_NEAR(v.Quitado(), c.quitado, 1e-9);
     }
+}
+
+// The customer's last purchases: the subtotal rounds each ticked product to the cent before adding.
+TEST_F(ConfereSincronia, UltimasComprasSubTotalArredondaCadaProduto)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, ESTOQUE) values ('P1', 'PARAFUSO', 100, 10)");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, ESTOQUE) values ('P2', 'PORCA', 5, 10)");
+    const struct {
+        const char* pedido;
+        const char* data;
+        const char* produto;
+        double quantidade, valor, pago;
+        const char* filtro;
+    } itens[] = {{"00001", "2024-01-10", "P1", 2, 90, 88, "A"},
+                 {"00002", "2024-03-05", "P1", 3, 85, 80, "B"},
+                 {"00002", "2024-03-05", "P2", 1, 5, 5, "C"}};
+    int cod = 0;
+    for (const auto& i : itens) {
+        if (!Valor(QString("select count(*) from AVEC8501 where NUMERO_PEDIDO = '%1'").arg(i.pedido)).toInt())
+            Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO) values ('%1', '00001', "
+                            "'%2')")
+                        .arg(i.pedido, i.data));
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, VEITVALORCOMDESCONTO, "
+                        "VEITCAMPOFILTRO) values ('%1', %2, '%3', %4, %5, %6, '%7')")
+                    .arg(i.pedido)
+                    .arg(++cod)
+                    .arg(i.produto)
+                    .arg(i.quantidade)
+                    .arg(i.valor)
+                    .arg(i.pago)
+                    .arg(i.filtro));
+    }
+    db::MemTable t("cdsUltimasCompras");
+    PreencheUltimasCompras(t, "00001");
+    ASSERT_EQ(t.RecordCount(), 2);
+    // 1 x 1,004 twice: each 1,00, so 2,00 (not 2,01)
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        t.FieldByName("Selecionado").SetAsBoolean(true);
+        t.FieldByName("QuantidadeIns").SetAsFloat(1);
+        t.FieldByName("ValorIns").SetAsFloat(1.004);
+        t.Post();
+    }
+    EXPECT_NEAR(SubTotalUltimasCompras(t), 2.00, 1e-9);
 }
 
 } // namespace conferencia_janelas
