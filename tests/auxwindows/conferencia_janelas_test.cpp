@@ -2,6 +2,7 @@
 #include "BancoJanelas.h"
 #include "auxwindows/uProdutoContagem.h"
 #include "auxwindows/uProdutoContagemBal.h"
+#include "auxwindows/uPesqComp.h"
 #include "auxwindows/uUltComprasCliente.h"
 #include "auxwindows/uCxMovimentoComplemento.h"
 #include "auxiliary/uDmOut.h"
@@ -139,6 +140,30 @@ TEST_F(ConfereSincronia, UltimasComprasSubTotalArredondaCadaProduto)
         t.Post();
     }
     EXPECT_NEAR(SubTotalUltimasCompras(t), 2.00, 1e-9);
+}
+
+// The delivery status of a purchase order: enough received in total is not delivered while an item is short.
+TEST_F(ConfereSincronia, StatusDeEntregaDaOrdem)
+{
+    const struct {
+        int pedido;
+        std::vector<std::pair<double, double>> itens;   // ordered, received
+        const char* status;
+    } casos[] = {
+        {2, {{10, 10}, {5, 6}}, "Entregue"},            // 16 received of 15, no item short
+        {3, {{10, 12}, {5, 4}}, "Parcialmente"},        // 16 of 15, but the second item is short
+    };
+    for (const auto& c : casos) {
+        int seq = 0;
+        for (const auto& [qtde, recebida] : c.itens)
+            Executa(QString("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, QUANTIDADE_RECEBIDA) "
+                            "values (%1, %2, 'P1', %3, %4)")
+                        .arg(c.pedido)
+                        .arg(++seq)
+                        .arg(qtde)
+                        .arg(recebida));
+        EXPECT_EQ(RetornaStatusEntrega(c.pedido), c.status) << c.pedido;
+    }
 }
 
 } // namespace conferencia_janelas
