@@ -7,6 +7,8 @@
 #include "auxwindows/uCxMovimentoComplemento.h"
 #include "auxiliary/uDmOut.h"
 #include "support/EscolhaNaPesquisa.h"
+#include "partners/dmParceiros.h"
+#include <QDate>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -164,6 +166,28 @@ TEST_F(ConfereSincronia, StatusDeEntregaDaOrdem)
                         .arg(recebida));
         EXPECT_EQ(RetornaStatusEntrega(c.pedido), c.status) << c.pedido;
     }
+}
+
+// A seller's visit: choosing a status brings its represented firm and narrows the seller list to the sellers of
+// that status.
+TEST_F(ConfereSincronia, VisitaStatusTrazARepresentadaEOsVendedores)
+{
+    Executa("insert into AUGC1501 (CODIGO, DESCRICAO, FOCODIGO) values ('ST1', 'ATIVO', '00020')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FSTATUS) values ('00030', 'V', 'VENDEDOR ATIVO', 'ST1')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FSTATUS) values ('00031', 'V', 'VENDEDOR OUTRO', 'ST2')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FSTATUS) values ('00032', 'F', 'FORNECEDOR', 'ST1')");
+    db::Query& v = dmOut->quVisita;
+    v.Open();
+    v.Append();
+    v.FieldByName("STCODIGO").SetAsString("ST1");
+    EXPECT_EQ(v.FieldByName("FOREPRESENTADA").AsString(), "00020");
+    ASSERT_NE(dmParceiros, nullptr);
+    db::Query& lista = dmParceiros->quVendedor;
+    QStringList vendedores;
+    for (lista.First(); !lista.Eof(); lista.Next())
+        vendedores << lista.FieldByName("FCOD").AsString();
+    EXPECT_EQ(vendedores, QStringList{"00030"});
+    v.Cancel();
 }
 
 } // namespace conferencia_janelas
