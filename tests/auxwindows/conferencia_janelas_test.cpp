@@ -2,6 +2,8 @@
 #include "BancoJanelas.h"
 #include "auxwindows/uProdutoContagem.h"
 #include "auxwindows/uProdutoContagemBal.h"
+#include "auxwindows/uProdutoDescricaoCarac.h"
+#include <QLineEdit>
 #include "auxwindows/uPesqComp.h"
 #include "auxwindows/uUltComprasCliente.h"
 #include "auxwindows/uCxMovimentoComplemento.h"
@@ -188,6 +190,23 @@ TEST_F(ConfereSincronia, VisitaStatusTrazARepresentadaEOsVendedores)
         vendedores << lista.FieldByName("FCOD").AsString();
     EXPECT_EQ(vendedores, QStringList{"00030"});
     v.Cancel();
+}
+
+// Adding a sub-characteristic to a characteristic still being typed saves the characteristic first: after 7,
+// the characteristic is 8 and the sub-characteristic 9 under it.
+TEST_F(ConfereSincronia, SubCaracteristicaSalvaACaracteristicaPendente)
+{
+    Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO) values (7, 'COR')");
+    auto* j = new TfmProdutoDescricoes;
+    j->show();
+    j->bbNovoClick();
+    EXPECT_EQ(j->quDescricao.FieldByName("DCCODIGO").AsInteger(), 8);
+    j->quDescricao.FieldByName("DCTEXTO").SetAsString("TAMANHO");
+    j->SubCaracteristica().setText("GRANDE");   // added while the characteristic is still unsaved
+    j->sbAdicionarClick();
+    EXPECT_EQ(Coluna("select DCCODIGO || ':' || DCTEXTO || ':' || coalesce(DCCODIGOPAI, 0) from ACEC11DC order by DCCODIGO"),
+              (QStringList{"7:COR:0", "8:TAMANHO:0", "9:GRANDE:8"}));
+    j->close();
 }
 
 } // namespace conferencia_janelas
