@@ -1,27 +1,27 @@
 // Checks of the auxiliary windows written from what the clerk reads and the rows they leave.
 #include "BancoJanelas.h"
+#include "auxiliary/uDmOut.h"
+#include "auxwindows/uCxMovimentoComplemento.h"
+#include "auxwindows/uPesqComp.h"
 #include "auxwindows/uProdutoContagem.h"
 #include "auxwindows/uProdutoContagemBal.h"
 #include "auxwindows/uProdutoDescricaoCarac.h"
-#include <QLineEdit>
-#include "auxwindows/uPesqComp.h"
 #include "auxwindows/uUltComprasCliente.h"
-#include "auxwindows/uCxMovimentoComplemento.h"
-#include "auxiliary/uDmOut.h"
-#include "support/EscolhaNaPesquisa.h"
 #include "partners/dmParceiros.h"
+#include "support/EscolhaNaPesquisa.h"
 #include <QDate>
+#include <QLineEdit>
 #include <QString>
 #include <utility>
 #include <vector>
 
 namespace conferencia_janelas {
 
-class ConfereSincronia : public BancoJanelas {};
+class ConfereJanelas : public BancoJanelas {};
 
 // The nine figures over a negative stock sum and no cost on record: grouped thousands, a negative cost
 // difference, the distance of the sums and no variation.
-TEST_F(ConfereSincronia, FigurasDaSincronia)
+TEST_F(ConfereJanelas, FigurasDaSincronia)
 {
     const struct {
         EstatisticaContagem e;
@@ -45,7 +45,7 @@ TEST_F(ConfereSincronia, FigurasDaSincronia)
 
 // F7 in composed mode: the group's active products of the count's branch go in as direct rows after the highest
 // sequence, with the header's counter and start; the three-counts limit of the typed items does not apply.
-TEST_F(ConfereSincronia, F7InsereDiretoSemOLimiteDeTresContagens)
+TEST_F(ConfereJanelas, F7InsereDiretoSemOLimiteDeTresContagens)
 {
     Empresa("PRCONTAGEM = 'C'");
     Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('001', 'FIXADORES')");
@@ -78,7 +78,7 @@ TEST_F(ConfereSincronia, F7InsereDiretoSemOLimiteDeTresContagens)
 }
 
 // The cash complement's figures with interest and discount for a part payment.
-TEST_F(ConfereSincronia, ComplementoCaixaJurosDescontoEParcial)
+TEST_F(ConfereJanelas, ComplementoCaixaJurosDescontoEParcial)
 {
     const struct {
         double conta, juros, desconto, pago;
@@ -102,7 +102,7 @@ TEST_F(ConfereSincronia, ComplementoCaixaJurosDescontoEParcial)
 }
 
 // The customer's last purchases: the subtotal rounds each ticked product to the cent before adding.
-TEST_F(ConfereSincronia, UltimasComprasSubTotalArredondaCadaProduto)
+TEST_F(ConfereJanelas, UltimasComprasSubTotalArredondaCadaProduto)
 {
     Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
     Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, ESTOQUE) values ('P1', 'PARAFUSO', 100, 10)");
@@ -147,7 +147,7 @@ TEST_F(ConfereSincronia, UltimasComprasSubTotalArredondaCadaProduto)
 }
 
 // The delivery status of a purchase order: enough received in total is not delivered while an item is short.
-TEST_F(ConfereSincronia, StatusDeEntregaDaOrdem)
+TEST_F(ConfereJanelas, StatusDeEntregaDaOrdem)
 {
     const struct {
         int pedido;
@@ -172,7 +172,7 @@ TEST_F(ConfereSincronia, StatusDeEntregaDaOrdem)
 
 // A seller's visit: choosing a status brings its represented firm and narrows the seller list to the sellers of
 // that status.
-TEST_F(ConfereSincronia, VisitaStatusTrazARepresentadaEOsVendedores)
+TEST_F(ConfereJanelas, VisitaStatusTrazARepresentadaEOsVendedores)
 {
     Executa("insert into AUGC1501 (CODIGO, DESCRICAO, FOCODIGO) values ('ST1', 'ATIVO', '00020')");
     Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FSTATUS) values ('00030', 'V', 'VENDEDOR ATIVO', 'ST1')");
@@ -194,7 +194,7 @@ TEST_F(ConfereSincronia, VisitaStatusTrazARepresentadaEOsVendedores)
 
 // Adding a sub-characteristic to a characteristic still being typed saves the characteristic first: after 7,
 // the characteristic is 8 and the sub-characteristic 9 under it.
-TEST_F(ConfereSincronia, SubCaracteristicaSalvaACaracteristicaPendente)
+TEST_F(ConfereJanelas, SubCaracteristicaSalvaACaracteristicaPendente)
 {
     Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO) values (7, 'COR')");
     auto* j = new TfmProdutoDescricoes;
