@@ -206,4 +206,22 @@ TEST_F(ConfItens, RelacaoDaEntradaEmCentesimos)
     EXPECT_EQ(tela->History().size(), 0);
 }
 
+// Mode "S" runs the tax sequence on the saved item: the IPI on the net value.
+TEST_F(ConfItens, OrdemModoSCalculaOIPIDoItem)
+{
+    Empresa("OCTOTALITEM = 'S'");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, ASSUME_ICMS_SN, ICMS, BASE_CALC_IPI) values (10, '5', 'S', 0, 'N')");
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO, LOCAL_PEDIDO, CODIGO_FORNECEDOR, BAIXADO, OCAPROVADO, OFCODIGO) "
+            "values (70, '01', '00001', 'O', 'N', '10')");
+    C().CarregarCompras(70);
+    // 2 x 50 less 10 % = 90.00; IPI 10 % of 90 = 9.00
+    Item(C().quCompraItem, {{"QUANTIDADE", 2}, {"VALOR_UNITARIO", 50}, {"DESCONTO", 10}, {"IPI", 10}, {"ICMS", 0}});
+    const auto col = [&](const char* c) {
+        return Valor(QString("select %1 from ACOC80IT where NUMERO_PEDIDO = 70").arg(c)).toDouble();
+    };
+    EXPECT_NEAR(col("VALOR_TOTAL"), 90, 1e-9);
+    EXPECT_NEAR(col("OCITBASEIPI"), 90, 1e-9);
+    EXPECT_NEAR(col("OCITVALORIPI"), 9, 1e-9);
+}
+
 } // namespace conferencia_itens_compra
