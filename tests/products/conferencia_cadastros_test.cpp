@@ -4,6 +4,7 @@
 #include "products/dmProdutos.h"
 #include "support/TextoNoTeste.h"
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,39 @@ TEST_F(ConfCadastros, UnidadeNovaPeloMaiorCodigoComoNumero)
     q.FieldByName("DESCRICAO").SetAsString("CX");
     q.Post();
     EXPECT_EQ(Valor("select DESCRICAO from UNMED where CODIGO = '11'").toString(), "CX");
+}
+
+// Every coded column of the product shows the text of its code; a code outside its list shows nothing.
+TEST_F(ConfCadastros, TextosDasColunasCodificadasDoProduto)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'P1')");
+    struct Caso { const char* coluna; const char* codigo; QString texto; };
+    const Caso casos[] = {
+        {"COM_FAB_S_FS", "1", "1 - MATÉRIA PRIMA COMPRADA"}, {"COM_FAB_S_FS", "2", "2 - PRODUTO ACABADO PRODUZIDO"},
+        {"COM_FAB_S_FS", "3", "3 - MATÉRIA PRIMA PRODUZIDA"}, {"COM_FAB_S_FS", "4", "4 - PRODUTO ACABADO COMPRADO"},
+        {"COM_FAB_S_FS", "5", "5 - CONTROLES FÍSICOS"}, {"COM_FAB_S_FS", "6", "6 - OUTROS"},
+        {"COM_FAB_S_FS", "7", "7 - SERVIÇO"}, {"COM_FAB_S_FS", "8", "8 - ATIVO IMOBILIZADO"},
+        {"COM_FAB_S_FS", "9", "9 - EMBALAGEM"}, {"COM_FAB_S_FS", "X", ""},
+        {"LISTA_PRECO", "S", "Sim"}, {"LISTA_PRECO", "N", "Não"}, {"LISTA_PRECO", "X", ""},
+        {"PRCESTA", "N", "Não"}, {"PRINTEGRAPDV", "S", "Sim"},
+        {"PRATIVO", "D", "Descontinuado"}, {"PRATIVO", "X", ""}, {"PRPESADO", "D", "Descontinuado"},
+        {"PRPESADO", "N", "Não"},
+        {"PRGERANS", "O", "Obrigatório"}, {"PRGERANS", "Ú", "Único"}, {"PRGERANS", "S", "Sim"},
+        {"PRFUNDAP", "I", "Inexistente"}, {"PRFUNDAP", "N", "Não"},
+        {"PRDESTAQUE", "B", "Banner Principal"}, {"PRDESTAQUE", "S", "Sim"},
+        {"PRVCTOINDETERMINADO", "V", "Variável"}, {"PRVCTOINDETERMINADO", "N", "Não"},
+        {"PRIMUNE", "S", "Sim"}, {"PRINVENTARIO", "N", "Não"}, {"PRFRETEGRATIS", "S", "Sim"},
+        {"PRPRODUTOENCAIXAVEL", "N", "Não"}, {"PRCERTIFICADO", "S", "Sim"}, {"PRINDESCALA", "N", "Não"},
+    };
+    QStringList falhas;
+    for (const Caso& c : casos) {
+        Executa(QString("update ACEC1101 set %1 = '%2'").arg(c.coluna, QString::fromUtf8(c.codigo)));
+        P().CarregarProduto("P1");
+        const QString mostrado = P().quProdutos.FieldByName(c.coluna).DisplayText();
+        if (mostrado != c.texto)
+            falhas << QString("%1 %2: \"%3\"").arg(c.coluna, QString::fromUtf8(c.codigo), mostrado);
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 } // namespace conferencia_cadastros
