@@ -224,4 +224,30 @@ TEST_F(ConfItens, OrdemModoSCalculaOIPIDoItem)
     EXPECT_NEAR(col("OCITVALORIPI"), 9, 1e-9);
 }
 
+// The developer tool hears each event of the order header and the quotation header once, in the events' order.
+TEST_F(ConfItens, FerramentaOuveOsEventosDosCabecalhos)
+{
+    const auto umaVezEmOrdem = [&](const QString& ds, const QStringList& esperados) {
+        const QStringList e = Eventos(ds);
+        int antes = -1;
+        for (const QString& n : esperados) {
+            EXPECT_EQ(e.count(n), 1) << ds.toStdString() << " " << n.toStdString() << ": " << e.join(",").toStdString();
+            EXPECT_GT(e.indexOf(n), antes) << ds.toStdString() << " " << n.toStdString();
+            antes = e.indexOf(n);
+        }
+    };
+    C().CarregarCompras(0);
+    C().quCompra.Append();
+    C().quCompra.FieldByName("CODIGO_FORNECEDOR").SetAsString("00001");
+    C().quCompra.Post();
+    C().quCompra.Delete();
+    umaVezEmOrdem("quCompra", {"ONNEWRECORD", "BEFOREPOST", "AFTERPOST", "BEFOREDELETE", "AFTERDELETE"});
+    C().CarregarCotacaoCompraSimples(0, 0);
+    C().quCotacaoSimples.Append();
+    C().quCotacaoSimples.FieldByName("COFORNECEDOR").SetAsString("00001");
+    C().quCotacaoSimples.Post();
+    C().quCotacaoSimples.Delete();
+    umaVezEmOrdem("quCotacaoSimples", {"ONNEWRECORD", "BEFOREPOST", "AFTERPOST", "BEFOREDELETE", "AFTERDELETE"});
+}
+
 } // namespace conferencia_itens_compra
