@@ -3,6 +3,7 @@
 #include "DocumentoRegras.h"
 #include "support/TextoNoTeste.h"
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,64 @@ TEST_F(ConfAnulacao, AuditoriaEAcertoMantidoNoNao)
                             .toString();
     EXPECT_TRUE(log.contains("Anulou Documento|Doc.124 Sér.01|ACEM1401")) << log.toStdString();
     EXPECT_TRUE(log.contains("Validou Documento que estava Cancelado|Doc.124 Sér.01|ACEM1401")) << log.toStdString();
+}
+
+// ================================================================ the document records in the catalogue
+class ConfRegistros : public BancoDocumentos {
+protected:
+    // "T n" text of n characters, "F" floating point, "D" date, "DT" date and time, "I" integer; "?" missing.
+    QString Tipo(const QString& tabela, const QString& coluna)
+    {
+        const QString t = Valor(QString("select f.RDB$FIELD_TYPE || '/' || coalesce(f.RDB$CHARACTER_LENGTH, 0) || '/' || "
+                                        "coalesce(f.RDB$FIELD_SCALE, 0) from RDB$RELATION_FIELDS rf join RDB$FIELDS f "
+                                        "on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE where rf.RDB$RELATION_NAME = '%1' "
+                                        "and rf.RDB$FIELD_NAME = '%2'").arg(tabela, coluna))
+                              .toString();
+        const QStringList p = t.split('/');
+        if (p.size() < 3)
+            return "?";
+        switch (p[0].toInt()) {
+        case 14: case 37: return "T " + p[1];
+        case 10: case 27: return "F";
+        case 12: return "D";
+        case 35: return "DT";
+        case 7: case 8: case 16: return p[2] == "0" ? "I" : "N" + p[2];
+        default: return "tipo " + p[0];
+        }
+    }
+};
+
+TEST_F(ConfRegistros, ColunasDoCabecalhoEDoItem)
+{
+    struct Caso { const char* tabela; const char* colunas; const char* tipo; };
+    const Caso casos[] = {
+        // the number and the operation are held as integers and meet the six-digit texts in one form; the series
+        // takes 3 characters, the item remark 100, and the movement date its time (named departures)
+        {"ACEM1401", "DOCUMENTO,OPERACAO_DOC", "I"}, {"ACEM1401", "SERIE_DOC", "T 3"}, {"ACEM1401", "COD_CLI", "T 5"}, {"ACEM1401", "LOCAL_DOC", "T 2"}, {"ACEM1401", "MECHAVE", "F"},
+        {"ACEM1401", "DATA,MEDOCARRECREFDTVCTO,MEDOCARRECREFDTPAGT", "DT"}, {"ACEM1401", "DATA_SAIDA,HORA_SAIDA,DATA_BALANCO", "T 10"},
+        {"ACEM1401", "MEDATASAIDA,UGMODIFICADO", "DT"},
+        {"ACEM1401", "ENTRADA_SAIDA,MEMODO,MECALCULOAUTOMATICO,MECOMISSAOPAGO,MEPRECOATUALIZADO,MENOTAAVULSA,"
+                     "MEDOCARRECREFCODDA", "T 1"},
+        {"ACEM1401", "OPERACAOP,MEMODELO,MEDOCARRECREFUF", "T 2"}, {"ACEM1401", "TAB_VENC", "T 5"},
+        {"ACEM1401", "PGCODIGO", "T 7"},
+        {"ACEM1401", "TOTAL_DOC,FRETE,DESCONTO_GERAL,DESPESAS,VALOR_SEGURO,QTDE_ANTERIOR_BALANCO,MEDOCARRECREFVLDA", "F"},
+        {"ACEM1401", "MENFEIDNOTA,MEDOCARRECREFNUMDA,MEDOCARRECREFCODAUT", "T 100"},
+        {"ACEM1401", "MENFESERIE", "T 3"}, {"ACEM1401", "MENFEDOCUMENTO", "T 60"},
+        {"ACEM1401", "MEINDPRES,ACCODIGO", "I"},
+        {"ACEM14IT", "DOCUMENTO,COD_OP", "I"}, {"ACEM14IT", "SERIE", "T 3"}, {"ACEM14IT", "MELOCAL", "T 2"},
+        {"ACEM14IT", "COD_CLI,MEITCFOP,VENDEDOR", "T 5"}, {"ACEM14IT", "SEQUENCIA,AOCODIGO,OCCODIGO", "I"},
+        {"ACEM14IT", "MECHAVE,QUNATIDADEPRODUTO,VALOR_UNITARIOPRODUTO,VALOR_TOTAL_UNIT,PCO_CUSTO", "F"},
+        {"ACEM14IT", "CODIGOPRODUTO", "T 11"}, {"ACEM14IT", "LECODIGO", "T 3"},
+        {"ACEM14IT", "OBSERVACAO_PRODUTO", "T 100"}, {"ACEM14IT", "MEITCHAVEREFERENTE", "T 44"},
+    };
+    QStringList falhas;
+    for (const Caso& c : casos)
+        for (const QString& coluna : QString(c.colunas).split(',')) {
+            const QString t = Tipo(c.tabela, coluna);
+            if (t != c.tipo)
+                falhas << QString("%1.%2: %3, not %4").arg(c.tabela, coluna, t, c.tipo);
+        }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 } // namespace conferencia_documento
