@@ -1,6 +1,7 @@
 // Annulment of stored documents held against its rules: the refusals, the confirmation, the audit rows and the
 // adjusting document kept when the user declines its deletion.
 #include "DocumentoRegras.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "support/TextoNoTeste.h"
 #include <QString>
 #include <QStringList>
@@ -130,6 +131,47 @@ TEST_F(ConfRegistros, ColunasDoCabecalhoEDoItem)
                 falhas << QString("%1.%2: %3, not %4").arg(c.tabela, coluna, t, c.tipo);
         }
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// ================================================================ automatic accounting of items
+class ConfContabil : public BancoDocumentos {
+protected:
+    void SetUp() override
+    {
+        BancoDocumentos::SetUp();
+        Operacao(5, "TIPO_OP = '5'");
+        Produto("P1", "PCCODIGO = 1101");
+        Executa("insert into AUGC01PA (PACODIGO, PAEMPRESAATIVA, PCCODIGOCREDITOCUSTO) values (1, 'S', 0)");
+        Empresa("CBLOTEDIARIO = '1'");
+        dm->quEmpProc.Open();
+        ServicosFinanceiro().InserirCtbLancamento = [this](const LancamentoContabil&) { return ++lancamentos; };
+    }
+    void TearDown() override
+    {
+        ServicosFinanceiro().InserirCtbLancamento = nullptr;
+        BancoDocumentos::TearDown();
+    }
+    int lancamentos = 0;
+};
+
+TEST_F(ConfContabil, CorrelacaoNumeradaEAvisosSemLancamento)
+{
+    // empty table: 1, then the highest plus one, each row with the arguments given
+    EXPECT_EQ(Fiscal().CtbInserirRegistroCorrelacionado("1", 5, 7), 1);
+    EXPECT_EQ(Fiscal().CtbInserirRegistroCorrelacionado("1", 6, 0), 2);
+    EXPECT_EQ(Valor("select PACODIGO || '/' || LCCODIGO || '/' || LCCONTRAPARTIDASEQ from ACBM19LCRE where "
+                    "LCRECODIGO = 1").toString(), "1/5/7");
+    // a production document without its order: the notice, no entry
+    Fiscal().CtbVerificarLancamentoAutomaticoItem("000001", "00001", "PR", "5", "01", "P1", 1, 150, 0);
+    EXPECT_TRUE(tela->MessageTexts().contains("Ordem de Produção não Encontrada"))
+        << tela->MessageTexts().join("|").toStdString();
+    // an invoice with no cost account in the processing company: the notice, no entry
+    Fiscal().CtbVerificarLancamentoAutomaticoItem("000001", "00001", "F", "5", "01", "P1", 1, 80, 0);
+    EXPECT_TRUE(tela->MessageTexts().contains(
+        "O código da conta de custo de mercadoria não foi informado! Nenhum lançamento será realizado."))
+        << tela->MessageTexts().join("|").toStdString();
+    EXPECT_EQ(lancamentos, 0);
+    EXPECT_EQ(Valor("select count(*) from ACBM19LCRE").toInt(), 2);
 }
 
 } // namespace conferencia_documento
