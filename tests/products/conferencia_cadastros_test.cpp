@@ -59,4 +59,48 @@ TEST_F(ConfCadastros, TextosDasColunasCodificadasDoProduto)
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The configurable register composes the description from type, maker and model and requires the
+// description, the initial location and the NCM.
+TEST_F(ConfCadastros, CadastroConfiguravelCompoeEExige)
+{
+    Empresa("PRAPLICACAO = 'C', PRCADASTRO = 'N', PRGRUPOPREFIXO = 'N', PRBARRASVAZIO = 'N', PVDESCONTOPRCL = 'N', "
+            "UGSPED = 'N', UGESPECIFICOEMPRESA = 0, PVCONTACOMISSAO = 'N', GPGERANS = 'N', ATREMANUFATURA = 'N'");
+    Executa("insert into ACEC17PN (PNCODIGO, PNDESCRICAO, PNCODIGOSINONIMO) values (5, ' PARAFUSO ', 0)");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00003', 'ACME ', 'F')");
+    Executa("insert into AUGC23EN (ENCODIGO, ENDESCRICAO) values (3, 'M8')");
+    struct Caso { const char* codigo; bool tipo; const char* local; const char* ncm; const char* recusa; };
+    const Caso casos[] = {
+        {"C1", false, "001", "7318", "Aviso: operação abortada.\rDecrição do Produto não foi definida!"},
+        {"C2", true, "", "7318", "Aviso: operação abortada.\rLocal Inicial não informado!"},
+        {"C3", true, "001", "", "Aviso: operação abortada.\rCódigo N.C.M. Obrigatório!"},
+        {"C4", true, "001", "7318", nullptr},
+    };
+    for (const Caso& c : casos) {
+        P().CarregarProduto("");
+        db::DataSet& q = P().quProdutos;
+        q.Insert();
+        q.FieldByName("CODIGO").SetAsString(c.codigo);
+        q.FieldByName("UNIDADE_MEDIDA").SetAsString("UN");
+        q.FieldByName("LOCALIZACAO").SetAsString(c.local);
+        q.FieldByName("CLASSIFICACAO_FISCAL").SetAsString(c.ncm);
+        if (c.tipo) {
+            q.FieldByName("PNCODIGO").SetAsInteger(5);
+            q.FieldByName("FOFABRICANTE").SetAsString("00003");
+            q.FieldByName("ENCODIGO").SetAsInteger(3);
+        }
+        if (c.recusa) {
+            EXPECT_ANY_THROW(q.Post()) << c.codigo;
+            EXPECT_TRUE(tela->MessageTexts().join("|").contains(QString::fromUtf8(c.recusa)))
+                << c.codigo << ": " << tela->MessageTexts().join("|").toStdString();
+            q.Cancel();
+            EXPECT_EQ(Conta("ACEC1101", QString("where CODIGO = '%1'").arg(c.codigo)), 0) << c.codigo;
+        } else {
+            q.Post();
+            // trimmed type, a blank, trimmed maker, a blank, trimmed model
+            EXPECT_EQ(Valor("select DESCRICAO || '|' || PRDESCRICAOCOMERCIAL from ACEC1101 where CODIGO = 'C4'")
+                          .toString(), "PARAFUSO ACME M8|PARAFUSO ACME M8");
+        }
+    }
+}
+
 } // namespace conferencia_cadastros
