@@ -2,7 +2,9 @@
 // adjusting document kept when the user declines its deletion.
 #include "DocumentoRegras.h"
 #include "fiscal/uServicosFinanceiro.h"
+#include "platform/db/Errors.h"
 #include "support/TextoNoTeste.h"
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -172,6 +174,66 @@ TEST_F(ConfContabil, CorrelacaoNumeradaEAvisosSemLancamento)
         << tela->MessageTexts().join("|").toStdString();
     EXPECT_EQ(lancamentos, 0);
     EXPECT_EQ(Valor("select count(*) from ACBM19LCRE").toInt(), 2);
+}
+
+// ================================================================ header save refusals
+class ConfCabecalho : public DocumentoRegras {
+protected:
+    void SetUp() override
+    {
+        DocumentoRegras::SetUp();
+        Empresa("NFTRANSFERENCIA = 'N', NFDADOSRODAPE = 'N', LFOPERACAOITEM = 'N'");
+    }
+    // A new header typed into quMov; true when the post went through.
+    bool Novo(const QString& numero, const QString& serie, int operacao, const QDate& data = QDate::currentDate())
+    {
+        Fiscal().CarregarDocumento("0", "00001", serie, QString::number(operacao), "01");
+        M().Insert();
+        M().FieldByName("DOCUMENTO").SetAsString(numero);
+        M().FieldByName("SERIE_DOC").SetAsString(serie);
+        M().FieldByName("COD_CLI").SetAsString("00001");
+        M().FieldByName("OPERACAO_DOC").SetAsString(QString::number(operacao));
+        M().FieldByName("DATA").SetAsDate(data);
+        if (operacao == 5)
+            M().FieldByName("ENTRADA_SAIDA").SetAsString("E");   // the entry window's; the save derives it later
+        try {
+            M().Post();
+            return true;
+        } catch (const db::EAbort&) {
+            M().Cancel();
+            return false;
+        }
+    }
+    int Documentos() { return Valor("select count(*) from ACEM1401").toInt(); }
+};
+
+TEST_F(ConfCabecalho, DuplicadoEDataFutura)
+{
+    Abre(123, 1, "02");
+    // same number, series, branch, operation and customer in a series other than 01
+    EXPECT_FALSE(Novo("123", "02", 1));
+    EXPECT_EQ(tela->LastMessage(), "Documento já existente. Gravação Abortada!");
+    // a new document dated tomorrow: "Não" stops silently
+    tela->AnswerQuestion("Não", "Data do movimento informada é maior que a data atual! Tem certeza de que deseja "
+                                "continuar?");
+    const int mensagens = tela->MessageTexts().size();
+    EXPECT_FALSE(Novo("124", "02", 1, QDate::currentDate().addDays(1)));
+    EXPECT_EQ(tela->MessageTexts().size(), mensagens);
+    EXPECT_EQ(Documentos(), 1);
+    // "Sim" to the future date saves it
+    tela->AnswerQuestion("Sim", "Data do movimento informada é maior que a data atual!");
+    EXPECT_TRUE(Novo("124", "02", 1, QDate::currentDate().addDays(1)));
+    EXPECT_EQ(Documentos(), 2);
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
+TEST_F(ConfCabecalho, EntradaRepetidaComTransferenciaI)
+{
+    Empresa("NFTRANSFERENCIA = 'I'");
+    Abre(200, 5, "02");
+    EXPECT_FALSE(Novo("200", "02", 5));
+    EXPECT_EQ(tela->LastMessage(), "Documento de Entrada já existente. Gravação Abortada!");
+    EXPECT_EQ(Documentos(), 1);
 }
 
 } // namespace conferencia_documento
