@@ -3,6 +3,7 @@
 // technical-assistance order fed by entries, and the small services the item rules lean on.
 #include "dmFiscal.h"
 #include "dmFiscalDocumentoInterno.h"
+#include "core/uChaves.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -266,10 +267,14 @@ void TdmFiscal::NFVerificaExclusaoNSItem(const QString& sDocumento, const QStrin
                                          const QString& sPedido)
 {
     TraceScope t("[TdmGlobal.NFVerificaExclusaoNSItem]");
+    // the item's number and operation are integers; the serial rows keep the six-digit text and a text code
     dm_.ExecutaNaQuery("NFVerificaExclusaoNSItem",
-                       "delete from AUGC50NS where MEDOCUMENTO = :DOCUMENTO and PRCODIGO = :PRODUTO and"
-                       " OFCODIGO = :OPERACAO and MESERIE = :SERIE and CLCODIGO = :CLIENTE and MELOCAL = :FILIAL",
-                       dm_.quExec, {sDocumento, sProduto, sOperacao, sSerie, sCliente, sFilial});
+                       "delete from AUGC50NS where MEDOCUMENTO = :DOCUMENTO and PRCODIGO = :PRODUTO and " +
+                           chaves::SQLOperacao("OFCODIGO") +
+                           " = :OPERACAO and MESERIE = :SERIE and CLCODIGO = :CLIENTE and MELOCAL = :FILIAL",
+                       dm_.quExec,
+                       {chaves::TextoDocumento(sDocumento), sProduto, chaves::ValorOperacao(sOperacao), sSerie, sCliente,
+                        sFilial});
     if (sPedido.trimmed().isEmpty())
         return;
     const QString tipo = TextoM(Ler("select TIPO_OP from AFVC0901 where COD_OP = :COD_OP", {Codigo(sOperacao)}), "TIPO_OP");

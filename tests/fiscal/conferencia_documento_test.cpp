@@ -236,4 +236,26 @@ TEST_F(ConfCabecalho, EntradaRepetidaComTransferenciaI)
     EXPECT_EQ(Documentos(), 1);
 }
 
+// ================================================================ serial numbers when an item is deleted
+// The item gives its integer number and operation; the serial rows hold the six-digit text and a text code.
+TEST_F(ConfCabecalho, ExclusaoDoItemLiberaOsNumerosDeSerie)
+{
+    Operacao(9, "TIPO_OP = '9'");
+    struct Caso { int operacao; const char* status; };
+    // kind 9: the order's numbers become "E"; another exit: "D"; an entry: unchanged ("V")
+    const Caso casos[] = {{9, "E"}, {1, "D"}, {5, "V"}};
+    for (const Caso& c : casos) {
+        Executa("delete from AUGC50NS");
+        Executa(QString("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, MEDOCUMENTO, MESERIE, OFCODIGO, CLCODIGO, "
+                        "MELOCAL, NSSTATUS) values (1, 'P1', 'NS1', '000123', '01', '%1', '00001', '01', 'V')")
+                    .arg(c.operacao == 9 ? QString("00009") : QString::number(c.operacao)));   // padded or not
+        Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, VECODIGO, NSSTATUS) values "
+                "(2, 'P1', 'NS2', 'PV1', 'V')");
+        Fiscal().NFVerificaExclusaoNSItem("123", "P1", QString::number(c.operacao), "01", "00001", "01", "PV1");
+        dm->IBTransaction1.CommitRetaining();   // the item's delete commits it
+        EXPECT_EQ(Valor("select count(*) from AUGC50NS where NSNUMERO = 'NS1'").toInt(), 0) << c.operacao;
+        EXPECT_EQ(Valor("select NSSTATUS from AUGC50NS where NSNUMERO = 'NS2'").toString(), c.status) << c.operacao;
+    }
+}
+
 } // namespace conferencia_documento
