@@ -258,4 +258,17 @@ TEST_F(ConfCabecalho, ExclusaoDoItemLiberaOsNumerosDeSerie)
     }
 }
 
+TEST_F(ConfCabecalho, ItemExcluidoNoCadastroConfiguravelLevaSeuNumeroDeSerie)
+{
+    Empresa("NFE = 'N', UGNSPORUNIDADE = 'N', PRAPLICACAO = 'C'");
+    Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, MEDOCUMENTO, MESERIE, OFCODIGO, CLCODIGO, MELOCAL) "
+            "values (1, 'P1', 'NS1', '000123', '01', '00001', '00001', '01')");
+    Abre(123);
+    NovoItem("P1", 1, 10);
+    I().Delete();
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select count(*) from AUGC50NS").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where DOCUMENTO = 123").toInt(), 0);
+}
+
 } // namespace conferencia_documento
