@@ -103,4 +103,20 @@ TEST_F(ConfCadastros, CadastroConfiguravelCompoeEExige)
     }
 }
 
+// A product type is numbered after the highest and needs a description.
+TEST_F(ConfCadastros, TipoDeProdutoNumeradoEComDescricao)
+{
+    Executa("insert into ACEC17PN (PNCODIGO, PNDESCRICAO, PNCODIGOSINONIMO) values (7, 'PARAFUSO', 0)");
+    db::Query& q = P().quProdTipo;
+    q.Open();
+    q.Insert();
+    q.FieldByName("PNDESCRICAO").SetAsString("");
+    EXPECT_ANY_THROW(q.Post());
+    EXPECT_TRUE(tela->MessageTexts().contains("Descrição Inválida")) << tela->MessageTexts().join("|").toStdString();
+    q.FieldByName("PNDESCRICAO").SetAsString("PORCA");
+    q.Post();
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select PNCODIGO from ACEC17PN where PNDESCRICAO = 'PORCA'").toInt(), 8);   // 7 + 1
+}
+
 } // namespace conferencia_cadastros
