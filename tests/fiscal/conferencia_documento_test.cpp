@@ -271,4 +271,21 @@ TEST_F(ConfCabecalho, ItemExcluidoNoCadastroConfiguravelLevaSeuNumeroDeSerie)
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where DOCUMENTO = 123").toInt(), 0);
 }
 
+// ================================================================ loading by number
+// Only exit documents outside the count series are found by their number.
+TEST_F(ConfCabecalho, CarregaPeloNumeroSoSaidasForaDeBalanco)
+{
+    Abre(300, 5, "01");   // an entry
+    Abre(300, 1, "AC");   // a count line
+    Abre(300, 1, "02");   // the exit
+    Abre(301, 5, "01");
+    M().Cancel();
+    Fiscal().CarregarDocumentoPeloNumero("300");
+    ASSERT_EQ(M().RecordCount(), 1);
+    EXPECT_EQ(M().FieldByName("SERIE_DOC").AsString(), "02");
+    EXPECT_EQ(M().FieldByName("ENTRADA_SAIDA").AsString(), "S");
+    Fiscal().CarregarDocumentoPeloNumero("301");
+    EXPECT_TRUE(M().IsEmpty()) << "an entry only";
+}
+
 } // namespace conferencia_documento
