@@ -3,6 +3,7 @@
 #include "DocumentoRegras.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/Errors.h"
+#include "platform/siblings/Siblings.h"
 #include "support/TextoNoTeste.h"
 #include <QDate>
 #include <QString>
@@ -75,6 +76,25 @@ TEST_F(ConfAnulacao, AuditoriaEAcertoMantidoNoNao)
                             .toString();
     EXPECT_TRUE(log.contains("Anulou Documento|Doc.124 Sér.01|ACEM1401")) << log.toStdString();
     EXPECT_TRUE(log.contains("Validou Documento que estava Cancelado|Doc.124 Sér.01|ACEM1401")) << log.toStdString();
+}
+
+// The electronic-invoice package refusing a cancellation ("B") keeps the document valid; accepting it cancels.
+TEST_F(ConfAnulacao, PacoteRecusaOCancelamentoDaNFe)
+{
+    Empresa("NFE = 'S'");
+    Abre(125, 1, "E1");
+    siblings::Recorder pacotes;
+    pacotes.AnswerWith("Mor3Nfe70", "NFEExecutarProcedimento", QVariant(), {{4, "B"}});
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja cancelar Documento \"125\" ?");
+    Anula(125, "E1");
+    EXPECT_EQ(Estado(125), "");
+    const auto chamadas = pacotes.CallsOf("Mor3Nfe70", "NFEExecutarProcedimento");
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas.first().args.value(0).toString(), "C");
+    pacotes.AnswerWith("Mor3Nfe70", "NFEExecutarProcedimento", QVariant(), {{4, "A"}});
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja cancelar Documento \"125\" ?");
+    Anula(125, "E1");
+    EXPECT_EQ(Estado(125), "CA");
 }
 
 // ================================================================ the document records in the catalogue
