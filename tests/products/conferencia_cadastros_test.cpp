@@ -119,4 +119,23 @@ TEST_F(ConfCadastros, TipoDeProdutoNumeradoEComDescricao)
     EXPECT_EQ(Valor("select PNCODIGO from ACEC17PN where PNDESCRICAO = 'PORCA'").toInt(), 8);   // 7 + 1
 }
 
+// A delete abandoned at the suppliers question leaves every reference an earlier answer let go.
+TEST_F(ConfCadastros, ExclusaoAbandonadaNaoLevaReferencias)
+{
+    Empresa("PRGRADE = 'N', UGSPED = 'N'");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMGENERICO) values ('KIT', 1, 'P1', 'N')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00001', 'FORNECEDOR', 'F')");
+    Executa("insert into AUGM2101 (FORNECEDOR, PRODUTO) values ('00001', 'P1')");
+    tela->AnswerQuestion("Continuar", "Produto consta em 1 composições de produtos no sistema de produção")
+        .AnswerQuestion("Cancelar", "Produto possui relação com 1 fornecedores");
+    P().CarregarProduto("P1");
+    EXPECT_ANY_THROW(P().quProdutos.Delete());
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Conta("ACEC1101"), 1);
+    EXPECT_EQ(Conta("AGPC03CM"), 1) << "the composition the first answer let go stays";
+    EXPECT_EQ(Conta("AUGM2101"), 1);
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
 } // namespace conferencia_cadastros
