@@ -308,4 +308,27 @@ TEST_F(ConfCabecalho, CarregaPeloNumeroSoSaidasForaDeBalanco)
     EXPECT_TRUE(M().IsEmpty()) << "an entry only";
 }
 
+// ================================================================ item save: the stock location's branch
+TEST_F(ConfCabecalho, LocalDeOutraFilialPergunta)
+{
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('002', 'DEPOSITO 2', '02')");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL, LEVALIDARFILIAL) values ('003', 'DEPOSITO 3', '02', 'N')");
+    Abre(123);   // branch 01
+    const QString pergunta = "Local de estoque informado não pertence a filial informada. Deseja continuar?";
+    // "Não": the item is not saved
+    tela->AnswerQuestion("Não", pergunta);
+    EXPECT_THROW(NovoItem("P1", 1, 10, {{"LECODIGO", QString("002")}}), db::EAbort);
+    I().Cancel();
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where DOCUMENTO = 123").toInt(), 0);
+    // "Sim": saved with that location
+    tela->AnswerQuestion("Sim", pergunta);
+    NovoItem("P1", 1, 10, {{"LECODIGO", QString("002")}});
+    // a location that does not check its branch asks nothing
+    NovoItem("P2", 1, 10, {{"LECODIGO", QString("003")}});
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where DOCUMENTO = 123 and (CODIGOPRODUTO = 'P1' and LECODIGO = '002' "
+                    "or CODIGOPRODUTO = 'P2' and LECODIGO = '003')").toInt(), 2);
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
 } // namespace conferencia_documento
