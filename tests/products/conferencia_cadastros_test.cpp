@@ -138,4 +138,30 @@ TEST_F(ConfCadastros, ExclusaoAbandonadaNaoLevaReferencias)
     EXPECT_EQ(tela->Pending(), 0);
 }
 
+// Schemes "G" (3 group, 3 collection, 5 sequence) and "E" (the same with 4 sequence and the fiscal origin).
+TEST_F(ConfCadastros, EsquemasGrupoMarcaSequencia)
+{
+    struct Caso { const char* esquema; QStringList gravados; const char* colecao; const char* origem; QString esperado; };
+    const Caso casos[] = {
+        {"G", {}, "ABC", "", "012ABC00001"},                          // no code yet: 1
+        {"G", {"012ABC00007", "013ABC00090"}, "ABCDEF", "", "012ABC00008"},   // 7 + 1 under 012ABC only
+        // one sequence for every origin: characters 7-10 of 012ABC00051 and 012ABC00090 are 5 and 9: 10
+        {"E", {"012ABC00051", "012ABC00090"}, "ABC", "1", "012ABC00101"},
+    };
+    for (const Caso& c : casos) {
+        Executa("delete from ACEC1101");
+        for (const QString& g : c.gravados)
+            Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO) values ('%1', 'X')").arg(g));
+        Empresa(QString("PRGRUPOPREFIXO = '%1'").arg(c.esquema));
+        EXPECT_EQ(P().FormataCodigoProdutoGrupo("012", c.colecao, "", "", "", c.origem), c.esperado) << c.esquema;
+    }
+    // the missing parts
+    Empresa("PRGRUPOPREFIXO = 'G'");
+    EXPECT_ANY_THROW(P().FormataCodigoProdutoGrupo("012", "", "", "", "", ""));
+    EXPECT_EQ(tela->LastMessage(), "Coleção/Marca inválido");
+    Empresa("PRGRUPOPREFIXO = 'E'");
+    EXPECT_ANY_THROW(P().FormataCodigoProdutoGrupo("012", "ABC", "", "", "", ""));
+    EXPECT_EQ(tela->LastMessage(), "Origem Fiscal inválida");
+}
+
 } // namespace conferencia_cadastros
