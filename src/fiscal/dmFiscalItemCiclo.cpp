@@ -3,6 +3,7 @@
 // technical-assistance order fed by entries, and the small services the item rules lean on.
 #include "dmFiscal.h"
 #include "dmFiscalDocumentoInterno.h"
+#include "core/uChaves.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -194,10 +195,11 @@ void TdmFiscal::quMovItemBeforeDelete(db::DataSet& ds)
     if (P("PRAPLICACAO") == "C")
         dm_.ExecutaNaQuery("quMovItemBeforeDelete",
                            "delete from AUGC50NS where PRCODIGO = :PRODUTO and MEDOCUMENTO = :DOCUMENTO and"
-                           " MESERIE = :SERIE and MELOCAL = :MELOCAL and CLCODIGO = :CLCODIGO and OFCODIGO = :OFCODIGO",
+                           " MESERIE = :SERIE and MELOCAL = :MELOCAL and CLCODIGO = :CLCODIGO and " +
+                               chaves::SQLOperacao("OFCODIGO") + " = :OFCODIGO",
                            dm_.quExec,
-                           {produto, Texto(ds, "DOCUMENTO"), Texto(ds, "SERIE"), Texto(ds, "MELOCAL"), Texto(ds, "COD_CLI"),
-                            Texto(ds, "COD_OP")});
+                           {produto, chaves::TextoDocumento(Texto(ds, "DOCUMENTO")), Texto(ds, "SERIE"), Texto(ds, "MELOCAL"),
+                            Texto(ds, "COD_CLI"), chaves::ValorOperacao(Texto(ds, "COD_OP"))});
     dm_.ExecutaNaQuery("quMovItemBeforeDelete",
                        "delete from AATC01AOAD where MECHAVE = :MECHAVE and MEITSEQUENCIA = :SEQUENCIA", dm_.quExec,
                        {Numero(quMov, "MECHAVE"), iSequenciaExcluida_}, true);
@@ -266,10 +268,14 @@ void TdmFiscal::NFVerificaExclusaoNSItem(const QString& sDocumento, const QStrin
                                          const QString& sPedido)
 {
     TraceScope t("[TdmGlobal.NFVerificaExclusaoNSItem]");
+    // the item's number and operation are integers; the serial rows keep the six-digit text and a text code
     dm_.ExecutaNaQuery("NFVerificaExclusaoNSItem",
-                       "delete from AUGC50NS where MEDOCUMENTO = :DOCUMENTO and PRCODIGO = :PRODUTO and"
-                       " OFCODIGO = :OPERACAO and MESERIE = :SERIE and CLCODIGO = :CLIENTE and MELOCAL = :FILIAL",
-                       dm_.quExec, {sDocumento, sProduto, sOperacao, sSerie, sCliente, sFilial});
+                       "delete from AUGC50NS where MEDOCUMENTO = :DOCUMENTO and PRCODIGO = :PRODUTO and " +
+                           chaves::SQLOperacao("OFCODIGO") +
+                           " = :OPERACAO and MESERIE = :SERIE and CLCODIGO = :CLIENTE and MELOCAL = :FILIAL",
+                       dm_.quExec,
+                       {chaves::TextoDocumento(sDocumento), sProduto, chaves::ValorOperacao(sOperacao), sSerie, sCliente,
+                        sFilial});
     if (sPedido.trimmed().isEmpty())
         return;
     const QString tipo = TextoM(Ler("select TIPO_OP from AFVC0901 where COD_OP = :COD_OP", {Codigo(sOperacao)}), "TIPO_OP");
@@ -329,11 +335,11 @@ void TdmFiscal::MovItemNSMovimento()
             } else if (sAuxiliarGeral == QStringLiteral("Ú")) {
                 dm_.ExecutaNaQuery("MovItemNSMovimento",
                                    "delete from AUGC50NS where PRCODIGO = :PRODUTO and MEDOCUMENTO = :DOCUMENTO and"
-                                   " MESERIE = :SERIE and MELOCAL = :MELOCAL and CLCODIGO = :CLCODIGO and"
-                                   " OFCODIGO = :OFCODIGO",
+                                   " MESERIE = :SERIE and MELOCAL = :MELOCAL and CLCODIGO = :CLCODIGO and " +
+                                       chaves::SQLOperacao("OFCODIGO") + " = :OFCODIGO",
                                    dm_.quExec,
-                                   {produto, Texto(it, "DOCUMENTO"), Texto(it, "SERIE"), Texto(it, "MELOCAL"), Texto(it, "COD_CLI"),
-                                    Texto(it, "COD_OP")});
+                                   {produto, chaves::TextoDocumento(Texto(it, "DOCUMENTO")), Texto(it, "SERIE"),
+                                    Texto(it, "MELOCAL"), Texto(it, "COD_CLI"), chaves::ValorOperacao(Texto(it, "COD_OP"))});
                 const QString origem = TextoM(Ler("select CODIGO from ACEC1401 where LEORIGEM = 'S'"), "CODIGO");
                 if (origem != localProduto.trimmed())
                     MostraAviso(QStringLiteral("Aviso: operação abortada.\rO local de Origem do Produto difere do Local atual!"),
@@ -358,10 +364,10 @@ void TdmFiscal::MovItemNSMovimento()
                     dm_.ExecutaNaQuery("MovItemNSMovimento",
                                        "update AUGC50NS set NSSTATUS = 'I' where PRCODIGO = :PRODUTO and"
                                        " MEDOCUMENTO = :DOCUMENTO and MESERIE = :SERIE and MELOCAL = :MELOCAL and"
-                                       " CLCODIGO = :CLCODIGO and OFCODIGO = :OFCODIGO",
+                                       " CLCODIGO = :CLCODIGO and " + chaves::SQLOperacao("OFCODIGO") + " = :OFCODIGO",
                                        dm_.quExec,
-                                       {produto, Texto(it, "DOCUMENTO"), Texto(it, "SERIE"), Texto(it, "MELOCAL"),
-                                        Texto(it, "COD_CLI"), Texto(it, "COD_OP")},
+                                       {produto, chaves::TextoDocumento(Texto(it, "DOCUMENTO")), Texto(it, "SERIE"),
+                                        Texto(it, "MELOCAL"), Texto(it, "COD_CLI"), chaves::ValorOperacao(Texto(it, "COD_OP"))},
                                        true);
                 }
             }

@@ -364,3 +364,71 @@ TEST_F(ConfImpostos, PercentuaisDasContribuicoesDoProduto)
 }
 
 } // namespace conferencia_impostos
+
+// ================================================================ document contributions by the operation
+namespace conferencia_contribuicoes {
+
+constexpr double kCentavo = 1e-6;
+
+struct CasoContribuicao {
+    const char* nome;
+    std::function<void(impostos::OperacaoDocumento&)> operacao;
+    QString CPOPCAO;
+    double isentoIR;
+    impostos::BasesContribuicao bases;   // service, FUNRURAL, general, ISSQN deduction
+    impostos::Contribuicoes esperado;    // from a total of 1000, ISSQN 3 and PIS 4 passed in
+};
+
+TEST(ConfContribuicoes, PelaOperacaoDoDocumento)
+{
+    using impostos::OperacaoDocumento;
+    const CasoContribuicao casos[] = {
+        // ISSQN "T" 5 % of 200 services: 10, off the total
+        {"issqn_t", [](OperacaoDocumento& o) { o.OFCALCISSQN = "T"; o.OFISSQN = 5; }, "", 0, {200, 0, 1000, 0},
+         {990, 10, 0, 0, 4, 0, 0, 0}},
+        // ISSQN "C" 5 % of (200 - 50): 7.50, the total kept
+        {"issqn_c_deducao", [](OperacaoDocumento& o) { o.OFCALCISSQN = "C"; o.OFISSQN = 5; }, "", 0, {200, 0, 1000, 50},
+         {1000, 7.5, 0, 0, 4, 0, 0, 0}},
+        // another ISSQN mode keeps the value passed in
+        {"issqn_outro", [](OperacaoDocumento& o) { o.OFCALCISSQN = "N"; o.OFISSQN = 5; }, "", 0, {200, 0, 1000, 0},
+         {1000, 3, 0, 0, 4, 0, 0, 0}},
+        // COFINS "R" 3 % of the general base: 30, the total kept; CSLL "S" 1 % of 200 services: 2, off the total
+        {"cofins_r_csll_servico", [](OperacaoDocumento& o) {
+             o.OFCALCCOFINS = "R"; o.OFCOFINS = 3; o.OFSRVCOFINS = "N";
+             o.OFCALCCSLL = "S"; o.OFCSLL = 1; o.OFSRVCSLL = "S";
+         }, "", 0, {200, 0, 1000, 0}, {998, 3, 30, 2, 4, 0, 0, 0}},
+        // IRRF 1.5 % on the general base: the exemption limit needs OFSRVIRRF "S"; 15 off the total
+        {"irrf_limite_so_de_servico", [](OperacaoDocumento& o) {
+             o.OFCALCIRRF = "S"; o.OFIRRF = 1.5; o.OFSRVIRRF = "N";
+         }, "", 10, {5, 0, 1000, 0}, {985, 3, 0, 0, 4, 0, 15, 0}},
+        // a treatment code other than D/S/R: PIS keeps what was passed in
+        {"pis_sem_tratamento", [](OperacaoDocumento& o) { o.OFCALCPIS = "A"; o.OFPIS = 1.65; }, "", 0,
+         {0, 0, 1000, 0}, {1000, 3, 0, 0, 4, 0, 0, 0}},
+        // FUNRURAL 1.5 % of 1000 = 15 with CPOPCAO "U": the total kept
+        {"funrural_u", [](OperacaoDocumento& o) { o.FUNRURAL = 1.5; }, "U", 0, {0, 1000, 1000, 0},
+         {1000, 3, 0, 0, 4, 0, 0, 15}},
+        // FUNRURAL 2 % replaces the total after the ISSQN "T" (990): 1000 - 20 = 980
+        {"funrural_substitui_depois_do_issqn", [](OperacaoDocumento& o) {
+             o.FUNRURAL = 2; o.OFCALCISSQN = "T"; o.OFISSQN = 5;
+         }, "", 0, {200, 1000, 1000, 0}, {980, 10, 0, 0, 4, 0, 0, 20}},
+    };
+    for (const CasoContribuicao& c : casos) {
+        impostos::OperacaoDocumento op;
+        c.operacao(op);
+        impostos::Contribuicoes v;
+        v.rTotal = 1000;
+        v.rISSQN = 3;
+        v.rPIS = 4;
+        impostos::CalculaContribuicao(op, c.CPOPCAO, c.isentoIR, c.bases, v, "[teste]");
+        const auto& e = c.esperado;
+        EXPECT_NEAR(v.rTotal, e.rTotal, kCentavo) << c.nome;
+        EXPECT_NEAR(v.rISSQN, e.rISSQN, kCentavo) << c.nome;
+        EXPECT_NEAR(v.rCOFINS, e.rCOFINS, kCentavo) << c.nome;
+        EXPECT_NEAR(v.rCSLL, e.rCSLL, kCentavo) << c.nome;
+        EXPECT_NEAR(v.rPIS, e.rPIS, kCentavo) << c.nome;
+        EXPECT_NEAR(v.rIRRF, e.rIRRF, kCentavo) << c.nome;
+        EXPECT_NEAR(v.rFunrural, e.rFunrural, kCentavo) << c.nome;
+    }
+}
+
+} // namespace conferencia_contribuicoes

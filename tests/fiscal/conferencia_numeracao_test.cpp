@@ -63,3 +63,40 @@ TEST_F(ConfNumeracao, NumeroDeImpressaoSoComDadosNoRodape)
 }
 
 } // namespace conferencia_numeracao
+
+// ================================================================ renumbering
+namespace conferencia_renumeracao {
+
+class ConfRenumeracao : public BancoDocumentos {
+protected:
+    void SetUp() override
+    {
+        BancoDocumentos::SetUp();
+        Empresa("UGALTERANUMERONF = 'N', NFE = 'N', UGUTILIZAINTEGRA = 'N'");
+        Operacao(1, "TIPO_OP = '1'");
+        Cliente("00001");
+        Produto("P1", "ESTOQUE = 0");
+        Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values "
+                "('000007', '01', '01', '00001', 1, '2026-03-01')");
+        Executa("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+                "QUNATIDADEPRODUTO, BAIXA) values ('000007', '00001', 1, '01', 1, '01', 'P1', '2026-03-02', 4, 'S')");
+        Executa("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, CRSERIE, CODIGO_FILIAL, SEQUENCIA) values "
+                "('000007', '00001', '01', '01', 1)");
+    }
+    int Conta(const QString& sql) { return Valor(sql).toInt(); }
+};
+
+TEST_F(ConfRenumeracao, NaoAosRecebiveisDeixaONumeroAntigo)
+{
+    tela->AnswerQuestion("Não", "Existem documentos no contas a receber referentes a essa nota fiscal, deseja alterar "
+                                "numeração desses?");
+    Fiscal().AlteraNumeracaoNotaFiscal("12", "000007", "1", "00001", "01", "01", "01");
+    // document and items carry 000012; the receivable keeps 000007
+    EXPECT_EQ(Conta("select count(*) from ACEM1401 where DOCUMENTO = '000012'"), 1);
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT where DOCUMENTO = '000012'"), 1);
+    EXPECT_EQ(Conta("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = '000007'"), 1);
+    EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO = 'Alterou Num. da Nota Fiscal 000007 Para 12'"), 1);
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
+} // namespace conferencia_renumeracao
