@@ -76,6 +76,33 @@ TEST_F(ServicosNota, DescontoEmCincoCaracteresEISSZeradoNoCupom)
     }
 }
 
+// The last item a service: the closing lines with values (the general discount's amount); with NF-e the Funrural
+// line goes to the complementary information, on the flagged items' total or, with none flagged, on the products'.
+TEST_F(ServicosNota, FechamentoComValoresEBaseDoFunrural)
+{
+    Executa("update ACEM1401 set DESCONTO_GERAL = 15, MEFUNRURAL = 6");
+    Executa("update AFVC0901 set FUNRURAL = 2 where COD_OP = 1");
+    Empresa("NFE = 'S'");
+    Servico(1, "S1", 100, 0);
+    Servico(2, "S2", 200, 0);
+    struct Caso {
+        const char* sinalizados;   // items with MEITFUNRURAL > 0
+        const char* base;
+    } casos[] = {{"0", "300,00"},      // none: TOTAL_PRODUTOS
+                 {"1", "100,00"}};     // only S1: its 100,00
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sinalizados);
+        Executa(QString("update ACEM14IT set MEITFUNRURAL = iif(SEQUENCIA <= %1, 1, 0)").arg(c.sinalizados));
+        Prepara(LayoutCompleto());
+        const QString desc = f->Memo("qrmeSrvDesc").join("|");
+        EXPECT_TRUE(desc.contains("Desconto R$ 15,00")) << desc.toStdString();
+        const QString info = f->Memo("qrdbInfoComplementares").join("|");
+        EXPECT_TRUE(info.contains(QString::fromUtf8("Funrural: R$ 6,00  Alíq.: 2,00%  Base: R$ ") + c.base))
+            << info.toStdString();
+        f.reset();
+    }
+}
+
 // The document's CFOP as the footer prints it: five digits "12.345", other lengths the first character, a
 // point and the next three; a text that is no number unchanged.
 TEST(CFOPDoRodape, PontoConformeOTamanho)
