@@ -1,6 +1,11 @@
-// The exit search's print leaves out the items of a closed collection, from its lines and from its totals.
+// The exit search's print leaves out the items of a closed collection, from its lines and from its totals; the
+// entry search imports into the current return only items picked one by one.
 #include "BancoDocumentos.h"
+#include "invoicing/uPesqDocEnt.h"
 #include "invoicing/uPesqDocSai.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/DBGrid.h"
+#include <QApplication>
 #include "invoicing/uPesqDocSaiImp.h"
 #include <QDateEdit>
 
@@ -62,6 +67,28 @@ TEST_F(ImpressaoSaida, TotaisGeraisSemOItemDeColecaoFechada)
     EXPECT_TRUE(t.contains("CANETA") && t.contains("REGUA"));
     // summary quantity 2 + 3 + 4 = 9 (the closed collection's 1 left out)
     EXPECT_TRUE(t.contains("9,00"));
+}
+
+// With the document list focused, "Importar Para Devolução" says so and appends nothing to the current document.
+TEST_F(BancoDocumentos, ImportarParaDevolucaoComAListaDeDocumentosEmFoco)
+{
+    Executa(documentos::Item(120, "00007", 5, 1, "P1", 2, 10));
+    TfmPesquisaDocumentosEntrada janela;
+    janela.show();
+    janela.activateWindow();
+    janela.bbOkClick();
+    janela.GradeDocumentos().setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(janela.GradeDocumentos().hasFocus());
+    const int itens = Valor("select count(*) from ACEM14IT").toInt();
+    try {
+        janela.ImportarItemDevolucaoCorrente();
+    } catch (const db::EAbort&) {
+    }
+    EXPECT_TRUE(Mostrados().contains(
+        QString::fromUtf8("Para importar para devolução corrente é necessário selecionar itens individualmente!")))
+        << Mostrados().join(" / ").toStdString();
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT").toInt(), itens);
 }
 
 } // namespace impressao_pesquisa_cego
