@@ -2,6 +2,7 @@
 // entry search imports into the current return only items picked one by one.
 #include "BancoDocumentos.h"
 #include "invoicing/uPesqDocEnt.h"
+#include "invoicing/uPesqDocEntImp.h"
 #include "invoicing/uPesqDocSai.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/DBGrid.h"
@@ -67,6 +68,33 @@ TEST_F(ImpressaoSaida, TotaisGeraisSemOItemDeColecaoFechada)
     EXPECT_TRUE(t.contains("CANETA") && t.contains("REGUA"));
     // summary quantity 2 + 3 + 4 = 9 (the closed collection's 1 left out)
     EXPECT_TRUE(t.contains("9,00"));
+}
+
+// With PRSALVARDESCCOM "S" the item line shows the product's commercial description, in both prints.
+TEST_F(ImpressaoSaida, DescricaoComercialComAOpcao)
+{
+    Executa("update ACEC1101 set PRDESCRICAOCOMERCIAL = 'CANETA ESFEROGRAFICA AZUL' where CODIGO = 'P1'");
+    Executa(documentos::Cabecalho(700, "00009", 5, "DATA = '2020-01-15', TOTAL_DOC = 20"));
+    Executa(documentos::Item(700, "00009", 5, 1, "P1", 2, 10, "DATA = '2020-01-15'"));
+    for (const char* opcao : {"N", "S"}) {
+        SCOPED_TRACE(opcao);
+        Empresa(QString("PRSALVARDESCCOM = '%1'").arg(opcao));
+        const bool comercial = QString(opcao) == "S";
+        TfmPesquisaDocumentosSaida saida;
+        saida.show();
+        Periodo(saida);
+        auto rs = MontaImpressaoDocumentosSaida(saida, false);
+        const QString ts = Texto(*rs);
+        EXPECT_EQ(ts.contains("CANETA ESFEROGRAFICA AZUL"), comercial) << ts.toStdString();
+        TfmPesquisaDocumentosEntrada entrada;
+        entrada.show();
+        Periodo(entrada);
+        entrada.bbOkClick();
+        auto re = MontaImpressaoDocumentosEntrada(entrada, true);
+        const QString te = Texto(*re);
+        EXPECT_EQ(te.contains("CANETA ESFEROGRAFICA AZUL"), comercial) << te.toStdString();
+        EXPECT_TRUE(te.contains("000700")) << te.toStdString();
+    }
 }
 
 // With the document list focused, "Importar Para Devolução" says so and appends nothing to the current document.
