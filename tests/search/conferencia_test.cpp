@@ -21,10 +21,12 @@
 #include "search/uFormDinamica.h"
 #include "search/uPesquisaVendas.h"
 #include "search/uPesquisa.h"
+#include "search/uPesquisaContatos.h"
 #include "search/uPesquisaLembretes.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Guard.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1864,6 +1866,56 @@ TEST_F(Conferencia, F7DaJanelaDeNumerosDeSerieContratoOuOrdemDeServico)
         const int n = f.dbgdPesquisa->ColumnCount();
         ASSERT_GT(n, 0);
         EXPECT_EQ(f.dbgdPesquisa->Columns(n - 1).Title, QString::fromUtf8(c.coluna));
+    }
+}
+
+// ---------------------------------------------------------------- the holiday calendar's weekend generation
+TEST_F(Conferencia, FeriadosDeFimDeSemanaAteAntesDoFim)
+{
+    // From Monday 04/03/2024 to Monday 18/03/2024, the end day left out: the days 4 to 17 hold the Sundays 10
+    // and 17 and the Saturdays 9 and 16. "Domingo" adds two rows, "Ambos" four (day 1 Sunday, 7 Saturday);
+    // a cancelled date adds none.
+    struct Caso {
+        const char* resposta;
+        bool cancela;
+        QStringList esperado;   // AGDATA|AGDIASEMANA, in date order
+    };
+    const Caso casos[] = {
+        {"Domingo", false, {"10/03/2024|1", "17/03/2024|1"}},
+        {"Ambos", false, {"09/03/2024|7", "10/03/2024|1", "16/03/2024|7", "17/03/2024|1"}},
+        {"Sábado", true, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        Executa("delete from AUGC3301");
+        ui::ScriptedInteraction tela;
+        tela.OnFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
+        // the dates first, then the day asked (a cancelled date asks nothing more)
+        tela.AnswerDate(QDate(2024, 3, 4));
+        if (c.cancela)
+            tela.Cancel(ui::PromptKind::Date);
+        else
+            tela.AnswerDate(QDate(2024, 3, 18))
+                .AnswerQuestion(QString::fromUtf8(c.resposta), QString::fromUtf8("Desejar gerar automaticamente qual dia?"));
+        QString titulo;
+        Roteiro r;
+        r.Depois([&](QWidget* d) {
+            titulo = d->windowTitle();
+            auto* f = dynamic_cast<TfmPesquisa*>(d);
+            ASSERT_NE(f, nullptr);
+            // as the key handler runs it: a cancelled date ends the action quietly
+            ui::Guard([&] { f->ExecutaTecla(Qt::Key_F8, Qt::NoModifier); });
+            d->close();
+        });
+        SelecionaAgendaFeriado();
+        EXPECT_EQ(titulo, "Agenda de Feriados");
+        EXPECT_EQ(tela.Pending(), 0);
+        const QStringList linhas = Linhas("select AGDATA, AGDIASEMANA from AUGC3301 where AGID = 'F' order by AGDATA");
+        EXPECT_EQ(linhas, c.esperado);
+        // each named after its day of the week (the day's display text)
+        for (const QString& nome : Linhas("select COMPROMISSO, AGDIASEMANA from AUGC3301"))
+            EXPECT_TRUE(nome.contains(nome.endsWith("|1") ? "Domingo" : QString::fromUtf8("Sábado")))
+                << nome.toStdString();
     }
 }
 
