@@ -22,6 +22,7 @@
 #include "search/uPesquisaVendas.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaContatos.h"
+#include "search/uPesquisaAssistencia.h"
 #include "search/uPesquisaLembretes.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
@@ -1917,6 +1918,45 @@ TEST_F(Conferencia, FeriadosDeFimDeSemanaAteAntesDoFim)
             EXPECT_TRUE(nome.contains(nome.endsWith("|1") ? "Domingo" : QString::fromUtf8("Sábado")))
                 << nome.toStdString();
     }
+}
+
+// ---------------------------------------------------------------- the franchise per group of a contract
+TEST_F(Conferencia, FranquiaPorGrupoDoContratoOrdenadaEGravadaAoFechar)
+{
+    // Contract 5 has the groups PRETO (1000) and COLOR (500), contract 6 one of its own: the window lists
+    // contract 5's by the group's description (COLOR, PRETO); a franchise typed and left unposted is posted
+    // when the window goes (750), the query is left closed, and closing by the box is not OK.
+    Executa("insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (1, 'COLOR', 'G')");
+    Executa("insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (2, 'PRETO', 'G')");
+    Executa("insert into AATC05FG (FGCODIGO, ACCODIGO, COCODIGO, FGFRANQUIA, FGVALORDOEXC) values (1, 5, 2, 1000, 0.1)");
+    Executa("insert into AATC05FG (FGCODIGO, ACCODIGO, COCODIGO, FGFRANQUIA, FGVALORDOEXC) values (2, 5, 1, 500, 0.2)");
+    Executa("insert into AATC05FG (FGCODIGO, ACCODIGO, COCODIGO, FGFRANQUIA, FGVALORDOEXC) values (3, 6, 1, 9, 0)");
+    // the caller's query brings its own update statement
+    db::Query franquias(&dm->Database1, &dm->IBTransaction1, "quFranquia");
+    db::UpdateSQL gravacao;
+    gravacao.ModifySQL << "update AATC05FG set FGFRANQUIA = :FGFRANQUIA where FGCODIGO = :OLD_FGCODIGO";
+    franquias.UpdateObject = &gravacao;
+    QString titulo;
+    QStringList grupos;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        for (franquias.First(); !franquias.Eof(); franquias.Next())
+            grupos << franquias.FieldByName("CODESCRICAO").AsString().trimmed();
+        franquias.First();
+        franquias.Edit();
+        franquias.FieldByName("FGFRANQUIA").SetAsFloat(750);
+        d->close();
+    });
+    EXPECT_FALSE(FranquiaPorGrupoContrato(5, franquias));
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, "Franquia Por Grupo do Contrato");
+    EXPECT_EQ(grupos, QStringList({"COLOR", "PRETO"}));
+    EXPECT_FALSE(franquias.Active());
+    franquias.Open();
+    ASSERT_TRUE(franquias.Locate("FGCODIGO", 2));
+    EXPECT_DOUBLE_EQ(franquias.FieldByName("FGFRANQUIA").AsFloat(), 750);
+    franquias.Close();
 }
 
 } // namespace
