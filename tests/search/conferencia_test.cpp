@@ -1959,4 +1959,52 @@ TEST_F(Conferencia, FranquiaPorGrupoDoContratoOrdenadaEGravadaAoFechar)
     franquias.Close();
 }
 
+// ---------------------------------------------------------------- the purchase data of a return's numbers
+TEST_F(Conferencia, DadosDeCompraDosNumerosDaDevolucao)
+{
+    // Return 7 of branch 01 holds S1 and S2 of PNS (S3 is the same return in branch 02: left out). S1 was
+    // bought twice (000111 from FORN A, then 000222 from FORN B) and sold (000333, not a purchase): its first
+    // purchase row counts, 000111 / FORN A. S2 was bought once: 000444 / FORN B.
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00010', 'F', 'FORN A')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00011', 'F', 'FORN B')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (105, '5')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (201, '1')");
+    struct Linha {
+        const char *numero, *documento, *local, *operacao, *parceiro, *devolucao;
+    };
+    const Linha linhas[] = {
+        {"S1", "000111", "01", "00105", "00010", nullptr},
+        {"S1", "000222", "01", "00105", "00011", nullptr},
+        {"S1", "000333", "01", "00201", "00099", nullptr},
+        {"S2", "000444", "01", "00105", "00011", nullptr},
+        {"S1", "000555", "01", "00201", "00099", "7"},
+        {"S2", "000555", "01", "00201", "00099", "7"},
+        {"S3", "000555", "02", "00201", "00099", "7"},
+    };
+    for (const auto& l : linhas)   // in this order: NSCODIGO rises with each row
+        Executa(QString("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, MEDOCUMENTO, MELOCAL, OFCODIGO, "
+                        "CLCODIGO, DECODIGO) values (gen_id(GEN_NSCODIGO, 1), 'PNS', '%1', 'D', '%2', '%3', '%4', '%5', %6)")
+                    .arg(l.numero, l.documento, l.local, l.operacao, l.parceiro, l.devolucao ? l.devolucao : "null"));
+    QString titulo;
+    QStringList vistos;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        auto* f = dynamic_cast<TfmPesquisa*>(d);
+        if (f && f->dbgdPesquisa->DataSet()) {
+            db::DataSet& q = *f->dbgdPesquisa->DataSet();
+            for (q.First(); !q.Eof(); q.Next())
+                vistos << q.FieldByName("NSNUMERO").AsString().trimmed() + "|" +
+                              q.FieldByName("DOCUMENTOCOMPRA").AsString().trimmed() + "|" +
+                              q.FieldByName("FORNECEDORCOMPRA").AsString().trimmed();
+        }
+        d->close();
+    });
+    MostrarNSDocumentoCompraDevolucao("PNS", "7", "01", true);
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, QString::fromUtf8("Dados de Compra por NS do Produto Código: PNS"));
+    vistos.sort();
+    EXPECT_EQ(vistos, QStringList({"S1|000111|FORN A", "S2|000444|FORN B"}));
+}
+
 } // namespace
