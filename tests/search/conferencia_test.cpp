@@ -22,6 +22,7 @@
 #include "search/uPesquisaVendas.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaContatos.h"
+#include "search/uPesquisaListas.h"
 #include "search/uPesquisaAssistencia.h"
 #include "search/uPesquisaLembretes.h"
 #include "search/uPesquisaNumeroSerie.h"
@@ -2005,6 +2006,15 @@ TEST_F(Conferencia, DadosDeCompraDosNumerosDaDevolucao)
     EXPECT_EQ(titulo, QString::fromUtf8("Dados de Compra por NS do Produto Código: PNS"));
     vistos.sort();
     EXPECT_EQ(vistos, QStringList({"S1|000111|FORN A", "S2|000444|FORN B"}));
+}
+
+// ---------------------------------------------------------------- the generic statement list
+TEST_F(Conferencia, SQLGenericoComErroNaoAbreJanela)
+{
+    // A failing statement reaches the caller before any window shows.
+    Roteiro r;
+    EXPECT_ANY_THROW(MostrarSQLGenerico("Consulta", "select NAOEXISTE from RAMO"));
+    EXPECT_TRUE(r.Vistos().isEmpty());
 }
 
 } // namespace
