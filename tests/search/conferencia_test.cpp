@@ -2017,4 +2017,41 @@ TEST_F(Conferencia, SQLGenericoComErroNaoAbreJanela)
     EXPECT_TRUE(r.Vistos().isEmpty());
 }
 
+// ---------------------------------------------------------------- the lines of business of a contact
+TEST_F(Conferencia, RamosDoContato)
+{
+    // Contact 7 has the lines 001 and 002, contact 8 the line 003: the window lists contact 7's two under
+    // "Ramos do Contato"; closed by the box it is not OK. A code of 0 (or below) warns and aborts.
+    Ramos();
+    Executa("insert into AUGC03RR (RRCODIGO, ANCODIGO, CLCODIGO, RACODIGO) values (1, 7, '', '001')");
+    Executa("insert into AUGC03RR (RRCODIGO, ANCODIGO, CLCODIGO, RACODIGO) values (2, 7, '', '002')");
+    Executa("insert into AUGC03RR (RRCODIGO, ANCODIGO, CLCODIGO, RACODIGO) values (3, 8, '', '003')");
+    QString titulo;
+    QStringList ramos;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        auto* f = dynamic_cast<TfmPesquisa*>(d);
+        if (f && f->dbgdPesquisa->DataSet()) {
+            db::DataSet& q = *f->dbgdPesquisa->DataSet();
+            for (q.First(); !q.Eof(); q.Next())
+                ramos << q.FieldByName("DESC_RAMO").AsString().trimmed();
+        }
+        d->close();
+    });
+    EXPECT_FALSE(SelecionaRamoContato(7));
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, "Ramos do Contato");
+    ramos.sort();
+    EXPECT_EQ(ramos, QStringList({"FERRAGENS SILVA", "MOVEIS FERRO"}));
+
+    for (int codigo : {0, -1}) {
+        ui::ScriptedInteraction tela;
+        Roteiro nenhuma;
+        EXPECT_THROW(SelecionaRamoContato(codigo), db::EAbort) << codigo;
+        EXPECT_TRUE(tela.LastMessage().contains(QString::fromUtf8("Código do Contato"))) << tela.LastMessage().toStdString();
+        EXPECT_TRUE(nenhuma.Vistos().isEmpty());
+    }
+}
+
 } // namespace
