@@ -2054,4 +2054,46 @@ TEST_F(Conferencia, RamosDoContato)
     }
 }
 
+// ---------------------------------------------------------------- the other values of a title
+TEST_F(Conferencia, OutrosValoresDaContaPorTipoESequencia)
+{
+    // Title 0000123 of 00001 in branch 01: the receivable's sequence 1 has 10,00 (sequence 2 has 20,00, branch
+    // 02 has 40,00), the payable's sequence 1 has 30,00. Each kind lists only its own row.
+    const char* linhas[] = {
+        "(1, 'R', '0000123', '00001', '01', '1', null, 10)",
+        "(2, 'R', '0000123', '00001', '01', '2', null, 20)",
+        "(3, 'P', '0000123', '00001', '01', null, '1', 30)",
+        "(4, 'R', '0000123', '00001', '02', '1', null, 40)",
+    };
+    for (const char* l : linhas)
+        Executa(QString("insert into ACRC54OV (OVCODIGO, OVID, OVDOCUMENTO, OVEMITENTE, OVLOCAL, CRSEQUENCIA, "
+                        "CPSEQUENCIA, OVVALOR) values ") + l);
+    struct Caso {
+        const char* tipo;
+        QStringList valores;
+    };
+    for (const Caso& c : {Caso{"R", {"10"}}, Caso{"P", {"30"}}}) {
+        SCOPED_TRACE(c.tipo);
+        QString titulo, painel;
+        QStringList valores;
+        Roteiro r;
+        r.Depois([&](QWidget* d) {
+            titulo = d->windowTitle();
+            painel = Painel(d, 0);
+            auto* f = dynamic_cast<TfmPesquisa*>(d);
+            if (f && f->dbgdPesquisa->DataSet()) {
+                db::DataSet& q = *f->dbgdPesquisa->DataSet();
+                for (q.First(); !q.Eof(); q.Next())
+                    valores << QString::number(q.FieldByName("OVVALOR").AsFloat());
+            }
+            d->close();
+        });
+        SelecionaContaVal("0000123", "00001", "01", "1", c.tipo);
+        EXPECT_EQ(r.Pendentes(), 0);
+        EXPECT_EQ(titulo, "Outros Valores da Conta");
+        EXPECT_EQ(painel, QString::fromUtf8("Valores válidos somente para baixar pelo cadastro de contas a receber"));
+        EXPECT_EQ(valores, c.valores);
+    }
+}
+
 } // namespace
