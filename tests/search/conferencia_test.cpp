@@ -2096,4 +2096,42 @@ TEST_F(Conferencia, OutrosValoresDaContaPorTipoESequencia)
     }
 }
 
+// ---------------------------------------------------------------- a salesperson's visit schedule
+TEST_F(Conferencia, AgendaDoVendedorSoAsVisitasDeleNovasComoSegunda)
+{
+    // Salesperson 00004 has visits on 01/03 and 05/03/2024, 00005 one on 03/03, and 04/03 is a holiday: the
+    // schedule of 00004 lists its two, newest first, under "Agenda do Vendedor"; a row typed there starts as a
+    // visit ("V") on a Monday ("2"). The agenda is left closed.
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA, AGDIASEMANA, FOCODIGOVENDEDOR) values (1, 'V', '2024-03-01', '6', '00004')");
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA, AGDIASEMANA, FOCODIGOVENDEDOR) values (2, 'V', '2024-03-05', '3', '00004')");
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA, AGDIASEMANA, FOCODIGOVENDEDOR) values (3, 'V', '2024-03-03', '1', '00005')");
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA, AGDIASEMANA, FOCODIGOVENDEDOR) values (4, 'F', '2024-03-04', '2', '00004')");
+    QString titulo, id, dia;
+    QStringList datas;
+    db::DataSet* agenda = nullptr;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        auto* f = dynamic_cast<TfmPesquisa*>(d);
+        if (f && (agenda = f->dbgdPesquisa->DataSet())) {
+            for (agenda->First(); !agenda->Eof(); agenda->Next())
+                datas << agenda->FieldByName("AGDATA").AsString();
+            agenda->Append();
+            id = agenda->FieldByName("AGID").AsString();
+            dia = agenda->FieldByName("AGDIASEMANA").AsString();
+            agenda->Cancel();
+        }
+        d->close();
+    });
+    SelecionaAgendaVendedor("00004");
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, "Agenda do Vendedor");
+    EXPECT_EQ(datas, QStringList({"05/03/2024", "01/03/2024"}));
+    EXPECT_EQ(id, "V");
+    EXPECT_EQ(dia, "2");
+    ASSERT_NE(agenda, nullptr);
+    EXPECT_FALSE(agenda->Active());
+    EXPECT_EQ(agenda->Tag, 0);
+}
+
 } // namespace
