@@ -2134,4 +2134,54 @@ TEST_F(Conferencia, AgendaDoVendedorSoAsVisitasDeleNovasComoSegunda)
     EXPECT_EQ(agenda->Tag, 0);
 }
 
+// ---------------------------------------------------------------- the payment forms of a bank account
+TEST_F(Conferencia, FormasDePagamentoDoBancoCarregadasSoQuandoFechadas)
+{
+    // The current bank record is 001 / 1234. A closed payment-forms dataset is loaded for it; an open one is
+    // shown as the caller left it (no load). Either way the window reads "Cadastro de Formas de Pagamento".
+    db::MemTable banco("quBanco");
+    banco.AddField("CODIGO_BANCO", db::FieldType::ftString, 3);
+    banco.AddField("COD_AGENCIA", db::FieldType::ftString, 5);
+    banco.CreateDataSet();
+    banco.Append();
+    banco.FieldByName("CODIGO_BANCO").SetAsString("001");
+    banco.FieldByName("COD_AGENCIA").SetAsString("1234");
+    banco.Post();
+    db::MemTable formas("quBancoTabVenc");
+    for (const char* c : {"BCCODIGO", "BCCODIGOAGENCIA", "TVCODIGO", "DESCRICAO"})
+        formas.AddField(c, db::FieldType::ftString, 60);
+    formas.AddField("BCTVVALOR", db::FieldType::ftFloat);
+    formas.AddField("BCTVJUROS", db::FieldType::ftFloat);
+    formas.CreateDataSet();
+    const TDataSetsPesquisa antes = DataSetsPesquisa();
+    DataSetsPesquisa().quBanco = &banco;
+    DataSetsPesquisa().quBancoTabVenc = &formas;
+    QStringList cargas;
+    auto anterior = std::exchange(ServicosPesquisa().CarregaBancoFormasPagamento,
+                                  [&](const QString& b, const QString& a) {
+                                      cargas << b + "/" + a;
+                                      formas.Open();
+                                  });
+    for (bool aberto : {false, true}) {
+        SCOPED_TRACE(aberto ? "open" : "closed");
+        cargas.clear();
+        if (aberto && !formas.Active())
+            formas.Open();
+        if (!aberto)
+            formas.Close();
+        QString titulo;
+        Roteiro r;
+        r.Depois([&](QWidget* d) {
+            titulo = d->windowTitle();
+            d->close();
+        });
+        MostrarBancoFormasPagamento(formas);
+        EXPECT_EQ(r.Pendentes(), 0);
+        EXPECT_EQ(titulo, "Cadastro de Formas de Pagamento");
+        EXPECT_EQ(cargas, aberto ? QStringList() : QStringList({"001/1234"}));
+    }
+    ServicosPesquisa().CarregaBancoFormasPagamento = anterior;
+    DataSetsPesquisa() = antes;
+}
+
 } // namespace
