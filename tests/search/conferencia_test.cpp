@@ -21,10 +21,14 @@
 #include "search/uFormDinamica.h"
 #include "search/uPesquisaVendas.h"
 #include "search/uPesquisa.h"
+#include "search/uPesquisaContatos.h"
+#include "search/uPesquisaListas.h"
+#include "search/uPesquisaAssistencia.h"
 #include "search/uPesquisaLembretes.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/Guard.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1865,6 +1869,319 @@ TEST_F(Conferencia, F7DaJanelaDeNumerosDeSerieContratoOuOrdemDeServico)
         ASSERT_GT(n, 0);
         EXPECT_EQ(f.dbgdPesquisa->Columns(n - 1).Title, QString::fromUtf8(c.coluna));
     }
+}
+
+// ---------------------------------------------------------------- the holiday calendar's weekend generation
+TEST_F(Conferencia, FeriadosDeFimDeSemanaAteAntesDoFim)
+{
+    // From Monday 04/03/2024 to Monday 18/03/2024, the end day left out: the days 4 to 17 hold the Sundays 10
+    // and 17 and the Saturdays 9 and 16. "Domingo" adds two rows, "Ambos" four (day 1 Sunday, 7 Saturday);
+    // a cancelled date adds none.
+    struct Caso {
+        const char* resposta;
+        bool cancela;
+        QStringList esperado;   // AGDATA|AGDIASEMANA, in date order
+    };
+    const Caso casos[] = {
+        {"Domingo", false, {"10/03/2024|1", "17/03/2024|1"}},
+        {"Ambos", false, {"09/03/2024|7", "10/03/2024|1", "16/03/2024|7", "17/03/2024|1"}},
+        {"Sábado", true, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        Executa("delete from AUGC3301");
+        ui::ScriptedInteraction tela;
+        tela.OnFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
+        // the dates first, then the day asked (a cancelled date asks nothing more)
+        tela.AnswerDate(QDate(2024, 3, 4));
+        if (c.cancela)
+            tela.Cancel(ui::PromptKind::Date);
+        else
+            tela.AnswerDate(QDate(2024, 3, 18))
+                .AnswerQuestion(QString::fromUtf8(c.resposta), QString::fromUtf8("Desejar gerar automaticamente qual dia?"));
+        QString titulo;
+        Roteiro r;
+        r.Depois([&](QWidget* d) {
+            titulo = d->windowTitle();
+            auto* f = dynamic_cast<TfmPesquisa*>(d);
+            ASSERT_NE(f, nullptr);
+            // as the key handler runs it: a cancelled date ends the action quietly
+            ui::Guard([&] { f->ExecutaTecla(Qt::Key_F8, Qt::NoModifier); });
+            d->close();
+        });
+        SelecionaAgendaFeriado();
+        EXPECT_EQ(titulo, "Agenda de Feriados");
+        EXPECT_EQ(tela.Pending(), 0);
+        const QStringList linhas = Linhas("select AGDATA, AGDIASEMANA from AUGC3301 where AGID = 'F' order by AGDATA");
+        EXPECT_EQ(linhas, c.esperado);
+        // each named after its day of the week (the day's display text)
+        for (const QString& nome : Linhas("select COMPROMISSO, AGDIASEMANA from AUGC3301"))
+            EXPECT_TRUE(nome.contains(nome.endsWith("|1") ? "Domingo" : QString::fromUtf8("Sábado")))
+                << nome.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- the franchise per group of a contract
+TEST_F(Conferencia, FranquiaPorGrupoDoContratoOrdenadaEGravadaAoFechar)
+{
+    // Contract 5 has the groups PRETO (1000) and COLOR (500), contract 6 one of its own: the window lists
+    // contract 5's by the group's description (COLOR, PRETO); a franchise typed and left unposted is posted
+    // when the window goes (750), the query is left closed, and closing by the box is not OK.
+    Executa("insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (1, 'COLOR', 'G')");
+    Executa("insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (2, 'PRETO', 'G')");
+    Executa("insert into AATC05FG (FGCODIGO, ACCODIGO, COCODIGO, FGFRANQUIA, FGVALORDOEXC) values (1, 5, 2, 1000, 0.1)");
+    Executa("insert into AATC05FG (FGCODIGO, ACCODIGO, COCODIGO, FGFRANQUIA, FGVALORDOEXC) values (2, 5, 1, 500, 0.2)");
+    Executa("insert into AATC05FG (FGCODIGO, ACCODIGO, COCODIGO, FGFRANQUIA, FGVALORDOEXC) values (3, 6, 1, 9, 0)");
+    // the caller's query brings its own update statement
+    db::Query franquias(&dm->Database1, &dm->IBTransaction1, "quFranquia");
+    db::UpdateSQL gravacao;
+    gravacao.ModifySQL << "update AATC05FG set FGFRANQUIA = :FGFRANQUIA where FGCODIGO = :OLD_FGCODIGO";
+    franquias.UpdateObject = &gravacao;
+    QString titulo;
+    QStringList grupos;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        for (franquias.First(); !franquias.Eof(); franquias.Next())
+            grupos << franquias.FieldByName("CODESCRICAO").AsString().trimmed();
+        franquias.First();
+        franquias.Edit();
+        franquias.FieldByName("FGFRANQUIA").SetAsFloat(750);
+        d->close();
+    });
+    EXPECT_FALSE(FranquiaPorGrupoContrato(5, franquias));
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, "Franquia Por Grupo do Contrato");
+    EXPECT_EQ(grupos, QStringList({"COLOR", "PRETO"}));
+    EXPECT_FALSE(franquias.Active());
+    franquias.Open();
+    ASSERT_TRUE(franquias.Locate("FGCODIGO", 2));
+    EXPECT_DOUBLE_EQ(franquias.FieldByName("FGFRANQUIA").AsFloat(), 750);
+    franquias.Close();
+}
+
+// ---------------------------------------------------------------- the purchase data of a return's numbers
+TEST_F(Conferencia, DadosDeCompraDosNumerosDaDevolucao)
+{
+    // Return 7 of branch 01 holds S1 and S2 of PNS (S3 is the same return in branch 02: left out). S1 was
+    // bought twice (000111 from FORN A, then 000222 from FORN B) and sold (000333, not a purchase): its first
+    // purchase row counts, 000111 / FORN A. S2 was bought once: 000444 / FORN B.
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00010', 'F', 'FORN A')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00011', 'F', 'FORN B')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (105, '5')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (201, '1')");
+    struct Linha {
+        const char *numero, *documento, *local, *operacao, *parceiro, *devolucao;
+    };
+    const Linha linhas[] = {
+        {"S1", "000111", "01", "00105", "00010", nullptr},
+        {"S1", "000222", "01", "00105", "00011", nullptr},
+        {"S1", "000333", "01", "00201", "00099", nullptr},
+        {"S2", "000444", "01", "00105", "00011", nullptr},
+        {"S1", "000555", "01", "00201", "00099", "7"},
+        {"S2", "000555", "01", "00201", "00099", "7"},
+        {"S3", "000555", "02", "00201", "00099", "7"},
+    };
+    for (const auto& l : linhas)   // in this order: NSCODIGO rises with each row
+        Executa(QString("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, MEDOCUMENTO, MELOCAL, OFCODIGO, "
+                        "CLCODIGO, DECODIGO) values (gen_id(GEN_NSCODIGO, 1), 'PNS', '%1', 'D', '%2', '%3', '%4', '%5', %6)")
+                    .arg(l.numero, l.documento, l.local, l.operacao, l.parceiro, l.devolucao ? l.devolucao : "null"));
+    QString titulo;
+    QStringList vistos;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        auto* f = dynamic_cast<TfmPesquisa*>(d);
+        if (f && f->dbgdPesquisa->DataSet()) {
+            db::DataSet& q = *f->dbgdPesquisa->DataSet();
+            for (q.First(); !q.Eof(); q.Next())
+                vistos << q.FieldByName("NSNUMERO").AsString().trimmed() + "|" +
+                              q.FieldByName("DOCUMENTOCOMPRA").AsString().trimmed() + "|" +
+                              q.FieldByName("FORNECEDORCOMPRA").AsString().trimmed();
+        }
+        d->close();
+    });
+    MostrarNSDocumentoCompraDevolucao("PNS", "7", "01", true);
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, QString::fromUtf8("Dados de Compra por NS do Produto Código: PNS"));
+    vistos.sort();
+    EXPECT_EQ(vistos, QStringList({"S1|000111|FORN A", "S2|000444|FORN B"}));
+}
+
+// ---------------------------------------------------------------- the generic statement list
+TEST_F(Conferencia, SQLGenericoComErroNaoAbreJanela)
+{
+    // A failing statement reaches the caller before any window shows.
+    Roteiro r;
+    EXPECT_ANY_THROW(MostrarSQLGenerico("Consulta", "select NAOEXISTE from RAMO"));
+    EXPECT_TRUE(r.Vistos().isEmpty());
+}
+
+// ---------------------------------------------------------------- the lines of business of a contact
+TEST_F(Conferencia, RamosDoContato)
+{
+    // Contact 7 has the lines 001 and 002, contact 8 the line 003: the window lists contact 7's two under
+    // "Ramos do Contato"; closed by the box it is not OK. A code of 0 (or below) warns and aborts.
+    Ramos();
+    Executa("insert into AUGC03RR (RRCODIGO, ANCODIGO, CLCODIGO, RACODIGO) values (1, 7, '', '001')");
+    Executa("insert into AUGC03RR (RRCODIGO, ANCODIGO, CLCODIGO, RACODIGO) values (2, 7, '', '002')");
+    Executa("insert into AUGC03RR (RRCODIGO, ANCODIGO, CLCODIGO, RACODIGO) values (3, 8, '', '003')");
+    QString titulo;
+    QStringList ramos;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        auto* f = dynamic_cast<TfmPesquisa*>(d);
+        if (f && f->dbgdPesquisa->DataSet()) {
+            db::DataSet& q = *f->dbgdPesquisa->DataSet();
+            for (q.First(); !q.Eof(); q.Next())
+                ramos << q.FieldByName("DESC_RAMO").AsString().trimmed();
+        }
+        d->close();
+    });
+    EXPECT_FALSE(SelecionaRamoContato(7));
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, "Ramos do Contato");
+    ramos.sort();
+    EXPECT_EQ(ramos, QStringList({"FERRAGENS SILVA", "MOVEIS FERRO"}));
+
+    for (int codigo : {0, -1}) {
+        ui::ScriptedInteraction tela;
+        Roteiro nenhuma;
+        EXPECT_THROW(SelecionaRamoContato(codigo), db::EAbort) << codigo;
+        EXPECT_TRUE(tela.LastMessage().contains(QString::fromUtf8("Código do Contato"))) << tela.LastMessage().toStdString();
+        EXPECT_TRUE(nenhuma.Vistos().isEmpty());
+    }
+}
+
+// ---------------------------------------------------------------- the other values of a title
+TEST_F(Conferencia, OutrosValoresDaContaPorTipoESequencia)
+{
+    // Title 0000123 of 00001 in branch 01: the receivable's sequence 1 has 10,00 (sequence 2 has 20,00, branch
+    // 02 has 40,00), the payable's sequence 1 has 30,00. Each kind lists only its own row.
+    const char* linhas[] = {
+        "(1, 'R', '0000123', '00001', '01', '1', null, 10)",
+        "(2, 'R', '0000123', '00001', '01', '2', null, 20)",
+        "(3, 'P', '0000123', '00001', '01', null, '1', 30)",
+        "(4, 'R', '0000123', '00001', '02', '1', null, 40)",
+    };
+    for (const char* l : linhas)
+        Executa(QString("insert into ACRC54OV (OVCODIGO, OVID, OVDOCUMENTO, OVEMITENTE, OVLOCAL, CRSEQUENCIA, "
+                        "CPSEQUENCIA, OVVALOR) values ") + l);
+    struct Caso {
+        const char* tipo;
+        QStringList valores;
+    };
+    for (const Caso& c : {Caso{"R", {"10"}}, Caso{"P", {"30"}}}) {
+        SCOPED_TRACE(c.tipo);
+        QString titulo, painel;
+        QStringList valores;
+        Roteiro r;
+        r.Depois([&](QWidget* d) {
+            titulo = d->windowTitle();
+            painel = Painel(d, 0);
+            auto* f = dynamic_cast<TfmPesquisa*>(d);
+            if (f && f->dbgdPesquisa->DataSet()) {
+                db::DataSet& q = *f->dbgdPesquisa->DataSet();
+                for (q.First(); !q.Eof(); q.Next())
+                    valores << QString::number(q.FieldByName("OVVALOR").AsFloat());
+            }
+            d->close();
+        });
+        SelecionaContaVal("0000123", "00001", "01", "1", c.tipo);
+        EXPECT_EQ(r.Pendentes(), 0);
+        EXPECT_EQ(titulo, "Outros Valores da Conta");
+        EXPECT_EQ(painel, QString::fromUtf8("Valores válidos somente para baixar pelo cadastro de contas a receber"));
+        EXPECT_EQ(valores, c.valores);
+    }
+}
+
+// ---------------------------------------------------------------- a salesperson's visit schedule
+TEST_F(Conferencia, AgendaDoVendedorSoAsVisitasDeleNovasComoSegunda)
+{
+    // Salesperson 00004 has visits on 01/03 and 05/03/2024, 00005 one on 03/03, and 04/03 is a holiday: the
+    // schedule of 00004 lists its two, newest first, under "Agenda do Vendedor"; a row typed there starts as a
+    // visit ("V") on a Monday ("2"). The agenda is left closed.
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA, AGDIASEMANA, FOCODIGOVENDEDOR) values (1, 'V', '2024-03-01', '6', '00004')");
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA, AGDIASEMANA, FOCODIGOVENDEDOR) values (2, 'V', '2024-03-05', '3', '00004')");
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA, AGDIASEMANA, FOCODIGOVENDEDOR) values (3, 'V', '2024-03-03', '1', '00005')");
+    Executa("insert into AUGC3301 (AGCODIGO, AGID, AGDATA, AGDIASEMANA, FOCODIGOVENDEDOR) values (4, 'F', '2024-03-04', '2', '00004')");
+    QString titulo, id, dia;
+    QStringList datas;
+    db::DataSet* agenda = nullptr;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        auto* f = dynamic_cast<TfmPesquisa*>(d);
+        if (f && (agenda = f->dbgdPesquisa->DataSet())) {
+            for (agenda->First(); !agenda->Eof(); agenda->Next())
+                datas << agenda->FieldByName("AGDATA").AsString();
+            agenda->Append();
+            id = agenda->FieldByName("AGID").AsString();
+            dia = agenda->FieldByName("AGDIASEMANA").AsString();
+            agenda->Cancel();
+        }
+        d->close();
+    });
+    SelecionaAgendaVendedor("00004");
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, "Agenda do Vendedor");
+    EXPECT_EQ(datas, QStringList({"05/03/2024", "01/03/2024"}));
+    EXPECT_EQ(id, "V");
+    EXPECT_EQ(dia, "2");
+    ASSERT_NE(agenda, nullptr);
+    EXPECT_FALSE(agenda->Active());
+    EXPECT_EQ(agenda->Tag, 0);
+}
+
+// ---------------------------------------------------------------- the payment forms of a bank account
+TEST_F(Conferencia, FormasDePagamentoDoBancoCarregadasSoQuandoFechadas)
+{
+    // The current bank record is 001 / 1234. A closed payment-forms dataset is loaded for it; an open one is
+    // shown as the caller left it (no load). Either way the window reads "Cadastro de Formas de Pagamento".
+    db::MemTable banco("quBanco");
+    banco.AddField("CODIGO_BANCO", db::FieldType::ftString, 3);
+    banco.AddField("COD_AGENCIA", db::FieldType::ftString, 5);
+    banco.CreateDataSet();
+    banco.Append();
+    banco.FieldByName("CODIGO_BANCO").SetAsString("001");
+    banco.FieldByName("COD_AGENCIA").SetAsString("1234");
+    banco.Post();
+    db::MemTable formas("quBancoTabVenc");
+    for (const char* c : {"BCCODIGO", "BCCODIGOAGENCIA", "TVCODIGO", "DESCRICAO"})
+        formas.AddField(c, db::FieldType::ftString, 60);
+    formas.AddField("BCTVVALOR", db::FieldType::ftFloat);
+    formas.AddField("BCTVJUROS", db::FieldType::ftFloat);
+    formas.CreateDataSet();
+    const TDataSetsPesquisa antes = DataSetsPesquisa();
+    DataSetsPesquisa().quBanco = &banco;
+    DataSetsPesquisa().quBancoTabVenc = &formas;
+    QStringList cargas;
+    auto anterior = std::exchange(ServicosPesquisa().CarregaBancoFormasPagamento,
+                                  [&](const QString& b, const QString& a) {
+                                      cargas << b + "/" + a;
+                                      formas.Open();
+                                  });
+    for (bool aberto : {false, true}) {
+        SCOPED_TRACE(aberto ? "open" : "closed");
+        cargas.clear();
+        if (aberto && !formas.Active())
+            formas.Open();
+        if (!aberto)
+            formas.Close();
+        QString titulo;
+        Roteiro r;
+        r.Depois([&](QWidget* d) {
+            titulo = d->windowTitle();
+            d->close();
+        });
+        MostrarBancoFormasPagamento(formas);
+        EXPECT_EQ(r.Pendentes(), 0);
+        EXPECT_EQ(titulo, "Cadastro de Formas de Pagamento");
+        EXPECT_EQ(cargas, aberto ? QStringList() : QStringList({"001/1234"}));
+    }
+    ServicosPesquisa().CarregaBancoFormasPagamento = anterior;
+    DataSetsPesquisa() = antes;
 }
 
 } // namespace
