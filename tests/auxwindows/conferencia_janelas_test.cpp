@@ -7,6 +7,7 @@
 #include "auxwindows/uProdutoContagemBal.h"
 #include "auxwindows/uProdutoDescricaoCarac.h"
 #include "auxwindows/uUltComprasCliente.h"
+#include "auxwindows/uVeiculoRelatorioImp.h"
 #include "partners/dmParceiros.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QDate>
@@ -207,6 +208,46 @@ TEST_F(ConfereJanelas, SubCaracteristicaSalvaACaracteristicaPendente)
     EXPECT_EQ(Coluna("select DCCODIGO || ':' || DCTEXTO || ':' || coalesce(DCCODIGOPAI, 0) from ACEC11DC order by DCCODIGO"),
               (QStringList{"7:COR:0", "8:TAMANHO:0", "9:GRANDE:8"}));
     j->close();
+}
+
+
+class ConfereVeiculos : public BancoJanelas {
+protected:
+    void Veiculo(int codigo)
+    {
+        Executa(QString("insert into AUGC20EV (EVCODIGO, EVID, EVPLACA, EVSTATUS) values (%1, 'V', 'ABC%1', 'D')")
+                    .arg(codigo));
+    }
+};
+
+// Location: the newest open contract link and the entry not yet returned; a closed link leaves the vehicle free.
+TEST_F(ConfereVeiculos, LocalizacaoDoVeiculo)
+{
+    for (int v : {1, 2, 3})
+        Veiculo(v);
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVDATAINICIO) values (1, 7, 1, '2024-02-01')");
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVDATAINICIO) values (2, 8, 1, '2024-03-01')");
+    Executa("insert into ACOC81PM (PMCODIGO, EVCODIGO, PMDATA) values (5, 1, '2024-03-05')");
+    Executa("insert into ACOC81PM (PMCODIGO, EVCODIGO, PMDATA, PMDATAENTRADA) values (6, 1, '2024-03-09', '2024-03-10')");
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVDATAINICIO) values (3, 9, 2, '2024-04-01')");
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVDATAINICIO, ACEVDATAFIM) "
+            "values (4, 10, 3, '2024-04-01', '2024-04-02')");
+    const struct {
+        int veiculo, contrato, pmc;
+        QDate saida;
+        const char* situacao;
+    } casos[] = {
+        {1, 8, 5, QDate(2024, 3, 5), "Em Uso"},     // newest open link 8; entry 6 returned
+        {2, 9, 0, QDate(2024, 4, 1), "Locado"},
+        {3, 0, 0, QDate(), "Disponível"},            // the link is closed
+    };
+    for (const auto& c : casos) {
+        const auto l = LinhaLocalizacaoVeiculo(c.veiculo);
+        EXPECT_EQ(l.contrato, c.contrato) << c.veiculo;
+        EXPECT_EQ(l.pmc, c.pmc) << c.veiculo;
+        EXPECT_EQ(l.saida, c.saida) << c.veiculo;
+        EXPECT_EQ(l.situacao, QString::fromUtf8(c.situacao)) << c.veiculo;
+    }
 }
 
 } // namespace conferencia_janelas
