@@ -1,6 +1,7 @@
 // Checks of the auxiliary windows written from what the clerk reads and the rows they leave.
 #include "BancoJanelas.h"
 #include "auxiliary/uDmOut.h"
+#include "auxwindows/uCompras.h"
 #include "auxwindows/uCxMovimentoComplemento.h"
 #include "auxwindows/uPesqComp.h"
 #include "auxwindows/uProdutoContagem.h"
@@ -210,6 +211,15 @@ TEST_F(ConfereJanelas, SubCaracteristicaSalvaACaracteristicaPendente)
     j->close();
 }
 
+
+// An order's payable document with a six-digit number; the next order is the highest plus one, not the last typed.
+TEST_F(ConfereJanelas, DocumentoAPagarEProximaOrdem)
+{
+    EXPECT_EQ(DocumentoPagarOrdem(123456), "1123456");   // six digits fill the pattern: no leading zero left
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO) values (12)");
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO) values (5)");
+    EXPECT_EQ(ProximoNumeroOrdem(), 13);   // 12 + 1
+}
 
 class ConfereVeiculos : public BancoJanelas {
 protected:
