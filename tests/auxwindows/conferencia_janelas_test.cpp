@@ -3,6 +3,7 @@
 #include "auxiliary/uDmOut.h"
 #include "auxwindows/uCompras.h"
 #include "auxwindows/uCxMovimentoComplemento.h"
+#include "auxwindows/uPMC.h"
 #include "auxwindows/uPesqComp.h"
 #include "auxwindows/uProdutoContagem.h"
 #include "auxwindows/uProdutoContagemBal.h"
@@ -10,6 +11,7 @@
 #include "auxwindows/uUltComprasCliente.h"
 #include "auxwindows/uVeiculoRelatorioImp.h"
 #include "partners/dmParceiros.h"
+#include "platform/ui/Guard.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QDate>
 #include <QLineEdit>
@@ -219,6 +221,23 @@ TEST_F(ConfereJanelas, DocumentoAPagarEProximaOrdem)
     Executa("insert into ACOC8001 (NUMERO_PEDIDO) values (12)");
     Executa("insert into ACOC8001 (NUMERO_PEDIDO) values (5)");
     EXPECT_EQ(ProximoNumeroOrdem(), 13);   // 12 + 1
+}
+
+// A typed entry number does not stay: the entry is numbered again at post, after a number taken meanwhile.
+TEST_F(ConfereJanelas, ProtocoloRenumeradoAoGravar)
+{
+    Executa("insert into ACOC81PM (PMCODIGO, PMDATA, PMDESTINOTIPO, PMID) values (4, '2024-03-01', 'F', 'M')");
+    auto* j = new TfmPMC;
+    j->show();
+    auto& q = dmOut->quPMC;
+    j->bbNovoClick();
+    EXPECT_EQ(q.FieldByName("PMCODIGO").AsInteger(), 5);   // 4 + 1
+    q.FieldByName("PMCODIGO").SetAsInteger(99);
+    Executa("insert into ACOC81PM (PMCODIGO, PMDATA, PMDESTINOTIPO, PMID) values (5, '2024-03-02', 'F', 'M')");
+    ui::Guard([&] { q.Post(); });
+    // highest 5 + 1 = 6; neither the typed 99 nor the first 5
+    EXPECT_EQ(Coluna("select PMCODIGO from ACOC81PM order by PMCODIGO"), (QStringList{"4", "5", "6"}));
+    j->close();
 }
 
 class ConfereVeiculos : public BancoJanelas {
