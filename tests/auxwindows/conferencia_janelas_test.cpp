@@ -1,6 +1,7 @@
 // Checks of the auxiliary windows written from what the clerk reads and the rows they leave.
 #include "BancoJanelas.h"
 #include "auxiliary/uDmOut.h"
+#include "auxwindows/uColunaPropriedade.h"
 #include "auxwindows/uCompras.h"
 #include "auxwindows/uCxMovimentoComplemento.h"
 #include "auxwindows/uPMC.h"
@@ -11,9 +12,12 @@
 #include "auxwindows/uUltComprasCliente.h"
 #include "auxwindows/uVeiculoRelatorioImp.h"
 #include "partners/dmParceiros.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QDate>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <utility>
@@ -238,6 +242,22 @@ TEST_F(ConfereJanelas, ProtocoloRenumeradoAoGravar)
     // highest 5 + 1 = 6; neither the typed 99 nor the first 5
     EXPECT_EQ(Coluna("select PMCODIGO from ACOC81PM order by PMCODIGO"), (QStringList{"4", "5", "6"}));
     j->close();
+}
+
+// A column whose field is labelled "Não Disponível" opens with its field selected, found by the field's name.
+TEST_F(ConfereJanelas, ColunaNaoDisponivelAbreNoProprioCampo)
+{
+    db::MemTable t;
+    t.AddField("CODIGO", db::FieldType::ftString, 5).DisplayLabel = QString::fromUtf8("Código");
+    t.AddField("NOME", db::FieldType::ftString, 40).DisplayLabel = QString::fromUtf8("Não Disponível");
+    t.AddField("CIDADE", db::FieldType::ftString, 40).DisplayLabel = "Cidade";
+    t.CreateDataSet();
+    ui::DBGrid grade(&t);
+    TfmColunaPropriedade d;
+    d.Carrega(grade, 1);
+    auto* campos = d.findChild<QComboBox*>("cbCampoDado");
+    ASSERT_NE(campos, nullptr);
+    EXPECT_EQ(campos->currentText(), "NOME");
 }
 
 class ConfereVeiculos : public BancoJanelas {
