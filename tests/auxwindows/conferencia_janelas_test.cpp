@@ -1,15 +1,23 @@
 // Checks of the auxiliary windows written from what the clerk reads and the rows they leave.
 #include "BancoJanelas.h"
 #include "auxiliary/uDmOut.h"
+#include "auxwindows/uColunaPropriedade.h"
+#include "auxwindows/uCompras.h"
 #include "auxwindows/uCxMovimentoComplemento.h"
+#include "auxwindows/uPMC.h"
 #include "auxwindows/uPesqComp.h"
 #include "auxwindows/uProdutoContagem.h"
 #include "auxwindows/uProdutoContagemBal.h"
 #include "auxwindows/uProdutoDescricaoCarac.h"
 #include "auxwindows/uUltComprasCliente.h"
+#include "auxwindows/uVeiculoRelatorioImp.h"
 #include "partners/dmParceiros.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QDate>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <utility>
@@ -207,6 +215,88 @@ TEST_F(ConfereJanelas, SubCaracteristicaSalvaACaracteristicaPendente)
     EXPECT_EQ(Coluna("select DCCODIGO || ':' || DCTEXTO || ':' || coalesce(DCCODIGOPAI, 0) from ACEC11DC order by DCCODIGO"),
               (QStringList{"7:COR:0", "8:TAMANHO:0", "9:GRANDE:8"}));
     j->close();
+}
+
+
+// An order's payable document with a six-digit number; the next order is the highest plus one, not the last typed.
+TEST_F(ConfereJanelas, DocumentoAPagarEProximaOrdem)
+{
+    EXPECT_EQ(DocumentoPagarOrdem(123456), "1123456");   // six digits fill the pattern: no leading zero left
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO) values (12)");
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO) values (5)");
+    EXPECT_EQ(ProximoNumeroOrdem(), 13);   // 12 + 1
+}
+
+// A typed entry number does not stay: the entry is numbered again at post, after a number taken meanwhile.
+TEST_F(ConfereJanelas, ProtocoloRenumeradoAoGravar)
+{
+    Executa("insert into ACOC81PM (PMCODIGO, PMDATA, PMDESTINOTIPO, PMID) values (4, '2024-03-01', 'F', 'M')");
+    auto* j = new TfmPMC;
+    j->show();
+    auto& q = dmOut->quPMC;
+    j->bbNovoClick();
+    EXPECT_EQ(q.FieldByName("PMCODIGO").AsInteger(), 5);   // 4 + 1
+    q.FieldByName("PMCODIGO").SetAsInteger(99);
+    Executa("insert into ACOC81PM (PMCODIGO, PMDATA, PMDESTINOTIPO, PMID) values (5, '2024-03-02', 'F', 'M')");
+    ui::Guard([&] { q.Post(); });
+    // highest 5 + 1 = 6; neither the typed 99 nor the first 5
+    EXPECT_EQ(Coluna("select PMCODIGO from ACOC81PM order by PMCODIGO"), (QStringList{"4", "5", "6"}));
+    j->close();
+}
+
+// A column whose field is labelled "Não Disponível" opens with its field selected, found by the field's name.
+TEST_F(ConfereJanelas, ColunaNaoDisponivelAbreNoProprioCampo)
+{
+    db::MemTable t;
+    t.AddField("CODIGO", db::FieldType::ftString, 5).DisplayLabel = QString::fromUtf8("Código");
+    t.AddField("NOME", db::FieldType::ftString, 40).DisplayLabel = QString::fromUtf8("Não Disponível");
+    t.AddField("CIDADE", db::FieldType::ftString, 40).DisplayLabel = "Cidade";
+    t.CreateDataSet();
+    ui::DBGrid grade(&t);
+    TfmColunaPropriedade d;
+    d.Carrega(grade, 1);
+    auto* campos = d.findChild<QComboBox*>("cbCampoDado");
+    ASSERT_NE(campos, nullptr);
+    EXPECT_EQ(campos->currentText(), "NOME");
+}
+
+class ConfereVeiculos : public BancoJanelas {
+protected:
+    void Veiculo(int codigo)
+    {
+        Executa(QString("insert into AUGC20EV (EVCODIGO, EVID, EVPLACA, EVSTATUS) values (%1, 'V', 'ABC%1', 'D')")
+                    .arg(codigo));
+    }
+};
+
+// Location: the newest open contract link and the entry not yet returned; a closed link leaves the vehicle free.
+TEST_F(ConfereVeiculos, LocalizacaoDoVeiculo)
+{
+    for (int v : {1, 2, 3})
+        Veiculo(v);
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVDATAINICIO) values (1, 7, 1, '2024-02-01')");
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVDATAINICIO) values (2, 8, 1, '2024-03-01')");
+    Executa("insert into ACOC81PM (PMCODIGO, EVCODIGO, PMDATA) values (5, 1, '2024-03-05')");
+    Executa("insert into ACOC81PM (PMCODIGO, EVCODIGO, PMDATA, PMDATAENTRADA) values (6, 1, '2024-03-09', '2024-03-10')");
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVDATAINICIO) values (3, 9, 2, '2024-04-01')");
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVDATAINICIO, ACEVDATAFIM) "
+            "values (4, 10, 3, '2024-04-01', '2024-04-02')");
+    const struct {
+        int veiculo, contrato, pmc;
+        QDate saida;
+        const char* situacao;
+    } casos[] = {
+        {1, 8, 5, QDate(2024, 3, 5), "Em Uso"},     // newest open link 8; entry 6 returned
+        {2, 9, 0, QDate(2024, 4, 1), "Locado"},
+        {3, 0, 0, QDate(), "Disponível"},            // the link is closed
+    };
+    for (const auto& c : casos) {
+        const auto l = LinhaLocalizacaoVeiculo(c.veiculo);
+        EXPECT_EQ(l.contrato, c.contrato) << c.veiculo;
+        EXPECT_EQ(l.pmc, c.pmc) << c.veiculo;
+        EXPECT_EQ(l.saida, c.saida) << c.veiculo;
+        EXPECT_EQ(l.situacao, QString::fromUtf8(c.situacao)) << c.veiculo;
+    }
 }
 
 } // namespace conferencia_janelas
