@@ -74,7 +74,7 @@ QString LegendaSemAtalho(const QString& caption);
 
 // The keys a document search returns, in the order the pickers give them back.
 struct DocumentoEscolhido {
-    QString documento, serie, operacao, parceiro, filial, texto, valor, data, complemento;
+    QString documento{}, serie{}, operacao{}, parceiro{}, filial{}, texto{}, valor{}, data{}, complemento{};
 };
 // The keys of a payable or receivable instalment (document, partner, sequence, branch).
 struct TituloEscolhido {

@@ -71,8 +71,9 @@ TEST_P(DesdobraPagar, ValoresEVencimentos)
     ASSERT_EQ(r.size(), c.parcelas.size());
     for (size_t i = 0; i < r.size(); ++i) {
         EXPECT_DOUBLE_EQ(r[i].valor, c.parcelas[i].valor) << i;
-        if (c.parcelas[i].vencimento.isValid())
+        if (c.parcelas[i].vencimento.isValid()) {
             EXPECT_EQ(r[i].vencimento, c.parcelas[i].vencimento) << i;
+        }
     }
     EXPECT_EQ(Pagaveis("SEQUENCIA_DOCUMENTO in ('1', '2', '3') and DOCUMENTO_ORIGINAL = 'NF200' and TVCODIGO = 'TX'"),
               3);

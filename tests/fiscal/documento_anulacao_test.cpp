@@ -3,6 +3,8 @@
 #include "DocumentoRegras.h"
 #include "support/EscolhaNaPesquisa.h"
 #include "products/dmCustos.h"
+#include "platform/os/Settings.h"
+#include "support/OutraEstacao.h"
 #include <memory>
 #include "core/uSessao.h"
 #include "platform/siblings/Siblings.h"
@@ -175,12 +177,16 @@ TEST_F(AnulacaoDocumento, ItemRecusadoNoAcertoNaoDeixaOsOutros)
         NovoItem(p, 2, 10);
         Balanco(p, 10, QDate(2026, 3, 20), QTime(8, 0));
     }
-    Executa("create exception E_TESTE_ACERTO 'item recusado'");
-    Executa("create trigger TR_TESTE_ACERTO for ACEM14IT before insert as begin "
-            "if (new.SERIE = 'A' and new.CODIGOPRODUTO = 'P2') then exception E_TESTE_ACERTO; end");
+    // while the clerk reads the question another station takes P2, and holds it past the stock update's wait
+    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 300);
+    std::unique_ptr<OutraEstacao> outra;
     tela->AnswerQuestion("Sim", "cancelar Documento");
-    tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?");
+    tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?").Meanwhile([&] {
+        outra = std::make_unique<OutraEstacao>(caminhoBanco);
+        outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P2'");
+    });
     Anula(123, 1);
+    outra.reset();
     EXPECT_EQ(Estado(), "CA") << "the annulment stands";
     EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'A'").toInt(), 0);
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 0);

@@ -125,10 +125,11 @@ void BancoMensagens::SetUp()
 
 void BancoMensagens::TearDown()
 {
-    if (dm && dm->Database1.Connected())
+    if (dm && dm->Database1.Connected()) {
         EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados)
             << Valor("select list(EXCPROCEDIMENTO || ': ' || substring(EXCEXCECAO from 1 for 200), ' / ') "
                      "from ARQLOGEXCEPT").toString().toStdString();
+    }
     dm.reset();
     test::FechaConexoes();
     RegistrarLogin({});

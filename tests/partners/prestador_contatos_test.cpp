@@ -177,8 +177,9 @@ TEST_P(PrestadorObrigatorio, NumeroEEnderecoPeloParametro)
         q().FieldByName("FFONE1").SetAsString(c.fone);
     const bool gravou = Salva();
     EXPECT_EQ(gravou, !*c.mensagem);
-    if (*c.mensagem)
+    if (*c.mensagem) {
         EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8(c.mensagem))) << tela->MessageTexts().join("\n").toStdString();
+    }
     EXPECT_EQ(Conta("AUGC0501"), gravou ? 1 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(

@@ -503,7 +503,7 @@ protected:
                 return;
             if (feitos.contains(w) || !w->isVisible())
                 continue;
-            if (auto* g = dynamic_cast<ui::DBGrid*>(w)) {
+            if (dynamic_cast<ui::DBGrid*>(w)) {
                 feitos << w;
                 continue;   // after the controls
             }
@@ -573,7 +573,7 @@ protected:
             return;   // it closed itself on opening (a refusal of this database)
         ++janelas;
         janela->activateWindow();
-        QTest::qWaitForWindowActive(janela, 500);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(janela, 10000)) << "not active: " << j.nome.toStdString();
         const int controlesAntes = controles;
         PoeEmEdicao(janela, j.nome);
         QSet<QWidget*> feitos;

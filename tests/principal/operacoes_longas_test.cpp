@@ -1146,8 +1146,9 @@ TEST_P(OperacoesLongas, ProgressoModalEParadaSemNadaPelaMetade)
         contada = contada || m.maximum > 0;
     }
     // a bar of a known count moves on; one of an unknown count (a report's rows) is busy and moved at each row
-    if (contada)
+    if (contada) {
         EXPECT_GE(maior, 2) << "the bar advanced";
+    }
     EXPECT_FALSE(fmProgresso && fmProgresso->isVisible()) << "the progress window hidden at the end";
     op.confere(*this);
 }

@@ -21,6 +21,9 @@
 #include "catalogue/uProdutoAquisicao.h"
 #include "core/uPrincipal.h"
 #include "platform/ui/Edits.h"
+#include "support/OutraEstacao.h"
+#include "platform/os/Settings.h"
+#include <memory>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -752,10 +755,6 @@ namespace {
 // quotation; the retry then writes it all.
 TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
 {
-    Executa("create exception E_TESTE_ITEM 'item recusado'");
-    Executa("create sequence G_TESTE_TRAVA");   // outside every transaction: the retry lifts it
-    Executa("create trigger T_TESTE_ITEM for ACEM14IT before insert as begin "
-            "if (new.CODIGOPRODUTO = 'P2' and gen_id(G_TESTE_TRAVA, 0) = 0) then exception E_TESTE_ITEM; end");
     Revisao("00130", 1, "AUX2 = '0', TABELA_VENCIMENTO = ''");
     Revisao("00130", 2, "AUX2 = '0', TABELA_VENCIMENTO = ''");
     Item("00130", 2, 1, "P1", 2, 10);
@@ -764,6 +763,10 @@ TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
     errosEsperados = 1;
     tela->Clear();
     bool feito = false;   // the failure ends the action by the silent abort
+    // the second item's product held by another station past the stock update's wait
+    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 300);
+    auto outra = std::make_unique<OutraEstacao>(caminhoBanco);
+    outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P2'");
     ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
     EXPECT_FALSE(feito);
     EXPECT_TRUE(tela->LastMessage().startsWith(
@@ -773,7 +776,7 @@ TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
     EXPECT_EQ(Conta("ACEM14IT"), 0);
     EXPECT_EQ(Conta("AVEC85OR", "where MEDOCUMENTOATUALIZADO is not null or IMPRESSO_NF = 'S'"), 0);
 
-    Valor("select gen_id(G_TESTE_TRAVA, 1) from rdb$database");
+    outra.reset();
     tela->Clear();
     ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
     EXPECT_TRUE(feito) << tela->LastMessage().toStdString();

@@ -235,9 +235,10 @@ TEST_F(LigacoesOrcamento, SeletoresDaPesquisaGeralEscrevemOCodigoEscolhido)
         EXPECT_TRUE(escolha.Escolhido()) << s.controle;
         EXPECT_EQ(C().FieldByName(s.campo).AsString(), s.valor) << s.controle;
         EXPECT_EQ(C().State() == db::DataSetState::dsBrowse, s.salva) << s.controle;
-        if (s.salva)
+        if (s.salva) {
             EXPECT_EQ(Valor(QString("select %1 from AVEC85OR where NUMERO_PEDIDO = '00001'").arg(s.campo)).toString(),
                       s.valor);
+        }
     }
     C().Cancel();
     EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("|").toStdString();

@@ -305,7 +305,9 @@ TEST_F(CentroProdutos, VariacoesDaCurvaPorItem)
         v.prepara(*this);
         Busca();
         EXPECT_EQ(Descricoes(), v.descricoes);
-        if (!v.total.isEmpty()) EXPECT_EQ(LinhaDe("TOTAL CURVAS ").value(1), v.total);
+        if (!v.total.isEmpty()) {
+            EXPECT_EQ(LinhaDe("TOTAL CURVAS ").value(1), v.total);
+        }
     }
     EXPECT_EQ(Valor("select count(*) from ACEC1101").toInt(), 6);
 }
@@ -344,7 +346,9 @@ TEST_F(CentroProdutos, MediaMensalSoComUmMesInteiro)
     Busca("01/02/24", "29/02/24");
     ASSERT_GT(Linhas(), 0);
     for (int i = 1; i <= Linhas(); ++i)
-        if (Linha(i).value(0).contains(" - ")) EXPECT_EQ(Linha(i).value(24), "0,00") << Linha(i).value(0).toStdString();
+        if (Linha(i).value(0).contains(" - ")) {
+            EXPECT_EQ(Linha(i).value(24), "0,00") << Linha(i).value(0).toStdString();
+        }
 }
 
 TEST_F(CentroProdutos, SqlMostradaTemAnoComQuatroDigitos)

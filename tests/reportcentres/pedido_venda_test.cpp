@@ -365,7 +365,9 @@ TEST_F(PedidoVendaCompleto, EnderecoPelaEscolha)
         EXPECT_TRUE(t.contains(c.endereco)) << c.vlrMvto << " " << c.escolha << "\n" << t.toStdString();
         EXPECT_TRUE(t.contains(c.cidade)) << c.vlrMvto << " " << c.escolha;
         for (const char* outro : {"RUA ENTREGA, 5", "RUA COBRANCA, 7", "RUA A, 10"})
-            if (QString(outro) != c.endereco) EXPECT_FALSE(t.contains(outro)) << c.escolha << " " << outro;
+            if (QString(outro) != c.endereco) {
+                EXPECT_FALSE(t.contains(outro)) << c.escolha << " " << outro;
+            }
     }
 }
 

@@ -247,9 +247,10 @@ TEST_F(FonteRelatorio, NanOuInfinitoParaOBlocoNaSuaLinha)
         q.SetSQLText("select first 1 EXCEXCECAO from ARQLOGEXCEPT order by EXCCODIGO desc");
         q.Open();
         const QString erro = q.Fields(0).AsString();
-        if (QString(valor) != "1e999")
+        if (QString(valor) != "1e999") {
             EXPECT_TRUE(erro.contains(QString("O valor \"%1\" da linha %2 do arquivo de layout n").arg(valor).arg(linha)))
                 << valor << ": " << erro.toStdString();
+        }
     }
 }
 

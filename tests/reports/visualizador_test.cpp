@@ -247,8 +247,9 @@ TEST_F(SessaoRelatorio, SalvarComecaNumaPastaQueExiste)
         ASSERT_FALSE(ui.History().isEmpty());
         const QString pasta = ui.History().last().items.value(0);
         EXPECT_TRUE(QFileInfo(pasta).isDir()) << pasta.toStdString();
-        if (!c.esperada.isEmpty())
+        if (!c.esperada.isEmpty()) {
             EXPECT_EQ(pasta, c.esperada);
+        }
     }
 }
 

@@ -169,9 +169,10 @@ TEST_P(BuscaIndexada, SeletorDeClientes)
                     (d.igual ? "= :V" : "like :V") + " order by nome",
                 {{"V", ValorPesquisaCliente(texto, d.igual, codigo)}});
             EXPECT_EQ(Linhas(s.sql, valores), esperadas) << s.sql.toStdString();
-            if (!s.pini.isNull())
+            if (!s.pini.isNull()) {
                 EXPECT_TRUE(Plano(s.sql).contains(codigo ? "IDX_AUGC0301_CODIGO_PT" : "IDX_AUGC0301_NOME_PT"))
                     << Plano(s.sql).toStdString();
+            }
         }
 }
 
@@ -244,9 +245,10 @@ TEST_P(BuscaIndexada, PesquisaGeralDeClientesEContagem)
                     achadas << q.FieldByName("CLICODIGO_CLIENTE").AsString();
             }
             EXPECT_EQ(achadas, esperadas) << sql.Texto().toStdString();
-            if (sql.Texto().contains("starting with"))
+            if (sql.Texto().contains("starting with")) {
                 EXPECT_TRUE(Plano(sql.Texto()).contains(codigo ? "IDX_AUGC0301_CODIGO_PT" : "IDX_AUGC0301_NOME_PT"))
                     << Plano(sql.Texto()).toStdString();
+            }
             EXPECT_EQ(Linhas(sql.TextoContagem(), contados), QStringList{QString::number(esperadas.size())});
         }
 }

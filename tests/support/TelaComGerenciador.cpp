@@ -1,4 +1,5 @@
 #include "TelaComGerenciador.h"
+#include "VigiaModal.h"
 #include "platform/ui/Form.h"
 #include <QApplication>
 #include <QDialog>
@@ -158,6 +159,7 @@ QList<quint64> EmpilhamentoJanelas()
 
 bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs)
 {
+    AtendendoJanela atendendo;   // a box waits for the manager here, not for an answer
     QElapsedTimer relogio;
     relogio.start();
     for (;;) {
@@ -176,6 +178,7 @@ bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs)
 
 bool EsperaAtiva(QWidget& janela, int esperaMs)
 {
+    AtendendoJanela atendendo;
     QElapsedTimer relogio;
     relogio.start();
     while (QApplication::activeWindow() != janela.window()) {
@@ -188,6 +191,23 @@ bool EsperaAtiva(QWidget& janela, int esperaMs)
 }
 
 int PosicaoNaPilha(quint64 janela) { return int(EmpilhamentoJanelas().indexOf(janela)); }
+
+bool EsperaAcima(quint64 acima, quint64 abaixo, int esperaMs)
+{
+    AtendendoJanela atendendo;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QList<quint64> pilha = EmpilhamentoJanelas();
+        const int c = int(pilha.indexOf(acima)), b = int(pilha.indexOf(abaixo));
+        if (c >= 0 && b >= 0 && c > b)
+            return true;
+        if (relogio.elapsed() > esperaMs)
+            return false;
+        QThread::msleep(50);
+    }
+}
 
 PilhaDaCaixa EmpilhamentoDaCaixa(QWidget& janela, const std::function<void()>& abre)
 {
@@ -203,8 +223,9 @@ PilhaDaCaixa EmpilhamentoDaCaixa(QWidget& janela, const std::function<void()>& a
         timer->deleteLater();
         p.titulo = caixa->windowTitle();
         if (EsperaGerenciadas({caixa->winId(), janela.winId()})) {
-            // the manager restacks right after mapping: the order is read once it has settled
-            QApplication::processEvents(QEventLoop::AllEvents, 300);
+            // the manager restacks right after mapping: the order is read once the box stands above, or when it
+            // stayed below for the whole wait
+            EsperaAcima(caixa->winId(), janela.winId());
             p.janela = PosicaoNaPilha(janela.winId());
             p.caixa = PosicaoNaPilha(caixa->winId());
         }

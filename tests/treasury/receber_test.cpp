@@ -1,6 +1,7 @@
 // The receivables register on a real database: typing and saving a title, the write-off cases, the instalment
 // generators, the corrections, the partial-payment total, the list and the settlement with its merge.
 #include "BancoTesouraria.h"
+#include "support/BancoModulo.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uSessao.h"
@@ -145,7 +146,7 @@ TEST_F(Receber, PickerNaoTravaAsChavesDoTituloNovo)
         ASSERT_NE(fmPesquisaCliente, nullptr);
         // answered once the picker holds the activation, as a clerk's answer comes: on a loaded machine the
         // register's deactivation may otherwise arrive after the picker is gone
-        QTest::qWaitFor([] { return QApplication::activeWindow() == fmPesquisaCliente; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == fmPesquisaCliente; }, 30000));
         QTest::qWait(20);
         fmPesquisaCliente->Texto().SetText("BRUNO");
         fmPesquisaCliente->bbOkClick();
@@ -255,8 +256,9 @@ TEST_F(Receber, SaldoSoDeTituloComPagamento)
         Carrega("000100");
         j.dsReceberDataChange();
         EXPECT_EQ(j.RotuloSaldo()->isVisibleTo(&j), c.visivel) << c.nome;
-        if (c.visivel)
+        if (c.visivel) {
             EXPECT_EQ(j.RotuloSaldo()->text(), "Saldo R$ 70,00") << c.nome;
+        }
     }
 }
 
@@ -960,10 +962,14 @@ TEST_F(Receber, LigacoesDosRotulos)
         EXPECT_EQ(chamadas[0].args.value(0).toInt(), 7) << c.origem;
     }
     siblings::Recorder pacotes;
+    // the kinds' register is the auxiliary module's own modal window: looked at and closed here
+    QString aberta;
+    test::BancoModulo::NaJanelaModal([&aberta](QWidget* w) { aberta = w->windowTitle(); });
     QTest::mouseClick(j.findChild<QWidget*>("laTipoPagamento"), Qt::LeftButton);
     const auto tipos = pacotes.CallsOf("Mor3Out70", "AbreCadastroIdentificador");
     ASSERT_EQ(tipos.size(), 1);
     EXPECT_EQ(tipos[0].args.value(0).toString(), "R");
+    EXPECT_EQ(aberta, "Identificadores");
 }
 
 TEST_F(Receber, OrdenacaoSoPorColunaDoTitulo)

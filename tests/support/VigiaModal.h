@@ -1,0 +1,29 @@
+#pragma once
+// No test waits for ever on a window. While the event loop of a modal window or box (or of a window the code waits
+// on, as a report viewer) runs and nobody answers it, the watch counts; past the wait given, the test fails naming
+// the window, and the window is declined, so that the test goes on to its end. The count runs in the event loop's
+// own turns: a test's code that answers (its timer's handler) stops it while it runs, and a busy machine slows the
+// count with the loop, so that only an unanswered window reaches the limit.
+#include <QString>
+
+class QWidget;
+
+namespace test {
+
+// Installs the watch on the application's event loop and on every test of the binary (main() of the test binaries).
+void VigiaJanelasSemResposta(int esperaMs);
+
+// While alive, the watch does not count: a test that keeps a box up on purpose while it waits for something outside
+// the program (the window manager's stacking of the box).
+class AtendendoJanela {
+public:
+    AtendendoJanela();
+    ~AtendendoJanela();
+    AtendendoJanela(const AtendendoJanela&) = delete;
+    AtendendoJanela& operator=(const AtendendoJanela&) = delete;
+};
+
+// The window as a failure names it: its class, object name and title.
+QString NomeDaJanela(const QWidget* w);
+
+} // namespace test
