@@ -293,9 +293,9 @@ TEST_F(ReducaoZ, FalhaDaReducaoDeixaODiaInteiroEGravaOSeguinte)
     ImportaReducoesZ(LeLinhasEFD({kArquivo[2], "|C405|16032024|1|126|4600|123536,78|80,00|"}));
     errosEsperados = 1;
     {
-        // another station holds a coupon line of the 15th, which that day's reduction marks as its own
+        // another station is writing a reduction under the code the 15th's takes
         OutraEstacao outra(caminhoBanco);
-        outra.Executa("update ACEM14IT set RZCODIGO = RZCODIGO where DOCUMENTO = 900 and SERIE = '03' and SEQUENCIA = 2");
+        outra.Executa("insert into ACEM14RZ (RZCODIGO, MELOCAL, RZDATA) values (8, '01', '2024-03-15')");
         Grava();
     }
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ' and cast(DATA as date) = '2024-03-15'"), 0);

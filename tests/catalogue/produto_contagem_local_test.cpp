@@ -321,12 +321,12 @@ TEST_F(ContagemJanela, CabecalhoRecusadoNaoGravaDocumentoNemStatus)
     outra.Executa("insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values ('A', '01')");
     tela->CancelUnscripted = true;
     tela->AnswerQuestion("Sim");
-    EXPECT_FALSE(Acerta().realizado);
+    EXPECT_THROW(Acerta(), db::EAbort);   // the station's notice ends the adjustment
+    EXPECT_EQ(tela->LastMessage(), "Outra estação está numerando documentos da série A. Tente novamente.");
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'A'"), 0);
     EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'A'"), 0);
     EXPECT_EQ(Status(), "FA");
     EXPECT_EQ(Estoque("P1"), 8);
-    errosEsperados = 2;   // the refused header, recorded by its writer and by the adjustment
 }
 
 // The window's count of E9 typed and finished, for the cases that go on from there.

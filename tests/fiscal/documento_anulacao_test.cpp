@@ -3,8 +3,6 @@
 #include "DocumentoRegras.h"
 #include "support/EscolhaNaPesquisa.h"
 #include "products/dmCustos.h"
-#include "platform/os/Settings.h"
-#include "support/OutraEstacao.h"
 #include <memory>
 #include "core/uSessao.h"
 #include "platform/siblings/Siblings.h"
@@ -177,16 +175,15 @@ TEST_F(AnulacaoDocumento, ItemRecusadoNoAcertoNaoDeixaOsOutros)
         NovoItem(p, 2, 10);
         Balanco(p, 10, QDate(2026, 3, 20), QTime(8, 0));
     }
-    // while the clerk reads the question another station takes P2, and holds it past the stock update's wait
-    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 300);
-    std::unique_ptr<OutraEstacao> outra;
+    // while the clerk reads the question the company comes to write off referenced products, and P2 names one by a
+    // code longer than a product's: the database refuses P2's line of the adjusting document
     tela->AnswerQuestion("Sim", "cancelar Documento");
     tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?").Meanwhile([&] {
-        outra = std::make_unique<OutraEstacao>(caminhoBanco);
-        outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P2'");
+        Executa("update EA set PRBAIXAREFERENTE = 'S'");
+        Executa("update ACEC1101 set PRCODIGOALTERNATIVO = 'REFERENTE-LONGO-20', PRQUANTIDADEREFERENTE = 1 "
+                "where CODIGO = 'P2'");
     });
     Anula(123, 1);
-    outra.reset();
     EXPECT_EQ(Estado(), "CA") << "the annulment stands";
     EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'A'").toInt(), 0);
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 0);

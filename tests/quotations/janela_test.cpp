@@ -21,9 +21,6 @@
 #include "catalogue/uProdutoAquisicao.h"
 #include "core/uPrincipal.h"
 #include "platform/ui/Edits.h"
-#include "support/OutraEstacao.h"
-#include "platform/os/Settings.h"
-#include <memory>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -763,10 +760,10 @@ TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
     errosEsperados = 1;
     tela->Clear();
     bool feito = false;   // the failure ends the action by the silent abort
-    // the second item's product held by another station past the stock update's wait
-    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 300);
-    auto outra = std::make_unique<OutraEstacao>(caminhoBanco);
-    outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P2'");
+    // the company writes off referenced products, and P2 names one by a code longer than a product's: the database
+    // refuses P2's line
+    Executa("update EA set PRBAIXAREFERENTE = 'S'");
+    Executa("update ACEC1101 set PRCODIGOALTERNATIVO = 'REFERENTE-LONGO-20', PRQUANTIDADEREFERENTE = 1 where CODIGO = 'P2'");
     ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
     EXPECT_FALSE(feito);
     EXPECT_TRUE(tela->LastMessage().startsWith(
@@ -776,7 +773,7 @@ TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
     EXPECT_EQ(Conta("ACEM14IT"), 0);
     EXPECT_EQ(Conta("AVEC85OR", "where MEDOCUMENTOATUALIZADO is not null or IMPRESSO_NF = 'S'"), 0);
 
-    outra.reset();
+    Executa("update ACEC1101 set PRCODIGOALTERNATIVO = null where CODIGO = 'P2'");
     tela->Clear();
     ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
     EXPECT_TRUE(feito) << tela->LastMessage().toStdString();

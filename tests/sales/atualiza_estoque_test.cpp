@@ -405,10 +405,10 @@ TEST_F(AtualizaEstoque, ItemQueFalhaDesfazDocumentoTitulosEPedido)
     Item("00123", 1, "P1", 2, 10);
     Item("00123", 2, "P2", 1, 5);
     errosEsperados = 1;
-    // the second item's product held by another station past the stock update's wait
-    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 300);
-    OutraEstacao outra(caminhoBanco);
-    outra.Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P2'");
+    // the company writes off referenced products, and P2 names one by a code longer than a product's: the database
+    // refuses P2's line
+    Executa("update EA set PRBAIXAREFERENTE = 'S'");
+    Executa("update ACEC1101 set PRCODIGOALTERNATIVO = 'REFERENTE-LONGO-20', PRQUANTIDADEREFERENTE = 1 where CODIGO = 'P2'");
     EXPECT_FALSE(Roda("00123", Simples()));
     EXPECT_TRUE(abortou);
     EXPECT_TRUE(tela->LastMessage().startsWith(

@@ -199,8 +199,9 @@ TEST_F(Uniao, AuditoriaQueNaoGravaEAvisada)
     Empresa("PVNUMERO = '1', PVUNIRSOMAR = 'A', PVDELETAUNIDO = 'S'");
     Pedido(um, "00001", 0, "A", {"P1:1:1"});
     Pedido(dois, "00001", 0, "B", {"P2:1:1"});
-    // the number the next audit row takes is held by a row already there
-    Executa("insert into ARQLOG (ID_SEQUENCIA, ACAO) select gen_id(Gen_ALSequencia, 0) + 1, 'ocupado' from RDB$DATABASE");
+    // the merge's own record comes after the destination's change record ("Alterou Pedido de Venda"): the number it
+    // takes is held by a row already there
+    Executa("insert into ARQLOG (ID_SEQUENCIA, ACAO) select gen_id(Gen_ALSequencia, 0) + 2, 'ocupado' from RDB$DATABASE");
     errosEsperados = 1;
     Une({1, 2});
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!\rAtenção: o registro desta união no "
