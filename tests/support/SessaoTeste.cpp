@@ -27,6 +27,17 @@ void PreparaSessao(const QString& pastaSistema)
         p->clear();
     iDialetoDB = 3;
     bGravaLog = bDesligarMensagens = bDetectarErroSQL = bNaoGravarArquivo = bAutoExecucaoExterna = false;
+    // what a run of the program starts without and a routine of an earlier test may have left: a document's pending
+    // stock update, the scratch values the prompts and pickers hand over, a batch mode
+    bAtualizarEstoque = bPMCTotalInformado = bModoDraveControlAtivo = bModoConfiguraMenuAtivo = false;
+    bIgnorarProcedimentoReservadoOrdemProducaoComposicao = false;
+    IbCodigoTecnico = iAuxiliarGeral = iOCImpressaoCorrente = 0;
+    rAuxiliarGeral = 0;
+    for (QString* s : {&sAuxiliarGeral, &sAuxiliarGeral2, &sAuxiliarGeral3, &sEmailDestino, &sEmailAssunto,
+                       &sEmailRepositorio, &sEmailNomeArqDestino, &sCodigoExcluido, &sAuxiliarExclusao,
+                       &sAuxiliarExclusaoACEM1401, &sEstCodigoLocaisFilial, &sModoLote, &sChaveModoLote})
+        s->clear();
+    slAuxGeral.clear();
 }
 
 std::unique_ptr<TdmGlobal> AbreSessaoSysdba(const QString& pastaSistema, const QString& arquivo)
