@@ -1,6 +1,7 @@
 #include "VigiaModal.h"
 #include "platform/ui/Form.h"
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -19,6 +20,7 @@ constexpr int kVolta = 100;   // ms between two looks
 struct Vigia {
     int limite = 5000;
     int atendendo = 0;
+    bool bloqueou = false;      // the event loop slept since the last look: nothing of the program was running
     QPointer<QWidget> janela;   // the one waited on since `voltas` turns
     int voltas = 0;
 
@@ -72,8 +74,12 @@ void Recusa(QWidget* w)
 void Olha()
 {
     Vigia& v = vigia();
-    if (v.atendendo > 0 || QThread::currentThread()->loopLevel() == 0) {
-        v.Zera();   // a test's own code runs: nothing waits on a window
+    const bool ocioso = v.bloqueou;
+    v.bloqueou = false;
+    // a test's own code runs, or a routine works on while its window shows (a download's progress, handling events as
+    // it goes, never sleeping): nothing waits on an answer
+    if (v.atendendo > 0 || QThread::currentThread()->loopLevel() == 0 || !ocioso) {
+        v.Zera();
         return;
     }
     QWidget* w = Esperada();
@@ -104,6 +110,8 @@ class ZeraACadaTeste : public ::testing::EmptyTestEventListener {
 void VigiaJanelasSemResposta(int esperaMs)
 {
     vigia().limite = esperaMs;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
+                     [] { vigia().bloqueou = true; });
     auto* timer = new QTimer(qApp);
     timer->setInterval(kVolta);
     QObject::connect(timer, &QTimer::timeout, [] { Olha(); });

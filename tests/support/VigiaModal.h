@@ -1,9 +1,10 @@
 #pragma once
 // No test waits for ever on a window. While the event loop of a modal window or box (or of a window the code waits
-// on, as a report viewer) runs and nobody answers it, the watch counts; past the wait given, the test fails naming
+// on, as a report viewer) sleeps and nobody answers it, the watch counts; past the wait given, the test fails naming
 // the window, and the window is declined, so that the test goes on to its end. The count runs in the event loop's
-// own turns: a test's code that answers (its timer's handler) stops it while it runs, and a busy machine slows the
-// count with the loop, so that only an unanswered window reaches the limit.
+// own idle turns: a test's code that answers (its timer's handler) and a routine that works on under its window (a
+// download showing its progress) stop it while they run, and a busy machine slows the count with the loop, so that
+// only an unanswered window reaches the limit.
 #include <QString>
 
 class QWidget;
