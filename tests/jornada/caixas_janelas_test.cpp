@@ -211,7 +211,9 @@ TEST_F(CaixasDasJanelasNaTela, CadaJanelaAbreSuasCaixasPorCima)
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
-// The test binary runs the test above again on a display of its own with openbox.
-TEST(GerenciadorJanelas, CaixasDasJanelasComOpenbox) { test::RodaComGerenciador("CaixasDasJanelasNaTela.*", 560000); }
+// The test binary runs the test above again on a display of its own with openbox. The limit only stops a run that
+// hangs: a quiet machine takes well under a minute, one with twice as many busy processes as cores many times that
+// (every window and box is a round of messages between the program, the display server and the manager).
+TEST(GerenciadorJanelas, CaixasDasJanelasComOpenbox) { test::RodaComGerenciador("CaixasDasJanelasNaTela.*", 1500000); }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstdio>
 
 namespace test {
 
@@ -136,7 +137,12 @@ void RodaComGerenciador(const QString& filtro, int esperaMs)
     TelaComGerenciador tela;
     ASSERT_FALSE(tela.Display().isEmpty()) << tela.Falha().toStdString();
     QString saida;
+    QElapsedTimer relogio;
+    relogio.start();
     EXPECT_EQ(tela.RodaNaTela(filtro, saida, esperaMs), 0) << saida.toStdString();
+    // what the run on the display printed, for a person measuring it (MOR3_TELA_SAIDA=1)
+    if (qEnvironmentVariableIsSet("MOR3_TELA_SAIDA"))
+        std::printf("%s\n(%lld ms on the display)\n", qPrintable(saida), qint64(relogio.elapsed()));
     EXPECT_TRUE(saida.contains("[  PASSED  ]")) << saida.toStdString();
     EXPECT_FALSE(saida.contains("[  SKIPPED ]")) << saida.toStdString();
 }
