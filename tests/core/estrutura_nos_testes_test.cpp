@@ -72,7 +72,7 @@ const QMap<QString, QString>& Mantidos()
         {"principal/banco_dados_creator_test.cpp",
          "the maintenance window's tools read and change the structure as their job"},
         {"principal/banco_dados_limpeza_test.cpp",
-         "the maintenance window's tools mend keys a database lost: a database without its key is made by dropping it"},
+         "the maintenance window's tools mend rows that lost their key: a database without the key is made by dropping it"},
         {"principal/banco_dados_log_test.cpp",
          "the maintenance window makes the change-log triggers as its job; a refused table name carries a drop"},
         {"principal/banco_dados_transferencia_test.cpp",
