@@ -1,7 +1,7 @@
 // The card settlement on a date ("Bai&xar", option 2) over 1,000 card rows, against the same statements run
 // bare (per row: the instalment update with its triggers, the card-row and forecast updates, the two audit
 // inserts, the commit). The rows are re-opened between runs, outside the timing, and the record versions the
-// run left collected, so every run meets the same database. Prints the ratio; aim: within 2x.
+// run left collected, so every run meets the same database. Prints the ratio; aim: within 1.5x.
 #include "ApoioBench.h"
 #include "treasury/uBandeiraBaixa.h"
 #include <QDate>
@@ -113,5 +113,5 @@ void BaixaBase(benchmark::State& state)
 int main(int argc, char** argv)
 {
     return ComparaComBase(argc, argv, Prepara, {"Baixa/bandeira", Baixa}, {"BaixaBase/bandeira", BaixaBase}, 1,
-                          "baixa/base", 2, [] { dm.reset(); });
+                          "baixa/base", 1.5, [] { dm.reset(); });
 }

@@ -1,7 +1,10 @@
 // "&Calcular" of the cost calculation over 2,000 rows of one user, with 20,000 rows of other users in the work
-// table, against the same statements of the step table run bare on a plain query in the same process (each
-// prepared, bound and executed once per run). Aim: within 2x the baseline.
+// table, against the engine work its steps require: every statement one run sends (the step table's updates, the
+// purchase and substitution totals the steps read between them, the closing totals, and the unit the run is one
+// of), recorded once and replayed bare in the same process. Aim: within 1.5x. Beside it, the old ratio against
+// the step table's updates alone (old aim 2x: that baseline leaves out the totals the steps must read).
 #include "ApoioBench.h"
+#include "Reproducao.h"
 #include "products/uCalculoCusto.h"
 #include <cstdio>
 #include <utility>
@@ -11,6 +14,7 @@ namespace {
 constexpr int kLinhas = 2000, kOutros = 20000;
 std::unique_ptr<TdmGlobal> dm;
 std::vector<std::pair<QString, QVariantMap>> passos;
+std::unique_ptr<Reproducao> motor;
 
 void Prepara(const QString& pasta)
 {
@@ -75,16 +79,24 @@ int main(int argc, char** argv)
         argc, argv, [](const QString& pasta) {
             Prepara(pasta);
             bDesligarMensagens = true;
-            // the statements one run executes, recorded once
+            // the statements one run executes, recorded once: the step table's alone, and every one
             Calculo().AoExecutarPasso = [](const QString& sql, const QVariantMap& v) { passos.emplace_back(sql, v); };
-            TotaisCalculoCusto t;
-            Calculo().CalcularProdutoTabelaTempoaria(t);
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([] {
+                TotaisCalculoCusto t;
+                Calculo().CalcularProdutoTabelaTempoaria(t);
+            }));
             Calculo().AoExecutarPasso = nullptr;
         },
         {{"Base/passos_sem_regras", Base},
+         {"Motor/2000_linhas", [](benchmark::State& s) { motor->Mede(s); }},
          {"Calcular/2000_linhas", Calcular}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
-            metas.Razao("calcular/passos", relatorio.Razao("Calcular/", "Base/"), 2);
+            motor->Imprime("calculo");
+            metas.Razao("calcular/motor", relatorio.Razao("Calcular/", "Motor/"), 1.5);
+            metas.Antiga("calcular/passos", relatorio.Razao("Calcular/", "Base/"), 2);
         },
-        [] { dm.reset(); });
+        [] {
+            motor.reset();
+            dm.reset();
+        });
 }

@@ -2,9 +2,12 @@
 // to the commit, against the same work sent bare in the same process: the claim, per invoice the number read and
 // the header, per line the tax sequence's reads, the line insert and the stock procedure, per invoice the line
 // sums and the totals, the queue state, one commit. (b) The import of an exit document of 500 items into a
-// return, against the same select, the 500 already-returned sums and the 500 inserts bare. Aim: within 2x; both
-// ratios are printed.
+// return, against every statement the import sends (the return and the document read as its rules read them, the
+// items, the already-returned sums, the inserts, the unit), recorded once and replayed bare, the replay's items
+// gone after each run; beside it the old ratio against the select, the sums and the inserts alone (old aim 2x).
+// Aims: within 1.5x.
 #include "ApoioBench.h"
+#include "Reproducao.h"
 #include "fiscal/dmFiscal.h"
 #include "invoicing/uDevolucaoRegras.h"
 #include "invoicing/uNotaFiscalRegras.h"
@@ -277,19 +280,52 @@ void ImportacaoDireta(benchmark::State& state)
     }
 }
 
+// One import's statements, replayed bare on the return it was recorded on; its items go after each replay.
+std::unique_ptr<Reproducao> motor;
+int devolucaoDoMotor = 0;
+
+void MotorImportacao(benchmark::State& state)
+{
+    for (auto _ : state) {
+        motor->Executa();
+        state.PauseTiming();
+        motor->Encerra();
+        ExecutaBench(dm->Database1, "delete from ADEC01DEIT where DECODIGO = " + QString::number(devolucaoDoMotor));
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     return ProgramaBench(
-        argc, argv, [](const QString& pasta) { Prepara(pasta); },
+        argc, argv,
+        [](const QString& pasta) {
+            Prepara(pasta);
+            devolucaoDoMotor = NovaDevolucao(false);
+            const int documento = NovaSaida();
+            dmFiscal()->CarregaDevolucao(devolucaoDoMotor, "01");
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([documento] {
+                TRegrasDevolucao regras;
+                regras.ImportarSaidaMercadoria("01", devolucaoDoMotor, "11", "00007", QString::number(documento), "01",
+                                               CondicaoSaida(documento));
+            }));
+            ExecutaBench(dm->Database1, "delete from ADEC01DEIT where DECODIGO = " + QString::number(devolucaoDoMotor));
+        },
         {{"Geracao/500_itens", Geracao, 2},
          {"GeracaoDireta/500_itens", GeracaoDireta, 2},
          {"Importacao/500_itens", Importacao, 2},
+         {"MotorImportacao/500_itens", MotorImportacao, 2},
          {"ImportacaoDireta/500_itens", ImportacaoDireta, 2}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
-            metas.Razao("geracao/direto", relatorio.Razao("Geracao/", "GeracaoDireta/"), 2);
-            metas.Razao("importacao/direto", relatorio.Razao("Importacao/", "ImportacaoDireta/"), 2);
+            motor->Imprime("importacao");
+            metas.Razao("geracao/direto", relatorio.Razao("Geracao/", "GeracaoDireta/"), 1.5);
+            metas.Razao("importacao/motor", relatorio.Razao("Importacao/", "MotorImportacao/"), 1.5);
+            metas.Antiga("importacao/direto", relatorio.Razao("Importacao/", "ImportacaoDireta/"), 2);
         },
-        [] { dm.reset(); });
+        [] {
+            motor.reset();
+            dm.reset();
+        });
 }

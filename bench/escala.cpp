@@ -1,16 +1,16 @@
 // What a clerk waits on, at 1,000 and at 100,000 customers, products, orders, invoices and receivables: the
-// same operations of the module on two databases that differ only in their size. Each database is one real sale
-// (a queued order of 10 items invoiced by the module's invoice run, with its two instalments) cloned by
-// statements row for row, its keys, names and dates moved; made once per build and kept with the test templates
-// (the fill, outside every timing). Aims: an operation on one row (or a fixed amount of work) within 2x its time
-// at 1,000 rows, or within 5 ms of it, whichever is larger; invoicing one order within 1.5x; the receivables of a
+// same operations of the module on two databases that differ only in their size, each the company of
+// EmpresaEscala.h (one real sale cloned row for row), made once per build and kept with the test templates (the
+// fill, outside every timing). Aims: an operation on one row (or a fixed amount of work) within 2x its time at
+// 1,000 rows, or within 1 ms of it, whichever is larger; invoicing one order within 1.5x; the receivables of a
 // month and the ABC curve of a month in line with the rows they show (their time per row within 2x).
-// The fill leaves the indexes with the statistics of the empty tables they were made on, as a company's database has
-// them after its first months; the sessions are SYSDBA's, whose first login measures them again as a master user's
-// does once a register has grown. ESCALA_PLANOS=1 prints, before the runs, the plan of every statement each
-// operation ran, on both databases; ESCALA_ESTATISTICAS=1 measures every index's statistics on both copies first.
-#include "ApoioBench.h"
+// The sessions are SYSDBA's, whose first login measures the indexes' statistics again as a master user's does
+// once a register has grown. ESCALA_PLANOS=1 prints, before the runs, the plan of every statement each operation
+// ran, on both databases; ESCALA_ESTATISTICAS=1 measures every index's statistics on both copies first;
+// ESCALA_RASTRO=1 prints the messages the operations raised.
+#include "EmpresaEscala.h"
 #include "invoicing/uNotaFiscalRegras.h"
+#include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Statement.h"
 #include "platform/db/StatementLog.h"
@@ -18,6 +18,7 @@
 #include "products/uPesquisaProdutos.h"
 #include "reportcentres/uProdutoRelatorios.h"
 #include "reportcentres/uProdutoRelatoriosCurvas.h"
+#include "sales/dmVendas.h"
 #include "sales/uPesquisaVendas.h"
 #include "search/uPesquisaGeral.h"
 #include "support/LinhasFaturamento.h"
@@ -31,161 +32,17 @@
 
 namespace {
 
-constexpr int kItens = 10;
+using namespace escala;
 
-QString Cliente(int k) { return QString("%1").arg(k, 5, 10, QChar('0')); }
-QString Pedido(int k) { return QString("%1").arg(k, 8, 10, QChar('0')); }
-QString Produto(int p) { return QString("P%1").arg(p, 7, 10, QChar('0')); }
-
-// The sale every row is cloned from: customer 1, order 1, its products 11 to 20, invoiced by the module.
-void Semente(const QString& arquivo, const QString& pasta)
+// The sale of the company every row is cloned from, on the new database: one invoice per order.
+void SementeEscala(const QString& arquivo, const QString& pasta)
 {
-    {
-        db::Database banco;
-        AbreBench(banco, arquivo);
-        db::Transaction tr(&banco);
-        tr.StartTransaction();
-        // one invoice per order
-        QString empresa = test::EmpresaFaturamento();
-        empresa.replace("PRODUTOSPORNOTAFISCAL = 2", "PRODUTOSPORNOTAFISCAL = 19");
-        QStringList linhas{"update EA set " + empresa + ", " + test::EmpresaReceber()};
-        linhas << test::LinhasFaturamento() << test::TabelaDuasParcelas()
-               << "update AUGC0301 set NOME = 'CLIENTE 00001 SILVA', CIDADE = 'SÃO PAULO' where CODIGO_CLIENTE = "
-                  "'00001'";
-        for (int j = 1; j <= kItens; ++j)
-            linhas << test::ProdutoFaturamento(Produto(10 + j))
-                   << "update ACEC1101 set ESTOQUE = 1000000, DESCRICAO = 'PRODUTO " + Produto(10 + j).mid(1) +
-                          "' where CODIGO = '" + Produto(10 + j) + "'";
-        linhas << test::PedidoFaturamento(Pedido(1));
-        for (int j = 1; j <= kItens; ++j)
-            linhas << test::ItemFaturamento(Pedido(1), j, Produto(10 + j), j % 3 + 1, 10.00 + j * 1.25);
-        linhas << "update AVEC8501 set VALOR_TOTAL = (select sum(TOTAL_UNIT) from AVEC85IT where NUMERO_PEDIDO = '" +
-                      Pedido(1) + "') where NUMERO_PEDIDO = '" + Pedido(1) + "'";
-        db::Query q(&banco, &tr);
-        for (const QString& sql : linhas) {
-            q.Close();
-            q.SetSQLText(sql);
-            q.ExecSQL();
-        }
-        tr.Commit();
-        banco.Close();
-    }
-    std::unique_ptr<TdmGlobal> dm = SessaoBench(pasta, arquivo);
-    {
-        TRegrasNotaFiscal regras;
-        regras.rgTipo = 0;
-        regras.rgCampo = 0;
-        regras.edTexto = Pedido(1);
-        regras.bbPesquisarClick();
-        regras.GerarNotaFiscal(true);
-    }
-    dm.reset();
-}
-
-// The days a clone's dates lie before the sale's: sales spread over three years, one a day at 1,000.
-constexpr int kDias = 1095;
-
-// One replacement of a cloned column: its value in PSQL over the sale's row `s` and the clone's number :k.
-struct Troca {
-    const char* coluna;
-    QString valor;
-};
-
-// The cloned columns of a table: every stored column, its dates moved back :d days, the replaced ones as given.
-QString Colunas(db::Database& banco, const QString& tabela, const std::vector<Troca>& trocas, QString& valores)
-{
-    db::Transaction tr(&banco);
-    db::Query q(&banco, &tr);
-    q.SetSQLText("select trim(rf.rdb$field_name), f.rdb$field_type from rdb$relation_fields rf join rdb$fields f on "
-                 "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :T and f.rdb$computed_blr is "
-                 "null order by rf.rdb$field_position");
-    q.ParamByName("T").SetAsString(tabela);
-    QStringList colunas, expressoes;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        const QString c = q.Fields(0).AsString();
-        const int tipo = q.Fields(1).AsInteger();
-        colunas << c;
-        QString e = "s." + c;
-        for (const Troca& t : trocas)
-            if (c == t.coluna)
-                e = t.valor;
-        if (e == "s." + c && (tipo == 12 || tipo == 35))
-            e = "dateadd(-:d day to s." + c + ")";
-        expressoes << e;
-    }
-    q.Close();
-    tr.Commit();
-    valores = expressoes.join(", ");
-    return colunas.join(", ");
-}
-
-// Clones the sale's rows of `tabela` (those `semente` picks, alias s) once for every :k of 0 .. n - 1 but `pula`.
-void Clona(db::Database& banco, const QString& tabela, const QString& semente, const std::vector<Troca>& trocas, int n,
-           const QString& pula)
-{
-    QString valores;
-    const QString colunas = Colunas(banco, tabela, trocas, valores);
-    banco.ExecuteImmediate(QString("execute block as declare k integer = 0; declare d integer; begin while (k < %1) do "
-                                   "begin if (not (%2)) then begin d = mod(k, %3); insert into %4 (%5) select %6 from "
-                                   "%4 s where %7; end k = k + 1; end end")
-                               .arg(n).arg(pula).arg(kDias).arg(tabela, colunas, valores, semente));
-}
-
-// The sale cloned to n customers, products, orders, invoices and receivables: clone k is customer k, order k of
-// ten items of the products 10k + 1 .. 10k + 10 (modulo n), invoice k and its two instalments, k days back (modulo
-// three years).
-void Clones(const QString& arquivo, int n)
-{
-    db::Database banco;
-    AbreBench(banco, arquivo);
-    int documento = 0, chave = 0, operacao = 0;
-    {
-        db::Transaction tr(&banco);
-        db::Query q(&banco, &tr);
-        q.SetSQLText("select DOCUMENTO, MECHAVE, OPERACAO_DOC from ACEM1401 where COD_PEDIDO = '" + Pedido(1) + "'");
-        q.Open();
-        documento = q.Fields(0).AsInteger();
-        chave = q.Fields(1).AsInteger();
-        operacao = q.Fields(2).AsInteger();
-        q.Close();
-        tr.Commit();
-    }
-    const QString cliente = "lpad(:k, 5, '0')", pedido = "lpad(:k, 8, '0')";
-    const QString doc = QString("(%1 + :k + 1)").arg(documento), doc6 = "lpad(" + doc + ", 6, '0')";
-    const QString mechave = QString("(%1 + :k + 1)").arg(chave);
-    const QString produto = QString("'P' || lpad(mod(:k * 10 + %2, %1), 7, '0')").arg(n);
-    const QString naSemente = "k = 1";
-    Clona(banco, "AUGC0301", "s.CODIGO_CLIENTE = '" + Cliente(1) + "'",
-          {{"CODIGO_CLIENTE", cliente},
-           {"NOME", "'CLIENTE ' || lpad(:k, 5, '0') || ' ' || decode(mod(:k, 5), 0, 'SILVA', 1, 'SOUZA', 2, "
-                    "'CONCEIÇÃO', 3, 'ÁVILA', 'LIMA')"}},
-          n, naSemente);
-    Clona(banco, "ACEC1101", "s.CODIGO = '" + Produto(11) + "'",
-          {{"CODIGO", "'P' || lpad(:k, 7, '0')"}, {"DESCRICAO", "'PRODUTO ' || lpad(:k, 7, '0')"}}, n,
-          "k between 11 and 20");
-    Clona(banco, "AVEC8501", "s.NUMERO_PEDIDO = '" + Pedido(1) + "'",
-          {{"NUMERO_PEDIDO", pedido}, {"CODIGO_CLIENTE", cliente}}, n, naSemente);
-    Clona(banco, "AVEC85IT", "s.NUMERO_PEDIDO = '" + Pedido(1) + "'",
-          {{"NUMERO_PEDIDO", pedido}, {"CODIGO", QString(produto).arg("s.COD")}, {"VEITENTREGADOCUMENTO", doc6}}, n,
-          naSemente);
-    Clona(banco, "ACEM1401", QString("s.DOCUMENTO = %1 and s.COD_CLI = '%2'").arg(documento).arg(Cliente(1)),
-          {{"DOCUMENTO", doc}, {"COD_CLI", cliente}, {"COD_PEDIDO", pedido}, {"CRDOCUMENTO", doc6},
-           {"MECHAVE", mechave}},
-          n, naSemente);
-    Clona(banco, "ACEM14IT",
-          QString("s.COD_CLI = '%1' and s.COD_OP = %2 and s.DOCUMENTO = %3")
-              .arg(Cliente(1))
-              .arg(operacao)
-              .arg(documento),
-          {{"DOCUMENTO", doc}, {"COD_CLI", cliente}, {"VECODIGO", pedido}, {"MECHAVE", mechave},
-           {"CODIGOPRODUTO", QString(produto).arg("s.VEITSEQUENCIA")}},
-          n, naSemente);
-    Clona(banco, "ACRC5001",
-          QString("s.CODIGO_CLIENTE = '%1' and s.NUMERO_DOCUMENTO = '%2'")
-              .arg(Cliente(1))
-              .arg(documento, 6, 10, QChar('0')),
-          {{"CODIGO_CLIENTE", cliente}, {"NUMERO_DOCUMENTO", doc6}, {"PEDIDO", pedido}}, n, naSemente);
-    banco.Close();
+    QString empresa = test::EmpresaFaturamento();
+    empresa.replace("PRODUTOSPORNOTAFISCAL = 2", "PRODUTOSPORNOTAFISCAL = 19");
+    QStringList linhas{"update EA set " + empresa + ", " + test::EmpresaReceber()};
+    linhas << test::LinhasFaturamento() << test::TabelaDuasParcelas()
+           << "update AUGC0301 set NOME = 'CLIENTE 00001 SILVA', CIDADE = 'SÃO PAULO' where CODIGO_CLIENTE = '00001'";
+    Semente(arquivo, pasta, linhas, test::PedidoFaturamento(Pedido(1)));
 }
 
 // ---------------------------------------------------------------- the two databases and their sessions
@@ -200,7 +57,7 @@ QString Modelo(int n)
         if (!test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo))
             return false;
         QTemporaryDir pasta;
-        Semente(arquivo, pasta.path());
+        SementeEscala(arquivo, pasta.path());
         Clones(arquivo, n);
         return true;
     });
@@ -426,6 +283,134 @@ Corrida GeralClientes(int n)
             }, {}};
 }
 
+// The receivable search, customer "Começando com" the name of a customer with two instalments.
+Corrida ReceberDoCliente(int n)
+{
+    Sessao(n);
+    auto janela = std::make_shared<TfmPesquisaReceber>();
+    FiltroTitulo f;
+    f.nome = NomeAlvo();
+    f.onde = 0;
+    return {{}, [janela, f] {
+                benchmark::DoNotOptimize(janela->Pesquisar(f));
+                return double(janela->quConsulta.RecordCount());
+            }, {}};
+}
+
+// A new customer typed with its name and a tax number nobody has, saved with every rule: its code is the next
+// one under the ceiling. Outside the timing it goes again, so every save meets the same register.
+Corrida ClienteNovo(int n)
+{
+    TdmGlobal& d = Sessao(n);
+    auto codigo = std::make_shared<QString>();
+    return {[&d] { RecolheVersoes(d, {"AUGC0301 where CODIGO_CLIENTE >= '99990'", "ARQLOG"}); },
+            [codigo] {
+                TdmParceiros& p = *dmParceiros;
+                p.CarregaCliente("");
+                p.quCliente.Append();
+                p.quCliente.FieldByName("NOME").SetAsString("CLIENTE NOVO DA ESCALA");
+                p.quCliente.FieldByName("PESSOA_FISICAOUJURIDICA").SetAsString("J");
+                p.quCliente.FieldByName("CGC_CNPJ").SetAsString("99.888.777/0001-66");
+                p.quCliente.Post();
+                *codigo = p.quCliente.FieldByName("CODIGO_CLIENTE").AsString();
+                return 1.0;
+            },
+            [&d, codigo, n] {
+                const QString esperado = Cliente(n - kCodigosLivres);
+                if (*codigo != esperado)
+                    qFatal("the new customer got code %s, not %s", qPrintable(*codigo), qPrintable(esperado));
+                dmParceiros->quCliente.Close();
+                db::Query q(&d.Database1, &d.IBTransaction1);
+                q.SetSQLText("delete from AUGC0301 where CODIGO_CLIENTE = :C");
+                q.ParamByName("C").SetAsString(*codigo);
+                q.ExecSQL();
+                d.IBTransaction1.Commit();
+            }};
+}
+
+// The customer of the one-row operations opened, a column changed and saved with every rule.
+Corrida ClienteEditado(int n)
+{
+    TdmGlobal& d = Sessao(n);
+    auto vez = std::make_shared<int>(0);
+    return {[&d] { RecolheVersoes(d, {"AUGC0301 where CODIGO_CLIENTE = '00777'", "ARQLOG"}); },
+            [vez] {
+                TdmParceiros& p = *dmParceiros;
+                p.CarregaCliente(Cliente(kAlvo));
+                p.quCliente.Edit();
+                p.quCliente.FieldByName("BAIRRO").SetAsString(++*vez % 2 ? "CENTRO" : "JARDIM");
+                p.quCliente.Post();
+                return 1.0;
+            },
+            {}};
+}
+
+constexpr int kItensGrande = 300;
+
+// The order of 300 items of each session, typed through the item dataset once (outside every timing).
+QString PedidoGrande(TdmGlobal& d)
+{
+    static std::map<QString, QString> feitos;   // by database file
+    if (auto it = feitos.find(d.Database1.DatabaseName); it != feitos.end())
+        return it->second;
+    const QString numero = Pedido(kGrande + 900);
+    {
+        db::Transaction tr(&d.Database1);
+        db::Query q(&d.Database1, &tr);
+        q.SetSQLText(test::PedidoFaturamento(numero));
+        q.ExecSQL();
+        tr.Commit();
+    }
+    TdmVendas& v = *dmVendas();
+    v.CarregaPedidoVenda(numero);
+    for (int i = 0; i < kItensGrande; ++i) {
+        v.quVendaItem.Append();
+        v.quVendaItem.FieldByName("CODIGO").SetText(Produto(11 + i % kItens));
+        v.quVendaItem.FieldByName("QUANTIDADE").SetText("2");
+        v.quVendaItem.Post();
+    }
+    v.PedidoVendaAtualizarTotalizador();
+    v.quVenda.Post();
+    d.IBTransaction1.CommitRetaining();
+    return feitos.emplace(d.Database1.DatabaseName, numero).first->second;
+}
+
+// One item typed into an order of 300 items and saved, as the order window does (product, quantity, post: the
+// item's rules and the order's totals). Outside the timing the order is loaded with every item read, and the
+// typed item goes again afterwards.
+Corrida ItemNoPedido(int n)
+{
+    TdmGlobal& d = Sessao(n);
+    const QString numero = PedidoGrande(d);
+    auto vez = std::make_shared<int>(0);
+    return {[&d, numero] {
+                RecolheVersoes(d, {"AVEC85IT where NUMERO_PEDIDO = '00100900'"});
+                TdmVendas& v = *dmVendas();
+                v.quVendaItem.Close();
+                v.CarregaPedidoVenda(numero);
+                v.quVendaItem.Last();
+            },
+            [vez] {
+                TdmVendas& v = *dmVendas();
+                v.quVendaItem.Append();
+                v.quVendaItem.FieldByName("CODIGO").SetText(Produto(11 + ++*vez % kItens));
+                v.quVendaItem.FieldByName("QUANTIDADE").SetText("2");
+                v.quVendaItem.Post();
+                return 1.0;
+            },
+            [&d, numero] {
+                TdmVendas& v = *dmVendas();
+                const int cod = v.quVendaItem.FieldByName("COD").AsInteger();
+                db::Query q(&d.Database1, &d.IBTransaction1);
+                q.SetSQLText("delete from AVEC85IT where NUMERO_PEDIDO = :N and COD = :C");
+                q.ParamByName("N").SetAsString(numero);
+                q.ParamByName("C").SetAsInteger(cod);
+                q.ExecSQL();
+                d.IBTransaction1.CommitRetaining();
+                v.quVenda.Cancel();
+            }};
+}
+
 TFiltrosProdutoRelatorio FiltrosCurva()
 {
     TFiltrosProdutoRelatorio f;
@@ -469,6 +454,10 @@ const std::vector<Operacao>& Operacoes()
         {"produto_descricao", [](int n) { return ProdutoBusca(n, false); }},
         {"geral", GeralClientes},
         {"curva", CurvaMes},
+        {"receber_cliente", ReceberDoCliente},
+        {"cliente_novo", ClienteNovo},
+        {"cliente_editado", ClienteEditado},
+        {"item_pedido_300", ItemNoPedido},
     };
     return ops;
 }
@@ -548,6 +537,11 @@ int main(int argc, char** argv)
 {
     // nine repetitions of each run, its best kept: a side's lucky or unlucky repetition on a shared machine moves a
     // ratio of two sizes as much as the sizes do
+    if (qEnvironmentVariableIsSet("ESCALA_RASTRO"))
+        ObservarTrace([](const QString& tag, const QString& texto) {
+            if (tag.contains("Mostra") || tag.contains("Excecao") || tag.contains("Exception"))
+                std::fprintf(stderr, "%s %s\n", qPrintable(tag), qPrintable(texto.left(500)));
+        });
     std::vector<Lado> lados;
     for (const Operacao& op : Operacoes())
         for (int n : {kPequeno, kGrande})
@@ -576,8 +570,8 @@ int main(int argc, char** argv)
                     metas.Razao(nome + " 100k/1k", razao, 1.5);
                 else if (nome == "receber" || nome == "curva")
                     metas.Razao(nome + " per row 100k/1k", lp > 0 && lg > 0 ? razao * lp / lg : 0, 2);
-                else   // 2x, or 5 ms more, whichever is larger
-                    metas.Razao(nome + " 100k/1k", razao, pequeno > 0 ? std::max(2.0, (pequeno + 5) / pequeno) : 2);
+                else   // 2x, or 1 ms more, whichever is larger
+                    metas.Razao(nome + " 100k/1k", razao, pequeno > 0 ? std::max(2.0, (pequeno + 1) / pequeno) : 2);
             }
         },
         [] { dm.reset(); });

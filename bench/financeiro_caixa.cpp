@@ -8,7 +8,7 @@
 //       keeps two stations from taking one number, the read keeps the generator ahead of rows numbered without
 //       it): the bare side does both engine reads for each movement, as the routine must;
 //   (b) the balance of an account over 200,000 movements of 20 accounts, against its two bare selects.
-// Prints both ratios; aim: within 2x.
+// Prints both ratios; aims: the pair within 1.5x, the balances within 2x.
 #include "ApoioBench.h"
 #include "finance/dmFinanceiro.h"
 #include "Reproducao.h"
@@ -202,7 +202,7 @@ int main(int argc, char** argv)
          {"Saldo/saldo_periodo", Saldo},
          {"SaldoBase/saldo_periodo", SaldoBase}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
-            metas.Razao("par/base", relatorio.Razao("Par/", "ParBase/"), 2);
+            metas.Razao("par/base", relatorio.Razao("Par/", "ParBase/"), 1.5);
             metas.Razao("saldo/base", relatorio.Razao("Saldo/", "SaldoBase/"), 2);
         },
         [] { dm.reset(); });

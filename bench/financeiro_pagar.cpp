@@ -1,9 +1,12 @@
 // The month-range generation of 200 fixed accounts over 12 months (2,400 payables through quPagar with their
 // rules, audit rows and forecast copies, each payable its own unit), against the statements each payable needs
 // run bare in the same process: the sequence read, the duplicate count, the insert with its ledger triggers,
-// the audit insert, the forecast insert-select and the commit-retain. What a run wrote goes before the next one,
-// outside the timing, so every run meets the same tables. Prints the ratio; aim: within 2x.
+// the audit insert, the forecast insert-select and the commit-retain (old aim 2x). Every payable of the run is its
+// own unit, and its fixed account and its forecast are read as the rules read them: those statements are the
+// rules' too, so the aim, within 1.5x, is against every statement the run sends, recorded once and replayed bare.
+// What a run wrote goes before the next one, outside the timing, so every run meets the same tables.
 #include "ApoioBench.h"
+#include "Reproducao.h"
 #include "finance/dmFinanceiro.h"
 #include <QDate>
 #include <QDateTime>
@@ -59,14 +62,32 @@ void Desfaz()
     RecolheVersoes(*dm, {"ACPC6001", "ACXC94XP", "ARQLOG"});
 }
 
+void Gera()
+{
+    TdmFinanceiro& f = *dmFinanceiro();
+    f.quFixo.Close();
+    f.quFixo.Open();
+    f.GerarContaAutomatica("12/24", "P", "M", "01/24");
+}
+
 void Geracao(benchmark::State& state)
 {
     for (auto _ : state) {
-        TdmFinanceiro& f = *dmFinanceiro();
-        f.quFixo.Close();
-        f.quFixo.Open();
-        f.GerarContaAutomatica("12/24", "P", "M", "01/24");
+        Gera();
         state.PauseTiming();
+        Desfaz();
+        state.ResumeTiming();
+    }
+}
+
+std::unique_ptr<Reproducao> motor;
+
+void Motor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        motor->Executa();
+        state.PauseTiming();
+        motor->Encerra();
         Desfaz();
         state.ResumeTiming();
     }
@@ -141,6 +162,23 @@ void GeracaoBase(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    return ComparaComBase(argc, argv, Prepara, {"Geracao/contas_fixas_12_meses", Geracao},
-                          {"GeracaoBase/contas_fixas_12_meses", GeracaoBase}, 1, "geracao/base", 2, [] { dm.reset(); });
+    return ProgramaBench(
+        argc, argv,
+        [](const QString& pasta) {
+            Prepara(pasta);
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Gera));
+            Desfaz();
+        },
+        {{"Geracao/contas_fixas_12_meses", Geracao, 1},
+         {"Motor/contas_fixas_12_meses", Motor, 1},
+         {"GeracaoBase/contas_fixas_12_meses", GeracaoBase, 1}},
+        [](const TemposDasRodadas& r, Metas& m) {
+            motor->Imprime("geracao");
+            m.Razao("geracao/motor", r.Razao("Geracao/", "Motor/"), 1.5);
+            m.Antiga("geracao/base", r.Razao("Geracao/", "GeracaoBase/"), 2);
+        },
+        [] {
+            motor.reset();
+            dm.reset();
+        });
 }

@@ -5,7 +5,7 @@
 //       quReceber with their rules and audit rows, their cash forecasts under CRPREVISAOCX "S"); 60 documents;
 //   (b) RetornaLimiteCredito and RetornaQtdeDiasAtraso for a customer with 100,000 titles and 20,000 exit
 //       documents.
-// Prints both ratios; aim: within 2x.
+// Prints both ratios; aims: the split within 1.5x, the credit figures within 2x.
 #include "ApoioBench.h"
 #include "Reproducao.h"
 #include "finance/dmFinanceiro.h"
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             motorDesdobra->Imprime("desdobramento");
             motorLimites->Imprime("limites");
-            metas.Razao("desdobramento/motor", relatorio.Razao("Desdobra/", "MotorDesdobra/"), 2);
+            metas.Razao("desdobramento/motor", relatorio.Razao("Desdobra/", "MotorDesdobra/"), 1.5);
             metas.Razao("limites/motor", relatorio.Razao("Limite/", "MotorLimite/"), 2);
         },
         [] {

@@ -1,7 +1,7 @@
 // The invoice run of one queued order of 500 product items at 19 lines per invoice (27 invoices): the checks,
 // the claim, per invoice the number and header, per line the tax sequence, the line insert, the stock and the
 // order-item mark, per invoice the totals, the queue state, one commit and the after-steps (the operation
-// generates no instalments, so the receivables split stops at its first check). Baseline: the same work sent bare in the same process on a fresh copy. Aim: within 2x; the ratio
+// generates no instalments, so the receivables split stops at its first check). Baseline: the same work sent bare in the same process on a fresh copy. Aim: within 1.5x; the ratio
 // is printed.
 #include "ApoioBench.h"
 #include "invoicing/uNotaFiscalRegras.h"
@@ -192,7 +192,7 @@ int main(int argc, char** argv)
         {{"Geracao/500_itens", Geracao, 2},
          {"Direto/500_itens", Direto, 2}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
-            metas.Razao("geracao/direto", relatorio.Razao("Geracao", "Direto"), 2);
+            metas.Razao("geracao/direto", relatorio.Razao("Geracao", "Direto"), 1.5);
         },
         [] { dm.reset(); });
 }

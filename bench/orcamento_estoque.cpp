@@ -4,9 +4,12 @@
 // same engine work written bare in the same run: the header insert and update, per item the document-item
 // insert, its extra-column update and the stock position the item service must read after the commit (the
 // document's triggers, which keep the stock, run in both), the document re-post, the two quotation updates,
-// the commit and the items reload (the items read, and read again, with the window's own item statement).
-// Aim: within 2x.
+// the commit and the items reload (the items read, and read again, with the window's own item statement) (old aim
+// 2x). The update is one unit and reads, as its rules do, the quotation, its operation, its customer and the
+// numbering of the document it makes: those statements are the rules' too, so the aim, within 1.5x, is against
+// every statement the update sends, recorded once and replayed bare (the quotation back as it was before each).
 #include "ApoioBench.h"
+#include "Reproducao.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
@@ -221,6 +224,21 @@ void Bare(benchmark::State& state)
     }
 }
 
+std::unique_ptr<Reproducao> motor;
+
+void Motor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Desfaz();
+        state.ResumeTiming();
+        motor->Executa();
+        state.PauseTiming();
+        motor->Encerra();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 // A short program on a shared machine: each side's best of 15 repetitions, interleaved, so that a spell of a
@@ -230,9 +248,29 @@ constexpr int kRepeticoes = 15;
 int main(int argc, char** argv)
 {
     return ProgramaBench(
-        argc, argv, Prepara,
+        argc, argv,
+        [](const QString& pasta) {
+            Prepara(pasta);
+            // recorded on the second update: the first one also writes the numbering's lock row, once for good
+            const auto atualiza = [] {
+                if (!orcamento::Estoque("00001", OpcoesEstoque{}))
+                    qFatal("the stock update did not run");
+            };
+            Desfaz();
+            atualiza();
+            Desfaz();
+            motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(atualiza));
+        },
         {{"Estoque/500_itens", EstoqueOrcamento, 3, benchmark::kMillisecond, kRepeticoes},
+         {"Motor/500_itens", Motor, 3, benchmark::kMillisecond, kRepeticoes},
          {"Bare/500_itens", Bare, 3, benchmark::kMillisecond, kRepeticoes}},
-        [](const TemposDasRodadas& r, Metas& m) { m.Razao("estoque/bare", r.Razao("Estoque/", "Bare/"), 2); },
-        [] { dm.reset(); });
+        [](const TemposDasRodadas& r, Metas& m) {
+            motor->Imprime("estoque");
+            m.Razao("estoque/motor", r.Razao("Estoque/", "Motor/"), 1.5);
+            m.Antiga("estoque/bare", r.Razao("Estoque/", "Bare/"), 2);
+        },
+        [] {
+            motor.reset();
+            dm.reset();
+        });
 }

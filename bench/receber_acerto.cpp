@@ -3,7 +3,7 @@
 // documents marked, the forecasts summed, the new title, its note and forecast, the audit row, one unit), against
 // the statements it ran replayed bare in the same process (each prepared once, bound, executed or read for as
 // many rows, the transaction ends as recorded). One merge per repetition (a merge takes seconds, and each one
-// leaves the tables a little slower for the next, however its versions are collected). Prints the ratio; aim: within 2x.
+// leaves the tables a little slower for the next, however its versions are collected). Prints the ratio; aim: within 1.5x.
 #include "ApoioBench.h"
 #include "Reproducao.h"
 #include "finance/dmFinanceiro.h"
@@ -126,7 +126,7 @@ int main(int argc, char** argv)
         {{"Reune/1000_titulos", Reunir, 1}, {"MotorReune/1000_titulos", Motor, 1}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             motor->Imprime("reuniao");
-            metas.Razao("reuniao/motor", relatorio.Razao("Reune/", "MotorReune/"), 2);
+            metas.Razao("reuniao/motor", relatorio.Razao("Reune/", "MotorReune/"), 1.5);
         },
         [] {
             motor.reset();

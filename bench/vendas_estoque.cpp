@@ -1,7 +1,7 @@
 // The stock update of one order of 500 items (Estoque: the checks, the document header posted twice, one
 // product lookup, item insert, extra columns and sequence query per item, the order's marks, the delivered
 // marks and stock positions after the unit) against its own statements recorded once and replayed bare (the
-// inserts with the triggers they fire, the look-ups, the marks, the positions), in the same run; aim: within 2x.
+// inserts with the triggers they fire, the look-ups, the marks, the positions), in the same run; aim: within 1.5x.
 // The old baseline, 500 bare inserts of the same document items in one unit (old aim 5x), leaves out the
 // look-ups, marks, positions and triggers the update must run; its ratio is printed beside.
 #include "ApoioBench.h"
@@ -130,7 +130,7 @@ int main(int argc, char** argv)
          {"Insercoes/500_itens", InsercoesDiretas, 3}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             motor->Imprime("estoque");
-            metas.Razao("estoque/motor", relatorio.Razao("Estoque", "Motor"), 2);
+            metas.Razao("estoque/motor", relatorio.Razao("Estoque", "Motor"), 1.5);
             metas.Antiga("estoque/insercoes", relatorio.Razao("Estoque", "Insercoes"), 5);
             motor.reset();
         },

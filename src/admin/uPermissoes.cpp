@@ -6,6 +6,7 @@
 #include "admin/uUsuarioPreview.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uSessao.h"
 #include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
 #include "schema/Restritas.h"
@@ -200,6 +201,8 @@ void ScriptComita(const QString& sql)
 
 db::Services& Seguranca()
 {
+    if (!UsuariosNoServidor())
+        MostraErro(AvisoUsuariosSemServidor());
     TdmGlobal& dm = Dm();
     dm.SetaPropriedades(dm.IBSecurity);
     return dm.IBSecurity;
@@ -482,22 +485,43 @@ void ExcluirGrupo(const QString& nome)
     const QString g = nome.trimmed().toUpper();
     if (g.isEmpty() || !GrupoExiste(g))
         MostraErro(QStringLiteral("Não existe grupo para excluir. Operação abortada."));
-    // the members keep no group: at the server (middle name) and in the user table
-    try {
-        db::Services& s = Seguranca();
-        for (db::UserInfo u : s.ListUsers())
-            if (u.MiddleName.trimmed() == g) {
-                u.MiddleName = " ";
-                s.ModifyUser(u);
-            }
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("ExcluirGrupo", e, "Usuários do grupo " + g);
+    // the members keep no group: at the server (middle name, where there is one) and in the user table
+    if (UsuariosNoServidor()) {
+        try {
+            db::Services& s = Seguranca();
+            for (db::UserInfo u : s.ListUsers())
+                if (u.MiddleName.trimmed() == g) {
+                    u.MiddleName = " ";
+                    s.ModifyUser(u);
+                }
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("ExcluirGrupo", e, "Usuários do grupo " + g);
+        }
     }
     Executa("update AUGC01USER set USERGRUPO = '' where USERGRUPO = :GRUPO", {{"GRUPO", g}});
     Executa("DROP ROLE " + Identificador(g));
 }
 
-QList<db::UserInfo> ListarUsuarios() { return Seguranca().ListUsers(); }
+bool UsuariosNoServidor()
+{
+    // the security service is the server's: "server:path" names one, a bare path opens the file here
+    return IbServerName.contains(':');
+}
+
+QString AvisoUsuariosSemServidor()
+{
+    return QStringLiteral("Este banco de dados foi aberto sem servidor (como o banco de demonstração) e por isso não "
+                          "tem cadastro de usuários: os usuários são cadastrados no servidor de banco de dados. Para "
+                          "adicionar, alterar ou excluir usuários, abra o banco da empresa pelo servidor "
+                          "(servidor:caminho do banco).");
+}
+
+QList<db::UserInfo> ListarUsuarios()
+{
+    if (!UsuariosNoServidor())
+        return {};
+    return Seguranca().ListUsers();
+}
 
 void AdicionarUsuario(const db::UserInfo& usuario, const QString& senha)
 {
@@ -536,6 +560,8 @@ void ExcluirUsuario(const QString& nome)
         MostraErro(QStringLiteral("Você não pode excluir este usuário"));
     if (n.isEmpty())
         MostraErro(QStringLiteral("Informe o nome do usuário"));
+    if (!UsuariosNoServidor())
+        MostraErro(AvisoUsuariosSemServidor());   // before its rights are taken back
     RetiraPrivilegiosUsuario(n);
     Seguranca().DeleteUser(n);
 }
@@ -547,12 +573,14 @@ void DefinirGrupoUsuario(const QString& usuario, const QString& grupo)
     const QString g = grupo.trimmed().toUpper();
     if (!g.isEmpty() && !GrupoExiste(g))
         MostraErro(QStringLiteral("Grupo inexistente: ") + g + QStringLiteral(". Operação abortada."));
-    db::Services& s = Seguranca();
-    for (db::UserInfo u : s.ListUsers())
-        if (u.UserName.trimmed().toUpper() == n) {
-            u.MiddleName = g.isEmpty() ? QStringLiteral(" ") : g;
-            s.ModifyUser(u);
-        }
+    if (UsuariosNoServidor()) {   // the account's middle name, where the server keeps accounts
+        db::Services& s = Seguranca();
+        for (db::UserInfo u : s.ListUsers())
+            if (u.UserName.trimmed().toUpper() == n) {
+                u.MiddleName = g.isEmpty() ? QStringLiteral(" ") : g;
+                s.ModifyUser(u);
+            }
+    }
     DefinirGrupoUsuarioBanco(n, g);
 }
 
@@ -852,6 +880,11 @@ void CriarUsuarioSystemUser()
 {
     TraceScope t("[CriarUsuarioSystemUser]");
     const QString nome = QStringLiteral("SYSTEMUSER");
+    if (!UsuariosNoServidor()) {
+        // a database opened without a server has no accounts (nor the machine's engine one to write to)
+        t(QStringLiteral("Banco sem servidor: a conta SYSTEMUSER não é criada"));
+        return;
+    }
     try {
         db::Services& s = Seguranca();
         for (const db::UserInfo& u : s.ListUsers())

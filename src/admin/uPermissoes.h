@@ -85,7 +85,12 @@ void ExcluirGrupo(const QString& nome);
 // Server accounts through the data module's security service; the middle name holds the group, which is
 // also granted as the role and copied into USERGRUPO; a new user gets the basic rights. A blank password
 // keeps the old one when changing. Deleting takes the user's rights back first.
-QList<db::UserInfo> ListarUsuarios();
+QList<db::UserInfo> ListarUsuarios();   // none on a database opened without a server
+// The accounts live at the database server: a database opened without one (embedded, as the demonstration
+// database) has no security service, and adding, changing or deleting users there is refused with
+// AvisoUsuariosSemServidor.
+bool UsuariosNoServidor();
+QString AvisoUsuariosSemServidor();
 void AdicionarUsuario(const db::UserInfo& usuario, const QString& senha);
 void AlterarUsuario(const db::UserInfo& usuario, const QString& senha);
 void ExcluirUsuario(const QString& nome);   // "SYSDBA" and "SYSTEMUSER" are refused
@@ -145,7 +150,7 @@ inline constexpr const char* chaveSenhaSystemUser = "Software/Drave/Mor3/Instala
 void GravaSenhaSystemUser(const QString& senha);
 // Creates the server account SYSTEMUSER when the server has none, then gives it every right on every
 // relation and procedure; an existing account is left as it is. Failures are reported and shown, and the
-// caller goes on.
+// caller goes on. A database opened without a server has no accounts: nothing is done there.
 void CriarUsuarioSystemUser();
 
 // The text of a right letter of RDB$USER_PRIVILEGES ("S" "Visualização", ...; any other letter as itself).

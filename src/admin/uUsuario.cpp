@@ -581,6 +581,14 @@ void TfmUsuario::SetaRoleUsuario(const QString& usuario, const QString& grupo)
     CarregaGrupos();
 }
 
+// On a database opened without a server there are no accounts to add, find, change or delete: said once, in
+// the user's words, and nothing else runs.
+void TfmUsuario::SemServidorRecusa()
+{
+    if (!UsuariosNoServidor())
+        MostraAviso(AvisoUsuariosSemServidor(), true);
+}
+
 void TfmUsuario::btAdicionarClick()
 {
     TraceScope t("[TfmUsuario.btAdicionarClick]");
@@ -589,6 +597,7 @@ void TfmUsuario::btAdicionarClick()
     const QString grupo = ui_->cbGrupo->currentText().trimmed().toUpper();
     if (!grupo.isEmpty() && !GrupoExiste(grupo))
         MostraAviso(QStringLiteral("Grupo inexistente: ") + grupo + QStringLiteral(". Operação abortada."), true);
+    SemServidorRecusa();
     auto depois = [this] {
         UsuariosListar();
         ui::Guard([this] { btProcurarClick(); });
@@ -616,6 +625,7 @@ void TfmUsuario::btProcurarClick()
         MostraAviso(QStringLiteral("Informe o nome do usuário"));
         MostraAviso(QStringLiteral("Você deve informar o nome para procurar."), true);
     }
+    SemServidorRecusa();
     for (const db::UserInfo& u : ListarUsuarios())
         if (u.UserName.trimmed().toUpper() == nome) {
             ui_->edPrimeiroNome->setText(u.FirstName.trimmed());
@@ -636,6 +646,7 @@ void TfmUsuario::btModificarClick()
         ui_->edUsuario->setFocus();
         MostraAviso(QStringLiteral("Informe o nome do usuário"), true);
     }
+    SemServidorRecusa();
     const QString grupo = ui_->cbGrupo->currentText().trimmed().toUpper();
     try {
         ui::BusyCursor ampulheta;
@@ -662,6 +673,7 @@ void TfmUsuario::btDeletarClick()
         ui_->edUsuario->setFocus();
         MostraAviso(QStringLiteral("Informe o nome do usuário"), true);
     }
+    SemServidorRecusa();
     try {
         ui::BusyCursor ampulheta;
         quDireitosGrupo.Close();

@@ -69,6 +69,7 @@ private:
     void CriticaNome(const QString& critica, bool grupo);
     void cdsUsuariosBeforePost(db::DataSet& ds);
 
+    void SemServidorRecusa();
     void btAdicionarClick();
     void btProcurarClick();
     void btModificarClick();

@@ -115,7 +115,8 @@ const std::vector<FamiliaOut> familias = {
     {"quNotas", P::SoGancho, P::SoGancho},       {"quOpRegIt", P::SoGancho, P::SoGancho},
     {"quRelRomaneio", P::SoGancho, P::SoGancho}, {"quTransportador", P::SoGancho, P::SoGancho},
     {"quVeiculo", P::SoGancho, P::Regra},
-    {"quOrcamento", P::Nenhum, P::Nenhum},
+    // the header's after-delete writes its own audit row (the quotation rules), then only the hook
+    {"quOrcamento", P::Nenhum, P::SoGancho},
     // the shipping registers, which the rows above do not name, commit like the rule datasets; the purchase
     // quantities by branch have no after-post or after-delete rule of their own
     {"quIntervaloCep", P::Regra, P::Regra},      {"quCepValorServico", P::Regra, P::Regra},
@@ -384,7 +385,7 @@ void TdmOut::DeclaraCatalogo()
         {quProdDescRelacao, "select * from ACEC11DCIT where DCITCODIGO = :DCITCODIGO",
          {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
         // the count items' family under its own name; their count rules would refuse any points row
-        {QuPontuacao, "select * from AUGC03VP"},
+        {QuPontuacao, "select * from AUGC03VP", {}},
     };
     for (const auto& c : semRegras) {
         c.q.SetSQLText(c.sql);

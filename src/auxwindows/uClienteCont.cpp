@@ -193,8 +193,7 @@ void TfmClienteContato::FormShow()
         f->DisplayWidth = 40;
     if (!dmParceiros->quClienteConsulta.Active())
         dmParceiros->AbrequClienteConsulta();
-    if (!dmParceiros->quVendedor.Active())
-        dmParceiros->quVendedor.Open();
+    dmGlobal->AbreComInstrucaoPropria(dmParceiros->quVendedor);
     ui_->dblcCliente->ReloadList();
     ui_->dblcVendedor->ReloadList();
 }

@@ -148,7 +148,9 @@ void AbreLista(db::DataSet* ds)
     if (!ds)
         return;
     try {
-        if (!ds->Active())
+        if (auto* q = dynamic_cast<db::Query*>(ds))
+            dmGlobal->AbreComInstrucaoPropria(*q);   // a shared list on its own statement
+        else if (!ds->Active())
             ds->Open();
         ds->MoveBy(3);   // its first rows fetched
         ds->First();
@@ -419,6 +421,7 @@ void TfmCompras::FormClose(ui::CloseAction&)
     try {
         dmGlobal->SalvarAlteracoes(c.quCompra);
         salvaritem();
+        dmGlobal->SalvarAlteracoes(c.quCompra);   // with the totals of the item just saved
     } catch (const db::EAbort&) {
     }
     c.quCompra.Close();
@@ -469,8 +472,10 @@ void TfmCompras::salvaritem()
         try {
             i.Post();
             ui_->edNumeroPedido->setEnabled(false);
-        } catch (const db::EIBError&) {
-            i.Cancel();
+        } catch (const db::EIBError& e) {
+            // the item the clerk typed stays in the grid, with the reason: dropping it would lose it unseen
+            TratarExcecaoBanco("TfmCompras.salvaritem", e);
+            MostraErro(QStringLiteral("Falha ao gravar o item da Ordem de Compra.") + "\n" + TraduzirExcecao(e));
         }
     }
 }
@@ -493,6 +498,8 @@ void TfmCompras::btSalvarClick()
     if (Compra().State() == db::DataSetState::dsBrowse)
         ui_->edNumeroPedido->setEnabled(false);
     salvaritem();
+    // the pending item's totals went into the header: saved too, so that the stored total has every item
+    dmGlobal->SalvarAlteracoes(Compra());
 }
 
 void TfmCompras::btCancelarClick()

@@ -96,9 +96,9 @@ void TfmPMC::CodigoEditavel()
 
 void TfmPMC::FormActivate()
 {
-    for (db::Query* q : std::initializer_list<db::Query*>{&dmParceiros->quFornecedor, &dmOut->taPesqVeic})
-        if (!q->Active())
-            q->Open();
+    dmGlobal->AbreComInstrucaoPropria(dmParceiros->quFornecedor);   // on its own statement
+    if (!dmOut->taPesqVeic.Active())
+        dmOut->taPesqVeic.Open();
     if (!dmParceiros->quClienteConsulta.Active())
         dmParceiros->AbrequClienteConsulta();
 }

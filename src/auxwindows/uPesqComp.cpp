@@ -143,7 +143,17 @@ const std::pair<const char*, const char*> kColunasItens[] = {
 const std::pair<const char*, const char*> kTitulosOrdens[] = {
     {"NUMERO_PEDIDO", "Nº Pedido"}, {"DATA_EMISSAO", "Emissão"}, {"CONDICAO_PAGAMENTO", "Tabela Vcto."},
     {"LOCAL_PEDIDO", "Filial"}, {"DATA_ENTREGA", "Entrega"}, {"TOTAL_IPI", "Valor IPI"}, {"BAIXADO", "Tipo"},
-    {"TOTAL_DOCUMENTO", "Valor Total"}, {"NOME", "Nome Cliente Encomenda"}};
+    {"TOTAL_DOCUMENTO", "Valor Total"}, {"NOME", "Nome Cliente Encomenda"},
+    // no caption of their own: what they hold
+    {"FRETE_CF", "Frete"}, {"VALOR_FRETE", "Valor Frete"}, {"OBSERVACAO", "Observação"}};
+
+QString TituloOrdem(const QString& campo)
+{
+    for (const auto& [c, titulo] : kTitulosOrdens)
+        if (campo.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(titulo);
+    return {};
+}
 
 const bool registradaPesquisaCompras = [] {
     RegistrarJanelaModulo("TfmPesquisaCompras", fmPesquisaCompras);
@@ -308,6 +318,7 @@ TfmPesquisaCompras::TfmPesquisaCompras(QWidget* parent)
         if (bOnLine)
             quConsultaAfterScroll();
     };
+    ui_->dbgdOrdens->SetClosedCaptions(TituloOrdem);   // before the first search too
     {
         ui::ColumnsUpdate lote(*ui_->dbgdOrdens);
         for (const auto& [campo, titulo] : kColunasOrdens)
@@ -512,8 +523,7 @@ void TfmPesquisaCompras::quConsultaAfterScroll()
     c->CarregarCompras(quConsulta.FieldByName("NUMERO_PEDIDO").AsInteger());
     if (dmParceiros) {
         dmParceiros->AbrequFornecedor({});
-        if (!dmParceiros->quTransportador.Active())
-            dmParceiros->quTransportador.Open();
+        dmGlobal->AbreComInstrucaoPropria(dmParceiros->quTransportador);
     }
     const QString operacao = c->quCompra.FindField("OPERACAO") ? c->quCompra.FieldByName("OPERACAO").AsString() : QString();
     CarregaOperacaoTransacao(operacao, {}, {});

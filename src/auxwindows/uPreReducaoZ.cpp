@@ -16,6 +16,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
 #include "shared/uProgresso.h"
+#include "platform/db/NumberCheck.h"
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +111,8 @@ QVariant Converte(const QString& texto, Formato f)
     static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,9}$"));
     static const QRegularExpression decimal(
         QStringLiteral("^([0-9]{1,13}|[0-9]{1,3}(\\.[0-9]{3}){1,4})(,[0-9]{1,2})?$"));
+    if (f != Formato::Data && db::NonFiniteText(texto))
+        return {};
     switch (f) {
     case Formato::Data: {
         const QDate d = texto.size() == 8 ? QDate::fromString(texto, "ddMMyyyy") : QDate();

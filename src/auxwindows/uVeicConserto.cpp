@@ -70,9 +70,9 @@ void TfmVeicConserto::Escolhe(TTipoPesquisa tipo, const char* resposta, const ch
 void TfmVeicConserto::FormActivate()
 {
     TfmCadastroOut::FormActivate();
+    // shared lists, each on its own statement whatever another window left it
     for (db::Query* q : std::initializer_list<db::Query*>{&dmParceiros->quFornecedor, &dmOut->quVeicPneu, &dmOut->quVeiculo})
-        if (!q->Active())
-            q->Open();
+        dmGlobal->AbreComInstrucaoPropria(*q);
 }
 
 void TfmVeicConserto::FormDeactivate()

@@ -65,7 +65,8 @@ void TfmVeicPneu::Escolhe(TTipoPesquisa tipo, const char* resposta, const char* 
 void TfmVeicPneu::FormActivate()
 {
     TfmCadastroOut::FormActivate();
-    for (db::Query* q : std::initializer_list<db::Query*>{&dmParceiros->quFornecedor, &dmOut->quVeicDim, &dmOut->quVeicMod})
+    dmGlobal->AbreComInstrucaoPropria(dmParceiros->quFornecedor);   // on its own statement
+    for (db::Query* q : std::initializer_list<db::Query*>{&dmOut->quVeicDim, &dmOut->quVeicMod})
         if (!q->Active())
             q->Open();
     dmOut->CarregaVeicMarca(-1);

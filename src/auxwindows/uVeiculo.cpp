@@ -269,8 +269,7 @@ void TfmVeiculo::FormShow()
 
 void TfmVeiculo::FormActivate()
 {
-    if (!dmParceiros->quFornecedor.Active())
-        dmParceiros->quFornecedor.Open();
+    dmGlobal->AbreComInstrucaoPropria(dmParceiros->quFornecedor);
     for (db::Query* q : std::initializer_list<db::Query*>{&dmParceiros->quMotorista, &dmFinanceiro()->quCCusto})
         if (!q->Active())
             q->Open();

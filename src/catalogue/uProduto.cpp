@@ -403,7 +403,7 @@ void TfmProduto::FormActivate()
     AbreSeFechado(&p.quColecao);
     AbreSeFechado(&p.quUnMed);
     dmParceiros->AbrequFornecedor({});
-    AbreSeFechado(&p.quFabricante);
+    dmGlobal->AbreComInstrucaoPropria(p.quFabricante);   // the makers' list on its own statement
     AbreSeFechado(&p.quProdLocal);
     AbreSeFechado(&p.quProdTipo);
     AbreSeFechado(&p.tbProdTipo);
@@ -538,7 +538,7 @@ void TfmProduto::pcProdutoChange()
     } else if (aba == ui_->tsSimilaridade && comCodigo) {
         p.CarregaProdutoSimilaridade(codigo);
         p.quFabricante.Close();
-        p.quFabricante.Open();
+        dmGlobal->AbreComInstrucaoPropria(p.quFabricante);
     } else if (aba == ui_->tsNumerosSerie && comCodigo) {
         // the auxiliary module loads the rows into the dataset it is given by name
         siblings::Call("Mor3Out70", "CarregaNumerosSerieProduto",

@@ -300,8 +300,14 @@ TfmProdutoAnalise::TfmProdutoAnalise(QWidget* parent)
 
     for (db::MemTable* t : {&cdsSintetico, &cdsSinteticoCompra}) {
         t->AddField("Periodo", db::FieldType::ftString, 15);
-        for (const char* c : {"ValorAtual", "ValorAnterior", "Valor3ano"})
-            t->AddField(c, db::FieldType::ftFloat).DisplayFormat = "###,###,##0.00";
+        // before a search titles the columns with their years
+        const std::pair<const char*, const char*> valores[] = {
+            {"ValorAtual", "Ano Atual"}, {"ValorAnterior", "Ano Anterior"}, {"Valor3ano", "Dois Anos Antes"}};
+        for (const auto& [c, rotulo] : valores) {
+            db::Field& f = t->AddField(c, db::FieldType::ftFloat);
+            f.DisplayFormat = "###,###,##0.00";
+            f.DisplayLabel = QString::fromUtf8(rotulo);
+        }
         t->AddField("Data", db::FieldType::ftDate).OnGetText = [](db::Field& f, QString& texto, bool) {
             texto = f.Owner().FieldByName("Periodo").AsString();
         };

@@ -480,7 +480,7 @@ void TProdutoComandos::Ativa()
     AbreSeFechado(&p.quColecao);
     AbreSeFechado(&p.quUnMed);
     dmParceiros->AbrequFornecedor({});
-    AbreSeFechado(&p.quFabricante);
+    dmGlobal->AbreComInstrucaoPropria(p.quFabricante);   // the makers' list on its own statement
     AbreSeFechado(&p.quProdLocal);
     AbreSeFechado(&p.tbProdTipo);
     if (Abas().currentWidget() == Controle("tsAplicacao"))
@@ -637,7 +637,7 @@ void TProdutoComandos::AbaMudou()
             p.CarregaProdutoDescricaoQuantidade(codigo, {}, "P");
             p.CarregaProdutoSimilaridade(codigo);
             p.quFabricante.Close();
-            p.quFabricante.Open();
+            dmGlobal->AbreComInstrucaoPropria(p.quFabricante);
         }
     } else if (e("tsNumerosSerie")) {
         siblings::Call("Mor3Out70", "CarregaNumerosSerieProduto",

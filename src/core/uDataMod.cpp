@@ -570,6 +570,9 @@ void TdmGlobal::AdicionarParte(const QString& nome, std::unique_ptr<TdmParte> pa
     if (parte)
         parte->DataModuleCreate(*this);
     d->partes[nome] = std::move(parte);
+    // the statements the part gave its datasets are their own from here on
+    for (const auto& [chave, ds] : d->dataSets)
+        AnotaInstrucaoPropria(*ds);
 }
 
 db::DataSet* TdmGlobal::DataSetPorNome(const QString& nome) const
@@ -578,7 +581,48 @@ db::DataSet* TdmGlobal::DataSetPorNome(const QString& nome) const
     return it == d->dataSets.end() ? nullptr : it->second;
 }
 
-void TdmGlobal::RegistrarDataSet(db::DataSet& ds) { d->dataSets[ds.Name.trimmed().toUpper()] = &ds; }
+void TdmGlobal::RegistrarDataSet(db::DataSet& ds)
+{
+    d->dataSets[ds.Name.trimmed().toUpper()] = &ds;
+    AnotaInstrucaoPropria(ds);
+}
+
+void TdmGlobal::AnotaInstrucaoPropria(const db::DataSet& ds)
+{
+    const auto* q = dynamic_cast<const db::Query*>(&ds);
+    if (!q)
+        return;
+    QString& propria = d->instrucoesProprias[&ds];
+    if (propria.isEmpty())
+        propria = q->SQLText();
+}
+
+QString TdmGlobal::InstrucaoPropria(const db::Query& q) const
+{
+    if (DataSetPorNome(q.Name) != &q)
+        return {};   // not (or no longer) the shared dataset of its name
+    const auto it = d->instrucoesProprias.find(&q);
+    return it == d->instrucoesProprias.end() ? QString() : it->second;
+}
+
+void TdmGlobal::AbreComInstrucaoPropria(db::Query& q)
+{
+    // a row being typed in another window is never thrown away for a list
+    if (q.State() == db::DataSetState::dsEdit || q.State() == db::DataSetState::dsInsert)
+        return;
+    const QString propria = InstrucaoPropria(q);
+    const auto aberta = d->abertasProprias.find(&q);
+    const bool naPropria = q.SQLText() == propria ||
+                           (q.Active() && aberta != d->abertasProprias.end() && q.SQLText() == aberta->second);
+    if (!propria.isEmpty() && !naPropria) {
+        q.Close();
+        q.SetSQLText(propria);
+    }
+    if (!q.Active()) {
+        q.Open();
+        d->abertasProprias[&q] = q.SQLText();
+    }
+}
 
 QList<db::DataSet*> TdmGlobal::DataSetsRegistrados() const
 {
@@ -593,6 +637,8 @@ void TdmGlobal::RemoverDataSet(db::DataSet& ds)
     auto it = d->dataSets.find(ds.Name.trimmed().toUpper());
     if (it != d->dataSets.end() && it->second == &ds)
         d->dataSets.erase(it);
+    d->instrucoesProprias.erase(&ds);
+    d->abertasProprias.erase(&ds);
 }
 
 void TdmGlobal::RegistrarCarregador(const QString& tabela, CarregadorRegistro fn)

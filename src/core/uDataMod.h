@@ -132,6 +132,12 @@ public:
     db::DataSet* DataSetPorNome(const QString& nome) const;
     void RegistrarDataSet(db::DataSet& ds);   // by ds.Name, case-insensitive; a later one of the name replaces it
     void RemoverDataSet(db::DataSet& ds);
+    // A shared query's own statement: the one the data module gives it (as it stands when it is registered, or
+    // once its part is made); "" for none.
+    QString InstrucaoPropria(const db::Query& q) const;
+    // Opens a shared query on its own statement, whatever statement another window left it: closed and given its
+    // own back when it holds another one. Already open on its own, or with a row being typed, it stays as it is.
+    void AbreComInstrucaoPropria(db::Query& q);
     // Every registered dataset, in the order of their names (the developer tools walk them).
     QList<db::DataSet*> DataSetsRegistrados() const;
 
@@ -225,6 +231,12 @@ public:
     // wrote is undone, its actions are dropped and the failure reaches the caller.
     void UmaUnidade(const QString& ponto, const std::function<void()>& corpo);
     bool EmUnidade() const;
+    // A unit that is undone leaves the session as it found it: every dataset it put in edit or insert is
+    // cancelled, and the state a part registers here is given back. `guarda` runs when a unit opens and answers
+    // what gives back what it read (a flag asking for pending work, the record a dataset showed); that runs
+    // when the unit is undone, after its rows and its datasets' edits. The number takes it back out.
+    int RegistrarEstadoUnidade(std::function<std::function<void()>()> guarda);
+    void RemoverEstadoUnidade(int registro);
     // The same unit opened by one event and closed by another (a dataset's before-post and after-post): the
     // token AbreUnidade answers goes to ConcluiUnidade (released; the outermost commits and runs its actions)
     // or to DesfazUnidade (rolled back, its actions dropped, nothing rethrown). A unit opened inside it and
@@ -488,6 +500,9 @@ public:
     QDateTime dUltimaConexao;
 
 private:
+    // What gives back the state the units from the index on found, the innermost unit's first.
+    std::vector<std::function<void()>> Restauradores(size_t desde) const;
+    void AnotaInstrucaoPropria(const db::DataSet& ds);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -153,6 +153,66 @@ QString FormataCodigo(qint64 numero, const QString& mascara)
     return QString("%1").arg(numero, digitos, 10, QChar('0'));
 }
 
+// The condition `minha` joined to the caller's extra one ("", "where ..." or "and ..."); empty when the extra one
+// takes another form.
+QString OndeComExtra(const QString& minha, const QString& extra)
+{
+    const QString e = extra.trimmed();
+    if (e.isEmpty())
+        return " where " + minha;
+    if (e.startsWith("where ", Qt::CaseInsensitive))
+        return " where " + minha + " and (" + e.mid(6) + ")";
+    if (e.startsWith("and ", Qt::CaseInsensitive))
+        return " where " + minha + " " + e;
+    return {};
+}
+
+// The highest number among a text column's codes without reading every code, when the mask writes every number
+// up to the maximum with all its digits ("00000" and 99999): the codes are walked from the highest text down to
+// the first one of the mask's width made of digits alone. When it does not begin with a zero, no code of the
+// column (never wider than the mask) holds a higher number; otherwise only codes that begin with a blank or a
+// sign, or lie above it in text order and begin with a digit, can: those alone are read. False when the column,
+// the mask or the extra condition do not allow it: every code is read then.
+bool MaiorNumero(db::Query& q, const QString& coluna, const QString& tabela, const QString& mascara, qint64 maximo,
+                 const QString& condicao, const std::function<void(const QString&, const std::function<void(qint64)>&)>& numeros,
+                 qint64& maior)
+{
+    const int largura = int(mascara.size());
+    if (largura == 0 || largura > 18 || mascara.count('0') != largura || QString::number(maximo) != QString(largura, '9'))
+        return false;
+    const QString faixa = coluna + " between " + StrToSQL(QString(largura, '0')) + " and " +
+                          StrToSQL(QString(largura, '9')) + " and " + coluna + " similar to " +
+                          StrToSQL(QString("[0-9]{%1}").arg(largura));
+    const QString onde = OndeComExtra(faixa, condicao);
+    if (onde.isEmpty())
+        return false;
+    // a text column (CHAR or VARCHAR) no wider than the mask
+    q.Close();
+    q.SetSQLText("select f.RDB$FIELD_TYPE, coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH) from "
+                 "RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE where "
+                 "rf.RDB$RELATION_NAME = :TABELA and rf.RDB$FIELD_NAME = :COLUNA");
+    q.ParamByName("TABELA").SetAsString(tabela.trimmed().toUpper());
+    q.ParamByName("COLUNA").SetAsString(coluna.trimmed().toUpper());
+    q.Open();
+    const bool texto = !q.IsEmpty() && (q.Fields(0).AsInteger() == 14 || q.Fields(0).AsInteger() == 37) &&
+                       q.Fields(1).AsInteger() > 0 && q.Fields(1).AsInteger() <= largura;
+    q.Close();
+    if (!texto)
+        return false;
+    q.SetSQLText("select first 1 " + coluna + " from " + tabela + onde + " order by " + coluna + " desc");
+    q.Open();
+    const QString topo = q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    maior = topo.isEmpty() ? 0 : topo.toLongLong();
+    if (!topo.isEmpty() && topo.at(0) != '0')
+        return true;
+    QString acima = coluna + " < ':'";
+    if (!topo.isEmpty())
+        acima = "(" + coluna + " < '0' or (" + coluna + " > " + StrToSQL(topo) + " and " + acima + "))";
+    numeros(OndeComExtra(acima, condicao), [&maior](qint64 n) { maior = std::max(maior, n); });
+    return true;
+}
+
 } // namespace
 
 QString TdmGlobal::TratarSemPermissao(const std::exception& e)
@@ -336,21 +396,35 @@ QString TdmGlobal::CodigoCadastralDisponivel(const QString& coluna, const QStrin
             t("Resultado:" + r);
             return r;
         }
-        q.SetSQLText("select " + coluna + " from " + tabela + " " + condicao);
-        q.Open();
-        std::set<qint64> usados;
+        // every number (its value when the code is one) read from the codes `onde` picks
+        const auto numeros = [&](const QString& onde, const std::function<void(qint64)>& cada) {
+            q.Close();
+            q.SetSQLText("select " + coluna + " from " + tabela + " " + onde);
+            for (q.Open(); !q.Eof(); q.Next()) {
+                bool ok = false;
+                const qint64 n = q.Fields(0).AsString().trimmed().toLongLong(&ok);
+                if (ok)
+                    cada(n);
+            }
+            q.Close();
+        };
         qint64 maior = 0;
-        for (q.First(); !q.Eof(); q.Next()) {
-            bool ok = false;
-            const qint64 n = q.Fields(0).AsString().trimmed().toLongLong(&ok);
-            if (ok) {
+        std::set<qint64> usados;
+        bool todos = false;   // every code read (and kept)
+        const auto leTodos = [&] {
+            numeros(condicao, [&](qint64 n) {
                 usados.insert(n);
                 maior = std::max(maior, n);
-            }
-        }
+            });
+            todos = true;
+        };
+        if (procurarLacuna || !MaiorNumero(q, coluna, tabela, mascara, maximo, condicao, numeros, maior))
+            leTodos();
         qint64 codigo = maior + 1;
-        // past the bound (or when asked) the lowest free number: one query, no random draws
+        // past the bound (or when asked) the lowest free number: one query over every code, no random draws
         if (procurarLacuna || (maximo > 0 && codigo > maximo)) {
+            if (!todos)
+                leTodos();
             codigo = 1;
             while (usados.count(codigo))
                 ++codigo;

@@ -15,13 +15,19 @@ struct TdmGlobal::Impl {
     std::map<QString, std::unique_ptr<TdmParte>> partes;
     std::map<QString, CarregadorRegistro> carregadores;
     std::map<QString, db::DataSet*> dataSets;   // by upper-case name
+    std::map<const db::DataSet*, QString> instrucoesProprias;   // the statement the data module gives each one
+    std::map<const db::DataSet*, QString> abertasProprias;      // as it stood once opened on it (BeforeOpen adds)
     ChavesItensFn chavesItens;
     int intervaloOcioso = 0;   // ms of the idle timer, 0 = off
     int codigoFalhaInicio = 0; // exit code of a failure being raised before the connection (station file)
     struct UnidadeAberta {
         QString savepoint;
         size_t acoesAntes = 0;  // the actions queued before it opened (dropped back to when it fails)
+        quint64 marcaEdicao = 0;   // the edits begun before it opened (those after it are cancelled when it fails)
+        std::vector<std::function<void()>> restauradores;   // the session state it found, given back when it fails
     };
+    std::map<int, std::function<std::function<void()>()>> estadosUnidade;   // RegistrarEstadoUnidade
+    int proximoEstadoUnidade = 0;
     std::vector<UnidadeAberta> unidades;   // units open on IBTransaction1, outermost first
     std::vector<std::function<void()>> aposConfirmar;   // what follows the outermost unit's commit
 };

@@ -3,6 +3,7 @@
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
+#include "platform/db/DataSet.h"
 #include <QChar>
 #include <QString>
 #include <QStringLiteral>
@@ -28,7 +29,47 @@ QString NomeSavepoint(const QString& ponto, int nivel)
     return nome.left(31 - sufixo.size()) + sufixo;
 }
 
+// What undone units left in the session besides their rows: the edits begun after `marca` are cancelled, then the
+// state they found is given back (`restauradores` innermost unit first). A failure here is traced: the rows are
+// undone already.
+void DeixaSessaoLimpa(quint64 marca, const std::vector<std::function<void()>>& restauradores, const QString& ponto)
+{
+    for (db::DataSet* ds : db::EditedSince(marca)) {
+        try {
+            Log("[TdmGlobal.UmaUnidade]", "Edição cancelada: " + ds->Name);
+            ds->Cancel();
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("UmaUnidade", e, "Cancelar " + ds->Name);
+        }
+    }
+    for (const std::function<void()>& r : restauradores) {
+        try {
+            r();
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("UmaUnidade", e, ponto);
+        }
+    }
+}
+
 } // namespace
+
+int TdmGlobal::RegistrarEstadoUnidade(std::function<std::function<void()>()> guarda)
+{
+    const int registro = ++d->proximoEstadoUnidade;
+    d->estadosUnidade[registro] = std::move(guarda);
+    return registro;
+}
+
+void TdmGlobal::RemoverEstadoUnidade(int registro) { d->estadosUnidade.erase(registro); }
+
+std::vector<std::function<void()>> TdmGlobal::Restauradores(size_t desde) const
+{
+    std::vector<std::function<void()>> r;
+    for (size_t i = d->unidades.size(); i-- > desde;)
+        for (auto it = d->unidades[i].restauradores.rbegin(); it != d->unidades[i].restauradores.rend(); ++it)
+            r.push_back(*it);
+    return r;
+}
 
 bool TdmGlobal::EmUnidade() const { return !d->unidades.empty(); }
 
@@ -56,7 +97,12 @@ int TdmGlobal::AbreUnidade(const QString& ponto)
     if (!IBTransaction1.InTransaction())
         IBTransaction1.StartTransaction();
     Database1.ExecuteImmediate("savepoint " + savepoint, &IBTransaction1);
-    d->unidades.push_back({savepoint, d->aposConfirmar.size()});
+    Impl::UnidadeAberta u{savepoint, d->aposConfirmar.size(), db::EditMark(), {}};
+    for (const auto& [registro, guarda] : d->estadosUnidade)
+        if (guarda)
+            if (std::function<void()> r = guarda())
+                u.restauradores.push_back(std::move(r));
+    d->unidades.push_back(std::move(u));
     return nivel;
 }
 
@@ -65,6 +111,7 @@ void TdmGlobal::DesfazUnidade(int token)
     if (token < 1 || token > int(d->unidades.size()))
         return;
     const Impl::UnidadeAberta u = d->unidades[size_t(token - 1)];
+    const std::vector<std::function<void()>> restauradores = Restauradores(size_t(token - 1));
     const bool externa = token == 1;
     d->unidades.resize(size_t(token - 1));
     d->aposConfirmar.resize(std::min(d->aposConfirmar.size(), u.acoesAntes));
@@ -83,6 +130,7 @@ void TdmGlobal::DesfazUnidade(int token)
             }
         }
     }
+    DeixaSessaoLimpa(u.marcaEdicao, restauradores, u.savepoint);
 }
 
 void TdmGlobal::ConcluiUnidade() { ConcluiUnidade(int(d->unidades.size())); }
@@ -112,6 +160,8 @@ void TdmGlobal::ConcluiUnidade(int token)
     // the outermost unit's commit ends every savepoint of the transaction, its own and any left open inside it:
     // none is released one by one before it
     const QString savepoint = d->unidades.front().savepoint;
+    const quint64 marca = d->unidades.front().marcaEdicao;
+    const std::vector<std::function<void()>> restauradores = Restauradores(0);
     d->unidades.clear();
 
     std::vector<std::function<void()>> acoes = std::move(d->aposConfirmar);
@@ -124,6 +174,7 @@ void TdmGlobal::ConcluiUnidade(int token)
         } catch (const std::exception& e) {
             TratarExcecaoBanco("UmaUnidade", e, savepoint);
         }
+        DeixaSessaoLimpa(marca, restauradores, savepoint);
         throw;
     }
     Log("[TdmGlobal.UmaUnidade]", "Confirmada: " + savepoint);

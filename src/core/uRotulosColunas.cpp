@@ -7,6 +7,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FieldLink.h"
 #include <QString>
 
 namespace {
@@ -21,6 +22,81 @@ const TabelaRotulada tabelasRotuladas[] = {
     {"ADEC01DE", "quDev"},            {"ADEC01DEIT", "quDevItem"}, {"AUGC0301", "quCliente"},
     {"AFVT0101", "quTabVenc"},        {"AUGC0501", "quTransportador"},
 };
+
+// Columns no window, register or print gives a caption: a short label written from what the column holds.
+struct RotuloModelo {
+    const char* tabela;   // "" for a column of that name in any table
+    const char* coluna;
+    const char* rotulo;
+};
+const RotuloModelo rotulosModelo[] = {
+    // purchase-order items
+    {"ACOC80IT", "CODIGO", "Produto"},
+    {"ACOC80IT", "QUANTIDADE", "Quantidade"},
+    {"ACOC80IT", "VALOR_UNITARIO", "Valor Unitário"},
+    {"ACOC80IT", "QUANTIDADE_RECEBIDA", "Qtde. Recebida"},
+    {"ACOC80IT", "OBSERVACAO", "Observação"},
+    // purchase-order headers
+    {"ACOC8001", "DATA_EMISSAO", "Data Emissão"},
+    {"ACOC8001", "DATA_ENTREGA", "Previsão de Entrega"},
+    {"ACOC8001", "TOTAL_DOCUMENTO", "Total da Ordem"},
+    {"ACOC8001", "FRETE_CF", "Frete"},
+    {"ACOC8001", "VALOR_FRETE", "Valor Frete"},
+    {"ACOC8001", "OBSERVACAO", "Observação"},
+    {"ACOC8001", "BAIXADO", "Tipo"},
+    {"ACOC8001", "OCCOMPRADOR", "Nome do Comprador"},
+    // the record's own stamps, in every table that has them
+    {"", "UGINSERIDO", "Incluído em"},
+    {"", "UGINSERIDOREG", "Data de Inclusão"},
+    {"", "UGMODIFICADOREG", "Data de Modificação"},
+    {"", "UGMODIFICADO", "Última Alteração"},
+    // contacts
+    {"", "ANTELEFONE_BACKUP", "Telefone Anterior"},
+    {"", "ANCELULAR_BACKUP", "Celular Anterior"},
+    {"", "ANCODIGO", "Código Contato"},
+    {"", "STCODIGO", "Status"},
+    {"", "CTCIDADE", "Cidade"},
+    {"", "CTUF", "UF"},
+    {"", "CTCONTATOAUXILIAR", "Contato Auxiliar"},
+    {"", "AOITCODIGO", "Item da Ordem de Serviço"},
+    {"", "AECODIGO", "Equipamento"},
+    {"", "EVCODIGO", "Veículo"},
+    // a product's suppliers, alternative descriptions and similar groups
+    {"", "FICODIGOFORNECEDOR", "Código no Fornecedor"},
+    {"", "FIPRODUTODESCONTO", "% Desc."},
+    {"", "FICOD_OP", "Operação de Compra"},
+    {"", "FIPRODUTOICMS", "% ICMS"},
+    {"", "FIPRODUTOIPI", "% IPI"},
+    {"", "FIPRODUTOISSQN", "% ISSQN"},
+    {"", "DADESCRICAO", "Descrição Alternativa"},
+    {"", "DACODIGOEMITENTE", "Cliente/Fornecedor"},
+    {"", "DACODIGOALTERNATIVO", "Código Alternativo"},
+    {"", "GRCODIGO", "Grupo"},
+    {"", "PRGROBSERVACAO", "Observação"},
+    {"ACEC1101", "PRTIPOBARRAS", "Tipo do Código de Barras"},
+    {"ACEC1101", "PRCUSTOMEDIOCONVERSAO", "Custo Médio Conversão (Custo Inicial)"},
+    {"ACEC1101", "PRNSTIPOCONTROL", "Tipo de Controle (Lote/Número de Série)"},
+    {"ACEC1101", "PRPRECOESPECIALATIVO", "Preço Especial Ativo"},
+    // receivables
+    {"", "CODIGO_FILIAL", "Filial"},
+    {"", "OBS10", "Outras Informações"},
+    // the processed company's balances and income-tax table
+    {"", "PASALDOCTAMES", "Saldo da Conta no Mês"},
+    {"", "PASALDOCTAGERAL", "Saldo Geral da Conta"},
+    {"", "PAIR00CLASSE", "IR - Limite da Faixa Isenta"},
+    {"", "ASCODIGO", "Situação do Romaneio"},
+    {"", "REGIAO", "Região"},
+};
+
+QString RotuloDoModelo(const QString& tabela, const QString& coluna, const QString& campo)
+{
+    const QString t = tabela.trimmed().toUpper();
+    const QString c = (coluna.trimmed().isEmpty() ? campo : coluna).trimmed().toUpper();
+    for (const RotuloModelo& r : rotulosModelo)
+        if (c == QLatin1String(r.coluna) && (!*r.tabela || t == QLatin1String(r.tabela)))
+            return QString::fromUtf8(r.rotulo);
+    return {};
+}
 
 // "Não Disponível" marks a field the generated grids leave out; it is no caption.
 bool RotuloProprio(const QString& rotulo) { return !rotulo.isEmpty() && rotulo != QStringLiteral("Não Disponível"); }
@@ -51,8 +127,21 @@ QString RotuloColunaTabela(const QString& tabela, const QString& coluna) { retur
 
 namespace {
 
+// A field without a label of its own is named as a window shows it beside its box, else as the register dataset
+// of its table labels that column, else by the caption the column's meaning gives it.
+QString RotuloDoCampo(const db::Field& campo)
+{
+    if (QString r = ui::BoundCaption(campo); !r.isEmpty())
+        return r;
+    if (QString r = RotuloDaColuna(campo); !r.isEmpty())
+        return r;
+    return RotuloDoModelo(campo.Origin.section('.', 0, 0), campo.Origin.section('.', 1), campo.FieldName);
+}
+
 const bool instalada = [] {
     ui::SetColumnCaptionSource(RotuloDaColuna);
+    db::SetFieldCaptionSource(RotuloDoCampo);
+    ui::SetClosedColumnCaptionSource([](const QString& campo) { return RotuloDoModelo({}, campo, campo); });
     return true;
 }();
 

@@ -347,6 +347,11 @@ QString ExpressaoIndexavel(const QString& expressao)
     return {};
 }
 
+QString OrdemPorOrdenacao(const QString& expressao)
+{
+    return "coalesce(" + expressao + ", " + expressao + ")";
+}
+
 QString PrefixoDoPadrao(const QString& padrao)
 {
     const QString texto = padrao.endsWith('%') ? padrao.chopped(1) : padrao;

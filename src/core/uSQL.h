@@ -29,6 +29,10 @@ QString ExpressaoIndexavel(const QString& expressao);
 // form> starting with" it, added beside the like, holds for every row the like finds: the rows stay the same, and
 // an index on the expression finds them.
 QString PrefixoDoPadrao(const QString& padrao);
+// An order term that the engine sorts by rather than walking an index in order: the expression's own values, so
+// the same order. Once a condition finds a few rows through one index, walking another over the whole table to
+// hand them back in order costs more than sorting those few.
+QString OrdemPorOrdenacao(const QString& expressao);
 
 // True when the condition holds only comparisons of the given columns ("ALIAS.COLUNA" or "COLUNA", upper case)
 // with literals or with each other, each begun by "and" or "or", with not and parentheses: what the windows'

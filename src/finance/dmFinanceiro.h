@@ -225,11 +225,13 @@ public:
     db::UpdateSQL usMoeda;
     db::Query quCCusto;           // AUGC19CC
     db::UpdateSQL usCCusto;
-    db::Query quTipoPagamento;    // AUGC72ID
+    db::Query quTipoPagamento;    // AUGC72ID; shared: each window opens it on its own statement
     db::UpdateSQL usTipoPagamento;
     db::Query quBandeira;         // ACRC50BA
     db::UpdateSQL usBandeira;
     db::Query quControleBandeira; // a card receivable's control row (parameter CRBACODIGO), read only
+    // The payment types as the finance windows list them: every row of AUGC72ID, by code.
+    static QString TodosTiposPagamento() { return QStringLiteral("select * from AUGC72ID order by idcodigo"); }
 
     // ---- receivables
     // Writes one title; true once the insert ran (false when it or its commit failed, after the message).
@@ -713,6 +715,9 @@ private:
     bool gravaNaUnidadeFixa_ = false;
     int unidadeExclusaoPagar_ = 0;   // the deletion with every link it loosens
     bool reacaoFornecedor_ = true;   // the supplier reaction (the split sets the supplier without it)
+    // The split storing the cash entry of an instalment it has just written paid: that save is the split's own
+    // and asks no release of a paid title.
+    bool ligaMovimentoPagar_ = false;
     bool propoeSequenciaPagar_ = true;   // the field reactions propose a sequence (not while a routine numbers it)
     QString fornecedorCalcPagar_, nomeCalcPagar_;   // the supplier's name of the row being typed, by its code
     QString sCodigoExcluido;         // document/sequence/supplier of the payable being deleted

@@ -75,7 +75,7 @@ void TdmFinanceiro::CriaCadastros()
 
     // ---- payment types
     MontaDataSet(dm_, quTipoPagamento, usTipoPagamento,
-                 {{"select * from AUGC72ID order by idcodigo"}, CamposTipoPagamento(), "AUGC72ID", {"IDCODIGO"}});
+                 {{TodosTiposPagamento()}, CamposTipoPagamento(), "AUGC72ID", {"IDCODIGO"}});
     quTipoPagamento.OnNewRecord = [this](db::DataSet& ds) { quTipoPagamentoNewRecord(ds); };
     quTipoPagamento.AfterPost = [this](db::DataSet&) { ConfirmaRetendo(dm_); };
     quTipoPagamento.AfterDelete = [this](db::DataSet&) { ConfirmaRetendo(dm_); };

@@ -290,6 +290,11 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
                 if (movimento > 0) {
                     quPagar.Edit();
                     campo("XMCODIGO").SetAsFloat(movimento);
+                    ligaMovimentoPagar_ = true;
+                    struct Volta {
+                        bool& b;
+                        ~Volta() { b = false; }
+                    } volta{ligaMovimentoPagar_};
                     quPagar.Post();
                 }
             }

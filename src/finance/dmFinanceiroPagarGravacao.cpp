@@ -38,8 +38,8 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
         const QString filial = campo("PGLOCAL").AsString();
         const QString sequencia = campo("SEQUENCIA_DOCUMENTO").AsString();
 
-        // 1. a paid title already in the cash flow
-        if (situacaoAntiga == "*" &&
+        // 1. a paid title already in the cash flow (not the split linking the entry it has just made)
+        if (situacaoAntiga == "*" && !ligaMovimentoPagar_ &&
             VerificaCXLancamento("CP", documento, fornecedor, filial, campo("DATA_EMISSAO").AsDateTime(),
                                  QString::number(sequencia.toInt()))) {
             const QString recusa = QStringLiteral(
@@ -56,7 +56,7 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
         }
         // 2. the release of a paid title by a user
         const QString opcao = P("CPOPCAO");
-        if ((opcao == "P" || opcao == "3") && !inserindo && situacaoAntiga.trimmed() == "*") {
+        if ((opcao == "P" || opcao == "3") && !inserindo && !ligaMovimentoPagar_ && situacaoAntiga.trimmed() == "*") {
             QString usuario, senha;
             if (!SelecionaLogin("Senha de Lib. do Usuário", usuario, senha))
                 dm_.MostraAviso("Operação Abortada!", true);

@@ -237,7 +237,7 @@ void TdmFinanceiro::CPPagarReparcelaReabrir()
         c["NUMERO_DOCUMENTO"] = documento;
         c["PGLOCAL"] = filial;
         c["SITUACAO"] = " ";
-        c["SEQUENCIA_DOCUMENTO"] = QString::number(proxima).rightJustified(2, '0');
+        c["SEQUENCIA_DOCUMENTO"] = QString::number(proxima);   // unpadded, as every generated instalment
         c["VALOR_DCTO"] = saldo;
         c["VALOR_PAGO"] = 0.0;
         c["VALOR_DESCONTO"] = 0.0;

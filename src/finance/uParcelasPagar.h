@@ -33,24 +33,24 @@ struct ParcelaPagar {
 
 // DesdobraContasPagar's 20 arguments.
 struct ArgumentosDesdobraPagar {
-    QString filial{};             // 1  PGLOCAL; must not be blank
-    QString documento{};          // 2  NUMERO_DOCUMENTO and DOCUMENTO_ORIGINAL
-    QString fornecedor{};         // 3
-    QString tabela{};             // 4  TVCODIGO
-    QString tipoDocumento{};      // 5
-    QDateTime dataDocumento{};    // 6  DATA_DCTO, base of the due dates
-    double valor = 0;             // 7
-    QString situacao{};           // 8
-    QString observacao{};         // 9
-    QDateTime emissao{};          // 10 DATA_EMISSAO
-    QString moeda{};              // 11 MOMOEDA when not blank
-    int centroCusto = 0;          // 12 CCCODIGO
-    QString serie{};              // 13 SERIE_DCTO
-    QString operacao{};           // 14 OFCODIGO
-    int ordemCompra = 0;          // 15 OCCODIGO
-    bool acrescentar = false;     // 16 instalments added to a document that has payables
-    QString nfeDocumento{};       // 17 PGNFEDOCUMENTO
-    int itemOrdemCompra = 0;      // 18 OCITSEQUENCIA
-    int fatura = 0;               // 19 FACODIGO when above 0
-    QString banco{};              // 20 CODIGO_BANCO when not blank
+    QString filial{};           // 1  PGLOCAL; must not be blank
+    QString documento{};        // 2  NUMERO_DOCUMENTO and DOCUMENTO_ORIGINAL
+    QString fornecedor{};       // 3
+    QString tabela{};           // 4  TVCODIGO
+    QString tipoDocumento{};    // 5
+    QDateTime dataDocumento{};  // 6  DATA_DCTO, base of the due dates
+    double valor = 0;           // 7
+    QString situacao{};         // 8
+    QString observacao{};       // 9
+    QDateTime emissao{};        // 10 DATA_EMISSAO
+    QString moeda{};            // 11 MOMOEDA when not blank
+    int centroCusto = 0;        // 12 CCCODIGO
+    QString serie{};            // 13 SERIE_DCTO
+    QString operacao{};         // 14 OFCODIGO
+    int ordemCompra = 0;        // 15 OCCODIGO
+    bool acrescentar = false;   // 16 instalments added to a document that has payables
+    QString nfeDocumento{};     // 17 PGNFEDOCUMENTO
+    int itemOrdemCompra = 0;    // 18 OCITSEQUENCIA
+    int fatura = 0;             // 19 FACODIGO when above 0
+    QString banco{};            // 20 CODIGO_BANCO when not blank
 };

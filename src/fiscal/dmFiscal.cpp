@@ -113,6 +113,7 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
 
 TdmFiscal::~TdmFiscal()
 {
+    dm_.RemoverEstadoUnidade(estadoUnidade_);
     DesligarRegrasCabecalho();
     for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto, &quVolumeMov, &quOperacaoEntrada, &quMensagem,
                          &quClasFisc, &quClasMonofasico, &quLFOperacao, &quDev, &quDevItem, &quLFMov, &quLFMovItem,

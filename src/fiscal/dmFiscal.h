@@ -777,6 +777,10 @@ private:
     void LigarRegrasCabecalho();
     void LigarCamposCabecalho(db::DataSet& ds);
     void DesligarRegrasCabecalho();
+    // ---- the header a unit that is undone leaves: the document it showed before, no pending post of its own
+    std::function<void()> GuardaCabecalhoNaUnidade();
+    int estadoUnidade_ = 0;              // the guard's registration with the data module
+    unsigned gravacoesCabecalho_ = 0;    // the header's posts begun (a unit that posted it leaves its row stale)
     // ---- the deletion of a document: its checks, then its unit from the before-delete to the after-delete
     struct ExclusaoDocumento {
         QString documento, serie, cliente, operacao, filial, entradaSaida, pedido;

@@ -100,6 +100,7 @@ void TdmFiscal::quMovDATAChange(db::Field& campo)
 void TdmFiscal::quMovBeforePost(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quMovBeforePost]");
+    ++gravacoesCabecalho_;
     auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
     auto cab = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
     const bool novo = ds.State() == db::DataSetState::dsInsert;

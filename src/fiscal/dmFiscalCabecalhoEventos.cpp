@@ -604,6 +604,35 @@ void TdmFiscal::LigarCamposCabecalho(db::DataSet& ds)
         texto(c, [this](db::Field& f, const QString& t) { quMovFreteSetText(f, t); });
 }
 
+// What a unit that is undone gives back of the header: its rows are gone, so a header it loaded or posted shows a
+// record no longer there, and the post it asked for (bAtualizarEstoque) would write that record over whatever
+// takes its key next (a retry's document, whose items then point to another MECHAVE). The header goes back to the
+// document it showed when the unit opened (or closes), with that document's own pending post; an edit begun
+// before the unit is the user's and stays.
+std::function<void()> TdmFiscal::GuardaCabecalhoNaUnidade()
+{
+    const bool ativo = quMov.Active() && !quMov.IsEmpty();
+    const auto chave = [this] {
+        return QStringList{Texto(quMov, "DOCUMENTO"), Texto(quMov, "SERIE_DOC"), Texto(quMov, "COD_CLI"),
+                           Texto(quMov, "OPERACAO_DOC"), Texto(quMov, "LOCAL_DOC")};
+    };
+    return [this, ativo, chave, antes = ativo ? chave() : QStringList(), pendente = bAtualizarEstoque,
+            tag = quMov.Tag, gravacoes = gravacoesCabecalho_] {
+        quMov.Tag = tag;
+        const bool mesmo = ativo && quMov.Active() && !quMov.IsEmpty() && chave() == antes;
+        if (EditandoCabecalho(quMov) || (mesmo && gravacoes == gravacoesCabecalho_)) {
+            bAtualizarEstoque = pendente;
+            return;
+        }
+        bAtualizarEstoque = false;
+        if (ativo)
+            CarregarDocumento(antes[0], antes[2], antes[1], antes[3], antes[4]);
+        else
+            quMov.Close();
+        bAtualizarEstoque = pendente && quMov.Active() && !quMov.IsEmpty();
+    };
+}
+
 void TdmFiscal::DesligarRegrasCabecalho()
 {
     // the datasets close as the part goes: no rule runs on the way out

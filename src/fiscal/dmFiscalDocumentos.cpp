@@ -180,8 +180,10 @@ const bool etapaLocaisEstoque = [] {
 // ---------------------------------------------------------------- records
 void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
 {
-    quMov.SetSQLText(selecaoMov + "\nwhere Mov.DOCUMENTO is null");
-    quMovItem.SetSQLText(selecaoMovItem + "\nwhere it.DOCUMENTO is null");
+    // open empty until a document is loaded: a false constant the engine answers without reading (a key column
+    // "is null" had it walk every document and item to find none)
+    quMov.SetSQLText(selecaoMov + "\nwhere 1 = 0");
+    quMovItem.SetSQLText(selecaoMovItem + "\nwhere 1 = 0");
     quOperacao.SetSQLText("select Ope.* from afvc0901 Ope");
     quMov.UpdateObject = &usMov;
     quMovItem.UpdateObject = &usMovItem;
@@ -190,6 +192,7 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
         dm.LigarTrace(*q);
     }
     LigarRegrasDocumento();
+    estadoUnidade_ = dm.RegistrarEstadoUnidade([this] { return GuardaCabecalhoNaUnidade(); });
     PreparaItemCampos();
     PreparaDevolucao(dm);
     PreparaLivro(dm);

@@ -458,7 +458,8 @@ void TdmFiscal::quLFMovBeforePost(db::DataSet& ds)
     if (Texto(ds, "TIPO_MOVIMENTO_ESC") != "C")
         ds.FieldByName("TIPO_MOVIMENTO_ESC")
             .SetAsString(TextoM(CFOPLivro(Texto(ds, "CODIGO_FISCAL")), "ENTRADA_SAIDA"));
-    if (vazio("NUMERO_DOCUMENTO"))
+    // the column is a number in the database: a new row's 0 is no document either
+    if (vazio("NUMERO_DOCUMENTO") || Numero(ds, "NUMERO_DOCUMENTO") == 0)
         MostraAviso(QStringLiteral("Documento não informado."), true);
     const QString numero = NumeroDocumento(Texto(ds, "NUMERO_DOCUMENTO"));
     const QString citado = " \"" + numero + "\" ";

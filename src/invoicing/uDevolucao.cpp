@@ -201,8 +201,7 @@ void TfmDevolucao::FormShow()
     ui_->pcInformacoes->setCurrentIndex(0);
     dmParceiros->AbrequFornecedor({});
     dmParceiros->CarregaVendedores();
-    if (!dmParceiros->quTransportador.Active())
-        dmParceiros->quTransportador.Open();
+    dmGlobal->AbreComInstrucaoPropria(dmParceiros->quTransportador);
     dmVendas()->CarregaTabelaVencimento({});
     TdmFiscal& f = *dmFiscal();
     if (!f.quOperacaoEntrada.Active())

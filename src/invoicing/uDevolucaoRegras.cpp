@@ -5,6 +5,7 @@
 #include "invoicing/uPesqDocEnt.h"
 #include "invoicing/uPesqDocSai.h"
 #include "invoicing/uPesquisaDevolucao.h"
+#include "core/uChaves.h"
 #include "core/uDataMod.h"
 #include "core/uDataModProdutos.h"
 #include "core/uExcecao.h"
@@ -367,9 +368,11 @@ void TRegrasDevolucao::DevItemValidaNumeroSerie(int numero, const QString& filia
                     {numero, filial, produto});
     for (; !q.Eof(); q.Next()) {
         const QString ns = q.Fields(0).AsString();
+        // the sold serial keeps the document as its six digits and the operation as text, padded or not
         if (nf::Valor("select count(*) from AUGC50NS where MEDOCUMENTO = ? and MESERIE = ? and MELOCAL = ? and "
-                             "CLCODIGO = ? and OFCODIGO = ? and NSNUMERO = ? and PRCODIGO = ?",
-                             {documento.trimmed().toInt(), serie, filialDocumento, cliente, operacao, ns, produto})
+                      "CLCODIGO = ? and " + chaves::SQLOperacao("OFCODIGO") + " = ? and NSNUMERO = ? and PRCODIGO = ?",
+                      {chaves::TextoDocumento(documento), serie, filialDocumento, cliente,
+                       chaves::ValorOperacao(operacao), ns, produto})
                 .toInt() == 0)
             MostraAviso("Número de série não consta no documento devolvido !\rCódigo Produto: " + produto + "\r" +
                             "Número de Série " + ns + "\r" + "Documento Devolvido: " + documento + "\r" + "Série: " +

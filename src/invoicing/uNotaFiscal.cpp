@@ -516,8 +516,8 @@ void TfmNotaFiscal::miSairClick() { Close(); }
 void TfmNotaFiscal::FormShow()
 {
     // what the activation opens: the lookups, the connected branch, the list refreshed
-    if (dmParceiros && !dmParceiros->quTransportador.Active())
-        dmParceiros->quTransportador.Open();
+    if (dmParceiros)
+        dmGlobal->AbreComInstrucaoPropria(dmParceiros->quTransportador);
     if (dmFiscal() && !dmFiscal()->quMensagem.Active())
         dmFiscal()->quMensagem.Open();
     ui_->dblcTransportadora->ReloadList();

@@ -175,8 +175,8 @@ void GeracaoEntrada::Finais()
         r.bbPesquisarClick();
     } catch (const db::EAbort&) {
     }
-    if (dmParceiros && !dmParceiros->quTransportador.Active())
-        dmParceiros->quTransportador.Open();
+    if (dmParceiros)
+        dmGlobal->AbreComInstrucaoPropria(dmParceiros->quTransportador);
     if (!fiscal.quMensagem.Active())
         fiscal.quMensagem.Open();
     if (r.AtualizarTela)

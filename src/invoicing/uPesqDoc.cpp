@@ -237,8 +237,7 @@ void TfmPesquisaDocumentos::CarregaOnLine()
         CarregaOperacaoTransacao({}, {}, {});
         if (TdmVendas* v = dmVendas())
             v->CarregaTabelaVencimento({});
-        if (!p.quTransportador.Active())
-            p.quTransportador.Open();
+        dmGlobal->AbreComInstrucaoPropria(p.quTransportador);
         p.CarregaVendedores();
         if (clientesOnLine_ && !p.quClienteConsulta.Active())
             p.AbrequClienteConsulta();

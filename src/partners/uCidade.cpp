@@ -227,7 +227,7 @@ void TfmCidade::FormActivate()
         if (!atual.isEmpty())
             p.quCidades.Locate("CODIGO", atual, {});
     }
-    dmGlobal->AbreQueryMoveBy({}, p.quRepresentante, 3);
+    dmGlobal->AbreQueryMoveBy(dmGlobal->InstrucaoPropria(p.quRepresentante), p.quRepresentante, 3);
     if (!d->quPais.Active())
         dmGlobal->AbreQueryMoveBy({}, d->quPais, 3);
     if (!d->quEstados.Active())

@@ -283,9 +283,10 @@ db::Query& ClienteAtual() { return dmParceiros->quCliente; }
 void EmEdicao() { parceiros::EditaSeNavegando(ClienteAtual()); }
 
 void AbreLista(const std::function<void()>& abre) { AbreListaAvisando(abre); }
+// a shared list, on its own statement whatever another window left it
 void AbreLista(db::Query& q, int linhas = 3)
 {
-    AbreLista([&q, linhas] { dmGlobal->AbreQueryMoveBy({}, q, linhas); });
+    AbreLista([&q, linhas] { dmGlobal->AbreQueryMoveBy(dmGlobal->InstrucaoPropria(q), q, linhas); });
 }
 
 void ExecutaMenu(const char* item) { ExecutaItemMenu("[TfmClienteCadastro]", item); }

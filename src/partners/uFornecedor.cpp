@@ -532,7 +532,10 @@ void TfmFornecedorCadastro::FormActivate()
     if (!p.quPrestador.Active())
         p.CarregaPrestador("00000");
     AbreListaAvisando([&p] { p.CarregaCidade({}, "C"); });
-    AbreListaAvisando([&p] { p.quTransportador.Close(); p.quTransportador.Open(); });
+    AbreListaAvisando([&p] {
+        p.quTransportador.Close();
+        dmGlobal->AbreComInstrucaoPropria(p.quTransportador);
+    });
     if (ServicosParceiros().CarregaTabelaVencimento)
         AbreListaAvisando([] { ServicosParceiros().CarregaTabelaVencimento({}); });
     AbreListaAvisando([&p] { p.quComissaoPesq.Close(); p.quComissaoPesq.Open(); });
@@ -620,10 +623,7 @@ void TfmFornecedorCadastro::pcFornecedorChange()
     const QString codigo = Prestador().IsEmpty() ? QString() : Prestador().FieldByName("FCOD").AsString();
     QWidget* aba = ui_->pcFornecedor->currentWidget();
     if (aba == ui_->tsCompra) {
-        AbreListaAvisando([&p] {
-            if (!p.quRepresentante.Active())
-                p.quRepresentante.Open();
-        });
+        AbreListaAvisando([&p] { dmGlobal->AbreComInstrucaoPropria(p.quRepresentante); });
     } else if (aba == ui_->tsContatoNegocio) {
         p.CarregaContato(codigo, "F");
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdFornecedorContatoNegocio, true, "dbgdFornecedorContatoNegocio");

@@ -229,7 +229,8 @@ SQLPesquisaCliente MontaSQLPesquisaCliente(const CriterioPesquisaCliente& c)
         sql << " and local_empresa  = " + StrToSQL(c.filial.trimmed());
     if (ServicosPesquisa().VerificaRestricaoVendedor)
         sql << ServicosPesquisa().VerificaRestricaoVendedor("CODIGO_REPRESENTACAO", "tipo_Cliente");
-    sql << " order by " + QString(ordensPesquisaCliente[std::clamp(c.ordem, 0, 11)]);
+    const QString ordem = ordensPesquisaCliente[std::clamp(c.ordem, 0, 11)];
+    sql << " order by " + (r.pini.isNull() ? ordem : OrdemPorOrdenacao(ordem));
     r.sql = sql.join("\n");
     return r;
 }

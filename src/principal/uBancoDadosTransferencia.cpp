@@ -14,6 +14,7 @@
 #include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include "ui_uBancoDados.h"
+#include "platform/db/NumberCheck.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -53,6 +54,43 @@ void RegistraTransf(QPlainTextEdit* log, const QString& texto)
 {
     if (log)
         log->appendPlainText(texto);
+}
+
+// The first word of the statement outside quotes that spells a value that is not finite ("1e999/100", "inf"): the
+// file carries a row's numbers unquoted ("1250/100"), so the statement would write no number; the line it is on
+// (`primeira` the statement's first) goes to `linha`. Empty when none.
+QString NumeroNaoFinitoTransf(const QString& instrucao, int primeira, int& linha)
+{
+    static const QString separadores = QStringLiteral(" \t\r\n,=()/*;<>|");
+    bool aspas = false;
+    int n = primeira;
+    QString palavra;
+    auto confere = [&](int naLinha) {
+        const bool achou = db::NonFiniteText(palavra);
+        if (achou)
+            linha = naLinha;
+        return achou;
+    };
+    for (const QChar c : instrucao) {
+        if (c == '\'') {
+            aspas = !aspas;
+            palavra.clear();
+        } else if (!aspas && c == '(' && QStringView(palavra).mid(palavra.startsWith('+') || palavra.startsWith('-') ? 1 : 0)
+                                                 .compare(u"nan", Qt::CaseInsensitive) == 0) {
+            palavra += c;   // "nan(…)" is one word
+        } else if (!aspas && c == ')' && palavra.contains('(')) {
+            palavra += c;
+        } else if (!aspas && separadores.contains(c) && !(c != ')' && palavra.contains('(') && !palavra.endsWith(')'))) {
+            if (confere(n))
+                return palavra;
+            palavra.clear();
+        } else if (!aspas) {
+            palavra += c;
+        }
+        if (c == '\n')
+            ++n;
+    }
+    return confere(n) ? palavra : QString();
 }
 
 bool NumericoTransf(const db::Field& f)
@@ -427,6 +465,14 @@ void TfmBancoDados::ExecutarScriptInsertUpdate(const QString& arquivo, QPlainTex
             }
             if (!InstrucaoPermitida(instrucao)) {
                 RegistraTransf(log, QStringLiteral(" Instrução não permitida: ") + arquivo + "\r Script: " + instrucao);
+                i = proxima;
+                continue;
+            }
+            int linhaNumero = 0;
+            if (const QString numero = NumeroNaoFinitoTransf(instrucao, i + 1, linhaNumero); !numero.isEmpty()) {
+                RegistraTransf(log, " " + db::NonFiniteMessage(numero, "da linha " + QString::number(linhaNumero) +
+                                                                       " do arquivo " + arquivo) +
+                                        "\r Script: " + instrucao);
                 i = proxima;
                 continue;
             }

@@ -1,6 +1,8 @@
 // The company parameter editor: the tabs' controls built from the layout table, the search, the keys, the
 // labels with actions, the branch switch, and the parameter export and import.
 #include "principal/uEmpresa.h"
+#include "platform/ui/FieldLink.h"
+#include <QPointer>
 #include "partners/dmParceiros.h"
 #include "admin/dmAdmin.h"
 #include "admin/uEmpresaParametros.h"
@@ -122,6 +124,23 @@ QString LiteralExportacao(const db::Field& f)
     return "'" + v.replace("'", "''") + "'";
 }
 
+// Turns the wheel over a scrolling panel into its scroll bar's movement.
+class RodaDoPainel final : public QObject {
+public:
+    RodaDoPainel(QScrollBar* barra, QObject* dono) : QObject(dono), barra_(barra) {}
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Wheel || !barra_)
+            return QObject::eventFilter(alvo, evento);
+        const int entalhes = static_cast<QWheelEvent*>(evento)->angleDelta().y() / 120;
+        barra_->setValue(barra_->value() - entalhes * 3 * 24);
+        return true;
+    }
+
+private:
+    QPointer<QScrollBar> barra_;
+};
+
 // The wheel step of the calibration: one notch written into the edit as an unsigned 16-bit number.
 bool ProcessaMsgScroll(QObject* receptor, QEvent* evento)
 {
@@ -165,6 +184,11 @@ TfmEmpresa::TfmEmpresa(QWidget* parent)
         barra->setPageStep(p.passoGrande);
         barra->setSingleStep(p.passoPequeno);
         ui::Connect(barra, &QScrollBar::valueChanged, this, [painel](int v) { painel->move(0, -v); });
+        // the wheel over the panel (or what its boxes leave to it) moves it as the bar does, three rows a notch
+        auto* roda = new RodaDoPainel(barra, painel);
+        painel->installEventFilter(roda);
+        if (QWidget* pagina = painel->parentWidget())
+            pagina->installEventFilter(roda);
     }
     ui::Connect(ui_->pcGeral, &QTabWidget::currentChanged, this, [this](int i) { pcGeralChange(i); });
     ui::OnClick(ui_->btSalvar, this, [] { dmGlobal->SalvarAlteracoes(dmGlobal->quEmpresa); });
@@ -280,6 +304,10 @@ void TfmEmpresa::CriarListaAba(QWidget* container)
             w->adjustSize();
         w->show();
     }
+    // each parameter is named in messages by its row's label
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ui::FieldLink* link = ui::LinkOf(w); link && link->Label.isEmpty())
+            link->Label = ui::ControlCaption(w);
     AssinalaItensAba();
     container->show();
     ds.EnableControls();
@@ -608,14 +636,16 @@ QString TfmEmpresa::ImportarArquivoParametros(const QString& arquivo)
                 return invalido(linhas[i]);
             p.SetAsDateTime(dt);
         } else if (f.IsNumeric()) {
+            // "nan", "Infinity", "1e999" and what the column cannot hold refuse the file before anything is written
+            const QString onde = QStringLiteral("de %1 na linha %2 do arquivo").arg(colunas[i]).arg(i + 1);
+            if (QString recusa = db::NonFiniteMessage(*valores[i], onde); !recusa.isEmpty())
+                return recusa;
             bool ok = false;
             const double d = valores[i]->toDouble(&ok);
             if (!ok && !std::isinf(d))
                 return invalido(linhas[i]);
-            // "nan", "inf" and what the column cannot hold refuse the file before anything is written
             const QString problema =
-                db::NumberMessage(d, *valores[i], db::ColumnLimit(dmGlobal->Database1, "EA", colunas[i]),
-                                  QStringLiteral("de %1 na linha %2 do arquivo").arg(colunas[i]).arg(i + 1));
+                db::NumberMessage(d, *valores[i], db::ColumnLimit(dmGlobal->Database1, "EA", colunas[i]), onde);
             if (!problema.isEmpty())
                 return problema;
             p.SetAsFloat(d);

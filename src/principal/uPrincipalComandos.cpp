@@ -2,6 +2,7 @@
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
+#include "principal/uAjuda.h"
 #include "principal/uMenuPrincipal.h"
 #include "admin/dmAdmin.h"
 #include "principal/uPrincipal.h"
@@ -470,10 +471,17 @@ void TfmPrincipal::miAjudaAcessoRemotoClick()
     BaixaExecuta("Suporte.exe", " Suporte Remoto");
 }
 
+// The guide is shown by the program itself (no browser needed); where it is missing, the notice says where it
+// should be.
 void TfmPrincipal::miAjudaConteudoClick()
 {
-    if (!AbrirArquivoAssociado(HelpFile))
-        MostraAviso("Não foi possível abrir a ajuda \"" + HelpFile + "\".");
+    if (!QFileInfo(HelpFile).isReadable()) {
+        MostraAviso("A ajuda não foi encontrada. O guia do balconista deveria estar em:\r" + HelpFile);
+        return;
+    }
+    AbrirJanelaModulo("TfmAjuda", ModoJanela::PrimeiroUso, "Conteúdo e Índice");
+    if (fmAjuda)
+        fmAjuda->MostraGuia(HelpFile);
 }
 
 void TfmPrincipal::Sugestes1Click()

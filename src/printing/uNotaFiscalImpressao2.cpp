@@ -617,9 +617,17 @@ void TqrNotaFiscalImpressao2::CarregarConfiguracao(const QString& arquivo)
             El(p.elemento).Left = num(p.linha);
             El(p.elemento).Top = num(p.linha + 1);
         }
+        // A file made for the first layout gives the items' tops within the item line, which starts at the header's
+        // height (line 36): an item top above the header's own fields is read so, and the items print where the first
+        // layout prints them, never over the header at the sheet's top edge.
+        double cabecalho = 0;
+        for (const nfi2Posicao& p : nfi2kPosicoes)
+            if (p.linha < 36)
+                cabecalho = std::max(cabecalho, double(num(p.linha + 1)));
         for (const nfi2Posicao& p : nfi2kItens) {
             El(p.elemento).Left = num(p.linha);
-            El(p.elemento).Top = num(p.linha + 1);
+            const double topo = num(p.linha + 1);
+            El(p.elemento).Top = topo < cabecalho ? num(36) + topo : topo;
             if (num(36) > 0)
                 El(p.elemento).Height = num(36);
         }

@@ -874,8 +874,14 @@ void GravarLayoutNotaFiscal(const QString& caminho, const QStringList& linhas)
         throw db::EDatabaseError("Não foi possível gravar o arquivo de layout \"" + caminho + "\" (" + f.errorString() + ").");
 }
 
+namespace {
+// Where a layout's value was read, for the refusal of a spelling that is no finite number.
+QString OndeNoLayout(int linha) { return linha < 0 ? QString() : "da linha " + QString::number(linha) + " do layout"; }
+} // namespace
+
 double NumeroLayout(const QString& texto, int linha)
 {
+    db::CheckNumberText(texto, OndeNoLayout(linha));
     QString t = texto.trimmed();
     t.replace(',', '.');
     bool ok = false;
@@ -883,12 +889,12 @@ double NumeroLayout(const QString& texto, int linha)
     if (!ok || t.contains(' '))
         ValorRuim(texto, linha, "um número");
     // "nan" and "inf" convert, and are no position, size or count of a layout
-    return db::CheckNumber(v, texto, db::NumberLimit::Any(),
-                           linha < 0 ? QString() : "da linha " + QString::number(linha) + " do layout");
+    return db::CheckNumber(v, texto, db::NumberLimit::Any(), OndeNoLayout(linha));
 }
 
 int InteiroLayout(const QString& texto, int linha)
 {
+    db::CheckNumberText(texto, OndeNoLayout(linha));
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok);
     if (!ok)
@@ -898,6 +904,7 @@ int InteiroLayout(const QString& texto, int linha)
 
 bool VerdadeLayout(const QString& texto, int linha)
 {
+    db::CheckNumberText(texto, OndeNoLayout(linha));
     const QString t = texto.trimmed();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;

@@ -338,7 +338,14 @@ void TdmCompras::quCompraItemBeforePost(db::DataSet& ds)
 {
     TraceScope t("TdmGlobal.quCompraItemBeforePost");
     const bool inserindo = ds.State() == db::DataSetState::dsInsert;
+    // an item typed into a new order that has no number yet: the order is saved (and numbered) first, so that the
+    // item is stored under it and never under number 0, where no order would find it
+    if (compras::Pedido(quCompra) <= 0 &&
+        (quCompra.State() == db::DataSetState::dsInsert || quCompra.State() == db::DataSetState::dsEdit))
+        dm_.SalvarAlteracoes(quCompra);
     const int numero = compras::Pedido(quCompra);
+    if (numero <= 0)
+        dmprod::Recusa("Salve a Ordem de Compra antes de incluir os itens.");
     if (inserindo)
         ds.FieldByName("SEQ").SetAsInteger(
             dmprod::Valor("select coalesce(max(SEQ), 0) + 1 from ACOC80IT where numero_pedido = :N", {{"N", numero}})

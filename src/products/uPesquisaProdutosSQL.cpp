@@ -453,8 +453,9 @@ TInstrucaoPesquisaProdutos MontaInstrucaoPesquisaProdutos(const TCriteriosPesqui
             MostraAviso("Campo " + coluna + " inválido.", true);
         w << dmGlobal->AdicionaFiltro("PROD." + coluna, c.valorLivre, {}, c.tipoCampoLivre, "C");
     }
-    // 21. order
-    w << " order by " + QString(ordens[std::clamp(c.ordem, 0, int(std::size(ordens)) - 1)]);
+    // 21. order (sorted, not walked in index order, once a typed prefix or code found the rows through an index)
+    const QString ordem = ordens[std::clamp(c.ordem, 0, int(std::size(ordens)) - 1)];
+    w << " order by " + (w.join("").contains(" starting with ") ? OrdemPorOrdenacao(ordem) : ordem);
 
     r.sql = ResolveColunasFornecedor(sql, placeholdersReais) + w.join("");
     return r;

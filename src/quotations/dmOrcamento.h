@@ -65,6 +65,9 @@ public:
     CabecalhoOrcamento CabecalhoAtual() const;
     // The totals of the current header row into quOrcamento (left in edit, not posted).
     void OrcamentoAtualizaTotal();
+    // The totals of the header row being saved, over its stored items and its values as they stand; a failure
+    // stops the save.
+    void GravaTotaisOrcamento(db::DataSet& ds);
     // The inputs of the item taxes for the current item (three sum statements at most).
     EntradaImpostoOrc EntradasImpostoItem();
     // Writes the tax fields of the current item (not posted).

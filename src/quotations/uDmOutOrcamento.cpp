@@ -289,6 +289,8 @@ void TdmOrcamento::quOrcamentoBeforePost(db::DataSet& ds)
         ds.FieldByName("NUMERO_REVISAO").SetAsInteger(
             dm_.MaximoDado("NUMERO_REVISAO", "AVEC85OR", "NUMERO_PEDIDO", ds.FieldByName("NUMERO_PEDIDO").AsString(),
                            {}, true) + 1);
+    // the totals as the items and the header stand now: a discount, freight or expense typed last counts too
+    GravaTotaisOrcamento(ds);
 }
 
 void TdmOrcamento::quOrcamentoBeforeEdit(db::DataSet&)

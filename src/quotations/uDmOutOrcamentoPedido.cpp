@@ -59,9 +59,10 @@ void TdmOrcamento::GeraPedido(const QString& numero, int revisao)
             if (origem->IsEmpty())
                 throw std::runtime_error(QString("Revisão %1 do orçamento %2 não encontrada").arg(revisao).arg(numero)
                                              .toStdString());
-            // the copied revision's branch and seller, so that number, branch and seller of the order agree
-            pedido = vendas->ProximoNumeroVendas(origem->FieldByName("VELOCAL").AsString(), "0",
-                                                 origem->FieldByName("CODIGO_VENDEDOR").AsString());
+            // numbered by the branch and seller of the quotation's newest revision, the one loaded above, even when
+            // an older revision is copied; the order itself keeps the copied revision's branch and seller
+            pedido = vendas->ProximoNumeroVendas(quOrcamento.FieldByName("VELOCAL").AsString(), "0",
+                                                 quOrcamento.FieldByName("CODIGO_VENDEDOR").AsString());
             auto destino = dm_.CriarIbQuery();
             destino->SetSQLText(Insercao("avec8501", colunasPedido));
             PreencheDaLinha(*destino, colunasPedido, *origem);

@@ -258,6 +258,14 @@ void TdmOrcamento::OrcamentoAtualizaTotal()
     }
 }
 
+void TdmOrcamento::GravaTotaisOrcamento(db::DataSet& ds)
+{
+    TraceScope t("[TdmOut.GravaTotaisOrcamento]");
+    const ValoresOrcamento v = CalculaTotaisOrcamento(CabecalhoAtual());
+    for (const auto& [coluna, valor] : v.Lista())
+        ds.FieldByName(coluna).SetAsFloat(valor);
+}
+
 // ---------------------------------------------------------------- item taxes
 EntradaImpostoOrc TdmOrcamento::EntradasImpostoItem()
 {

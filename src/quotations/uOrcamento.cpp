@@ -489,10 +489,8 @@ void TfmOrcamento::FormShow()
     // the payment kinds of the finance registers, once their owner has put them in the data module
     if (db::DataSet* ds = dmGlobal->DataSetPorNome("quTipoPagamento")) {
         if (auto* q = dynamic_cast<db::Query*>(ds)) {
-            if (!q->Active()) {
-                q->SetSQLText(QStringList{"select * ", "from AUGC72ID ", "where idtipopag in (2, 3, 7)"}.join("\n"));
-                AbreLista([q] { q->Open(); });
-            }
+            // a list another window left open on its own statement is read again on the quotation's
+            AbreLista([q] { q->OpenOn(QStringList{"select * ", "from AUGC72ID ", "where idtipopag in (2, 3, 7)"}.join("\n")); });
         }
     } else {
         t("quTipoPagamento ausente");
@@ -936,6 +934,10 @@ void TfmOrcamento::lblInfoClick()
     if (texto.trimmed().isEmpty())
         return;
     const QString pedido = texto.section(": ", 1).trimmed();
+    // this window lets go of the shared lists before the order window opens them on its showing: let go of
+    // later, when the order window becomes the active one, they would leave its lookups empty
+    if (d->ativo)
+        FormDeactivate();
     AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido Vendas && Orçamento");
     if (TdmVendas* v = dmVendas()) {
         v->CarregaPedidoVenda(pedido);

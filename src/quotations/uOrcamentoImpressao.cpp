@@ -5,6 +5,7 @@
 #include "ui_uOrcamento.h"
 #include "core/uInstrucoes.h"
 #include "core/uSessao.h"
+#include "fiscal/dmFiscal.h"
 #include "followup/uDmRelOut.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/Busy.h"
@@ -18,10 +19,11 @@ using namespace orcjanela;
 
 namespace orcimpressao {
 
-// The quotation items of the standard print, in the alias the order print's item rules read.
+// The quotation items of the standard print, in the alias the order print's item rules read; %1 is the shelf
+// position the company reads (the product's own, or the greatest among the branch's stock locations).
 const char* const sqlItensOrcamento = R"(select it.*, it.CODIGO as cod_prod, prod.DESCRICAO as PRDESCRICAO,
   prod.DESCRICAO as prod, prod.PRDESCRICAOCOMERCIAL, prod.COMPLEMENTO_DESC, prod.COM_FAB_S_FS,
-  prod.ESTOQUE as PRESTOQUE, prod.OUTRO_CODIGO, prod.PRPOSICIONAMENTO, prod.PESO_BRUTO as PRPESOBRUTO,
+  prod.ESTOQUE as PRESTOQUE, prod.OUTRO_CODIGO, %1 as PRPOSICIONAMENTO, prod.PESO_BRUTO as PRPESOBRUTO,
   prod.NO_VOLUMES, prod.PRCODIGOFORNECEDOR, prod.PRCOR, loc.DESCRICAO as LEDESCRICAO,
   loc.DESCRICAO as LocalizacaoDesc, gru.CODCABECALHO, emb.MULTIPLICA_OU_DIVIDE, emb.DESCRICAO as EMBDESCRICAO,
   emb.DESCRICAO as DESCRICAOCOLECAO
@@ -32,6 +34,10 @@ left outer join ACEC1201 gru on gru.CODIGO = prod.GRUPO
 left outer join ACEC1301 emb on emb.CODIGO = prod.COD_EMB_COLECAO
 where it.NUMERO_PEDIDO = :pcod1 and it.NUMERO_REVISAO = :prev)";
 
+QString PosicionamentoItem() { return RetornaSQLCampoPosicionamento("it.CODIGO", QString(), "prod.PRPOSICIONAMENTO"); }
+
+// The rules in the order the company's options are weighed: VLR_MVTO "L" orders by the product's own position
+// before PVLOCALIZACAO "E" is looked at.
 QString OrdemItens()
 {
     const QString localizacao = OpcaoOrc("PVLOCALIZACAO");
@@ -40,10 +46,13 @@ QString OrdemItens()
     if (localizacao == "Q") return "Order by it.cod";
     if (localizacao == "P") return "Order by Prod.prPosicionamento";
     if (OpcaoOrc("VLR_MVTO") == "L" || localizacao == "D") return "Order by Prod.prPosicionamento";
+    if (localizacao == "E") return "Order by " + PosicionamentoItem().trimmed();
     if (localizacao == "L") return "Order by it.LECODIGO";
     if (localizacao == "C") return "Order by it.CODIGO";
     return "Order by it.cod";
 }
+
+QString SQLItens() { return QString(sqlItensOrcamento).arg(PosicionamentoItem().trimmed()) + "\n" + OrdemItens(); }
 
 // The order print's header statement over the quotation's header table, on the shown revision.
 void AbreCabecalho(TfmVendasImpressao& r, const QString& numero, int revisao)
@@ -58,10 +67,10 @@ void AbreCabecalho(TfmVendasImpressao& r, const QString& numero, int revisao)
     r.qvenda.Open();
 }
 
-void AbreItens(TfmVendasImpressao& r, const QString& numero, int revisao, const QString& ordem)
+void AbreItens(TfmVendasImpressao& r, const QString& numero, int revisao)
 {
     r.qitem.Close();
-    r.qitem.SetSQLText(QString(sqlItensOrcamento) + "\n" + ordem);
+    r.qitem.SetSQLText(SQLItens());
     r.qitem.ParamByName("pcod1").SetAsString(numero);
     r.qitem.ParamByName("prev").SetAsInteger(revisao);
     r.qitem.Open();
@@ -94,7 +103,7 @@ void orcamento::ImpressaoPadraoPedido(bool pedido, bool manterPreparado)
         if (OpcaoOrc("VLR_MVTO") == "L")
             r.FindBand("qrbnItens")->FrameSides = report::fsAll;
         AbreCabecalho(r, numero, Revisao());
-        AbreItens(r, numero, Revisao(), OrdemItens());
+        AbreItens(r, numero, Revisao());
         r.Prepare();
         if (manterPreparado)
             return;
@@ -205,6 +214,6 @@ const RegistroInstrucoes instrucoesImpressao{"TfmOrcamento.ImpressaoPadraoPedido
     QString cabecalho = r.qvenda.SQLText();
     cabecalho.replace("from AVEC8501 v", "from AVEC85OR v");
     cabecalho.replace("where v.NUMERO_PEDIDO = :pcod", "where v.NUMERO_PEDIDO = :pcod and v.NUMERO_REVISAO = :prev");
-    return QStringList{cabecalho, QString(sqlItensOrcamento) + "\n" + OrdemItens()};
+    return QStringList{cabecalho, SQLItens()};
 }};
 } // namespace orcimpressao

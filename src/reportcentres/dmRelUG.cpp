@@ -1,6 +1,7 @@
 #include "reportcentres/dmRelUG.h"
 #include "printing/uNotaFiscalEtiquetaEntrega.h"
 #include "reportcentres/uTempoSituacao.h"
+#include "core/uChaves.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
 #include "core/uExcecao.h"
@@ -251,7 +252,7 @@ const QString kSqlVenda = R"(select ped.codigo_cliente as COD_CLI, cli.nome as C
 from avec8501 ped
   inner join augc0301 cli on cli.codigo_cliente = ped.codigo_cliente
   left join augc0301 clent on clent.codigo_cliente = ped.codigo_entrega
-  left join afvc0901 op on lpad(op.cod_op, 5, '0') = ped.operacao
+  left join afvc0901 op on op.cod_op = )" + chaves::SQLOperacao("ped.operacao") + R"(
   left join afvt0101 vecto on vecto.codigo = ped.tabela_vencimento
   left join avec85vo vo on vo.vecodigo = ped.numero_pedido
   left join augc0501 vend on vend.fcod = ped.codigo_vendedor and vend.ftipo = 'V'

@@ -9,12 +9,14 @@ namespace db { class DataSet; }
 
 // One field of a dump, in file order. tipo: 't' text of `tamanho` characters, 'n' number (written ×100),
 // 'i' integer, 'd' date-time ("ddmmyy"), 'h' date-time shown "hh:mm". origem: the select's expression;
-// nullptr for a calculated field.
+// nullptr for a calculated field. rotulo: the caption a grid showing the selection gives it (the lists the
+// report windows show have one for every field).
 struct CampoDump {
     const char* nome;
     char tipo;
     int tamanho;
     const char* origem;
+    const char* rotulo = nullptr;
 };
 
 const std::vector<CampoDump>& CamposAvec85();   // "avec85.txt", the sales-order items
@@ -23,7 +25,8 @@ const std::vector<CampoDump>& CamposAcec11();   // "ACEC11.txt", the product reg
 
 // "expr as NOME" of every data field, joined with ",\n"; an expression already ending in the name stays bare.
 QString ListaSelectDump(const std::vector<CampoDump>& campos);
-// Declares the calculated fields of a list on its dataset.
+// Declares every field of a list on its dataset, in the list's order, each with its caption: the calculated ones
+// and those the select fills.
 void DeclaraCamposDump(db::DataSet& ds, const std::vector<CampoDump>& campos);
 // The rows in the list's order, each field with the list's kind and size whatever the column's type and width.
 bool GeraTextoLegado(db::DataSet& ds, const std::vector<CampoDump>& campos, const QString& nome);

@@ -1,4 +1,5 @@
 #include "reportcentres/uVendasRel.h"
+#include "core/uChaves.h"
 #include "reportcentres/uFaturaRel.h"
 #include "reportcentres/uRelatoriosLegados.h"
 #include "ui_uVendasRel.h"
@@ -53,13 +54,13 @@ const char* const kVrOrdens[] = {
     "ped.codigo_cliente", "item.numero_pedido", "Ped.codigo_vendedor",
 };
 
-const char* const kVrJoins = R"(
+const QString kVrJoins = R"(
 from AVEC85IT Item
   left outer join AVEC8501 Ped on (Ped.numero_pedido = Item.numero_pedido)
   left outer join ACEC1101 Prod on (Prod.codigo = Item.codigo)
   left outer join ACEC1201 Grupo on (Grupo.codigo = Prod.grupo)
   left outer join ACEC1301 Emb on (Emb.codigo = Prod.cod_emb_colecao)
-  left outer join AFVC0901 Op on (lpad(Op.cod_op, 5, '0') = Ped.operacao)
+  left outer join AFVC0901 Op on (Op.cod_op = )" + chaves::SQLOperacao("Ped.operacao") + R"()
   left outer join AFVT0101 Tab on (Tab.codigo = Ped.tabela_vencimento)
   left outer join AUGC0301 Cli on (Cli.codigo_cliente = Ped.codigo_cliente)
   left outer join Ramo Ramo on (Ramo.cod_ramo = Cli.ramo)
@@ -145,7 +146,7 @@ void MostraListagemRelatorio(bool imprimir, const QString& arquivoListagem)
 
 QString TfmVendasRelatorios::TextoBaseRelVenda()
 {
-    return "select " + ListaSelectDump(CamposAvec85()) + QString::fromLatin1(kVrJoins);
+    return "select " + ListaSelectDump(CamposAvec85()) + kVrJoins;
 }
 
 TfmVendasRelatorios::TfmVendasRelatorios(QWidget* parent)

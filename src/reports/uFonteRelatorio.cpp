@@ -355,6 +355,9 @@ void Aplica(const Linha& l, const Alvo& a, const QStringList& linhas, int indice
         return;
     }
     if (v == Valor(l, a)) return;
+    if (l.tipo == Tipo::Logico || l.tipo == Tipo::Inteiro || l.tipo == Tipo::Decimal || l.tipo == Tipo::Pixel ||
+        l.tipo == Tipo::Moldura || l.tipo == Tipo::Colunas)
+        db::CheckNumberText(v, QString("da linha %1 do arquivo de layout").arg(indice + 1));
     switch (l.tipo) {
     case Tipo::Texto: a.Set(p, v); break;
     case Tipo::DadosDoRelatorio:

@@ -320,11 +320,13 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
 {
     using namespace vendas;
     // ---- header
-    quVenda.SQL = QStringList{"select ped.*, " + SelecaoJuncoes(CamposVenda(), false).join(", ")} + juncoesVenda +
+    // the joined columns come before ped.*: the order table also has a VAL_ITEM_IPI of its own, and the field takes
+    // the first column of its name, which must be the operation's
+    quVenda.SQL = QStringList{"select " + SelecaoJuncoes(CamposVenda(), false).join(", ") + ", ped.*"} + juncoesVenda +
                   QStringList{"where ped.numero_pedido = :pcod"};
     DeclaraCampos(quVenda, CamposVenda());
     MontaGravacao(usVenda, "AVEC8501", ColunasGravadas(CamposVenda()), {"NUMERO_PEDIDO"});
-    usVenda.RefreshSQL = QStringList{"select ped.*, " + SelecaoJuncoes(CamposVenda(), true).join(", ")} +
+    usVenda.RefreshSQL = QStringList{"select " + SelecaoJuncoes(CamposVenda(), true).join(", ") + ", ped.*"} +
                          juncoesVenda + QStringList{"where ped.NUMERO_PEDIDO = :NUMERO_PEDIDO"};
     quVenda.UpdateObject = &usVenda;
     dm.LigarTrace(quVenda);

@@ -42,10 +42,15 @@ const AlvoCascata cascataFormula[] = {
 // A number of the spreadsheet written as a formula, so that its decimal separator does not matter.
 QString EntradaPlanilhaItem(double v) { return "=" + db::FormatFloat("0", v * 100) + "/100"; }
 
-// A cell's text as a currency amount: "nan", "inf" and what a currency cannot hold (beyond 922.337.203.685.477,58)
-// are no amount, as text is not; why goes to the trace.
-bool ValorPlanilhaItem(const QString& texto, double& valor)
+// A cell's text as a currency amount: text and what a currency cannot hold (beyond 922.337.203.685.477,58) are no
+// amount, why goes to the trace; a spelling of a value that is not finite ("nan", "-Infinity", "1e999") refuses the
+// item, naming the cell, as a workbook that does not open does.
+bool ValorPlanilhaItem(const QString& texto, double& valor, const QString& caminho, int linha, int coluna)
 {
+    if (const QString recusa = db::NonFiniteMessage(
+            texto, QString("da célula da linha %1, coluna %2 da planilha \"%3\"").arg(linha + 1).arg(coluna + 1).arg(caminho));
+        !recusa.isEmpty())
+        MostraErro(recusa);
     bool ok = false;
     const double lido = texto.trimmed().toDouble(&ok);
     if (!ok)
@@ -191,15 +196,19 @@ double TdmVendas::RetornaProdutoValorPlanilha(const QString& produto, int sequen
         xls.GravarCelularXLS(1, aLin, aCol, EntradaPlanilhaItem(comprimento));
     QString texto = xls.LerCelularXLS(1, vLin, vCol);
     double resultado = 0;
-    ValorPlanilhaItem(texto, resultado);
+    ValorPlanilhaItem(texto, resultado, caminho, vLin, vCol);
     if (sequenciaComposicao > 0) {
         db::Query c(&dm_.Database1, &dm_.IBTransaction1, "quComposicaoPlanilha");
         vendas::Abre(c, "select CMPLAQUANTIDADELIN, CMPLAQUANTIDADECOL from AGPC03CM where PRCODIGO = ? and CMSEQUENCIA = ?",
                      {produto, sequenciaComposicao});
-        if (!c.IsEmpty() && !c.Fields(0).IsNull() && c.Fields(0).AsInteger() >= 0)
-            texto = xls.LerCelularXLS(1, c.Fields(0).AsInteger(), c.Fields(1).AsInteger());
+        int linha = vLin, coluna = vCol;
+        if (!c.IsEmpty() && !c.Fields(0).IsNull() && c.Fields(0).AsInteger() >= 0) {
+            linha = c.Fields(0).AsInteger();
+            coluna = c.Fields(1).AsInteger();
+            texto = xls.LerCelularXLS(1, linha, coluna);
+        }
         double v = 0;
-        if (ValorPlanilhaItem(texto, v))
+        if (ValorPlanilhaItem(texto, v, caminho, linha, coluna))
             valorComposicao = v;
     }
     t("Valor = " + QString::number(resultado));

@@ -50,9 +50,12 @@ const RegraNumeracao regrasNumeracao[] = {
     {"I", "I - Identificador + Sequência", 17, "4|17|3", Proximo::Prefixo},
     {"V", "V - Filial + Vendedor + Sequência", 13, "8|13|7", Proximo::Prefixo},
     {"G", "G - Generator", 0, "select gen_id(GEN_VECODIGO,1) from rdb$database", Proximo::Gerador},
-    // only numbers made of digits count, so one typed text never stops the numbering
+    // only numbers made of digits count, so one typed text never stops the numbering; padded to the column's
+    // twenty characters they sort as their values do, and the first from the top, through the index of that very
+    // expression, is the highest
     {"P", "P - Padrão 5 dígitos", 5,
-     "select max(cast(numero_pedido as integer)) + 1 from avec8501 where numero_pedido similar to '[0-9]+'",
+     "select first 1 cast(numero_pedido as integer) + 1 from avec8501 where numero_pedido similar to '[0-9]+' "
+     "order by lpad(numero_pedido, 20, '0') desc",
      Proximo::Padrao},
 };
 

@@ -696,18 +696,16 @@ QString GravaDocumento(const Origem& og, const OpcoesEstoque& o, const Preparo& 
 {
     TdmGlobal& dm = Dm();
     db::Query& mov = dmFiscal()->quMov;
-    std::vector<ItemPedidoEntregue> entregues;   // marked once the unit is committed
+    std::vector<ItemPedidoEntregue> entregues;   // marked in the unit, once the document's items are in
     QString documento;
     bool confirmada = false;   // the unit is committed: what fails afterwards is no failure of the update
     try {
         dm.UmaUnidade(og.pontoUnidade, [&] {
-            // after the commit the origin's marks come first, then each document item's own follow-ups
+            // after the commit the simulation's instalments come first, then each document item's own follow-ups
             dm.AposConfirmar([&] {
                 confirmada = true;
                 if (!og.aproveitarAposUnidade)
                     AproveitaSimulacao(p, documento);
-                if (og.aposConfirmar)
-                    og.aposConfirmar(p, documento, entregues);
             });
             documento = NumeraDocumento(og, o, p);
             GravaCabecalho(og, p, documento, regras);
@@ -718,6 +716,9 @@ QString GravaDocumento(const Origem& og, const OpcoesEstoque& o, const Preparo& 
             mov.Post();
             const double totalDocumento = mov.FieldByName("TOTAL_DOC").AsFloat();
             og.marcaOrigem(p, documento);
+            // the delivered quantities are figures of the order: they go with the document or not at all
+            if (og.marcaItens)
+                og.marcaItens(p, documento, entregues);
             og.confereTotal(totalDocumento);
             GravaTitulos(og, o, p, documento);
             mov.Close();

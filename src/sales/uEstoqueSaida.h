@@ -73,9 +73,10 @@ struct Origem {
     // inside the unit, the document's total known: the origin marked as updated
     std::function<void(const Preparo& p, const QString& documento)> marcaOrigem;
     std::function<void(double totalDocumento)> confereTotal;   // inside the unit, before the titles
-    // the commit's first action: what reads the committed rows
+    // inside the unit, once the origin is marked: its items marked as delivered by the document (a held item
+    // row undoes the update, as the document's own lines do)
     std::function<void(const Preparo& p, const QString& documento, const std::vector<ItemPedidoEntregue>& entregues)>
-        aposConfirmar;
+        marcaItens;
     std::function<void()> recarregaAoFim;                          // the origin shown again, success or not
     std::function<void(const QString& numero)> trocaOperacaoSemBaixa;   // PVBAIXARIMPRIMIR "T"
     std::function<void(const Preparo& p, const QString& documento)> aposAtualizar;   // after the success notice

@@ -114,9 +114,9 @@ void Marca(QObject& janela, const QString& grupo, int indice, int quantos)
 
 // The typed text (always bound), the kind and the seller restriction, as both searches add them; false with
 // r.erro set when the text cannot be searched. `indexada`, when given, says whether the text is found through an
-// index.
+// index of the customer's name; `colunaPropria`, through one of the order's own column.
 bool CondicaoTextoTipo(const CriterioPesquisaVendas& c, const char* const colunas[], bool numerico, QString& sql,
-                       SQLPesquisaVendas& r, bool* indexada = nullptr)
+                       SQLPesquisaVendas& r, bool* indexada = nullptr, bool* colunaPropria = nullptr)
 {
     const int campo = qBound(0, c.campo, 6);
     const QString texto = c.texto.trimmed();
@@ -134,7 +134,14 @@ bool CondicaoTextoTipo(const CriterioPesquisaVendas& c, const char* const coluna
     } else {
         // beside a like or an equality, the same comparison in the form an index of the column takes (the text the
         // values begin with, the value itself): the rows stay the same
-        const QString indexavel = ExpressaoIndexavel("upper(" + coluna + ")");
+        QString indexavel = ExpressaoIndexavel("upper(" + coluna + ")");
+        // a plain column (the order's number) and a text with no letter: upper changes neither, so the column
+        // itself compares the same, and its own index finds it
+        const bool propria = indexavel.isEmpty() && !coluna.contains('(') && texto.toUpper() == texto.toLower();
+        if (propria)
+            indexavel = coluna;
+        // which of the two the index found: the customers by their name, or the orders by their own column
+        bool* achada = propria ? colunaPropria : indexada;
         switch (c.modo) {
         case 1:
             sql += " and upper(" + coluna + ") like ?";
@@ -142,8 +149,8 @@ bool CondicaoTextoTipo(const CriterioPesquisaVendas& c, const char* const coluna
             if (!indexavel.isEmpty() && !PrefixoDoPadrao(texto.toUpper() + "%").isEmpty()) {
                 sql += " and " + indexavel + " starting with ?";
                 r.valores << PrefixoDoPadrao(texto.toUpper() + "%");
-                if (indexada)
-                    *indexada = true;
+                if (achada)
+                    *achada = true;
             }
             break;
         case 2:
@@ -162,8 +169,8 @@ bool CondicaoTextoTipo(const CriterioPesquisaVendas& c, const char* const coluna
                 if (!indexavel.isEmpty()) {
                     sql += " and " + indexavel + " = ?";
                     r.valores << texto.toUpper();
-                    if (indexada)
-                        *indexada = true;
+                    if (achada)
+                        *achada = true;
                 }
             }
             break;
@@ -213,10 +220,10 @@ SQLPesquisaVendas MontaSQLPesquisaVendas(const CriterioPesquisaVendas& c)
         onde += " and Ped.veLocal = ?";
         r.valores << c.filial.trimmed();
     }
-    bool indexada = false;
+    bool indexada = false, colunaPropria = false;
     if (!CondicaoTextoTipo(c, colunasCampo, c.campo == 0 && c.modo == 3 &&
                                                 dm.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 5, onde, r,
-                           &indexada))
+                           &indexada, &colunaPropria))
         return r;
     const QString oculta = OpcaoPesquisa("NFOCULTASERIEF");
     if ((OpcaoPesquisa("PVCONTACOMISSAO") == "R" && dm.UsuarioVendedor()) ||
@@ -258,7 +265,7 @@ SQLPesquisaVendas MontaSQLPesquisaVendas(const CriterioPesquisaVendas& c)
 
     // the sort, then the number
     QString ordem = ordens[qBound(0, c.ordem, 5)];
-    if (indexada) {
+    if (indexada || colunaPropria) {
         for (const char* coluna : {"Ped.Numero_pedido", "Cli.Nome"})
             if (ordem.startsWith(coluna))
                 ordem.replace(0, int(qstrlen(coluna)), QString(coluna) + " || ''");

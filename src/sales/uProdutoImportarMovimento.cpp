@@ -479,7 +479,9 @@ void TfmProdutoImportarMovimento::DivideCampos(const std::map<QString, double>& 
         db::Field& f = cdsArquivo.FieldByName(d.campo);
         if (d.texto) {
             const std::optional<double> v = NumeroVirgula(f.AsString());
-            if (!v)
+            if (db::NonFiniteText(f.AsString()) && divididos)
+                (*divididos)[QString::fromLatin1(d.campo)] = f.AsString();
+            if (!v || db::NonFiniteText(f.AsString()))
                 return;   // the first failure ends the row's divisions
             if (divididos)
                 (*divididos)[QString::fromLatin1(d.campo)] = f.AsString();
@@ -508,11 +510,12 @@ void TfmProdutoImportarMovimento::PreencheLinhaMovimento(const QString& linha, L
         if (pt.tamanho <= 0)
             continue;
         const QString texto = TrechoDaLinha(linha, pt);
-        const std::optional<double> v = NumeroVirgula(TirarEspaco(texto));
-        if (!v)
-            return;   // this and the remaining numbers stay empty, without a message
-        c.FieldByName(n[1]).SetAsFloat(*v);
         l.textos[QString::fromLatin1(n[1])] = texto;
+        const std::optional<double> v = NumeroVirgula(TirarEspaco(texto));
+        if (!v || db::NonFiniteText(texto))
+            return;   // this and the remaining numbers stay empty, without a message (a spelling of no finite
+                      // value is refused when the line is checked)
+        c.FieldByName(n[1]).SetAsFloat(*v);
     }
 }
 
@@ -579,24 +582,32 @@ void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int 
     auto limpa = [porFornecedor](const QString& s) { return porFornecedor ? TirarEspacoPonto(s) : TirarEspaco(s); };
     if (Modo() == ModoImportacao::Compra && l.Pos("ValorUnitario").tamanho > 0) {
         const QString texto = TrechoDaLinha(linha, l.Pos("ValorUnitario"));
+        l.textos["moitValor"] = texto;
+        if (db::NonFiniteText(texto))
+            return;   // refused when the line is checked
         const std::optional<double> v = NumeroVirgula(limpa(texto));
         if (!v)
             MostraErro("Linha " + QString::number(numeroLinha) + ": valor unitário inválido.");
         c.FieldByName("moitValor").SetAsFloat(*v);
-        l.textos["moitValor"] = texto;
     }
     if (l.Pos("Quantidade").tamanho > 0) {
         const QString texto = TrechoDaLinha(linha, l.Pos("Quantidade"));
-        if (const std::optional<double> q = NumeroVirgula(limpa(texto))) {
+        l.textos["moitQuantidade"] = texto;
+        if (const std::optional<double> q = NumeroVirgula(limpa(texto)); q && !db::NonFiniteText(texto))
             c.FieldByName("moitQuantidade").SetAsFloat(*q);
-            l.textos["moitQuantidade"] = texto;
-        }
     }
 }
 
 QString TfmProdutoImportarMovimento::ConfereNumerosLinha(int numeroLinha, Leitura& l)
 {
     const QString linha = " na linha " + QString::number(numeroLinha) + " do arquivo";
+    // a spelling of a value that is not finite is refused whatever the reading made of it (0, nothing, a code)
+    for (const std::map<QString, QString>* lidos : {&l.textos, &l.divididos})
+        for (const auto& [campo, texto] : *lidos)
+            if (QString recusa = db::NonFiniteMessage(
+                    texto, "de " + cdsArquivo.FieldByName(campo).DisplayLabel.trimmed() + linha);
+                !recusa.isEmpty())
+                return recusa;
     for (const auto& [campo, limite] : l.limites) {
         db::Field& f = cdsArquivo.FieldByName(campo);
         if (f.IsNull())

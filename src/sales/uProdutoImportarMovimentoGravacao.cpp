@@ -202,6 +202,9 @@ std::vector<std::pair<QString, QVariant>> ValoresLinhaLivro(const QString& linha
         };
         const QString slot = linha.mid(s.inicio - 1, s.fim - s.inicio + 1);
         const QString texto = slot.trimmed();
+        if (s.leitura == LeituraLivro::Inteiro || s.leitura == LeituraLivro::Centesimos ||
+            s.leitura == LeituraLivro::ComoEscrito)
+            db::CheckNumberText(texto, QString("de %1 na linha %2 do arquivo").arg(coluna).arg(numeroLinha));
         auto corta = [&](const QString& t) {
             int n = s.tamanho;
             const auto it = larguras.find(coluna);

@@ -437,8 +437,9 @@ void TfmVendas::FormActivate()
     TraceScope t("[TfmVendas.FormActivate]");
     TdmVendas& v = V();
     if (TdmParceiros* p = dmParceiros) {
-        AbreLista([p] { dmGlobal->AbreQueryMoveBy({}, p->quRepresentante, 3); });
-        AbreLista([p] { dmGlobal->AbreQueryMoveBy({}, p->quTransportador, 3); });
+        // the shared lists on their own statements, whatever another window left them
+        for (db::Query* q : {&p->quRepresentante, &p->quTransportador})
+            AbreLista([q] { dmGlobal->AbreQueryMoveBy(dmGlobal->InstrucaoPropria(*q), *q, 3); });
         AbreLista([p] {
             p->quVendedor.Close();
             p->quVendedor.SetSQLText("Select * from Augc0501 Where fTipo = 'V'");

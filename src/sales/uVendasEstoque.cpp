@@ -115,9 +115,9 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         if (!(totalDocumento > 0))
             MostraAviso("Valor Inválido", true);
     };
-    // the delivered marks and the partial and band follow-ups read the committed items
-    og.aposConfirmar = [&](const estoquesaida::Preparo& p, const QString& documento,
-                           const std::vector<ItemPedidoEntregue>& entregues) {
+    // the delivered marks and the partial and band follow-ups, in the unit: they read the items it wrote
+    og.marcaItens = [&](const estoquesaida::Preparo& p, const QString& documento,
+                        const std::vector<ItemPedidoEntregue>& entregues) {
         v.PVVerificaItensPedidoVendaEntregues(N, documento, entregues, QDateTime::currentDateTime(), false, false);
         if (p.parcial == "S")
             vendas::Executa(dm, "update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0 where NUMERO_PEDIDO = ? and "

@@ -376,7 +376,9 @@ void TfmVendasImpressao::qrbnCabecalhoBeforePrint(bool&)
     Texto("qrteBairro", endereco("BAIRRO"));
     Texto("qrteCidade", endereco("CIDADE"));
     Texto("qrteCEP", CepComMascara(endereco("CEP")));
-    Texto("qrteFoneCliente", campo("TELEFONE1") + " Fax:" + campo("FAX"));
+    // a caption prints only with its value
+    Texto("qrteFoneCliente", campo("FAX").trimmed().isEmpty() ? campo("TELEFONE1")
+                                                                : campo("TELEFONE1") + " Fax:" + campo("FAX"));
     Texto("qrteCNPJ", campo("CGC_CNPJ"));
     Texto("qrteIE", campo("CLIE"));
     Texto("qrteEmail", campo("EMAIL"));
@@ -460,10 +462,13 @@ void TfmVendasImpressao::qrbnResumoBeforePrint(bool&)
     const QString frete = campo("FRETE").trimmed();
     Texto("qrteTipoFrete", frete == "1" ? QString("Emitente") : frete == "2" ? QString("Destinatário") : QString());
     Texto("qrteValorTotal", MoedaPadrao(qvenda.FieldByName("VALOR_TOTAL").AsFloat()));
-    Texto("qrteVendedor", "Vendedor: " + campo("NOME_VENDEDOR"));
-    Texto("qrteTransportadora", "Transportadora: " + campo("NOME_TRANSPORTADORA"));
-    Texto("qrteRepresentante", "Representante: " + campo("NOME_REPRESENTANTE"));
-    Texto("qrteOperador", "Operador: " + campo("OPERADOR"));
+    const auto comValor = [&](const char* legenda, const char* coluna) {
+        return campo(coluna).trimmed().isEmpty() ? QString() : QString::fromUtf8(legenda) + campo(coluna);
+    };
+    Texto("qrteVendedor", comValor("Vendedor: ", "NOME_VENDEDOR"));
+    Texto("qrteTransportadora", comValor("Transportadora: ", "NOME_TRANSPORTADORA"));
+    Texto("qrteRepresentante", comValor("Representante: ", "NOME_REPRESENTANTE"));
+    Texto("qrteOperador", comValor("Operador: ", "OPERADOR"));
 }
 
 void TfmVendasImpressao::Visualiza()

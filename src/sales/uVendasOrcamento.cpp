@@ -38,13 +38,13 @@ const DadoEmpresaOrc dadosEmpresaOrc[] = {
 const impressaovendas::ColunaItem colunasOrc[] = {
     {"qrlaTitCodigo", "qrteCodigo", "Código", 7, 25, report::HAlign::Left},
     {"qrlaTitDescricao", "qrteDescricao", "Descrição", 33, 57, report::HAlign::Left},
-    {"qrlaTitComplemento", "qrteComplemento", "", 90, 18, report::HAlign::Left},
-    {"qrlaTitUnidade", "qrteUnidade", "Un.Med.", 108, 11, report::HAlign::Left},
-    {"qrlaTitQtde", "qrteQtde", "Qtde.", 119, 13, report::HAlign::Right},
-    {"qrlaTitPreco", "qrtePreco", "PREÇO", 132, 17, report::HAlign::Right},
-    {"qrlaTitDesconto", "qrteDesconto", "DESC %", 149, 11, report::HAlign::Right},
-    {"qrlaTitIPI", "qrteIPI", "IPI %", 160, 8, report::HAlign::Right},
-    {"qrlaTitTotal", "qrteTotal", "TOTAL", 168, 22, report::HAlign::Right},
+    {"qrlaTitComplemento", "qrteComplemento", "", 90, 14, report::HAlign::Left},
+    {"qrlaTitUnidade", "qrteUnidade", "Un.Med.", 104, 11, report::HAlign::Left},
+    {"qrlaTitQtde", "qrteQtde", "Qtde.", 115, 13, report::HAlign::Right},
+    {"qrlaTitPreco", "qrtePreco", "PREÇO", 128, 18, report::HAlign::Right},
+    {"qrlaTitDesconto", "qrteDesconto", "DESC %", 146, 14, report::HAlign::Right},
+    {"qrlaTitIPI", "qrteIPI", "IPI %", 160, 11, report::HAlign::Right},
+    {"qrlaTitTotal", "qrteTotal", "TOTAL", 171, 19, report::HAlign::Right},
 };
 
 const double kTopoClientesOrc[] = {34, 39, 44};
@@ -119,7 +119,7 @@ TfmVendasOrcamento::TfmVendasOrcamento() : report::Report("qrVendasOrcamento")
     gf.AddLabel("qrlaValorIPI", 95, 1, "Valor de IPI: R$ ", 30);
     gf.AddLabel("qrteValorIPI", 125, 1, {}, 30);
     gf.AddLabel("qrlaTotalLiquido", 95, 6, "TOTAL LÍQUIDO DA PROPOSTA: R$ ", 55).Font.Bold = true;
-    gf.AddLabel("qrteTotal", 150, 6, {}, 40).Font.Bold = true;
+    gf.AddLabel("qrteTotalLiquido", 150, 6, {}, 40).Font.Bold = true;   // the item's total is qrteTotal
     gf.AddLabel("qrlaCondicao", 0, 11, {}, 190);
     gf.AddLabel("qrlaTotalExtenso", 0, 16, {}, 190).Enabled = false;
     gf.Add(ObjectKind::Memo, "qrmeDescricao", 0, 21, 190, 5);
@@ -270,7 +270,7 @@ void TfmVendasOrcamento::qrbnRodapeBeforePrint()
     Texto("qrteFrete", MoedaOrc(frete));
     Texto("qrteTipoFrete", RetornaSituacaoEquivalente(CampoVendaOrc("FRETE"), "FRETE"));
     Texto("qrteValorIPI", MoedaOrc(VendaOrc().FieldByName("VALOR_IPI").AsFloat()));
-    Texto("qrteTotal", MoedaOrc(VendaOrc().FieldByName("VALOR_TOTAL").AsFloat()));
+    Texto("qrteTotalLiquido", MoedaOrc(VendaOrc().FieldByName("VALOR_TOTAL").AsFloat()));
     const QString tabela = vendas::TextoDe(vendas::Valor(*dmGlobal, "select DESCRICAO from AFVT0101 where CODIGO = ?",
                                                          {CampoVendaOrc("TABELA_VENCIMENTO")}));
     Texto("qrlaCondicao", tabela.trimmed().isEmpty() ? QString() : "Condição de Pgto: " + tabela);

@@ -24,6 +24,11 @@ int GeracaoServidor(const QString& versao);
 // The company row of branch "01" when the database has none, and the choices a new company starts with.
 void PrimeiraEmpresa(db::Database& banco, const std::function<void(const QString&)>& relato = {});
 
+// Whether the open database has the suite's layout (the oldest base tables with the columns of their keys), read
+// from its catalogue in one statement; a catalogue that cannot be read raises. A database without it is another
+// program's, whatever table names it shares, and a station's connection gives it the schema only on a user's "Sim".
+bool TemLayoutDoSistema(db::Database& banco);
+
 // Runs the upgrade of a station's connection on an open database, messages off. Answers the milliseconds.
 double AtualizarConexao(db::Database& banco);
 

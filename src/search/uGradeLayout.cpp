@@ -153,12 +153,32 @@ QString ConteudoArquivo(const QString& arquivo)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// Grids of several windows share a name, and so a file: a layout of which most columns name fields this grid's data
+// (its dataset's fields, else its own columns) do not hold is another window's grid's, not this one's.
+bool LayoutDeOutraGrade(ui::DBGrid& grade, const std::vector<ui::GridColumnLayout>& colunas)
+{
+    QStringList conhecidos;
+    if (const db::DataSet* ds = grade.DataSet())
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            conhecidos << ds->Fields(i).FieldName.toUpper();
+    if (conhecidos.isEmpty())
+        for (int i = 0; i < grade.ColumnCount(); ++i)
+            conhecidos << grade.Columns(i).FieldName.toUpper();
+    if (conhecidos.isEmpty() || colunas.empty())
+        return false;
+    int estranhas = 0;
+    for (const ui::GridColumnLayout& c : colunas)
+        estranhas += !conhecidos.contains(c.FieldName.toUpper());
+    return estranhas * 2 > int(colunas.size());
+}
+
 bool Carregar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, const TraceScope& t)
 {
     const QString arquivo = ArquivoLayoutGrade(chave);
     if (!QFileInfo::exists(arquivo))
         return false;
     t("Vai Carregar :" + grade.objectName() + "(" + arquivo + ")");
+    bool aplicado = false;
     return Tenta(v, t, "Falha ao Carregar Configurações.", [&] {
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
@@ -167,8 +187,13 @@ bool Carregar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, 
         auto lido = LayoutsLidos().find(arquivo);
         if (lido == LayoutsLidos().end() || lido->second.texto != texto)
             lido = LayoutsLidos().insert_or_assign(arquivo, LayoutGuardado{texto, LayoutDoTexto(texto)}).first;
+        if (LayoutDeOutraGrade(grade, lido->second.colunas)) {
+            t("Layout de outra grade: " + arquivo);
+            return;
+        }
         grade.ReplaceColumns(lido->second.colunas);
-    });
+        aplicado = true;
+    }) && aplicado;
 }
 
 void Salvar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, const TraceScope& t)

@@ -94,6 +94,9 @@ TfmLembrete::TfmLembrete(QWidget* parent) : ui::Form("fmLembrete", parent)
     meLembrete = u.meLembrete;
     stPosicao = u.stPosicao;
     SetStayOnTop(true);
+    // a closed reminder goes (its callers free it after showing it): none lingers hidden in fmLembrete for the next
+    // digest to be appended to, unseen
+    DefaultCloseAction = ui::CloseAction::caFree;
     SetClientSize(598, 385);
     stPosicao->AddPanel(200, "Posição Selecionada:");
     ui::OnClick(bbSalvar, this, [this] { bbSalvarClick(); });

@@ -103,13 +103,18 @@ public:
         // begin with, so the rows stay those of the like
         QString r = " and " + campo + " like " + ParamTexto(v, tamanho);
         const QString indexavel = ExpressaoIndexavel(campo), prefixo = PrefixoDoPadrao(v);
-        if (!indexavel.isEmpty() && !prefixo.isEmpty())
+        if (!indexavel.isEmpty() && !prefixo.isEmpty()) {
             r += " and " + indexavel + " starting with " + ParamTexto(prefixo, tamanho);
+            porIndice_ = true;
+        }
         return r;
     }
+    // A prefix condition went in that an index of its expression answers.
+    bool PorIndice() const { return porIndice_; }
 
 private:
     QList<QPair<QString, QVariant>>& parametros_;
+    bool porIndice_ = false;
 };
 
 db::FieldType TipoDaLetra(QChar letra)
@@ -320,8 +325,10 @@ TSQLPesquisa MontaSQLPesquisa(const TEstadoPesquisa& e)
 
     // step 15: the order, by the expression of a field that carries its own alias
     const QString ordem = AntesDoAs(e.Campos.value(e.ordem)).trimmed();
+    // (sorted, not walked in index order, when a prefix found the rows through an index; not under a grouping,
+    // whose order names the grouped expressions as they are)
     if (!e.Campos.value(e.ordem).startsWith(" in ", Qt::CaseInsensitive) && !ordem.isEmpty())
-        r.linhas << "Order by " + ordem;
+        r.linhas << "Order by " + (m.PorIndice() && !agrupa ? OrdemPorOrdenacao(ordem) : ordem);
 
     // the count: the rows of the statement itself, under a constant select list
     r.linhasContagem << "select count(*) as tot from (select 1 as UM";

@@ -997,7 +997,8 @@ const std::vector<TRegraTipoDef> regrasTipos = {
     {{tpFaturaPagar}, {{"", " left outer join augc0501 fo on (fo.fcod=fat.facodigocliente) where coalesce(fat.ID,'R')='P'"}}},
     {{tpTipoDocumentoCR}, {{"", " where idid = 'R'  "}}},
     {{tpTipoDocumentoCP}, {{"", " Where idid = 'P'  "}}},
-    {{tpMovAcerto}, {{"", "Where Doc.Entrada_Saida = 'S' and meAcerto > 0 "}, {"FILIAL", "ACEM1401 Doc"}}, {}, {{"", ", Cod_Cli "}}},
+    // the settled exits are few: found through the settlement's index, not the direction every exit shares
+    {{tpMovAcerto}, {{"", "Where Doc.Entrada_Saida || '' = 'S' and meAcerto > 0 "}, {"FILIAL", "ACEM1401 Doc"}}, {}, {{"", ", Cod_Cli "}}},
     {{tpPedido}, {{"", "where ped.codigo_cliente = "}, {"Q", "sClienteAuxiliar"}, {"FILIAL", "avec8501 ped"}}},
     {{tpRecibo}, {}, {}, {{"", " , Rec.* "}}},
     {{TpVeicRecibo}, {}, {}, {{"", ", Cli.nome as V_CLINOME, Forn.nome as V_VENDNOME "}}},

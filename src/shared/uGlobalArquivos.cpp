@@ -6,7 +6,6 @@
 #include "platform/report/Printing.h"
 #include "platform/report/XlsxBook.h"
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -119,6 +118,18 @@ void RegistrarAbrirEnderecoWeb(std::function<bool(const QString& endereco)> fn)
     AbrirEnderecoWeb() = std::move(fn);
 }
 
+namespace {
+// Handed to the desktop and watched: the opener says only later that nothing took it, and the user is told then
+// what could not be opened and where it is.
+bool AbrirNaAreaDeTrabalho(const QString& alvo, const QString& nome)
+{
+    const auto falhou = [nome](const QString& motivo) {
+        MostraAviso("Não foi possível abrir \"" + nome + "\": " + motivo + ".");
+    };
+    return os::OpenDocument(alvo, falhou);
+}
+} // namespace
+
 bool AbrirArquivoAssociado(const QString& arquivoOuEndereco)
 {
     TraceScope t("[AbrirArquivoAssociado]");
@@ -132,7 +143,7 @@ bool AbrirArquivoAssociado(const QString& arquivoOuEndereco)
         }
         if (AbrirEnderecoWeb() && AbrirEnderecoWeb()(url.toString()))
             return true;
-        return QDesktopServices::openUrl(url);
+        return AbrirNaAreaDeTrabalho(url.toString(), alvo);
     }
     QString caminho = alvo;
     caminho.replace('\\', '/');
@@ -145,7 +156,7 @@ bool AbrirArquivoAssociado(const QString& arquivoOuEndereco)
         MostraAviso("Arquivos executáveis não são abertos por aqui:\r" + alvo);
         return false;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return AbrirNaAreaDeTrabalho(info.absoluteFilePath(), info.absoluteFilePath());
 }
 
 void TrimAppMemorySize()

@@ -1,5 +1,6 @@
 // The login window and the station lines it keeps ("ArqCam.ini" lines 0, 1, 2 and 4).
 #include "shared/uLogin.h"
+#include <QApplication>
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "platform/os/Protect.h"
@@ -253,6 +254,12 @@ bool ExecutaLogin(TdmGlobal& dm)
         return false;
     }
     TfmLogin janela(dm);
+    // the start-up splash stays on top while the connection asks: the login box must not open under it
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            janela.SetStayOnTop(true);
+            break;
+        }
     fmLogin = &janela;
     const bool confirmado = janela.ShowModal() == ui::mrOk;
     fmLogin = nullptr;

@@ -2,6 +2,7 @@
 #include "shared/uModulo.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
+#include "platform/db/EngineFolders.h"
 #include "platform/os/os.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Style.h"
@@ -25,7 +26,12 @@
 #include <QElapsedTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 #include <utility>
 #include <exception>
 #include <QCoreApplication>
@@ -210,6 +216,8 @@ QWidget* MostrarSplash(bool compacto)
 
 extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
 {
+    // the embedded engine's lock and temporary folders of this user, before anything attaches
+    const db::EngineFolders pastasMotor = db::PrepareEngineFolders();
     // before the first trace: an installed tree writes its traces in the user's folders
     EscolhePastasEstacao();
     TraceScope t("[ConfiguracoesIniciais]");
@@ -225,6 +233,11 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
     // the forms' design font and their desktop habits, before the first window
     ui::ApplyFormStyle();
     ui::ApplyFormFont();
+    if (!pastasMotor.failure.isEmpty()) {
+        MostraAviso("Falha ao iniciar o sistema.\nNão foi possível preparar o banco de dados: " + pastasMotor.failure + ".");
+        EncerrarPrograma(SaidaEtapaInicio);
+        return;
+    }
     try {
         if (showSplash && !SplashForm) {
             MostrarSplash(compactSplash);
@@ -263,6 +276,41 @@ extern "C" void EncerrarPorSinal()
     // the engine's shutdown closes every attachment and its threads in one go
     db::ShutdownEngine();
     EncerrarPrograma(SaidaNormal);
+}
+
+// "mor3ug70 --credencial": the protected credential of a station that logs in by itself (line 12 of its station
+// file), made from the password read on standard input (not shown while typed) with the key of the account that
+// runs it, printed on standard output. Only that account, on that machine, can use it.
+extern "C" int ProtegeCredencialEstacao()
+{
+    const bool terminal = ::isatty(STDIN_FILENO) == 1;
+    termios antes {};
+    if (terminal) {
+        std::fputs("Senha do usuário do Mor3Ug70 que a estação usa: ", stderr);
+        ::tcgetattr(STDIN_FILENO, &antes);
+        termios sem = antes;
+        sem.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &sem);
+    }
+    std::string senha;
+    std::getline(std::cin, senha);
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &antes);
+        std::fputs("\n", stderr);
+    }
+    if (!senha.empty() && senha.back() == '\r')
+        senha.pop_back();
+    if (senha.empty()) {
+        std::fputs("mor3ug70: nenhuma senha informada.\n", stderr);
+        return 2;
+    }
+    try {
+        std::printf("%s\n", qPrintable(os::Protect(QString::fromStdString(senha))));
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mor3ug70: %s\n", e.what());
+        return 1;
+    }
 }
 
 extern "C" void CriarDataUg()

@@ -1,6 +1,7 @@
 #include "shared/uOFXReader.h"
 #include "core/uSessao.h"
 #include "platform/os/Settings.h"
+#include "platform/db/NumberCheck.h"
 #include <QByteArray>
 #include <QDate>
 #include <QFile>
@@ -58,6 +59,8 @@ std::optional<double> Valor(const QString& texto)
     static const QRegularExpression simples(QStringLiteral("^([+-]?)([0-9]{1,13})(?:[.,]([0-9]{1,6}))?$"));
     static const QRegularExpression pontoMilhar(QStringLiteral("^([+-]?)([0-9]{1,3}(?:\\.[0-9]{3}){1,4})(?:,([0-9]{1,6}))?$"));
     static const QRegularExpression virgulaMilhar(QStringLiteral("^([+-]?)([0-9]{1,3}(?:,[0-9]{3}){1,4})(?:\\.([0-9]{1,6}))?$"));
+    if (db::NonFiniteText(texto))
+        return std::nullopt;
     for (const QRegularExpression* r : {&simples, &pontoMilhar, &virgulaMilhar}) {
         const QRegularExpressionMatch m = r->match(texto);
         if (!m.hasMatch())

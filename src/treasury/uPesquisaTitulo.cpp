@@ -77,6 +77,18 @@ void CondicoesComuns(const FiltroTitulo& f, tesouraria::ValoresSQL& v, QString& 
         c += " and " + filial + " = " + v.Valor(ParamTitulo("CODIGO"));
 }
 
+// The name's like; "Começando com" also by the text it begins with, in the form the name's index takes (the same
+// rows, found through that index when the register has one).
+QString NomeComo(tesouraria::ValoresSQL& v, const QString& expressao, const QString& nome, int onde)
+{
+    const QString padrao = PadraoTitulo(nome, onde);
+    QString c = " and " + expressao + " like " + v.Valor(padrao);
+    const QString indexavel = ExpressaoIndexavel(expressao);
+    if (onde == 0 && !indexavel.isEmpty() && !PrefixoDoPadrao(padrao).isEmpty())
+        c += " and " + indexavel + " starting with " + v.Valor(PrefixoDoPadrao(padrao));
+    return c;
+}
+
 QString OrdemTitulo(const QStringList& colunas, bool decrescente)
 {
     QStringList r;
@@ -95,11 +107,17 @@ const char* const selectReceber =
     "Rec.CRVALORDESPESA, Rec.CRVALOROS, Rec.PAG10, Rec.OUTROS, Rec.BONIFICACAO, Rec.CRBORDERODATA, "
     "Rec.CRBORDERONUMERO, Rec.CRBORDEROTIPO, Rec.CRNUMEROCHEQUE, Rec.CRCOMISSAODOCUMENTO, Rec.CRSITUACAOCOBRANCA, "
     "Rec.CRCOMISSAOSITUACAOAUX\n";
-const char* const deReceber =
-    "from ACRC5001 Rec\n"
-    "left outer join AUGC0301 Cli on Cli.CODIGO_CLIENTE = Rec.CODIGO_CLIENTE\n"
-    "left outer join AUGC0901 Ban on Ban.CODIGO_BANCO = Rec.NUMERO_DO_BANCO\n"
-    "left outer join AUGC0501 Forn on Forn.FCOD = Rec.CODIGO_VENDEDOR\n";
+// A name typed for a joined register keeps only titles whose row there matches it, so that join is an inner one:
+// the same rows, and the engine may start from the register's index instead of reading every title.
+QString LigacaoNome(bool nomeDigitado) { return nomeDigitado ? "join " : "left outer join "; }
+
+QString DeReceber(const FiltroTitulo& f)
+{
+    return "from ACRC5001 Rec\n" + LigacaoNome(!f.nome.trimmed().isEmpty()) +
+           "AUGC0301 Cli on Cli.CODIGO_CLIENTE = Rec.CODIGO_CLIENTE\n" + LigacaoNome(!f.banco.trimmed().isEmpty()) +
+           "AUGC0901 Ban on Ban.CODIGO_BANCO = Rec.NUMERO_DO_BANCO\n" + LigacaoNome(!f.vendedor.trimmed().isEmpty()) +
+           "AUGC0501 Forn on Forn.FCOD = Rec.CODIGO_VENDEDOR\n";
+}
 
 const char* const selectPagar =
     "select pag.NUMERO_DOCUMENTO, pag.SEQUENCIA_DOCUMENTO, pag.CODIGO_FORNECEDOR, pag.PGLOCAL, pag.LOCAL, "
@@ -108,11 +126,13 @@ const char* const selectPagar =
     "pag.PGLIBERADO, pag.CODIGO_BANCO, pag.SERIE_DCTO, pag.DOCUMENTO_ORIGINAL, pag.CCCODIGO, pag.PGNFEDOCUMENTO, "
     "pag.ASCODIGO, pag.OBSERVACAO, Forn.FNOME as NOMEFORNECEDOR, Ban.NOME_BANCO as NOMEBANCO, Forn.FCNPJ_CIC, "
     "Forn.FCTACTB, Sit.ASDESCRICAO, Sit.ASCOR\n";
-const char* const dePagar =
-    "from ACPC6001 pag\n"
-    "left outer join AUGC0501 Forn on Forn.FCOD = pag.CODIGO_FORNECEDOR\n"
-    "left outer join AUGC0901 Ban on Ban.CODIGO_BANCO = pag.CODIGO_BANCO\n"
-    "left outer join AATC01AS Sit on Sit.ASCODIGO = pag.ASCODIGO\n";
+QString DePagar(const FiltroTitulo& f)
+{
+    return "from ACPC6001 pag\n" + LigacaoNome(!f.nome.trimmed().isEmpty()) +
+           "AUGC0501 Forn on Forn.FCOD = pag.CODIGO_FORNECEDOR\n" + LigacaoNome(!f.banco.trimmed().isEmpty()) +
+           "AUGC0901 Ban on Ban.CODIGO_BANCO = pag.CODIGO_BANCO\n"
+           "left outer join AATC01AS Sit on Sit.ASCODIGO = pag.ASCODIGO\n";
+}
 
 // "Ordenar por ": the sorted columns of each item.
 const QStringList ordensReceber[] = {{"Rec.NUMERO_DOCUMENTO", "Rec.SEQUENCIA"}, {"Rec.SEQUENCIA"}, {"Cli.NOME"},
@@ -120,12 +140,12 @@ const QStringList ordensReceber[] = {{"Rec.NUMERO_DOCUMENTO", "Rec.SEQUENCIA"}, 
 const QStringList ordensPagar[] = {{"pag.NUMERO_DOCUMENTO"}, {"pag.SEQUENCIA_DOCUMENTO"}, {"Forn.FNOME"},
                                    {"pag.DATA_EMISSAO"},     {"pag.DATA_VCTO"},           {"pag.DATA_PGTO"}};
 
-PesquisaTitulo Junta(const char* select, const char* de, const CondicoesTitulo& c, const QString& ordem,
+PesquisaTitulo Junta(const char* select, const QString& de, const CondicoesTitulo& c, const QString& ordem,
                      tesouraria::ValoresSQL&& v)
 {
     PesquisaTitulo p;
     p.sql = QString(select) + de + c.ligacoes + "where 1=1" + c.condicoes + ordem;
-    p.sqlConta = "select count(*) as TotReg\n" + QString(de) + c.ligacoes + "where 1=1" + c.condicoes;
+    p.sqlConta = "select count(*) as TotReg\n" + de + c.ligacoes + "where 1=1" + c.condicoes;
     p.valores = std::move(v);
     return p;
 }
@@ -160,14 +180,18 @@ PesquisaTitulo MontaPesquisaReceber(const FiltroTitulo& f)
             w += " and Rec.NUMERO_DOCUMENTO like " + v.Valor(PadraoTitulo(doc, f.onde));
         } else {
             w += " and Rec.NUMERO_DOCUMENTO containing " + v.Valor(doc);
+            // a number of all the column's six characters with no letter is contained only in itself: the same
+            // comparison as an equality, which the document's index answers
+            if (doc.size() == 6 && doc.toUpper() == doc.toLower())
+                w += " and Rec.NUMERO_DOCUMENTO = " + v.Valor(doc);
         }
     }
     if (!f.nome.trimmed().isEmpty())
-        w += " and upper(Cli.NOME COLLATE PT_PT) like " + v.Valor(PadraoTitulo(f.nome.trimmed(), f.onde));
+        w += NomeComo(v, "upper(Cli.NOME COLLATE PT_PT)", f.nome.trimmed(), f.onde);
     if (!f.banco.trimmed().isEmpty())
-        w += " and upper(Ban.NOME_BANCO) like " + v.Valor(PadraoTitulo(f.banco.trimmed(), f.onde));
+        w += NomeComo(v, "upper(Ban.NOME_BANCO)", f.banco.trimmed(), f.onde);
     if (!f.vendedor.trimmed().isEmpty())
-        w += " and upper(Forn.FNOME COLLATE PT_PT) like " + v.Valor(PadraoTitulo(f.vendedor.trimmed(), f.onde));
+        w += NomeComo(v, "upper(Forn.FNOME COLLATE PT_PT)", f.vendedor.trimmed(), f.onde);
     w += v.Lista("Rec.TIPO_DOCUMENTO", ListaDeCodigos(f.tipos), false, false, 2);
     const QString obs = f.observacao.trimmed();
     if (!obs.isEmpty()) {
@@ -193,7 +217,7 @@ PesquisaTitulo MontaPesquisaReceber(const FiltroTitulo& f)
                     "Rec.ICCODIGO");
     if (!f.campoLivre.isEmpty() && dmGlobal)
         w += dmGlobal->AdicionaFiltro("Rec." + f.campoLivre, f.valorLivre, {}, f.tipoCampoLivre, "C");
-    return Junta(selectReceber, deReceber, c, OrdemTitulo(ordensReceber[qBound(0, f.ordem, 5)], f.decrescente),
+    return Junta(selectReceber, DeReceber(f), c, OrdemTitulo(ordensReceber[qBound(0, f.ordem, 5)], f.decrescente),
                  std::move(v));
 }
 
@@ -214,16 +238,16 @@ PesquisaTitulo MontaPesquisaPagar(const FiltroTitulo& f)
             w += " and pag.NUMERO_DOCUMENTO containing " + v.Valor(doc.toUpper());
     }
     if (!f.nome.trimmed().isEmpty())
-        w += " and upper(Forn.FNOME COLLATE PT_PT) like " + v.Valor(PadraoTitulo(f.nome.trimmed(), f.onde));
+        w += NomeComo(v, "upper(Forn.FNOME COLLATE PT_PT)", f.nome.trimmed(), f.onde);
     if (!f.banco.trimmed().isEmpty())
-        w += " and upper(Ban.NOME_BANCO) like " + v.Valor(PadraoTitulo(f.banco.trimmed(), f.onde));
+        w += NomeComo(v, "upper(Ban.NOME_BANCO)", f.banco.trimmed(), f.onde);
     if (!f.observacao.trimmed().isEmpty())
         w += " and upper(pag.OBSERVACAO COLLATE PT_PT) like " + v.Valor(PadraoTitulo(f.observacao.trimmed(), f.onde));
     w += v.Lista("pag.TIPO_DCTO", tesouraria::ListaDeCodigos(f.tipos), false, false, 1);
     CondicoesComuns(f, v, w, "pag.SITUACAO", "pag.DATA_VCTO", "pag.DATA_EMISSAO", "pag.PGLOCAL", "pag.ICCODIGO");
     if (!f.campoLivre.isEmpty() && dmGlobal)
         w += dmGlobal->AdicionaFiltro(f.campoLivre, f.valorLivre, {}, f.tipoCampoLivre, "I");
-    return Junta(selectPagar, dePagar, c, OrdemTitulo(ordensPagar[qBound(0, f.ordem, 5)], f.decrescente), std::move(v));
+    return Junta(selectPagar, DePagar(f), c, OrdemTitulo(ordensPagar[qBound(0, f.ordem, 5)], f.decrescente), std::move(v));
 }
 
 // ---------------------------------------------------------------- the window

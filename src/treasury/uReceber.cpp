@@ -241,8 +241,7 @@ void TfmReceber::Liga()
         const QVariant id = rcbQ().FieldByName("IDCODIGO").AsVariant();
         ExecutarItemPrincipal("miTiposdePagamento");
         db::Query& tipos = dmFinanceiro()->quTipoPagamento;
-        if (!tipos.Active())
-            tipos.Open();
+        tipos.OpenOn(TdmFinanceiro::TodosTiposPagamento());
         tipos.Locate("IDCODIGO", id);
     });
     for (const RcbJustificativa& j : rcbJustificativas) {
@@ -293,8 +292,7 @@ void TfmReceber::FormActivate()
         rcbQ().Open();
     if (rcbEA("CLMOSTRALISTA") != "N" && !dmParceiros->quClienteConsulta.Active())
         dmParceiros->AbrequClienteConsulta();
-    if (!fin.quTipoPagamento.Active())
-        fin.quTipoPagamento.Open();
+    fin.quTipoPagamento.OpenOn(TdmFinanceiro::TodosTiposPagamento());
     TravaChaves(!rcbQ().IsEmpty());
 }
 

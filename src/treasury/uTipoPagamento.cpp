@@ -11,6 +11,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WorkWindow.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "ui_uTipoPagamento.h"
@@ -111,10 +112,27 @@ TfmTipoPagamento::TfmTipoPagamento(QWidget* parent)
 
 TfmTipoPagamento::~TfmTipoPagamento() = default;
 
+bool TfmTipoPagamento::event(QEvent* e)
+{
+    // back from a window that opened the shared list on its own few kinds
+    ui::FollowActivation(*this, e, [this] { if (dmFinanceiro() && Tipos().Active()) ListaTodosOsTipos(); }, [] {});
+    return ui::Form::event(e);
+}
+
+void TfmTipoPagamento::ListaTodosOsTipos()
+{
+    db::Query& q = Tipos();
+    if (q.Active() && q.SQLText() == TdmFinanceiro::TodosTiposPagamento())
+        return;
+    const QVariant codigo = q.Active() && !q.IsEmpty() ? q.FieldByName("IDCODIGO").AsVariant() : QVariant();
+    if (q.OpenOn(TdmFinanceiro::TodosTiposPagamento()) && codigo.isValid())
+        q.Locate("IDCODIGO", codigo);
+}
+
 void TfmTipoPagamento::FormShow()
 {
-    if (!Tipos().Active())
-        Tipos().Open();
+    // the list is shared: another window may have left it open on its own few kinds
+    ListaTodosOsTipos();
     if (!Bandeiras().Active())
         Bandeiras().Open();
     TipoPagamentoMudou();

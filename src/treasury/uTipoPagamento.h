@@ -24,8 +24,11 @@ public:
     void bbRelatorioClick();
     // Shows the brand fields (with a fresh brand list) for card and voucher types, hides them otherwise.
     void TipoPagamentoMudou();
+    // Every type listed, on the row shown before, when another window left the shared list on its own statement.
+    void ListaTodosOsTipos();
 
 protected:
+    bool event(QEvent* e) override;
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
 

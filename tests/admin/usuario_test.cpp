@@ -325,6 +325,31 @@ TEST_F(JanelaUsuario, GrupoQueNaoEPapelERecusadoAntesDeTudo)
     EXPECT_EQ(Valor("select count(*) from AUGC01USER where USERNOME = 'JOAO'").toInt(), 0);
 }
 
+// A database opened without a server (the demonstration database) has no accounts: every account button says so
+// once, in the user's words, and changes nothing (not the rights of the user it would delete).
+TEST_F(JanelaUsuario, SemServidorCadaBotaoDeContaDizOndeFicamOsUsuarios)
+{
+    IbServerName = caminhoBanco;
+    Executa("CREATE ROLE VENDAS");
+    Executa("GRANT SELECT ON ACEC1101 TO JOAO");
+    Janela();
+    for (const char* botao : {"btAdicionar", "btProcurar", "btModificar", "btDeletar"}) {
+        SCOPED_TRACE(botao);
+        Campo("edUsuario")->setText("JOAO");
+        Campo("edSenha")->setText("segredo");
+        Controle<QComboBox>("cbGrupo")->setCurrentText("VENDAS");
+        tela->Clear();
+        Clica(botao);
+        const QStringList vistas = tela->MessageTexts();
+        ASSERT_EQ(vistas.size(), 1) << vistas.join(" | ").toStdString();
+        EXPECT_EQ(vistas[0], AvisoUsuariosSemServidor());
+        EXPECT_TRUE(vistas[0].contains(QString::fromUtf8("servidor de banco de dados")));
+        EXPECT_FALSE(vistas[0].contains("Verifique o caminho"));
+    }
+    EXPECT_EQ(Privilegios("JOAO", "ACEC1101"), "S") << "the rights stay";
+    EXPECT_EQ(Valor("select count(*) from AUGC01USER where USERNOME = 'JOAO'").toInt(), 0);
+}
+
 // ---------------------------------------------------------------- price permissions
 
 TEST_F(JanelaUsuario, PermissaoDePrecoMaiusculasTipoVEChave)

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Modulo, ATabelaDasFamiliasSegueOCadastroDeCadaDataset)
 {
     EXPECT_EQ(FamiliaDe("quOrcamento").aposGravar, PadraoFamilia::Nenhum);
-    EXPECT_EQ(FamiliaDe("quOrcamento").aposExcluir, PadraoFamilia::Nenhum);   // its own audit row, no hook
+    EXPECT_EQ(FamiliaDe("quOrcamento").aposExcluir, PadraoFamilia::SoGancho);   // its own audit row, then the hook
     EXPECT_EQ(FamiliaDe("quVeiculo").aposGravar, PadraoFamilia::SoGancho);
     EXPECT_EQ(FamiliaDe("quVeiculo").aposExcluir, PadraoFamilia::Regra);
     EXPECT_EQ(FamiliaDe("quFormula").aposGravar, PadraoFamilia::SoConfirma);

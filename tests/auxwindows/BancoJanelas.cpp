@@ -25,11 +25,13 @@ void BancoJanelas::SetUp()
 
 void BancoJanelas::TearDown()
 {
-    // the windows a test left open go before the session they read
+    // the windows a test left open go before the session they read, and so do the ones a close only scheduled
+    // for deletion: the next test must not find their globals still set
     FechaBanco([] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
 }
 

@@ -19,7 +19,11 @@
 #include <QTest>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QToolButton>
+#include <QComboBox>
+#include <QApplication>
 #include "products/uServicosProdutos.h"
+#include "support/OutraEstacao.h"
 
 namespace {
 
@@ -90,6 +94,30 @@ TEST_F(ComprasJanela, OMenuAbreATorlanMaximizadaENaoModal)
     EXPECT_EQ(fmComprasTorlan->objectName(), "fmComprasTorlan");
     EXPECT_TRUE(fmComprasTorlan->isMaximized());
     EXPECT_FALSE(fmComprasTorlan->isModal());
+}
+
+// An item the database refuses (another station holds its sequence) stays in the grid as typed, and the clerk is
+// told why; it is never dropped unseen.
+TEST_F(ComprasJanela, ItemRecusadoPeloBancoFicaNaGradeComOMotivo)
+{
+    Ordem45();
+    Itens45();
+    auto& f = Abre(45);
+    test::OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE) values (45, 4, 'P2', 1)");
+    f.Itens().Append();
+    f.Itens().FieldByName("CODIGO").SetText("P3");
+    f.Itens().FieldByName("QUANTIDADE").SetText("2");
+    tela->Clear();
+    errosEsperados = 1;
+    ui::Guard([&] { f.btSalvarClick(); });
+    EXPECT_EQ(f.Itens().State(), db::DataSetState::dsInsert) << "the typed item stays";
+    EXPECT_EQ(f.Itens().FieldByName("CODIGO").AsString(), "P3");
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Falha ao gravar o item da Ordem de Compra.")))
+        << tela->LastMessage().toStdString();
+    outra.Desfaz();
+    ui::Guard([&] { f.btSalvarClick(); });
+    EXPECT_EQ(Conta("ACOC80IT", "where NUMERO_PEDIDO = 45 and CODIGO = 'P3' and QUANTIDADE = 2"), 2) << "saved once free";
 }
 
 TEST_F(ComprasJanela, ProximoNumeroNaTabelaVaziaESalvarDesabilitaONumero)
@@ -493,6 +521,80 @@ TEST_F(ComprasJanela, ImpressoraInstaladaNomeadaNoArquivoESelecionada)
     ini.write(("[Impressora_Padrao_Ordem_Compra]\r\n" + instaladas.first() + "\r\n").toUtf8());
     ini.close();
     EXPECT_EQ(ImpressoraOrdemCompra(), instaladas.first());
+}
+
+} // namespace
+
+namespace {
+
+// The item grid titles its columns in Portuguese, the column names never; the "..." of a column opens in the cell
+// being typed, at its right edge, beside the text it serves.
+TEST_F(ComprasJanela, GradeDeItensTituladaEComOBotaoNaCelula)
+{
+    Ordem45();
+    Itens45();
+    auto& f = Abre(45);
+    f.setAttribute(Qt::WA_DontShowOnScreen);
+    QApplication::processEvents();
+    ui::DBGrid& g = f.Grade();
+    const std::pair<const char*, const char*> titulos[] = {{"CODIGO", "Produto"}, {"QUANTIDADE", "Quantidade"},
+                                                           {"VALOR_UNITARIO", "Valor Unitário"},
+                                                           {"QUANTIDADE_RECEBIDA", "Qtde. Recebida"},
+                                                           {"OBSERVACAO", "Observação"}};
+    for (const auto& [campo, titulo] : titulos) {
+        ui::GridColumn* c = g.FindColumn(campo);
+        ASSERT_NE(c, nullptr) << campo;
+        EXPECT_EQ(c->Caption(), QString::fromUtf8(titulo)) << campo;
+    }
+    if (const QString fotos = qEnvironmentVariable("MOR3_COMPRAS_FOTO"); !fotos.isEmpty())
+        f.grab().save(fotos);
+    for (int coluna = 0; coluna < g.ColumnCount(); ++coluna) {
+        if (!g.Columns(coluna).EllipsisButton || g.Columns(coluna).ReadOnly)
+            continue;
+        const QModelIndex celula = g.model()->index(0, coluna + (g.model()->columnCount() - g.ColumnCount()));
+        g.setCurrentIndex(celula);
+        QMetaObject::invokeMethod(&g, "edit", Q_ARG(QModelIndex, celula));
+        QApplication::processEvents();
+        QToolButton* botao = nullptr;
+        for (QToolButton* b : g.viewport()->findChildren<QToolButton*>())
+            if (b->isVisible())
+                botao = b;
+        ASSERT_NE(botao, nullptr) << g.Columns(coluna).FieldName.toStdString();
+        const QRect rc = g.visualRect(celula);
+        const QRect rb(botao->mapTo(g.viewport(), QPoint(0, 0)), botao->size());
+        EXPECT_TRUE(rc.contains(rb.center())) << g.Columns(coluna).FieldName.toStdString();
+        EXPECT_LE(std::abs(rb.right() - rc.right()), 2) << g.Columns(coluna).FieldName.toStdString();
+        if (QWidget* foco = QApplication::focusWidget())
+            QTest::keyClick(foco, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A "..." searches for the box it sits beside: each one ends its box's row, touching it; the buttons beside the
+// order number, which serve no box, tell what they do.
+TEST_F(ComprasJanela, CadaReticenciasAoLadoDaSuaCaixa)
+{
+    auto& f = Abre();
+    f.setAttribute(Qt::WA_DontShowOnScreen);
+    QApplication::processEvents();
+    int reticencias = 0;
+    for (QToolButton* b : f.findChildren<QToolButton*>()) {
+        if (b->text() != "..." || !b->isVisible())
+            continue;
+        ++reticencias;
+        QWidget* caixa = nullptr;
+        for (QWidget* w : b->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if ((qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w)) && w->isVisible() &&
+                std::abs(w->geometry().center().y() - b->geometry().center().y()) <= 3 &&
+                b->geometry().left() - w->geometry().right() >= 0 && b->geometry().left() - w->geometry().right() <= 4)
+                caixa = w;
+        EXPECT_NE(caixa, nullptr) << b->objectName().toStdString() << " is beside no box";
+    }
+    EXPECT_EQ(reticencias, 5);
 }
 
 } // namespace

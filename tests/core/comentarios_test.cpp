@@ -1,5 +1,6 @@
 // A comment says what a block is for: a bare step number ("// 24.", "// 3 to 7", a number after a statement)
-// points at a list no reader of the code has.
+// points at a list no reader of the code has. README says in a few lines what the module does not do at all and
+// points at docs/desvios.md, the one home of its departures.
 #include <QDirIterator>
 #include <QFile>
 #include <QIODevice>
@@ -77,6 +78,23 @@ TEST(Comentarios, AVerificacaoAcusaSoONumeroSolto)
 {
     for (const CasoComentario& c : casosComentario)
         EXPECT_EQ(!NumerosSoltos(c.arquivo, QString::fromUtf8(c.linha)).isEmpty(), c.solto) << c.arquivo << ": " << c.linha;
+}
+
+// The section runs from its heading to the next heading of its level, or to the end.
+TEST(Documentos, OQueNaoFazEhCurtoEApontaOsDesvios)
+{
+    const QString raiz = QStringLiteral(MOR3_FONTES) + "/..";
+    QFile f(raiz + "/README.md");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    const QString titulo = QStringLiteral("\n## What it does not do\n");
+    const qsizetype inicio = texto.indexOf(titulo);
+    ASSERT_GE(inicio, 0) << "README has no \"What it does not do\"";
+    const qsizetype fim = texto.indexOf("\n## ", inicio + titulo.size());
+    const QString secao = texto.mid(inicio + 1, fim < 0 ? -1 : fim - inicio - 1);
+    EXPECT_LE(secao.size(), 4000);
+    EXPECT_TRUE(secao.contains("](docs/desvios.md)"));
+    EXPECT_TRUE(QFile::exists(raiz + "/docs/desvios.md"));
 }
 
 } // namespace

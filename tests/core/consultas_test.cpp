@@ -308,3 +308,53 @@ TEST(DataSetsPorNome, ProprioEDasPartesSemDiferencaDeCaixa)
 }
 
 } // namespace
+
+namespace {
+
+// A shared list opened on its own statement: the one it had when registered, whatever another window left it;
+// already open on it (what its BeforeOpen adds included) it is not opened again, and a row being typed stays.
+TEST_F(NucleoTeste, ListaCompartilhadaAbreNaSuaPropriaInstrucao)
+{
+    Conectar();
+    db::UpdateSQL grava;   // editable, so that a row can be being typed
+    grava.ModifySQL = {"update CLIENTE_TESTE set CODIGO = :CODIGO where CODIGO = :OLD_CODIGO"};
+    db::Query lista(&dm->Database1, &dm->IBTransaction1, "quListaTeste");
+    lista.UpdateObject = &grava;
+    lista.SetSQLText("select CODIGO from CLIENTE_TESTE order by CODIGO");
+    int aberturas = 0;
+    lista.BeforeOpen = [&aberturas](db::DataSet& ds) {
+        ++aberturas;
+        auto& q = static_cast<db::Query&>(ds);
+        if (!q.SQLText().contains("/* lista */"))
+            q.SetSQLText(q.SQLText() + " /* lista */");
+    };
+    dm->RegistrarDataSet(lista);
+    EXPECT_EQ(dm->InstrucaoPropria(lista), "select CODIGO from CLIENTE_TESTE order by CODIGO");
+
+    // another window's statement, left closed and left open
+    for (bool aberta : {false, true}) {
+        lista.Close();
+        lista.SetSQLText("select CODIGO from CLIENTE_TESTE where LOCAL_EMPRESA = '02'");
+        if (aberta)
+            lista.Open();
+        dm->AbreComInstrucaoPropria(lista);
+        ASSERT_TRUE(lista.Active());
+        EXPECT_EQ(lista.RecordCount(), 3) << (aberta ? "left open" : "left closed");
+    }
+    // on its own already: not opened again
+    const int antes = aberturas;
+    dm->AbreComInstrucaoPropria(lista);
+    EXPECT_EQ(aberturas, antes);
+    // a row being typed is not thrown away
+    lista.Edit();
+    lista.FieldByName("CODIGO").SetAsString("00009");
+    dm->AbreComInstrucaoPropria(lista);
+    EXPECT_EQ(lista.State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(lista.FieldByName("CODIGO").AsString(), "00009");
+    lista.Cancel();
+    // a dataset not registered under its name has no own statement
+    dm->RemoverDataSet(lista);
+    EXPECT_TRUE(dm->InstrucaoPropria(lista).isEmpty());
+}
+
+} // namespace

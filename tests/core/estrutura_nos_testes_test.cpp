@@ -89,6 +89,8 @@ const QMap<QString, QString>& Mantidos()
          "user-defined forms add their own columns and tables as their job"},
         {"search/pesquisa_geral_test.cpp",
          "the postal-code database is another program's: its table is made here as it has it"},
+        {"shared/modulo_test.cpp",
+         "another program's database, made here from nothing, has tables of the suite's names in a layout of its own"},
         {"shared/planilha_test.cpp",
          "the export reads a table of the test's own (_TESTE), standing for a user's"},
         {"shared/texto_test.cpp",

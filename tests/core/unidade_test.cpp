@@ -3,6 +3,7 @@
 // Rows are read on a connection of the test's own, so a row counts only once it is committed.
 #include "BancoModelo.h"
 #include "platform/db/Errors.h"
+#include "platform/db/MemTable.h"
 #include <QDate>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTime>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -328,6 +330,77 @@ TEST_F(Unidade, UmaAcaoQueFalhaNaoImpedeAsOutras)
 // ---------------------------------------------------------------- the one commit helper
 // In the folders that go through the unit, nothing but the unit itself ends the main transaction: a direct
 // commit makes half a unit permanent, a direct rollback throws away an outer unit's work and its savepoints.
+// ---------------------------------------------------------------- the session a failure leaves
+// A unit that is undone leaves the session as it found it: what it put in edit or insert is cancelled (an edit begun
+// before it is the user's and stays), and the state a part registered is given back, innermost unit first; an
+// inner unit that fails gives back only its own while the outer goes on; a unit that commits gives back nothing.
+TEST_F(Unidade, ADesfeitaCancelaAsEdicoesQueComecouEDevolveOEstadoQueEncontrou)
+{
+    auto tabela = [](const char* nome) {
+        auto t = std::make_unique<db::MemTable>(nome);
+        t->AddField("VALOR", db::FieldType::ftInteger);
+        t->CreateDataSet();
+        t->Append();
+        t->FieldByName("VALOR").SetAsInteger(1);
+        t->Post();
+        return t;
+    };
+    auto antes = tabela("mtAntes"), editada = tabela("mtEditada"), inserida = tabela("mtInserida"),
+         interna = tabela("mtInterna"), gravada = tabela("mtGravada");
+    int sinal = 0;
+    std::vector<int> devolvidos;
+    const int registro = dm->RegistrarEstadoUnidade([&] {
+        return [&, achado = sinal] {
+            devolvidos.push_back(achado);
+            sinal = achado;
+        };
+    });
+    antes->Edit();
+    antes->FieldByName("VALOR").SetAsInteger(2);
+    EXPECT_THROW(dm->UmaUnidade("SP_EXTERNA", [&] {
+        sinal = 1;
+        editada->Edit();
+        editada->FieldByName("VALOR").SetAsInteger(3);
+        inserida->Insert();
+        gravada->Edit();
+        gravada->Post();
+        EXPECT_THROW(dm->UmaUnidade("SP_INTERNA", [&] {
+            sinal = 2;
+            interna->Edit();
+            throw Falha();
+        }),
+                     Falha);
+        EXPECT_EQ(interna->State(), db::DataSetState::dsBrowse);
+        EXPECT_EQ(editada->State(), db::DataSetState::dsEdit);
+        EXPECT_EQ(sinal, 1);
+        throw Falha();
+    }),
+                 Falha);
+    EXPECT_EQ(sinal, 0);
+    EXPECT_EQ(devolvidos, (std::vector<int>{1, 0}));
+    EXPECT_EQ(antes->State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(antes->FieldByName("VALOR").AsInteger(), 2);
+    EXPECT_EQ(editada->State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(editada->FieldByName("VALOR").AsInteger(), 1);
+    EXPECT_EQ(inserida->State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(inserida->RecordCount(), 1);
+    EXPECT_EQ(gravada->State(), db::DataSetState::dsBrowse);
+
+    devolvidos.clear();
+    dm->UmaUnidade("SP_CONFIRMADA", [&] {
+        sinal = 5;
+        editada->Edit();
+    });
+    EXPECT_TRUE(devolvidos.empty());
+    EXPECT_EQ(sinal, 5);
+    EXPECT_EQ(editada->State(), db::DataSetState::dsEdit);
+    editada->Cancel();
+    antes->Cancel();
+    dm->RemoverEstadoUnidade(registro);
+    EXPECT_THROW(dm->UmaUnidade("SP_SEM_ESTADO", [&] { throw Falha(); }), Falha);
+    EXPECT_TRUE(devolvidos.empty());
+}
+
 TEST(UnidadeFontes, SoAUnidadeEOAjudanteTerminamATransacaoPrincipal)
 {
     static const QRegularExpression direto(

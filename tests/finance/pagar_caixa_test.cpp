@@ -137,9 +137,10 @@ TEST_F(PagarCaixa, ReaberturaArredondadaEUmaSoUnidade)
     recusaPost = nullptr;
     ServicosFinanceiro().CarregaParcelasPagar("00007", "000555", {}, {});
     F().CPPagarReparcelaReabrir();
-    EXPECT_DOUBLE_EQ(Pag("VALOR_DCTO", "02").toDouble(), 610.01);
-    EXPECT_EQ(Pag("OBSERVACAO", "02").toString(), " 01");
-    EXPECT_EQ(Pag("SITUACAO", "02").toString(), " ");
+    // the new instalment's sequence is written unpadded, as the direct insert writes every generated one
+    EXPECT_DOUBLE_EQ(Pag("VALOR_DCTO", "2").toDouble(), 610.01);
+    EXPECT_EQ(Pag("OBSERVACAO", "2").toString(), " 01");
+    EXPECT_EQ(Pag("SITUACAO", "2").toString(), " ");
     EXPECT_DOUBLE_EQ(Pag("VALOR_DCTO").toDouble(), 400.00);
     EXPECT_EQ(Pag("SITUACAO").toString(), "*");
 }

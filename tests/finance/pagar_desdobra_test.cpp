@@ -151,9 +151,9 @@ TEST_F(DesdobraPagarRegras, ParcelaPagaNaGeracaoComSeuLancamento)
     Tabela("T1", 1, "DIA__INICIAL = '0'");
     ArgumentosDesdobraPagar a = Split(80, "T1");
     a.operacao = "510";
-    tela->AnswerPassword("segredo");   // its second post meets the paid title in the cash flow
-    F().DesdobraContasPagar(a);
+    F().DesdobraContasPagar(a);   // its link of the cash entry is the split's own save: no release asked
     Confirma();
+    EXPECT_TRUE(tela->History().isEmpty());
     EXPECT_EQ(Valor("select SITUACAO from ACPC6001").toString(), "*");
     EXPECT_EQ(Valor("select DATA_PGTO from ACPC6001").toDateTime().date(), QDate(2024, 1, 10));
     EXPECT_DOUBLE_EQ(Valor("select VALOR_PAGO from ACPC6001").toDouble(), 80.00);

@@ -208,3 +208,53 @@ TEST_F(FilaDevolucao, NumeroDeSerieForaDoDocumentoDevolvido)
 }
 
 } // namespace
+
+namespace {
+
+// The returned sale's serials are kept under its six-digit number ("000123") and its operation as text, padded or
+// not; the return names the same sale by its own text and by the operation the exit document had.
+struct CasoSerieDevolvida {
+    const char* nome;
+    const char* documentoDaSerie;   // AUGC50NS.MEDOCUMENTO of the sold serial
+    const char* operacaoDaSerie;    // AUGC50NS.OFCODIGO of the sold serial
+    bool aceita;
+};
+
+class SerieDoDocumentoDevolvido : public FilaDevolucao, public ::testing::WithParamInterface<CasoSerieDevolvida> {};
+
+TEST_P(SerieDoDocumentoDevolvido, AceitaSoASerieQueSaiuNoDocumento)
+{
+    const auto& c = GetParam();
+    Empresa("DVVERITEM = 'V'");
+    Executa("update ACEC1101 set PRGERANS = 'O' where CODIGO = 'P1'");
+    Executa("update ADEC01DEIT set DEITREFERENCIADOCUMENTO = '000123', DEITREFERENCIASERIE = '01', "
+            "DEITREFERENCIALOCAL = '01', DEITREFERENCIACLCODIGO = '00007', DEITREFERENCIAOFCODIGO = '1' "
+            "where DECODIGO = 7");
+    Executa("insert into AUGC50NS (NSCODIGO, DECODIGO, MELOCAL, PRCODIGO, NSNUMERO) values (gen_id(GEN_NSCODIGO, 1), 7, "
+            "'01', 'P1', 'SN77')");
+    Executa(QString("insert into AUGC50NS (NSCODIGO, MEDOCUMENTO, MESERIE, MELOCAL, CLCODIGO, OFCODIGO, PRCODIGO, "
+                    "NSNUMERO) values (gen_id(GEN_NSCODIGO, 1), '%1', '01', '01', '00007', '%2', 'P1', 'SN77')")
+                .arg(c.documentoDaSerie, c.operacaoDaSerie));
+    Carrega(7);
+    const QString recusa = "Número de série não consta no documento devolvido !\rCódigo Produto: P1\rNúmero de "
+                           "Série SN77\rDocumento Devolvido: 000123\rSérie: 01\rFilial: 01\rCódigo Operação: 1";
+    if (c.aceita) {
+        tela->AnswerQuestion("Cancelar", "Deseja gerar nota fiscal ou apenas dar entrada do estoque?");
+        EXPECT_NO_THROW(dev->EnviarFilaImpressao());
+        EXPECT_FALSE(tela->MessageTexts().contains(recusa));
+        EXPECT_EQ(Valor("select DEFILAIMPRESSAO from ADEC01DE where DECODIGO = 7").toString(), "N");
+    } else {
+        EXPECT_THROW(dev->EnviarFilaImpressao(), db::EAbort);
+        EXPECT_EQ(tela->LastMessage(), recusa);
+    }
+    tela->Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SerieDoDocumentoDevolvido,
+                         ::testing::Values(CasoSerieDevolvida{"no_documento", "000123", "1", true},
+                                           CasoSerieDevolvida{"operacao_com_zeros", "000123", "00001", true},
+                                           CasoSerieDevolvida{"em_outro_documento", "000124", "1", false},
+                                           CasoSerieDevolvida{"em_outra_operacao", "000123", "2", false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace

@@ -2,6 +2,7 @@
 // total, the load sequence, the whole-selection run, and the transfer of an invoice's goods.
 #include "platform/ui/Busy.h"
 #include "BancoNotaFiscal.h"
+#include "core/uJanelasModulo.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>

@@ -2,6 +2,8 @@
 // receivable splits, as one unit that leaves nothing behind when any part of it fails.
 #include "BancoNotaFiscal.h"
 #include "platform/db/Errors.h"
+#include "support/LinhasFaturamento.h"
+#include "support/ModeloNovoBanco.h"
 #include <QDate>
 
 namespace {
@@ -64,6 +66,60 @@ TEST_F(Geracao, UmPedidoDeTresItensViraDuasNotasComImpostosEstoqueEContasARecebe
     EXPECT_EQ(Titulos(), 4);
     EXPECT_EQ(regras->qnota.RecordCount(), 2);
     EXPECT_EQ(regras->laRegEnc, "Núm. Pedidos: 0");
+}
+
+// The demo road's first invoice: the try-it customer and products of newdb --exemplos, one of each product on an
+// order of the customer 00001 (in the company's state) under operation 1 and the term 01. Every line carries its
+// product's fiscal classification, so the run asks nothing about it, and each line's approximate taxes are its
+// classification's national rate over its total (one unit at the product's price), rounded to the cent:
+// 18,90 x 16,45 % = 3,109 -> 3,11; 4,75 x 17,25 % = 0,819 -> 0,82; 15,60 x 31,20 % = 4,867 -> 4,87;
+// 0,35 x 33,34 % = 0,117 -> 0,12; 2,99 x 32,17 % = 0,962 -> 0,96.
+class NotaDosExemplos : public BancoVendas {
+protected:
+    bool CopiaModelo(const QString& destino) override { return test::CopiaModeloExemplos(destino); }
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        if (HasFatalFailure())
+            return;
+        Empresa(QString(test::EmpresaFaturamento()).remove("ESTADO = 'SP', "));
+        regras = std::make_unique<TRegrasNotaFiscal>();
+    }
+    void TearDown() override
+    {
+        regras.reset();
+        BancoVendas::TearDown();
+    }
+    std::unique_ptr<TRegrasNotaFiscal> regras;
+};
+
+TEST_F(NotaDosExemplos, APrimeiraNotaDosProdutosDeExperimentarLevaASuaClassificacaoFiscal)
+{
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, IMPRESSO_NF, "
+            "AUX2, AUX1, DESCONTO_GERAL, VEVALORDESPESA, DATA_EMISSAO, DATA_ENTREGA) values ('00001', '01', '00001', "
+            "'1', '01', 'N', '0', 0, 0, 0, current_date, current_date)");
+    const struct {
+        const char* produto;
+        double preco, aproximado;
+    } linhas[] = {{"00001", 18.90, 3.11}, {"00002", 4.75, 0.82}, {"00003", 15.60, 4.87}, {"00004", 0.35, 0.12},
+                  {"00005", 2.99, 0.96}};
+    int cod = 0;
+    for (const auto& l : linhas)
+        Executa(test::ItemFaturamento("00001", ++cod, l.produto, 1, l.preco));
+    regras->rgTipo = 0;
+    regras->rgCampo = 0;
+    regras->edTexto = "00001";
+    regras->bbPesquisarClick();
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda");
+    ASSERT_NO_THROW(regras->bbGeraNotaClick()) << tela->MessageTexts().join("\n").toStdString();
+    for (const QString& m : tela->MessageTexts())
+        EXPECT_FALSE(m.contains(QString::fromUtf8("Classificação Fiscal"))) << m.toStdString();
+    EXPECT_GE(Valor("select count(*) from ACEM1401 where ENTRADA_SAIDA = 'S' and COD_PEDIDO = '00001'").toInt(), 1);
+    for (const auto& l : linhas) {
+        SCOPED_TRACE(l.produto);
+        const QString onde = QString(" from ACEM14IT where SERIE <> 'AC' and CODIGOPRODUTO = '%1'").arg(l.produto);
+        EXPECT_DOUBLE_EQ(Valor("select MEITVALORTOTALIMPOSTOS" + onde).toDouble(), l.aproximado);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "invoicing/uNotaFiscalRegras.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedInteraction.h"
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>

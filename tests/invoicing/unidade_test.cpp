@@ -6,6 +6,8 @@
 #include "core/uExcecao.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
+#include "fiscal/dmFiscal.h"
+#include "core/uSessao.h"
 #include <vector>
 
 namespace {
@@ -205,6 +207,42 @@ TEST_F(Unidade, ChaveDoCabecalhoEhADoProprioDocumento)
     EXPECT_EQ(Conta("select count(*) from ACEM14IT It join ACEM1401 Mov on Mov.DOCUMENTO = It.DOCUMENTO and "
                     "Mov.SERIE_DOC = It.SERIE and Mov.MECHAVE = It.MECHAVE where Mov.SERIE_DOC = '01'"),
               3);
+}
+
+
+// The run fails at its third statement on the invoice's header (the recalculation's post, whose audit row cannot be
+// written) and is undone; the clerk runs it again in the same session. Before, the failed run's header stayed in
+// the header dataset with its post still asked for, and the next load wrote it over the retry's invoice 1: the
+// header kept the failed run's MECHAVE while its items took the retry's.
+TEST_F(Unidade, GeracaoRepetidaDepoisDeUmaFalhaGravaComoAPrimeira)
+{
+    for (int n = 1; n <= 20; ++n)
+        Executa(QString("insert into ARQLOG (ID_SEQUENCIA, ACAO) select gen_id(Gen_ALSequencia, 0) + %1, 'ocupado' "
+                        "from RDB$DATABASE")
+                    .arg(n));
+    EXPECT_FALSE(Gera("00042"));
+    ASSERT_EQ(tela->LastMessage(), "A geração foi desfeita: nenhuma nota fiscal do pedido foi gravada.");
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
+    EXPECT_FALSE(bAtualizarEstoque);
+    EXPECT_NE(dmFiscal()->quMov.State(), db::DataSetState::dsEdit);
+    Executa("delete from ARQLOG where ACAO = 'ocupado'");
+    errosEsperados = 1;
+    tela->Clear();
+
+    ASSERT_TRUE(Gera("00042"));
+    // the next document loaded posts nothing of the failed run either
+    dmFiscal()->CarregarDocumento("1", "00001", "01", "2", "01");
+    dmFiscal()->CarregarDocumento("2", "00001", "01", "2", "01");
+    for (const QString& m : tela->MessageTexts())
+        EXPECT_FALSE(m.contains("Registro não encontrado ou alterado por outro usuário.")) << m.toStdString();
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 2);
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT It join ACEM1401 Mov on Mov.DOCUMENTO = It.DOCUMENTO and "
+                    "Mov.SERIE_DOC = It.SERIE and Mov.COD_CLI = It.COD_CLI and Mov.OPERACAO_DOC = It.COD_OP and "
+                    "Mov.LOCAL_DOC = It.MELOCAL and Mov.MECHAVE = It.MECHAVE"),
+              3);
+    EXPECT_EQ(Conta("select count(distinct MECHAVE) from ACEM1401"), 2);
+    EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO starting with 'Inseriu Nota Fiscal nº '"), 2);
+    tela->Clear();
 }
 
 } // namespace

@@ -213,7 +213,7 @@ QString Jornada::Orcamento(const QString& cliente, const QString& tabela, const 
         EXPECT_EQ(v.quVendaItem.FieldByName("VEITCFOP").AsString().trimmed(), QString::fromUtf8(item.operacao))
             << "the item takes its product's operation";
     }
-    Tela("05-orcamento", &f);
+    Tela("05-pedido-tipo-orcamento", &f);
     ui::Guard([&] { f.bbSalvarClick2(); });
     return v.quVenda.State() == db::DataSetState::dsBrowse ? v.quVenda.FieldByName("NUMERO_PEDIDO").AsString()
                                                             : QString();

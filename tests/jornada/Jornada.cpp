@@ -24,7 +24,11 @@ void Jornada::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     arquivo = pasta.filePath("demo.fdb");
-    ASSERT_TRUE(test::CopiaModeloDemo(arquivo));
+    // the plan walk runs the road on a demo company of its own size
+    const QString modelo = qEnvironmentVariable("MOR3_JORNADA_MODELO");
+    ASSERT_TRUE(!modelo.isEmpty() ? test::CopiaBanco(modelo, arquivo)
+                : exemplos       ? test::CopiaModeloExemplos(arquivo)
+                                 : test::CopiaModeloDemo(arquivo));
     tela = std::make_unique<ui::ScriptedInteraction>();
     tela->OnFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
     principal = CriarFmPrincipal();

@@ -37,6 +37,7 @@ class Jornada : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    bool exemplos = false;   // the database of scripts/run --exemplos (the try-it customers and products); set before SetUp
 
 public:
     // ---- the session

@@ -380,6 +380,11 @@ std::vector<Impressao> DosPedidos()
              CarregaPedido(t);
              AbreFrOrcamento("Rodapé");
          }},
+        {"orçamento do modelo com o extenso dos itens", {"frVendasOrcamento"},
+         [](ImpressosLegiveis& t) {
+             CarregaPedido(t);
+             AbreFrOrcamento("Sim");
+         }},
         {"comanda do pedido", {"frPedidoVendasComanda"},
          [](ImpressosLegiveis& t) {
              CarregaPedido(t);
@@ -570,6 +575,49 @@ TEST_F(ImpressosDoDia, NotaDeSaidaMostraCodigoCFOPEInscricaoEstadual)
         EXPECT_FALSE(t.contains("0" + cfop)) << t.toStdString();
         EXPECT_TRUE(l.impressos[0].falhas.isEmpty()) << l.impressos[0].falhas.join("\n").toStdString();
     }
+}
+
+// The order's prints give every caption its value: the proposal's net total after "TOTAL LÍQUIDO DA PROPOSTA: R$",
+// the model order print the operation's name after "Operação", the model quotation each item's amount in words
+// under its line (answered "Sim"); the order ticket keeps each 11-digit code on one line.
+TEST_F(ImpressosDoDia, PedidosDaoValorACadaLegenda)
+{
+    // the day's order: 7 x 1.234,50 + 100 x 0,35 + 150,00 = 8.826,50
+    FazODia();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto um = [](const Lido& l) {
+        EXPECT_EQ(l.impressos.size(), 1u);
+        if (!l.impressos.empty()) {
+            EXPECT_TRUE(l.impressos[0].falhas.isEmpty()) << l.impressos[0].falhas.join("\n").toStdString();
+        }
+        return l.textos.value(0);
+    };
+    const QString proposta = um(Imprime([&] {
+        CarregaPedido(*this);
+        ImprimeOrcamentoVenda();
+    }));
+    EXPECT_TRUE(proposta.contains(QString::fromUtf8("TOTAL LÍQUIDO DA PROPOSTA: R$ 8.826,50"))) << proposta.toStdString();
+    const QString pedido = um(Imprime([&] {
+        CarregaPedido(*this);
+        AbreFrPedidoVenda();
+    }));
+    const QString operacao = Valor("select DESC_OP_NF from AFVC0901 where COD_OP = " +
+                                   Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '" + dia.pedido + "'")
+                                       .toString().trimmed()).toString().trimmed();
+    ASSERT_FALSE(operacao.isEmpty());
+    EXPECT_TRUE(pedido.contains(QString::fromUtf8("Operação ") + operacao)) << pedido.toStdString();
+    const QString orcamento = um(Imprime([&] {
+        CarregaPedido(*this);
+        AbreFrOrcamento("Sim");
+    }));
+    EXPECT_TRUE(orcamento.contains("cento e cinquenta reais")) << orcamento.toStdString();
+    EXPECT_TRUE(orcamento.contains("trinta e cinco centavos")) << orcamento.toStdString();
+    const QString comanda = um(Imprime([&] {
+        CarregaPedido(*this);
+        ImprimeComanda();
+    }));
+    for (const QString& p : dia.produtos)
+        EXPECT_TRUE(comanda.contains(" " + p + " ")) << p.toStdString() << "\n" << comanda.toStdString();
 }
 
 // The instalment slip the split offers names the invoice, its date and total, and the instalments' total.

@@ -113,7 +113,8 @@ TEST_F(PesquisaCliente, SentencaPorCampoEOnde)
         }
         EXPECT_FALSE(s.sql.contains("d'oeste", Qt::CaseInsensitive));   // typed text never in the statement
         EXPECT_TRUE(s.sql.contains("and ((tipo_Cliente<>'5' and tipo_Cliente<>'Z' )or tipo_cliente is null)"));
-        EXPECT_TRUE(s.sql.endsWith(" order by nome"));
+        // found through an index of the compared expression, the few rows are sorted by the same values
+        EXPECT_TRUE(s.sql.endsWith(s.pini.isNull() ? " order by nome" : " order by coalesce(nome, nome)")) << c.texto;
     }
 }
 

@@ -210,6 +210,85 @@ TEST_F(Cliente, CodigoSorteadoTravaSoOProprioRegistro)
     EXPECT_EQ(Conta("AUGC0301", "where CODIGO_CLIENTE = '00009'"), 1);
 }
 
+// The code a new customer saved without one gets: one more than the highest number among the codes (codes that are
+// no number count for nothing), the lowest free one under gap search or once the next would pass 99999, written
+// with five digits.
+struct CasoCodigoNovo {
+    const char* nome;
+    QStringList codigos;
+    bool lacuna;
+    const char* esperado;
+};
+class CodigoNovo : public Cliente, public ::testing::WithParamInterface<CasoCodigoNovo> {};
+
+TEST_P(CodigoNovo, DoMaiorNumeroOuDaPrimeiraLacuna)
+{
+    const CasoCodigoNovo& c = GetParam();
+    for (const QString& codigo : c.codigos)
+        GravaCliente(codigo, "JA CADASTRADO");
+    Empresa(QString("UGLETRA = null, CLCODIGOLACUNA = '%1'").arg(c.lacuna ? "S" : "N"));
+    Novo();
+    q().FieldByName("NOME").SetAsString("NOVO");
+    ASSERT_TRUE(Salva()) << tela->MessageTexts().join(" | ").toStdString();
+    EXPECT_EQ(q().FieldByName("CODIGO_CLIENTE").AsString(), c.esperado);
+    EXPECT_EQ(Conta("AUGC0301", "where NOME = 'NOVO' and CODIGO_CLIENTE = '" + QString(c.esperado) + "'"), 1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CodigoNovo,
+    ::testing::Values(
+        CasoCodigoNovo{"primeiro", {}, false, "00001"},
+        CasoCodigoNovo{"depois_do_maior", {"00001", "00002", "00007"}, false, "00008"},
+        // "9" is the highest text, 50 the highest number
+        CasoCodigoNovo{"numero_e_nao_texto", {"9", "00050"}, false, "00051"},
+        CasoCodigoNovo{"quatro_digitos_acima_de_mil", {"01000", "1001"}, false, "01002"},
+        CasoCodigoNovo{"cinco_digitos_acima_de_quatro", {"12000", "9999", "999"}, false, "12001"},
+        CasoCodigoNovo{"com_brancos", {"00040", "  42"}, false, "00043"},
+        CasoCodigoNovo{"com_sinal", {"00040", "+41"}, false, "00042"},
+        CasoCodigoNovo{"so_brancos", {"  7"}, false, "00008"},
+        CasoCodigoNovo{"letras_nao_contam", {"00005", "ABCDE", "1234A", "9999Z"}, false, "00006"},
+        CasoCodigoNovo{"so_letras", {"ABCDE", "P0001"}, false, "00001"},
+        CasoCodigoNovo{"perto_do_teto", {"00001", "99997"}, false, "99998"},
+        CasoCodigoNovo{"abaixo_do_teto", {"00001", "99998"}, false, "99999"},
+        CasoCodigoNovo{"no_teto", {"00001", "00002", "00004", "99999"}, false, "00003"},
+        CasoCodigoNovo{"no_teto_sem_o_primeiro", {"00002", "99999"}, false, "00001"},
+        CasoCodigoNovo{"lacuna", {"00001", "00003", "00009"}, true, "00002"},
+        CasoCodigoNovo{"lacuna_sem_lacuna", {"00001", "00002"}, true, "00003"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// The repeated-number check compares the number as typed: the same number in another form is another number, the
+// same text twice is a repetition, on a new and on an edited customer alike.
+TEST_F(Cliente, NumeroRepetidoComoDigitado)
+{
+    GravaCliente("00001", "PRIMEIRO", "CGC_CNPJ, PESSOA_FISICAOUJURIDICA", "'11.222.333/0001-81', 'J'");
+    Empresa("UGCNPJOBRIGATORIO = 'R'");
+    // the same number without its mask: saved without a question
+    Novo();
+    q().FieldByName("NOME").SetAsString("OUTRA FORMA");
+    q().FieldByName("PESSOA_FISICAOUJURIDICA").SetAsString("J");
+    q().FieldByName("CGC_CNPJ").SetAsString("11222333000181");
+    ASSERT_TRUE(Salva()) << tela->MessageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(tela->History().isEmpty());
+    ASSERT_EQ(q().FieldByName("CODIGO_CLIENTE").AsString(), "00002");
+    // an edited customer whose number is typed as another one holds it: asked, and refused under "R"
+    Abre("00002");
+    q().Edit();
+    tela->AnswerQuestion("Sim", "CNPJ/CPF do Cliente já cadastrado para 00001-PRIMEIRO . Deseja continuar?");
+    q().FieldByName("CGC_CNPJ").SetAsString("11.222.333/0001-81");
+    tela->AnswerQuestion("Sim", "CNPJ/CPF do Cliente já cadastrado para 00001-PRIMEIRO . Deseja continuar?");
+    EXPECT_FALSE(Salva());
+    EXPECT_TRUE(tela->MessageTexts().contains("Não é possível salvar cliente com CNPJ já existente!"))
+        << tela->MessageTexts().join(" | ").toStdString();
+    q().Cancel();
+    EXPECT_EQ(Valor("select CGC_CNPJ from AUGC0301 where CODIGO_CLIENTE = '00002'").toString(), "11222333000181");
+    // the edited customer keeping its own number is no repetition
+    Abre("00001");
+    q().Edit();
+    q().FieldByName("NOME").SetAsString("PRIMEIRO ALTERADO");
+    tela->Clear();
+    ASSERT_TRUE(Salva()) << tela->MessageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(tela->History().isEmpty());
+}
+
 TEST_F(Cliente, EnderecoCompletoEEstrangeiroSemRegras)
 {
     Empresa("UGCNPJOBRIGATORIO = 'E'");

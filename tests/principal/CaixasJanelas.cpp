@@ -22,6 +22,8 @@
 #include "treasury/uPesquisaCheque.h"
 #include "treasury/uReceberParc.h"
 #include "core/uJanelasModulo.h"
+#include "shared/uTesteAutomatizado.h"
+#include <QSet>
 #include "platform/ui/Form.h"
 
 namespace test {
@@ -65,6 +67,27 @@ const std::vector<Caixa>& CaixasDasJanelas()
          }},
     };
     return caixas;
+}
+
+std::vector<JanelaDoPercurso> JanelasDoPercurso()
+{
+    std::vector<JanelaDoPercurso> r;
+    QSet<QString> vistas;
+    for (const QString& classe : JanelasModuloRegistradas()) {
+        vistas << classe;
+        r.push_back({classe, [classe] { return static_cast<QWidget*>(NovaJanelaModulo(classe)); }});
+    }
+    for (const QString& nome : JanelasTeste())
+        if (!vistas.contains(nome) && !JanelaModuloRegistrada(nome)) {
+            vistas << nome;
+            r.push_back({nome, [nome] { return CriaJanelaTeste(nome); }});
+        }
+    for (const Caixa& c : CaixasDasJanelas())
+        if (!vistas.contains(QString::fromUtf8(c.nome))) {
+            auto abre = c.abre;
+            r.push_back({QString::fromUtf8(c.nome), [abre] { return static_cast<QWidget*>(abre()); }});
+        }
+    return r;
 }
 
 } // namespace test

@@ -32,6 +32,9 @@
 #include <QIODevice>
 #include <QList>
 #include <QWidget>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QLabel>
 
 namespace {
 
@@ -121,6 +124,36 @@ TEST_F(JanelaEmpresa, TrocaDeAbaRefazOsControlesComAsEdicoes)
     EXPECT_EQ(cb->currentText(), "L - Sem Lançamento Adicional");
     EXPECT_NE(Controle<ui::DBEdit>("dbedFone"), nullptr) << "Cadastro keeps its controls";
     EXPECT_NE(Controle<QLabel>("laAjustarScroll"), nullptr) << "designed controls stay";
+}
+
+// The wheel over a panel of many rows, or over its page, moves the panel as its scroll bar does; a parameter is
+// named in a message by its row's caption.
+TEST_F(JanelaEmpresa, RodaDoMouseRolaOPainelEOParametroTemSeuRotulo)
+{
+    TfmEmpresa& j = Abrir();
+    j.Abas()->setCurrentIndex(Aba("Cliente/Fornecedor"));
+    auto* painel = Controle<QWidget>("paClientes");
+    auto* barra = Controle<QScrollBar>("sbClientes");
+    ASSERT_NE(painel, nullptr);
+    ASSERT_NE(barra, nullptr);
+    auto* caixa = Controle<ui::DBComboBox>("dbcbCLCODIGOZERO");
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->Link().Field()->Caption(),
+              QString::fromUtf8("Completar Código do Cliente com Zero a Esquerda no Pedido de Vendas"));
+    const auto roda = [](QWidget* alvo, int delta) {
+        QWheelEvent e(QPointF(5, 5), alvo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(alvo, &e);
+    };
+    roda(painel, -120);   // one notch down
+    EXPECT_GT(barra->value(), 0);
+    EXPECT_EQ(painel->y(), -barra->value());
+    const int descido = barra->value();
+    roda(painel->parentWidget(), -120);   // below the panel's rows, on its page
+    EXPECT_GT(barra->value(), descido);
+    roda(painel, 240);    // two notches up, back at the top
+    EXPECT_EQ(barra->value(), 0);
+    EXPECT_EQ(painel->y(), 0);
 }
 
 TEST_F(JanelaEmpresa, PesquisaMarcaRotulosEListasENomeiaAsAbas)

@@ -1,10 +1,13 @@
-// The menu commands that open the grid window over a data-module dataset, the about window and the
-// web-page window.
+// The menu commands that open the grid window over a data-module dataset, the about window, the help window and
+// the web-page window.
 #include "support/NavegadorGravado.h"
 #include "principal_fixture.h"
 #include "core/uJanelasModulo.h"
 #include "admin/uSite.h"
+#include "principal/uAjuda.h"
 #include "principal/uSobre.h"
+#include "platform/os/Process.h"
+#include <QTextBrowser>
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/StatusPanels.h"
@@ -148,6 +151,40 @@ TEST_F(JanelasMenuTeste, LancamentosEPPAbreUmaJanelaNovaPorVezNaGlobal)
     segunda->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmPesquisa, nullptr);
+}
+
+// "Conteúdo e Índice" shows the clerk's guide in the program's own window: nothing goes to the desktop, so it opens
+// on a machine without a browser; a link to the other guide stays in the window. Where the guide is missing, the
+// notice says where it should be and no window opens.
+TEST_F(JanelasMenuTeste, ConteudoEIndiceMostraOGuiaNumaJanelaDoPrograma)
+{
+    TfmPrincipal& f = Janela();
+    QStringList entregues;
+    const auto abridor = std::exchange(os::DocumentOpener(), [&entregues](const QUrl& u, auto) {
+        entregues << u.toString();
+        return true;
+    });
+    f.HelpFile = qEnvironmentVariable("MOR3_BUILD_DIR") + "/ajuda/guia-do-balconista.html";
+    EXPECT_TRUE(Executar("miAjudaConteudo"));
+    ASSERT_NE(fmAjuda, nullptr);
+    EXPECT_TRUE(fmAjuda->isVisible());
+    EXPECT_EQ(fmAjuda->Caption(), QString::fromUtf8("Conteúdo e Índice"));
+    EXPECT_TRUE(fmAjuda->tbGuia->toPlainText().contains(QString::fromUtf8("Guia do balconista"))) << "the guide's text";
+    EXPECT_EQ(fmAjuda->tbGuia->source().toLocalFile(), f.HelpFile);
+    emit fmAjuda->tbGuia->anchorClicked(QUrl("guia-do-instalador.html"));
+    EXPECT_TRUE(fmAjuda->tbGuia->toPlainText().contains(QString::fromUtf8("Guia do instalador")));
+    EXPECT_TRUE(entregues.isEmpty()) << entregues.join(" ").toStdString();
+    EXPECT_TRUE(tela->History().isEmpty()) << tela->MessageTexts().join(" | ").toStdString();
+    fmAjuda->Close();
+
+    f.HelpFile = qEnvironmentVariable("MOR3_BUILD_DIR") + "/ajuda/nao-ha.html";
+    delete fmAjuda;
+    EXPECT_TRUE(Executar("miAjudaConteudo"));
+    EXPECT_EQ(fmAjuda, nullptr);
+    ASSERT_EQ(tela->MessageTexts().size(), 1);
+    EXPECT_TRUE(tela->MessageTexts()[0].contains(f.HelpFile)) << tela->MessageTexts()[0].toStdString();
+    EXPECT_TRUE(entregues.isEmpty());
+    os::DocumentOpener() = abridor;
 }
 
 TEST_F(JanelasMenuTeste, SobreMostraAEmpresaEAFiguraDaInstalacao)

@@ -74,12 +74,12 @@ TEST_F(ProdutoEspelho, NuncaGravaOEstoqueNemOCustoMedio)
     EXPECT_DOUBLE_EQ(Gravado("PRCUSTOMEDIO", "P1").toDouble(), 2);
 }
 
-struct CasoBarras {
+struct CasoBarrasEspelho {
     const char* nome;
     const char* codigo;
     const char* esperado;
 };
-class BarrasEspelho : public ProdutoEspelho, public ::testing::WithParamInterface<CasoBarras> {};
+class BarrasEspelho : public ProdutoEspelho, public ::testing::WithParamInterface<CasoBarrasEspelho> {};
 
 TEST_P(BarrasEspelho, CompletaOEAN13SoDeUmCodigoNumericoCurto)
 {
@@ -90,9 +90,9 @@ TEST_P(BarrasEspelho, CompletaOEAN13SoDeUmCodigoNumericoCurto)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BarrasEspelho,
-                         ::testing::Values(CasoBarras{"curto", "123", "1230000000000"},
-                                           CasoBarras{"treze", "1234567890123", ""},
-                                           CasoBarras{"letras", "12A", ""}),
+                         ::testing::Values(CasoBarrasEspelho{"curto", "123", "1230000000000"},
+                                           CasoBarrasEspelho{"treze", "1234567890123", ""},
+                                           CasoBarrasEspelho{"letras", "12A", ""}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ProdutoEspelho, ONaoDaPerguntaDoICMSDeixaOProdutoEmEdicao)

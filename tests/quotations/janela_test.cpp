@@ -412,6 +412,52 @@ TEST_F(JanelaOrcamento, QuantidadesPorCodigoDuasPorLinha)
     EXPECT_EQ(linhas[3], "E5                  5,00");
 }
 
+// The standard print's items carry the shelf position the company reads and come in the order its options give:
+// with PVLOCALIZACAO "E" and stock locations in the branch, the greatest position among them; VLR_MVTO "L" still
+// orders by the product's own.
+TEST_F(JanelaOrcamento, ImpressaoPadraoPeloPosicionamentoDosLocais)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('P3', 'Arruela', 1)");
+    // own positions: P2 < P3 < P1; the branch's greatest: P3 (A-7) < P1 (B-2) < P2 (C-1)
+    Executa("update ACEC1101 set PRPOSICIONAMENTO = case CODIGO when 'P1' then 'Z-3' when 'P2' then 'X-1' "
+            "else 'Y-2' end");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('L1', 'Loja', '01')");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('L2', 'Deposito', '01')");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('L9', 'Outra filial', '02')");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POPOSICIONAMENTO) values ('P1', 'L1', 'B-2')");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POPOSICIONAMENTO) values ('P1', 'L2', 'A-9')");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POPOSICIONAMENTO) values ('P1', 'L9', 'Z-9')");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POPOSICIONAMENTO) values ('P2', 'L2', 'C-1')");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POPOSICIONAMENTO) values ('P3', 'L1', 'A-7')");
+    Revisao("00080", 1);
+    Item("00080", 1, 1, "P1", 1, 10);
+    Item("00080", 1, 2, "P2", 1, 5);
+    Item("00080", 1, 3, "P3", 1, 1);
+    Abre("00080");
+    struct Caso {
+        const char* opcoes;
+        const char* filialDosLocais;   // "02": the quotation's branch has no stock location
+        QStringList itens;             // product:position, in print order
+    };
+    for (const Caso& c : {Caso{"PVLOCALIZACAO = 'E', VLR_MVTO = 'N'", "01", {"P3:A-7", "P1:B-2", "P2:C-1"}},
+                          Caso{"PVLOCALIZACAO = 'E', VLR_MVTO = 'L'", "01", {"P2:C-1", "P3:A-7", "P1:B-2"}},
+                          Caso{"PVLOCALIZACAO = 'E', VLR_MVTO = 'N'", "02", {"P2:X-1", "P3:Y-2", "P1:Z-3"}},
+                          Caso{"PVLOCALIZACAO = 'Q', VLR_MVTO = 'N'", "01", {"P1:Z-3", "P2:X-1", "P3:Y-2"}},
+                          Caso{"PVLOCALIZACAO = 'P', VLR_MVTO = 'N'", "01", {"P2:X-1", "P3:Y-2", "P1:Z-3"}}}) {
+        Executa(QString("update ACEC1401 set LEFILIAL = '%1' where CODIGO in ('L1', 'L2')").arg(c.filialDosLocais));
+        Empresa(c.opcoes);
+        orcamento::ImpressaoPadraoPedido(false, true);
+        ASSERT_NE(fmVendasImpressao, nullptr);
+        QStringList itens;
+        db::Query& q = fmVendasImpressao->qitem;
+        for (q.First(); !q.Eof(); q.Next())
+            itens << q.FieldByName("COD_PROD").AsString().trimmed() + ":" + q.FieldByName("PRPOSICIONAMENTO").AsString();
+        EXPECT_EQ(itens, c.itens) << c.opcoes << " locations of branch " << c.filialDosLocais;
+        delete fmVendasImpressao;
+        fmVendasImpressao = nullptr;
+    }
+}
+
 } // namespace
 
 namespace {

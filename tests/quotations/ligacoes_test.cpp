@@ -499,6 +499,7 @@ TEST_F(LigacoesOrcamento, FecharPerguntaESalvaOCabecalho)
 
 #include "sales/dmVendas.h"
 #include "sales/uVendas.h"
+#include <QTest>
 
 namespace {
 
@@ -519,11 +520,21 @@ TEST_F(LigacoesOrcamento, RotuloDoPedidoGeradoAbreOPedido)
         }
     } fecha;
     tela->CancelUnscripted = true;
+    f.activateWindow();
+    QCoreApplication::processEvents();
     Clica(&f.Info());
     ASSERT_NE(fmVendas, nullptr);
     EXPECT_TRUE(fmVendas->isVisible());
     EXPECT_EQ(dmVendas()->quVenda.FieldByName("NUMERO_PEDIDO").AsString(), "00050");
     EXPECT_EQ(dmVendas()->quVendaItem.RecordCount(), 1);
+    // the order window becomes the active one, as a window manager makes it: the quotation window lets go of its
+    // lists first, and the order's customer shows by name
+    fmVendas->activateWindow();
+    (void)QTest::qWaitForWindowActive(fmVendas, 2000);
+    QCoreApplication::processEvents();
+    auto* cliente = fmVendas->findChild<ui::DBLookupComboBox*>("dblcCliente");
+    ASSERT_NE(cliente, nullptr);
+    EXPECT_EQ(cliente->currentText(), "Cliente Um");
 }
 
 } // namespace

@@ -239,7 +239,9 @@ TEST_F(Registros, PedidoGeradoCongelaOrcamento)
     EXPECT_EQ(Conta("AVEC8501"), 2);
 }
 
-TEST_F(Registros, PedidoNumeradoPelaFilialEVendedorDaRevisaoCopiada)
+// The number follows the branch and seller of the newest revision (PVNUMERO "F": branch, "-", the branch's
+// count); the order copies the older revision it is made from, branch and seller included.
+TEST_F(Registros, PedidoNumeradoPelaUltimaRevisaoComOsDadosDaCopiada)
 {
     Empresa("PVNUMERO = 'F'");
     Revisao("00042", 1, "VELOCAL = '02', CODIGO_VENDEDOR = '00004'");
@@ -247,7 +249,10 @@ TEST_F(Registros, PedidoNumeradoPelaFilialEVendedorDaRevisaoCopiada)
     Item("00042", 1, 1, "P1", 1, 10);
     O().GeraPedido("00042", 1);
     EXPECT_EQ(Valor("select NUMERO_PEDIDO || ' ' || VELOCAL || ' ' || CODIGO_VENDEDOR from AVEC8501").toString(),
-              "02-00000000000000001 02 00004");
+              "01-00000000000000001 02 00004");
+    EXPECT_EQ(Valor("select list(NUMERO_REVISAO || ':' || coalesce(PDNUMERO_PEDIDO, '-')) from "
+                    "(select NUMERO_REVISAO, PDNUMERO_PEDIDO from AVEC85OR order by NUMERO_REVISAO)").toString(),
+              "1:01-00000000000000001,2:-");
 }
 
 TEST_F(Registros, FalhaNoSegundoItemNaoDeixaNada)

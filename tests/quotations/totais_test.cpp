@@ -132,6 +132,39 @@ INSTANTIATE_TEST_SUITE_P(
                    {"VEVALORCONTRIBUICAOPERC", 0}, {"VEVALORFRETEPERC", 0}, {"VEVALORRENTABILIDADEPERC", 0}}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// A save stores the totals over the stored items and the header as it stands: a discount, freight or expense
+// typed last, with no item saved after it, is in the stored total. Two items of 100,00 and 50,00, no IPI.
+struct CasoGravado {
+    const char* nome;
+    const char* coluna;
+    QVariant digitado;
+    double total;
+};
+
+class TotalGravado : public Totais, public ::testing::WithParamInterface<CasoGravado> {};
+
+TEST_P(TotalGravado, SalvarGuardaOTotalPeloCabecalhoComoEsta)
+{
+    DoisItens("DESCONTO_GERAL = 0, AUX1 = 20, VEVALORDESPESA = 0, VALOR_TOTAL = 170");
+    Executa("update AVEC85ORIT set IPI = 0");
+    O().CarregaOrcamento("00042");
+    db::Query& c = O().quOrcamento;
+    c.Edit();
+    c.FieldByName(GetParam().coluna).SetValue(GetParam().digitado);
+    dm->SalvarAlteracoes(c);
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC85OR where NUMERO_PEDIDO = '00042'").toDouble(),
+                     GetParam().total);
+    EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL"), GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TotalGravado,
+    ::testing::Values(CasoGravado{"desconto_geral", "DESCONTO_GERAL", 10, 160},   // 150 - 10 + 20
+                      CasoGravado{"frete_nao_cobrado", "OPERACAO", "00002", 150}, // 150, the freight not charged
+                      CasoGravado{"frete_mudado", "AUX1", 35, 185},               // 150 + 35
+                      CasoGravado{"despesas", "VEVALORDESPESA", 4.5, 174.5}),     // 4,50 + (150 + 20)
+    [](const auto& i) { return std::string(i.param.nome); });
+
 // Each item's IPI is rounded to the cent, half away from zero on its decimal value, before the sum, in both
 // dialects (values whose binary form lies just under the half cent; dialect 1's cast did not round at all).
 struct CasoIPI {

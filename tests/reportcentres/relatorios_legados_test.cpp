@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/os/Settings.h"
 #include "platform/siblings/Siblings.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "reportcentres/uArquivosParceiros.h"
 #include "reportcentres/uFaturaRel.h"
@@ -334,6 +335,37 @@ TEST_F(Legados, AsListasMostramDinheiroComCentavos)
     ASSERT_TRUE(f.Locate("DOCUMENTO", "501"));
     EXPECT_EQ(f.FieldByName("TOTAL_DOC").DisplayText(), "1.000,00");
     EXPECT_EQ(f.FieldByName("VALOR_TOTAL_UNIT").DisplayText(), "1.000,00");
+}
+
+// The result grids title every column with its caption, the dataset closed as the window opens and open after a
+// search alike: never the select's column name.
+TEST_F(Legados, AsGradesTitulamCadaColunaPeloRotulo)
+{
+    const struct {
+        ui::DBGrid* grade;
+        const std::vector<CampoDump>* lista;
+        std::function<void()> pesquisa;
+    } grades[] = {
+        {V<ui::DBGrid>("dbgdPesq"), &CamposAvec85(), [this] { Vendas().RelVendasPesquisar(false); }},
+        {F<ui::DBGrid>("dbgdPesq"), &CamposAcem14(), [this] { Fatura().bbpesqClick(); }},
+    };
+    for (const auto& g : grades) {
+        ASSERT_TRUE(g.grade);
+        ASSERT_GT(g.grade->ColumnCount(), 0);
+        for (int passo = 0; passo < 2; ++passo) {
+            if (passo == 1)
+                g.pesquisa();
+            ASSERT_EQ(g.grade->DataSet()->Active(), passo == 1);
+            for (int i = 0; i < g.grade->ColumnCount(); ++i) {
+                const ui::GridColumn& c = g.grade->Columns(i);
+                const CampoDump& d = (*g.lista)[size_t(i)];
+                ASSERT_STREQ(c.FieldName.toUtf8().constData(), d.nome);
+                ASSERT_NE(d.rotulo, nullptr) << d.nome;
+                EXPECT_EQ(c.Caption(), QString::fromUtf8(d.rotulo)) << d.nome << (passo ? " (aberta)" : " (fechada)");
+                EXPECT_NE(c.Caption(), QString::fromUtf8(d.nome));
+            }
+        }
+    }
 }
 
 TEST_F(Legados, ListaDePedidosPelaPesquisaEDuploCliqueLimpa)

@@ -15,7 +15,7 @@ void BancoVendas::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, caminhoBanco));
+    ASSERT_TRUE(CopiaModelo(caminhoBanco));
     test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([](int) {});
@@ -30,6 +30,11 @@ void BancoVendas::SetUp()
     dm->DataModuleCreate();
     ASSERT_TRUE(dm->Database1.Connected());
     ASSERT_NE(dmVendas(), nullptr);
+}
+
+bool BancoVendas::CopiaModelo(const QString& destino)
+{
+    return test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, destino);
 }
 
 void BancoVendas::TearDown()

@@ -21,6 +21,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The database the test starts from: the new-database template; a fixture of the demo road copies another.
+    virtual bool CopiaModelo(const QString& destino);
+
 public:
     // One statement on a connection of its own, committed.
     void Executa(const QString& sql);

@@ -307,6 +307,33 @@ INSTANTIATE_TEST_SUITE_P(Casos, TravaNumeracaoEstoque,
                                            CasoTrava{"numero_do_pedido", "PVBAIXARIMPRIMIR = 'N'", false}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// The order's items are marked delivered by the document in its unit: another station holding an item undoes the
+// update whole, and the same update once it let go writes the document and the marks. Before, the marks followed
+// the commit, so the document and its stock stayed with the items still to deliver, and the update run again was
+// refused ("Pedido já foi atualizado no estoque!").
+TEST_F(AtualizaEstoque, ItemPresoPorOutraEstacaoDesfazEDepoisAtualizaInteiro)
+{
+    Pedido("00123");
+    Item("00123", 1, "P1", 2, 10);
+    {
+        OutraEstacao outra(caminhoBanco);
+        outra.Executa("update AVEC85IT set OBS = OBS where NUMERO_PEDIDO = '00123'");
+        errosEsperados = 1;   // the failure's report
+        EXPECT_FALSE(Roda("00123", Simples()));
+        EXPECT_TRUE(abortou);
+        EXPECT_EQ(Documentos(), 0);
+        EXPECT_EQ(ItensDocumento(), 0);
+        EXPECT_TRUE(Valor("select MEDOCUMENTOATUALIZADO from AVEC8501").isNull());
+    }
+    tela->Clear();
+    EXPECT_TRUE(Roda("00123", Simples())) << tela->MessageTexts().join("|").toStdString();
+    EXPECT_EQ(Documentos(), 1);
+    EXPECT_EQ(Valor("select VEITENTREGA || '|' || VEITCONTROLENF || '|' || cast(VEITENTREGAQUANTIDADE as integer) || "
+                    "'|' || VEITENTREGADOCUMENTO from AVEC85IT")
+                  .toString(),
+              "E|S|2|" + Valor("select MEDOCUMENTOATUALIZADO from AVEC8501").toString());
+}
+
 // ---------------------------------------------------------------- which items
 TEST_F(AtualizaEstoque, SoItensImediatosESemQuantidadeZero)
 {

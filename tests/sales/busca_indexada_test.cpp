@@ -2,7 +2,7 @@
 // comparison in the form an index takes; here each one's rows, in order, against the comparison as the searches'
 // own texts write it, alone, over names and codes with accents, case, shared prefixes, blanks and wildcards, on a
 // new database of each dialect: the customer picker, the product search, the generic search of customers (and its
-// count) and the order search by customer.
+// count), the order search by customer and the receivable search by customer.
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
@@ -15,6 +15,7 @@
 #include "products/uPesquisaProdutosSQL.h"
 #include "sales/uPesquisaVendas.h"
 #include "search/uPesquisaGeral.h"
+#include "treasury/uPesquisaTitulo.h"
 #include "search/uPesquisaGeralSQL.h"
 #include <QRadioButton>
 #include <QString>
@@ -73,7 +74,14 @@ protected:
             Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE) values ('%1', '01', "
                             "'0', '%1')")
                         .arg(codigo));
+            Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL) values "
+                            "('%1', '%2', 1, '01')")
+                        .arg(n, 6, 10, QChar('0'))
+                        .arg(codigo));
         }
+        // a title whose customer is not registered
+        Executa("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL) values ('999999', "
+                "'99999', 1, '01')");
         for (const char* codigo : codigos) {
             ++n;
             Executa(QString("insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values (%1, 'CLIENTE %2', '1')")
@@ -279,6 +287,71 @@ TEST_P(BuscaIndexada, PesquisaDePedidosPorCliente)
                 << plano.toStdString();
         }
     }
+}
+
+TEST_P(BuscaIndexada, PesquisaDePedidosPorNumero)
+{
+    // numbers of digits alone, one with a letter in either case and one with a blank
+    for (const char* numero : {"a0001", "A0002", "000 3"})
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE) values ('%1', '01', '0', "
+                        "'00001')")
+                    .arg(numero));
+    for (const bool igual : {true, false})
+        for (const char* digitado : {"00001", "0001", "00", "000", "0", "a0001", "A000", "000 3", "99999"}) {
+            SCOPED_TRACE(std::string(igual ? "igual " : "comecando ") + digitado);
+            CriterioPesquisaVendas c;
+            c.campo = 0;
+            c.modo = igual ? 3 : 1;
+            c.texto = QString::fromUtf8(digitado);
+            const SQLPesquisaVendas s = MontaSQLPesquisaVendas(c);
+            ASSERT_TRUE(s.erro.isEmpty());
+            const QString texto = c.texto.trimmed().toUpper();
+            const QStringList esperadas = Linhas(
+                "select Ped.NUMERO_PEDIDO from AVEC8501 Ped join AUGC0301 Cli on Cli.CODIGO_CLIENTE = "
+                "Ped.CODIGO_CLIENTE where upper(Ped.Numero_pedido) " + QString(igual ? "= :V" : "like :V") +
+                    " and Ped.AUX2 in ('0', '1') order by Ped.Numero_pedido desc",
+                {{"V", igual ? texto : texto + "%"}});
+            EXPECT_EQ(Linhas(s.sql, {}, s.valores), esperadas) << s.sql.toStdString();
+            // a number with no letter is found through the order's own key
+            if (texto.toUpper() == texto.toLower()) {
+                const QString plano = Plano(s.sql);
+                EXPECT_TRUE(plano.contains("PK_AVEC8501") || plano.contains("IDX_AVEC8501_NUMPEDDEC"))
+                    << plano.toStdString();
+                EXPECT_FALSE(plano.contains("ORDER")) << plano.toStdString();
+            }
+        }
+}
+
+TEST_P(BuscaIndexada, ContasAReceberPorCliente)
+{
+    for (const int onde : {0, 1, 2})
+        for (const Digitado& d : nomesDigitados) {
+            if (d.igual)   // the receivable search has no "Igual"
+                continue;
+            SCOPED_TRACE(std::to_string(onde) + " " + Nome(d));
+            FiltroTitulo f;
+            f.nome = QString::fromUtf8(d.texto);
+            f.onde = onde;
+            const PesquisaTitulo p = MontaPesquisaReceber(f);
+            QList<QPair<QString, QVariant>> valores;
+            for (const auto& [nome, valor] : p.valores.Valores())
+                valores.append({nome, valor});
+            const QString t = f.nome.trimmed().toUpper();
+            const QString padrao = onde == 0 ? t + "%" : onde == 2 ? "%" + t : "%" + t + "%";
+            const QStringList esperadas = Linhas(
+                "select Rec.NUMERO_DOCUMENTO from ACRC5001 Rec left outer join AUGC0301 Cli on Cli.CODIGO_CLIENTE = "
+                "Rec.CODIGO_CLIENTE where upper(Cli.NOME COLLATE PT_PT) like :V order by Rec.NUMERO_DOCUMENTO, "
+                "Rec.SEQUENCIA",
+                {{"V", padrao}});
+            EXPECT_EQ(Linhas(p.sql, valores), esperadas) << p.sql.toStdString();
+            EXPECT_EQ(Linhas(p.sqlConta, valores), QStringList{QString::number(esperadas.size())});
+            // "Começando com" finds the customers by their name's index, and their titles by the customer's
+            if (p.sql.contains("starting with")) {
+                const QString plano = Plano(p.sql);
+                EXPECT_TRUE(plano.contains("IDX_AUGC0301_NOME_PT") && plano.contains("IDX_ACRC5001_CODIGO_CLIENTE"))
+                    << plano.toStdString();
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, BuscaIndexada, ::testing::Values(1, 3),

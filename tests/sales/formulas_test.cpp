@@ -107,11 +107,20 @@ TEST_F(PlanilhaProduto, ValorCalculadoPelaPlanilha)
     Executa("update ACEC1101 set PRPLAQUANTIDADELIN = 0");
     EXPECT_DOUBLE_EQ(Vendas().RetornaProdutoValorPlanilha("P1", 1, 3, 1, 0, composicao), 7.5);
     EXPECT_DOUBLE_EQ(composicao, 12);
-    // a value cell that holds no number gives 0; nor are "nan", "inf" or what no currency holds a price
-    for (int linha : {3, 4, 5, 6}) {
+    // a value cell that holds no number gives 0, as what no currency holds does
+    for (int linha : {3, 6}) {
         Executa("update ACEC1101 set PRPLAVALORLIN = " + QString::number(linha));
         EXPECT_DOUBLE_EQ(Vendas().RetornaProdutoValorPlanilha("P1", 0, 3, 1, 0, composicao), 0) << linha;
     }
+    // "nan" and "-inf" are no 0 but a refusal of the item, naming the cell
+    for (int linha : {4, 5}) {
+        Executa("update ACEC1101 set PRPLAVALORLIN = " + QString::number(linha));
+        tela->Clear();
+        EXPECT_THROW(Vendas().RetornaProdutoValorPlanilha("P1", 0, 3, 1, 0, composicao), db::EAbort) << linha;
+        EXPECT_TRUE(tela->LastMessage().contains(QString("da célula da linha %1, coluna 1 da planilha").arg(linha + 1)))
+            << tela->LastMessage().toStdString();
+    }
+    tela->Clear();
 }
 
 TEST_F(PlanilhaProduto, PrecoDoItemEArquivoQueNaoAbre)

@@ -45,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNumero{"padrao_seguinte", "PVNUMERO = 'P'", {"00000"}, "0", "", "00001"},
         // a typed text among the numbers no longer stops the numbering
         CasoNumero{"padrao_ignora_texto", "PVNUMERO = 'P'", {"00007", "ABC"}, "0", "", "00008"},
+        // the highest value, whatever the width each number was written with ("9" is the highest text)
+        CasoNumero{"padrao_pelo_valor", "PVNUMERO = 'P'", {"9", "00012", "0000000010", "11"}, "0", "", "00013"},
+        CasoNumero{"padrao_alem_de_cinco", "PVNUMERO = 'P'", {"99999", "100000", "ZZZZZZ", "0099998"}, "0", "",
+                   "100001"},
+        CasoNumero{"padrao_texto_acima", "PVNUMERO = 'P'", {"00041", "00041A", "A99999999"}, "0", "", "00042"},
         CasoNumero{"letra", "PVNUMERO = 'P', UGLETRA = 'B'", {"B0041", "A0077"}, "0", "", "B0042"},
         CasoNumero{"letra_primeira", "PVNUMERO = 'P', UGLETRA = 'B'", {}, "0", "", "B0001"},
         CasoNumero{"letra_do_pedido_vale", "PVNUMERO = 'P', UGLETRA = 'B', UGLETRAPV = 'D'", {"B0041"}, "0", "", "D0001"},

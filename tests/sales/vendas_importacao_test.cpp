@@ -4,6 +4,7 @@
 #include "BancoVendas.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
+#include "platform/ui/DBGrid.h"
 #include "sales/dmVendas.h"
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"

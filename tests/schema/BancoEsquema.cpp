@@ -96,6 +96,14 @@ QString BaseSoAtualizada(int dialeto)
 const char* const PARADAS_DA_CADEIA[] = {"AtualizacaoDataTRA", "AtualizacaoDataAuto", "AtualizacaoDataPat", "AtualizacaoDataTec",
                                "AtualizacaoDataTecCont", "Atualizacao2013", "Atualizacao2014", "Atualizacao2015"};
 
+QStringList ParadasDaCadeia()
+{
+    QStringList r;
+    for (const char* p : PARADAS_DA_CADEIA)
+        r << QString::fromLatin1(p);
+    return r;
+}
+
 QString BaseAntesDe(int dialeto, const QString& passo)
 {
     QString anterior;     // the place before this one ("" the base alone)
@@ -456,6 +464,40 @@ QStringList BancoEsquema::Objetos(const QMap<QString, ColunaBanco>& colunas)
         linhas << d;
     linhas.sort();
     return linhas;
+}
+
+QMap<QString, QString> BancoEsquema::Catalogo()
+{
+    QMap<QString, QString> r;
+    const QMap<QString, ColunaBanco> colunas = ColunasDoBanco(banco());
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
+        const ColunaBanco& c = it.value();
+        // a default in one form: the value alone, as the server keeps it
+        QString padrao = c.padrao.simplified();
+        if (padrao.startsWith("DEFAULT", Qt::CaseInsensitive))
+            padrao = padrao.mid(7).trimmed();
+        r.insert("TAB|" + it.key().section('.', 0, 0), "");
+        r.insert("COL|" + it.key().section('.', 0, 0) + "|" + it.key().section('.', 1),
+                 QStringList{QString::number(c.tipo), QString::number(c.tamanho), QString::number(c.escala),
+                             QString::number(c.subtipo), c.naoNulo ? "NOT NULL" : "", c.dominio, padrao}.join('|'));
+    }
+    LeitorCatalogo l(bancoPtr);
+    const QHash<QString, QStringList> segmentos = l.Segmentos();
+    l.Ler("select rdb$relation_name, rdb$constraint_name, rdb$index_name, rdb$constraint_type from rdb$relation_constraints"
+          " where rdb$constraint_type in ('PRIMARY KEY', 'UNIQUE')",
+          [&] {
+              const QString nome = l.Texto(1).startsWith("INTEG_") ? QString() : l.Texto(1);
+              const QString campos = segmentos.value(l.Texto(2)).join(',');
+              if (l.Texto(3) == "PRIMARY KEY")
+                  r.insert("PK|" + l.Texto(0), nome + "|" + campos);
+              else
+                  r.insert("UQ|" + l.Texto(0) + "|" + campos, nome);
+          });
+    l.Ler("select rdb$user, rdb$privilege, rdb$relation_name, rdb$field_name from rdb$user_privileges"
+          " where rdb$object_type = 0 and rdb$relation_name not starting with 'RDB$'"
+          " and rdb$relation_name not starting with 'MON$' and rdb$relation_name not starting with 'SEC$'",
+          [&] { r.insert(QStringList{"PRV", l.Texto(0), l.Texto(1), l.Texto(2), l.Texto(3)}.join('|'), ""); });
+    return r;
 }
 
 } // namespace teste

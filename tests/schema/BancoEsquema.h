@@ -31,6 +31,8 @@ QString BaseSoAtualizada(int dialeto);
 // The base alone brought through the chain's steps before `passo`, unforced, as an older installation's
 // connections give them: built once per build and dialect, copied by each test that starts there.
 QString BaseAntesDe(int dialeto, const QString& passo);
+// The places of the chain BaseAntesDe takes, in the chain's order.
+QStringList ParadasDaCadeia();
 // The lines only one of two metadata listings has: "- " those of the first, "+ " those of the second.
 QStringList Diferenca(const QStringList& a, const QStringList& b);
 
@@ -69,6 +71,11 @@ protected:
     QStringList Objetos();
     // The same, with the columns already read (ColunasDoBanco) of the database as it is now.
     QStringList Objetos(const QMap<QString, ColunaBanco>& colunas);
+    // The tables (and views) with their columns (type, length, scale, subtype, NOT NULL, domain, default), their
+    // primary and unique keys (name, columns) and every right on them, each object by name with its form:
+    // "COL|TABLE|COLUMN" -> "37|20|0|0|1|DOVALOR|0", "PK|TABLE" -> "NAME|A,B" (no name of its own: ""),
+    // "UQ|TABLE|A,B" -> the name, "PRV|USER|S|TABLE|COLUMN" -> "".
+    QMap<QString, QString> Catalogo();
 
     std::unique_ptr<test::TestDatabase> copia;
     db::Database* bancoPtr = nullptr;

@@ -304,7 +304,8 @@ QStringList DiferencasDoModelo(db::Database& banco)
         return k + (c.naoNulo ? "!" : "");
     };
     const QMap<QString, ColunaBanco> colunas = ColunasDoBanco(banco);
-    QMap<QString, QString> chaves, direitos;
+    QMap<QString, QString> chaves, direitos, padroesDosDominios;
+    const int dialeto = banco.DBSQLDialect();
     {
         db::Transaction t(&banco);
         t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
@@ -334,6 +335,12 @@ QStringList DiferencasDoModelo(db::Database& banco)
             d += (d.isEmpty() ? "" : " ") + q.Fields(1).AsString() + ":" + letras;
         }
         q.Close();
+        q.SetSQLText("select trim(rdb$field_name), cast(rdb$default_source as varchar(300)) from rdb$fields"
+                     " where rdb$default_source is not null and rdb$field_name not starting with 'RDB$'");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            padroesDosDominios.insert(q.Fields(0).AsString(), q.Fields(1).AsString());
+        q.Close();
         t.Commit();
     }
     QStringList r;
@@ -350,6 +357,26 @@ QStringList DiferencasDoModelo(db::Database& banco)
                 r << c + ": falta no banco novo";
             else if (codigo(colunas[c]) != par.section(' ', 1, 1))
                 r << c + ": " + codigo(colunas[c]) + " no banco novo, " + par.section(' ', 1, 1) + " no modelo";
+            else {
+                // the domain of this dialect, and the default the column shows: its own, or else its domain's
+                QString dominio, padrao;
+                for (const QString& p : par.section(' ', 2).split(' ', Qt::SkipEmptyParts))
+                    if (p.startsWith("@1"))
+                        dominio = dialeto == 1 ? p.mid(2) : QString();
+                    else if (p.startsWith('@'))
+                        dominio = p.mid(1);
+                if (const int i = par.indexOf(" ="); i >= 0)
+                    padrao = par.mid(i + 2).replace("{NOW}", dialeto == 3 ? "CURRENT_TIMESTAMP" : "\"now\"");
+                else if (!dominio.isEmpty())
+                    padrao = padroesDosDominios.value(dominio).simplified().mid(QString("DEFAULT ").size());
+                QString noBanco = colunas[c].padrao.simplified();
+                if (noBanco.startsWith("DEFAULT", Qt::CaseInsensitive))
+                    noBanco = noBanco.mid(7).trimmed();
+                if (colunas[c].dominio != dominio)
+                    r << c + ": domínio " + colunas[c].dominio + " no banco novo, " + dominio + " no modelo";
+                if (noBanco != padrao)
+                    r << c + ": padrão " + noBanco + " no banco novo, " + padrao + " no modelo";
+            }
         }
     }
     return r;
@@ -378,7 +405,7 @@ QStringList DiferencasAceitas()
         {"ADEC01DEIT.PRCODIGO", "nulo"}, {"AVEC8501.VELOCAL", "nulo"},
         // the 2003 layouts of the bids, production, small-company tax, taxes and correction letters come from the
         // base's own layouts, which the windows write; their NOT NULL columns outside the keys are not imposed
-        {"ACLC01LI.LINUMERO", "nulo"}, {"ACLC01LIPR.LIPRSEQUENCIA", "nulo"}, {"AGPC02FS.CCCODIGO", "nulo"},
+        {"ACLC01LI.LINUMERO", "nulo"}, {"AGPC02FS.CCCODIGO", "nulo"},
         {"AGPC03CM.CMCODIGO", "nulo"}, {"AGPC10OPIT.PRCODIGO", "nulo"}, {"ALFC26EG.EGPERIODO", "nulo"},
         {"ALFC26EG.PACODIGO", "nulo"}, {"ALFC30IM.IMDESCRICAO", "nulo"}, {"AUGC39CI.CLCODIGO", "nulo"},
         // columns the base declares before the steps that give them a default (a step skips a column that exists):

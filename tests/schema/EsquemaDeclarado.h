@@ -33,8 +33,8 @@ QStringList DiferencasDoDeclarado(db::Database& banco, const QStringList& aceita
 // The same, with the columns already read (ColunasDoBanco) of the database as it is now.
 QStringList DiferencasDoDeclarado(db::Database& banco, const QMap<QString, ColunaBanco>& colunas, const QStringList& aceitas);
 
-// Where the model of a new database (schema::ModeloNovoBanco) differs from the database's tables; a table or column
-// the model lacks is not one (the model is written again by tools/colunas/modelo.py when a type changes).
+// Where the model of a new database (schema::ModeloNovoBanco) differs from the database's tables (the domains and
+// defaults those of the database's dialect); a table or column the model lacks is not one (the model is written again by tools/colunas/modelo.py when a type changes).
 QStringList DiferencasDoModelo(db::Database& banco);
 
 // The departures the schema keeps on purpose, with the aspect they depart in ("TABLE.* aspect": every column).

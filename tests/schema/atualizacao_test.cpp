@@ -382,12 +382,17 @@ namespace teste {
 // says which file it is. Only a user's "Sim" creates the tables there.
 TEST(BancoDeOutroPrograma, ConexaoNaoCriaOEsquemaSemOSimDoUsuario)
 {
+    // another program's own EA and ACEM1401, which share the suite's names and nothing of its layout
+    const QStringList tabelasProprias{"create table EA (ID integer not null primary key, NOME varchar(40))",
+                                      "create table ACEM1401 (DOCUMENTO integer, TOTAL double precision)"};
     const struct {
         const char* nome;
         const char* resposta;   // nullptr: unattended
         bool cria;
+        bool comTabelasProprias = false;
     } casos[] = {{"nao", "Não", false}, {"fechada_sem_resposta", "", false}, {"desassistida", nullptr, false},
-                 {"sim", "Sim", true}};
+                 {"sim", "Sim", true}, {"ea_proprio_desassistida", nullptr, false, true},
+                 {"ea_proprio_nao", "Não", false, true}};
     for (const auto& c : casos) {
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath("outro.fdb");
@@ -397,8 +402,20 @@ TEST(BancoDeOutroPrograma, ConexaoNaoCriaOEsquemaSemOSimDoUsuario)
             // asynchronous writes: the case that says yes builds the whole schema in it
             outro.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1", "force_write=0"};
             outro.CreateDatabase(3);
+            if (c.comTabelasProprias)
+                for (const QString& ddl : tabelasProprias)
+                    outro.ExecuteImmediate(ddl);
             outro.Close();
         }
+        const auto tabelasDoArquivo = [&arquivo] {
+            return test::ScalarOn(arquivo, "select list(trim(RDB$RELATION_NAME), ',') from (select RDB$RELATION_NAME "
+                                           "from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1)")
+                .toString();
+        };
+        const QString antes = tabelasDoArquivo();
+        const QString geradoresAntes =
+            test::ScalarOn(arquivo, "select count(*) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0").toString();
+        test::FechaConexoes();
         ui::ScriptedInteraction tela;
         if (c.resposta && *c.resposta)
             tela.AnswerQuestion(QString::fromUtf8(c.resposta), "não contém as tabelas do sistema");
@@ -453,9 +470,54 @@ TEST(BancoDeOutroPrograma, ConexaoNaoCriaOEsquemaSemOSimDoUsuario)
             EXPECT_EQ(test::ScalarOn(arquivo, "select count(*) from EA where CODIGO = '01'").toInt(), 1) << c.nome;
             EXPECT_EQ(test::ScalarOn(arquivo, "select count(*) from ARQLOGEXCEPT").toInt(), 0) << c.nome;
         }
-        else
-            EXPECT_EQ(tabelas, 0) << c.nome << ": nothing is written into another program's database";
+        else {
+            EXPECT_EQ(tabelasDoArquivo(), antes) << c.nome << ": nothing is written into another program's database";
+            EXPECT_EQ(tabelas, c.comTabelasProprias ? 2 : 0) << c.nome;
+            EXPECT_EQ(test::ScalarOn(arquivo, "select count(*) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0")
+                          .toString(),
+                      geradoresAntes)
+                << c.nome;
+        }
         test::FechaConexoes();
+    }
+}
+
+// Every database the upgrade chain takes is the suite's by its layout, with no question: the base alone, each place of
+// the chain the upgrade tests start from, the layout before 2017 and a new database. Another program's database is
+// not, whatever it shares of the names.
+TEST(BancoDeOutroPrograma, OsLayoutsDaCadeiaSaoDoSistemaEOsOutrosNao)
+{
+    QStringList modelos{BaseSo(3), Modelo(3)};
+    for (const QString& p : ParadasDaCadeia())
+        modelos << BaseAntesDe(3, p);
+    for (const QString& modelo : modelos) {
+        db::Database banco;
+        banco.DatabaseName = modelo;
+        banco.Params = test::EmbeddedParams();
+        banco.Open();
+        EXPECT_TRUE(schema::TemLayoutDoSistema(banco)) << modelo.toStdString();
+        banco.Close();
+    }
+    QTemporaryDir pasta;
+    const struct {
+        const char* nome;
+        QStringList ddl;
+    } outros[] = {
+        {"vazio", {}},
+        {"ea_proprio", {"create table EA (CODIGO varchar(2) not null primary key, NOME varchar(40))"}},
+        {"quase", {"create table EA (CODIGO varchar(2))", "create table ACEM1401 (DOCUMENTO integer, SERIE_DOC "
+                   "varchar(2), LOCAL_DOC varchar(2), COD_CLI varchar(5), OPERACAO_DOC integer)",
+                   "create table ACEC1101 (CODIGO varchar(20))", "create table AUGC0301 (CODIGO_CLIENTE varchar(5))"}},
+    };
+    for (const auto& o : outros) {
+        db::Database banco;
+        banco.DatabaseName = pasta.filePath(QString::fromLatin1(o.nome) + ".fdb");
+        banco.Params = test::EmbeddedParams();
+        banco.CreateDatabase(3);
+        for (const QString& ddl : o.ddl)
+            banco.ExecuteImmediate(ddl);
+        EXPECT_FALSE(schema::TemLayoutDoSistema(banco)) << o.nome;
+        banco.Close();
     }
 }
 

@@ -1,6 +1,6 @@
 // The schema against the declared columns, and the pass that brings an older database's tables
 // to a new database's: a new database, the base alone brought through a station's first connection, and that
-// database after every line of the manual upgrade window.
+// database after each line of the manual upgrade window, and after all of them in order and the forced run.
 #include "BancoEsquema.h"
 #include "EsquemaDeclarado.h"
 #include "schema/upgrade/Alinhamento.h"
@@ -12,6 +12,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <vector>
 #include <QString>
@@ -39,7 +40,8 @@ TEST_P(EsquemaDeclarado, NovoBancoTemAsColunasDeclaradas)
 TEST_P(EsquemaDeclarado, ModeloEOBancoNovo)
 {
     EXPECT_EQ(DiferencasDoModelo(banco()), QStringList{})
-        << "scripts/newdb /tmp/novo.fdb && tools/colunas/modelo.py /tmp/novo.fdb > src/schema/upgrade/AlinhamentoModelo.cpp";
+        << "scripts/newdb /tmp/novo1.fdb --dialect 1 && scripts/newdb /tmp/novo3.fdb --dialect 3 &&"
+           " tools/colunas/modelo.py /tmp/novo1.fdb /tmp/novo3.fdb > src/schema/upgrade/AlinhamentoModelo.cpp";
 }
 
 TEST_P(EsquemaDeclarado, BaseSoAtualizadaEUmBancoNovo)
@@ -198,6 +200,33 @@ TEST_P(EsquemaDeclarado, CodigosDeVencimentoAlargadosComAChaveEstrangeiraNoCamin
         << "the foreign key comes back";
 }
 
+// An older layout's domains and defaults: a money column without its domain (so without its default of 0) or with
+// it where a new database has the plain type, a default that a new database's column has not and one it lacks (the
+// current moment among them). The whole comparison gives each column the new database's, and every value stays.
+TEST_P(EsquemaDeclarado, DominiosEPadroesDeUmLayoutAntigoVoltamAosDoBancoNovo)
+{
+    const QMap<QString, QString> novo = Catalogo();
+    const QStringList colunas{"COL|ACLC01LI|LIVALORTOTAL", "COL|ACLC01LI|LIDATAABERTURA", "COL|ACLC01LIPR|LIPRVENCIDO",
+                              "COL|ADEC01DE|DEVALORBONUS", "COL|ADEC01DE|DEFILAIMPRESSAO"};
+    copia->Exec("insert into ACLC01LI (LICODIGO, CLCODIGO, LIVALORTOTAL) values (1, '00001', 1234.5)");
+    copia->Exec("insert into ADEC01DE (DELOCAL, DECODIGO, DEVALORBONUS, DEFILAIMPRESSAO) values ('01', 1, 12.25, 'S')");
+    copia->Exec("alter table ACLC01LI alter LIVALORTOTAL type double precision, alter LIDATAABERTURA drop default");
+    copia->Exec("alter table ACLC01LIPR alter LIPRVENCIDO drop default");
+    copia->Exec("alter table ADEC01DE alter DEVALORBONUS type DOVALOR, alter DEFILAIMPRESSAO set default 'N'");
+    Novo();
+    const QMap<QString, QString> antes = Catalogo();
+    for (const QString& c : colunas)
+        ASSERT_NE(antes.value(c), novo.value(c)) << c.toStdString();
+    EXPECT_EQ(AlinharAoNovoBanco(Novo(), Alcance::Tudo), QStringList{});
+    e().CommitRetaining();
+    Novo();
+    const QMap<QString, QString> depois = Catalogo();
+    for (const QString& c : colunas)
+        EXPECT_EQ(depois.value(c), novo.value(c)) << c.toStdString();
+    EXPECT_EQ(Linhas("select LIVALORTOTAL from ACLC01LI"), "1234.50");
+    EXPECT_EQ(Linhas("select DEVALORBONUS, DEFILAIMPRESSAO from ADEC01DE"), "12.25 S");
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialetos, EsquemaDeclarado, ::testing::Values(1, 3),
                          [](const ::testing::TestParamInfo<int>& i) { return "d" + std::to_string(i.param); });
 
@@ -277,6 +306,96 @@ INSTANTIATE_TEST_SUITE_P(Linhas, LinhaManual, ::testing::ValuesIn([] {
                          }()),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return "l" + std::to_string(i.param / 10) + "_d" + std::to_string(i.param % 10);
+                         });
+
+// ---------------------------------------------------------------- the manual window worked down, line by line
+
+// What only the old lines leave in the database beside what a new one has, and why it stays (a pattern of the
+// names Catalogo() gives).
+struct Sobra {
+    const char* objeto;
+    const char* porque;
+};
+const Sobra sobrasDaJanela[] = {
+    {"^(TAB|COL|PK|PRV\\|[^|]+\\|[SIUDR])\\|ACEM14NU(\\||$)", "line 76's document numbering table, which only it reads"},
+    {"^(TAB|COL|PRV\\|[^|]+\\|[SIUDR])\\|V_OSCOMPLETA(\\||$)", "line 83's full service-order view"},
+    {"^PRV\\|SPATUALIZAPOSICAOLOCAL(TOTAL)?\\|", "the rights of lines 78 and 105's stock-by-location procedures"},
+    // the lines run one after another without the comparison between them: the forced run of line 52 gave the
+    // system account the rights of the tables an old line had made again without PUBLIC's; PUBLIC has them back,
+    // and the system account's give it nothing PUBLIC has not
+    {"^PRV\\|SYSTEMUSER\\|[SIUDR]\\|(ACLC01LI|ACLC01LILD|ACLC01LIPR|ACLC03LD|AUGC19CC)\\|$",
+     "the system account's rights the forced run of line 52 gave"},
+};
+
+// The lines as this window runs them (the comparison with a new database after each), or as an earlier program ran
+// them (the line alone); then the link that updates everything.
+class JanelaEmOrdem : public BancoEsquema {
+protected:
+    int Dialeto() const override { return GetParam() % 10; }
+    bool SoALinha() const { return GetParam() / 10 == 1; }
+};
+
+// A master who works down the window's list on one database, from its first line to its last, then runs the link
+// that updates everything, has every table, column (type, length, NOT NULL, domain, default), key and right of a
+// new database in the same form.
+TEST_P(JanelaEmOrdem, TodasAsLinhasEOForcadoDeixamOQueUmBancoNovoTem)
+{
+    const QMap<QString, QString> novo = Catalogo();
+    Reabrir(BaseSoAtualizada(Dialeto()));
+    ui::ScriptedInteraction tela;
+    tela.CancelUnscripted = true;     // the passwords only the installation knows
+    auto prepara = [this]() -> Esquema& {
+        Esquema& e = Novo();
+        e.Ctx().MostraPergunta = [](const QString&, const QStringList& respostas) { return respostas.value(0); };
+        e.Ctx().Reconectar = [this] { this->e().CommitRetaining(); };
+        e.Ctx().MostraErro = [](const QString&) {};
+        return e;
+    };
+    QStringList deixados;
+    auto deixou = [&](const QString& onde) {
+        for (const QString& a : avisos)
+            if (a.startsWith(QStringLiteral("Estes campos ficaram como estavam")))
+                deixados << onde + ": " + a;
+        avisos.clear();
+    };
+    for (int linha = 0; linha < int(ListaAtualizacoes().size()); ++linha) {
+        Esquema& e = prepara();
+        try {
+            if (SoALinha())
+                ExecutarLinhaAtualizacao(e, linha);
+            else
+                ExecutarLinhaDaJanela(e, linha);
+        } catch (const db::EAbort&) {
+        }
+        e.CommitRetaining();
+        deixou(QString("line %1").arg(linha));
+    }
+    Esquema& e = prepara();
+    AtualizarTudoDaJanela(e);
+    e.CommitRetaining();
+    deixou("update everything");
+    EXPECT_EQ(deixados, QStringList{});
+    Novo();
+    const QMap<QString, QString> atualizado = Catalogo();
+    QStringList diferencas;
+    for (auto it = novo.cbegin(); it != novo.cend(); ++it) {
+        const auto a = atualizado.constFind(it.key());
+        if (a == atualizado.cend())
+            diferencas << "missing " + it.key() + (it.value().isEmpty() ? QString() : " (" + it.value() + ")");
+        else if (a.value() != it.value())
+            diferencas << it.key() + ": new " + it.value() + ", upgraded " + a.value();
+    }
+    for (auto it = atualizado.cbegin(); it != atualizado.cend(); ++it)
+        if (!novo.contains(it.key()) && std::none_of(std::begin(sobrasDaJanela), std::end(sobrasDaJanela), [&](const Sobra& s) {
+                return QRegularExpression(s.objeto).match(it.key()).hasMatch();
+            }))
+            diferencas << "extra " + it.key() + (it.value().isEmpty() ? QString() : " (" + it.value() + ")");
+    EXPECT_EQ(diferencas, QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminhos, JanelaEmOrdem, ::testing::Values(1, 3, 11, 13),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(i.param / 10 ? "so_a_linha" : "janela") + "_d" + std::to_string(i.param % 10);
                          });
 
 } // namespace teste

@@ -282,7 +282,7 @@ TEST_P(JanelaAtualizacao, NumeroDoPedidoAlargadoEConferido)
     const QString pergunta = "Tem certeza de que deseja executar essa operação? Isso afetará 36 campos de 23 tabelas "
                              "diferentes do sistema.";
     ASSERT_EQ(CamposNumeroPedido().size(), 36u);
-    ASSERT_EQ(CamposTabelaVencimento().size(), 27u);
+    ASSERT_EQ(CamposTabelaVencimento().size(), 28u);
     ASSERT_LT(tamanho("AVEC85VO", "VECODIGO"), 20);
     copia->Exec("insert into AVEC8501 (NUMERO_PEDIDO) values ('00042')");
     copia->Exec("insert into AVEC85VO (VECODIGO) values ('00042')");

@@ -10,7 +10,8 @@
 #include "prompts/uAutorizacao.h"
 #include "search/uGanchoMensagens.h"
 #include "prompts/uPergunta.h"
-#include <QDesktopServices>
+#include "platform/os/Process.h"
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -250,12 +251,8 @@ TEST_F(Ociosidade, ZeroNuncaDesconectaEOGanchoDePesquisaTambemDesconecta)
 
 // ---------------------------------------------------------------- help pages
 
-class Abertos : public QObject {
-    Q_OBJECT
-public:
+struct Abertos {
     QList<QUrl> urls;
-public slots:
-    void abrir(const QUrl& url) { urls << url; }
 };
 
 class Ajuda : public teste::SessaoBusca {
@@ -263,19 +260,27 @@ protected:
     void SetUp() override
     {
         teste::SessaoBusca::SetUp();
-        for (const char* esquema : {"file", "https"})
-            QDesktopServices::setUrlHandler(esquema, &abertos, "abrir");
+        abridor = std::exchange(os::DocumentOpener(), [this](const QUrl& url, auto) {
+            abertos.urls << url;
+            return true;
+        });
+        navegador = std::exchange(ui::WebView::Opener(), [this](const QString& a) {
+            abertos.urls << QUrl(a);
+            return true;
+        });
         embutido = std::exchange(ui::WebView::EmbeddedWanted(), false);   // the address is not on this machine
     }
     void TearDown() override
     {
         ui::WebView::EmbeddedWanted() = embutido;
-        for (const char* esquema : {"file", "https"})
-            QDesktopServices::unsetUrlHandler(esquema);
+        os::DocumentOpener() = abridor;
+        ui::WebView::Opener() = navegador;
         teste::SessaoBusca::TearDown();
     }
     Abertos abertos;
     bool embutido = true;
+    std::function<bool(const QUrl&, std::function<void(const QString&)>)> abridor;
+    std::function<bool(const QString&)> navegador;
 };
 
 TEST_F(Ajuda, SemPastaOfereceOPacoteUmaVezDepoisAbreAPagina)
@@ -308,7 +313,6 @@ TEST_F(Ajuda, SemPastaOfereceOPacoteUmaVezDepoisAbreAPagina)
 
 } // namespace
 
-#include "ganchos_test.moc"
 #include <string>
 #include <QApplication>
 #include <QCoreApplication>

@@ -122,7 +122,8 @@ TEST_F(ListasGrade, SQLGenericoComTextoVazioMostraOQueJaEstaAberto)
         db::DataSet* ds = f->DataSet();
         for (ds->First(); !ds->Eof(); ds->Next())
             vistos << ds->FieldByName("FCOD").AsString();
-        EXPECT_EQ(ds->FieldByName("FNOME").DisplayLabel, "Fnome");
+        // the field's caption (the partner register's label of AUGC0501.FNOME), in lower case with a capital
+        EXPECT_EQ(ds->FieldByName("FNOME").DisplayLabel, "Nome");
         f->Close();
     });
     MostrarSQLGenerico("Histórico", "");

@@ -44,7 +44,9 @@ TEST_P(SQLRamo, LinhaDaCondicaoPeloModo)
                          "where (Cod_Ramo is not null)"};
     if (*c.condicao)
         esperado << QString::fromUtf8(c.condicao);
-    esperado << "Order by Cod_Ramo";
+    // a prefix found through its index: the few rows sorted, by the same values
+    esperado << (QString::fromUtf8(c.condicao).contains("starting with") ? "Order by coalesce(Cod_Ramo, Cod_Ramo)"
+                                                                        : "Order by Cod_Ramo");
     EXPECT_EQ(Linhas(e), esperado);
 }
 

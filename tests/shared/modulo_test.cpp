@@ -200,6 +200,17 @@ TEST(ProgramaSISTEMA, ArquivosDeEstacaoRuinsTerminamComCodigoEMotivo)
              outro.Close();
              Grava(p + "/ArqCam.ini", Linhas((p + "/outro.fdb").toUtf8()));
          }, SaidaConexao, "/outro.fdb\" não contém as tabelas do sistema e não foi alterado."},
+        // its own EA (and its own ACEM1401): the names are the suite's, the layout is not
+        {"banco_de_outro_programa_com_ea", [](const QString& p, const QString&) {
+             db::Database outro;
+             outro.DatabaseName = p + "/outro.fdb";
+             outro.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+             outro.CreateDatabase(3);
+             outro.ExecuteImmediate("create table EA (ID integer not null primary key, NOME varchar(40))");
+             outro.ExecuteImmediate("create table ACEM1401 (DOCUMENTO integer, TOTAL double precision)");
+             outro.Close();
+             Grava(p + "/ArqCam.ini", Linhas((p + "/outro.fdb").toUtf8()));
+         }, SaidaConexao, "/outro.fdb\" não contém as tabelas do sistema e não foi alterado."},
         {"acentos_utf8", [&](const QString& p, const QString&) {
              const QString destino = p + QString::fromUtf8("/Açúcar/dados.fdb");
              copia(destino);
@@ -226,6 +237,14 @@ TEST(ProgramaSISTEMA, ArquivosDeEstacaoRuinsTerminamComCodigoEMotivo)
         EXPECT_TRUE(erros.contains(QString::fromUtf8(c.erro))) << c.nome << ": " << erros.toStdString();
         EXPECT_FALSE(erros.contains("Firebird::") || erros.contains("is not a valid database"))
             << c.nome << ": no English server text reaches the user";
+        if (QFile::exists(pasta.path() + "/outro.fdb")) {
+            EXPECT_EQ(test::ScalarOn(pasta.path() + "/outro.fdb",
+                                     "select count(*) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0")
+                          .toInt(),
+                      QString(c.nome).endsWith("_com_ea") ? 2 : 0)
+                << c.nome << ": nothing is written into another program's database";
+        }
+        test::FechaConexoes();
     }
 }
 

@@ -20,6 +20,7 @@ constexpr double kFolgaMargem = 0.5;          // mm
 constexpr double kSobreposicaoLargura = 0.3;  // mm
 constexpr double kSobreposicaoAltura = 0.4;   // of the lower word
 constexpr double kA4Largura = 210, kA4Altura = 297;
+constexpr double kBordaDaFolha = 4;           // mm a printer leaves blank at each edge of the sheet
 
 struct Palavra {
     int pagina = 0;
@@ -135,6 +136,37 @@ QString Origem(const report::PageItem* it)
     return it->objectName.isEmpty() ? it->bandName + "." + it->objectKind : it->objectName;
 }
 
+// Where a text item's words are drawn: its lines' width placed by its alignment, as tall as its lines.
+QRectF TextoDesenhado(const report::PageItem& it)
+{
+    double largura = 0;
+    const QStringList linhas = it.text.split('\n');
+    for (const QString& l : linhas)
+        largura = std::max(largura, report::TextWidthMm(l.trimmed(), it.font));
+    largura = std::min(largura, it.rect.width());
+    double esquerda = it.rect.left();
+    if (it.hAlign == report::HAlign::Right)
+        esquerda = it.rect.right() - largura;
+    else if (it.hAlign == report::HAlign::Center)
+        esquerda = it.rect.center().x() - largura / 2;
+    return QRectF(esquerda, it.rect.top(), largura, std::min(it.rect.height(), linhas.size() * report::LineHeightMm(it.font)));
+}
+
+// A caption that announces a value after it: it ends with ":" or with a currency sign.
+bool IntroduzValor(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return !t.contains('\n') && t.size() > 1 && (t.endsWith(':') || t.endsWith(QStringLiteral("R$")));
+}
+
+// The forms printed on pre-printed sheets whose texts stand where the user's layout file puts them, by name: the two
+// invoice layouts.
+bool FormularioPreImpresso(const QString& nome)
+{
+    static const QStringList formularios = {"qrNotaFiscalImpressao", "qrNotaFiscalImpressao2"};
+    return formularios.contains(nome);
+}
+
 } // namespace
 
 struct VigiaImpressos::Registro {
@@ -181,6 +213,21 @@ void VigiaImpressos::TextLaid(const report::TextLaidOut& t)
                       .arg(t.needed.width(), 0, 'f', 1)
                       .arg(t.needed.height(), 0, 'f', 1)
                       .arg(Nome(o), Curto(t.text)));
+    }
+    // a code or a number wrapped inside its column reads as two
+    {
+        // each line given (a memo of one item per line) against the lines it printed in
+        const QStringList dadas = t.source.split(QRegularExpression("\\r\\n|\\r|\\n"));
+        const QStringList impressas = t.text.split('\n');
+        static const QRegularExpression codigo("^\\S*[0-9]\\S*$");
+        if (impressas.size() > dadas.size())
+            for (const QString& l : dadas)
+                if (l.trimmed().size() > 1 && codigo.match(l.trimmed()).hasMatch() && !impressas.contains(l)) {
+                    anota(QString("código ou número quebrado na coluna (%1 mm) | %2 «%3»")
+                              .arg(t.box.width(), 0, 'f', 1)
+                              .arg(Nome(o), Curto(l)));
+                    break;
+                }
     }
     if (t.bound && !t.fieldRead)
         anota(QString("campo sem dados (%1.%2 fechado, vazio ou ausente) | %3")
@@ -286,6 +333,59 @@ std::vector<Impresso> VigiaImpressos::Verifica()
             if (!foraDaMargem.contains(origem)) {
                 foraDaMargem << origem;
                 imp.falhas << falha;
+            }
+        }
+        // near the sheet's edge, where a printer does not print: one line per object, unless the form prints on
+        // a pre-printed sheet whose layout puts it there
+        {
+            // a pre-printed form's columns start where its boxes do, at either side: only its top and bottom count
+            const bool preImpresso = FormularioPreImpresso(imp.nome);
+            QStringList naBorda;
+            for (const auto& [pagina, lista] : porPagina) {
+                const QSizeF folha = preparado.Pages[size_t(pagina - 1)].size;
+                for (const auto& [w, item] : lista) {
+                    const QString origem = Origem(item);
+                    if (naBorda.contains(origem))
+                        continue;
+                    const double lados = preImpresso ? kBordaDaFolha : std::min(w->mm.left(), folha.width() - w->mm.right());
+                    const double d = std::min({lados, w->mm.top(), folha.height() - w->mm.bottom()});
+                    if (d >= kBordaDaFolha - 0.05)
+                        continue;
+                    naBorda << origem;
+                    imp.falhas << QString("a menos de %1 mm da borda da folha (página %2, %3 mm) | %4 «%5»")
+                                      .arg(kBordaDaFolha, 0, 'f', 0)
+                                      .arg(pagina)
+                                      .arg(d, 0, 'f', 1)
+                                      .arg(origem, w->texto);
+                }
+            }
+        }
+        // a caption that introduces a value ("Total: R$", "Operação:") has one beside it or under it
+        for (size_t n = 0; n < preparado.Pages.size(); ++n) {
+            const std::vector<ItemDesenhado> itens = ItensDeTexto(preparado.Pages[n]);
+            for (const ItemDesenhado& legenda : itens) {
+                if (legenda.item->type != report::PageItem::Type::Text || !IntroduzValor(legenda.item->text))
+                    continue;
+                const QRectF l = TextoDesenhado(*legenda.item);
+                bool temValor = false;
+                for (const ItemDesenhado& outro : itens) {
+                    if (outro.item == legenda.item || outro.item->text.trimmed().isEmpty())
+                        continue;
+                    const QRectF v = TextoDesenhado(*outro.item);
+                    const bool aoLado = v.left() >= l.right() - 1 &&
+                                        std::min(v.bottom(), l.bottom()) - std::max(v.top(), l.top()) >
+                                            0.4 * std::min(v.height(), l.height());
+                    const bool abaixo = v.top() >= l.bottom() - 0.5 && v.top() - l.bottom() <= 6 &&
+                                        v.left() < l.right() && v.right() > l.left();
+                    if (aoLado || abaixo) {
+                        temValor = true;
+                        break;
+                    }
+                }
+                if (!temValor)
+                    imp.falhas << QString("legenda sem valor (página %1) | %2 «%3»")
+                                      .arg(n + 1)
+                                      .arg(Origem(legenda.item), legenda.item->text.simplified());
             }
         }
         // overlapping words of two objects: one line per pair of objects

@@ -2,8 +2,10 @@
 // Whether a print is readable, as a clerk holding the paper would judge it. While it lives, a watcher sees every
 // report the engine prepares (report::SetLayoutWatcher): each text as it was laid out in its box, and each report
 // once prepared. Checked, each print is written to PDF and read back (pdftotext -bbox): no two texts overlap,
-// nothing lies past the paper's margins, no text is cut inside its box unless its object truncates on purpose, and
-// no data text prints empty while its field holds a value (nor reads a dataset that is closed or has no row).
+// nothing lies past the paper's margins nor within 4 mm of the sheet's edge (a pre-printed form aside), no text is cut
+// inside its box unless its object truncates on purpose, no code or number wraps inside its column, every caption that
+// announces a value (": ", "R$") has one beside it or under it, and no data text prints empty while its field holds a
+// value (nor reads a dataset that is closed or has no row).
 #include "platform/report/Report.h"
 #include <QRectF>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "support/OutraEstacao.h"
 #include "support/TestDatabase.h"
+#include "platform/db/Statement.h"
 #include <chrono>
 
 namespace test {
@@ -34,6 +35,17 @@ void OutraEstacao::Executa(const QString& sql)
     db::Query q(banco_.get(), tr_.get());
     q.SetSQLText(sql);
     q.ExecSQL();
+}
+
+int OutraEstacao::Executa(const QString& sql, const QVector<QVariant>& valores)
+{
+    if (!tr_->InTransaction())
+        tr_->StartTransaction();
+    db::fb::Statement s(*banco_);
+    s.Prepare(*tr_, sql, false);
+    s.Bind(*tr_, valores);
+    s.Execute(*tr_);
+    return s.RowsAffected();
 }
 
 QVariant OutraEstacao::Valor(const QString& sql)

@@ -5,6 +5,7 @@
 #include "platform/db/db.h"
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <memory>
 #include <thread>
 
@@ -19,6 +20,8 @@ public:
 
     // Runs the statement and keeps it uncommitted.
     void Executa(const QString& sql);
+    // The same with "?" marks and a value for each, as the statement log records a run; the rows it touched.
+    int Executa(const QString& sql, const QVector<QVariant>& valores);
     // The first column of the first row, as this station sees it (null: an invalid QVariant).
     QVariant Valor(const QString& sql);
     void Confirma();

@@ -94,7 +94,7 @@ db::Database& Conexao(const QString& file, bool& reaproveitada)
     if (reaproveitada)
         return *it->second.banco;
     ConexaoArquivo c;
-    c.banco = std::make_unique<db::Database>();
+    c.banco = std::make_unique<db::Database>(QStringLiteral("ConexaoDoTeste"));   // a test's reads, not the module's
     c.banco->DatabaseName = file;
     c.banco->Params = EmbeddedParams();
     c.banco->Open();

@@ -22,7 +22,9 @@
 #include "treasury/uMensagem.h"
 #include "treasury/uMoeda.h"
 #include "treasury/uTipoPagamento.h"
+#include "quotations/uOrcamento.h"
 #include <QComboBox>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -379,6 +381,59 @@ TEST_F(Cadastros, TiposDePagamentoBandeirasEDuplicacao)
     Clica(f, "bbSair");
     Libera();
     EXPECT_EQ(fmTipoPagamento, nullptr);
+}
+
+// The payment types are one list the quotation window also opens, on its cards and vouchers only: the register
+// lists every type by code whether the quotation window opened the list before it or while it was open, and the
+// quotation window opened again reads its own few kinds.
+TEST_F(Cadastros, TiposDePagamentoListamTodosDepoisDoOrcamento)
+{
+    Executa("delete from AUGC72ID");
+    for (const char* linha : {"(4, 'BOLETO', 1, 0)", "(2, 'CARTAO CREDITO', 2, 30)", "(9, 'VALE', 7, 0)",
+                              "(6, 'DINHEIRO', 6, 0)", "(3, 'CARTAO DEBITO', 3, 1)"})
+        Executa(QString("insert into AUGC72ID (IDCODIGO, IDTEXTO, IDTIPOPAG, IDDIAS) values ") + linha);
+    db::Query& q = dmFinanceiro()->quTipoPagamento;
+    auto codigos = [&q](bool ordena = false) {
+        QList<int> c;
+        if (q.Active())
+            for (q.First(); !q.Eof(); q.Next())
+                c << q.FieldByName("IDCODIGO").AsInteger();
+        if (ordena)   // the quotation's statement gives no order
+            std::sort(c.begin(), c.end());
+        QStringList t;
+        for (int i : c)
+            t << QString::number(i);
+        return t.join(",");
+    };
+    pacotes::ShowJanela("Out", "fmOrcamento");
+    ASSERT_NE(fmOrcamento, nullptr);
+    EXPECT_EQ(codigos(true), "2,3,9");
+    AbrirJanelaModulo("TfmTipoPagamento", ModoJanela::PrimeiroUso, "Tipos de Pagamento");
+    ASSERT_NE(fmTipoPagamento, nullptr);
+    TfmTipoPagamento& f = *fmTipoPagamento;
+    EXPECT_EQ(codigos(), "2,3,4,6,9");
+    Clica(f, "sbProxCod");
+    q.FieldByName("IDTEXTO").SetAsString("PIX");
+    q.FieldByName("IDTIPOPAG").SetAsInteger(8);
+    q.FieldByName("IDDIAS").SetAsInteger(0);
+    Clica(f, "bbSalvar");
+    EXPECT_TRUE(q.Locate("IDCODIGO", 10, {})) << "a type just saved is found";
+
+    // the quotation window shown again over the open register reads its own kinds; the register, active again,
+    // every type, on the row it showed
+    fmOrcamento->close();
+    Libera();
+    pacotes::ShowJanela("Out", "fmOrcamento");
+    ASSERT_NE(fmOrcamento, nullptr);
+    EXPECT_EQ(codigos(true), "2,3,9");
+    ASSERT_TRUE(q.Locate("IDCODIGO", 3, {}));
+    QEvent ativa(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&f, &ativa);
+    EXPECT_EQ(q.FieldByName("IDCODIGO").AsInteger(), 3);
+    EXPECT_EQ(codigos(), "2,3,4,6,9,10");
+    fmOrcamento->close();
+    Clica(f, "bbSair");
+    Libera();
 }
 
 TEST_F(Cadastros, TabelasDeComissaoComSuasFaixas)

@@ -106,6 +106,9 @@ TEST_F(Titulos, PesquisaContasAReceber)
         {"doc_4_comecando", [](auto& x) { x.documento = "2340"; x.onde = 0; }, {}},
         {"doc_4_contendo", [](auto& x) { x.documento = "2340"; }, {"123400"}},
         {"doc_5_comecando", [](auto& x) { x.documento = "23400"; x.onde = 0; }, {"123400"}},
+        {"doc_6_comecando", [](auto& x) { x.documento = "123400"; x.onde = 0; }, {"123400"}},
+        {"doc_6_contendo", [](auto& x) { x.documento = "001234"; }, {"001234"}},
+        {"doc_6_nenhum", [](auto& x) { x.documento = "012340"; }, {}},
         {"doc_terminando", [](auto& x) { x.documento = "1234"; x.onde = 2; }, {"001234"}},
         {"cliente", [](auto& x) { x.nome = "ana"; x.onde = 0; }, {"000100", "123400"}},
         {"aberta", [](auto& x) { x.situacao = "    - Aberta"; }, {"000100", "001234"}},
@@ -165,6 +168,38 @@ TEST_F(Titulos, PesquisaContasAReceber)
     dm->quEmpresa.Open();
     EXPECT_EQ(f.Pesquisar(FiltroTitulo{}), "");
     EXPECT_EQ(q.RecordCount(), 3);
+}
+
+// A title whose customer is not registered is found while no name is typed, never once one is; each "Onde" finds
+// the customers' titles its pattern matches, and the count says as much.
+TEST_F(Titulos, NomeDoClienteComESemTituloSemCliente)
+{
+    Receber("NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, DATA_VENCIMENTO",
+            "'000900', '00009', 1, '01', 10, '" + Dia(5) + "'");
+    struct Caso {
+        const char* nome;
+        QString cliente;
+        int onde;
+        QStringList documentos;
+    };
+    const Caso casos[] = {
+        {"sem_nome", "", 0, {"000100", "000900", "001234", "123400"}},
+        {"sem_nome_contendo", "  ", 1, {"000100", "000900", "001234", "123400"}},
+        {"comecando", "ana", 0, {"000100", "123400"}},
+        {"comecando_nome_inteiro", "BRUNO COSTA", 0, {"001234"}},
+        {"comecando_do_meio", "LIMA", 0, {}},
+        {"contendo", "A", 1, {"000100", "001234", "123400"}},
+        {"terminando", "costa", 2, {"001234"}},
+        {"nenhum", "ZZ", 0, {}},
+    };
+    TfmPesquisaReceber f;
+    for (const Caso& c : casos) {
+        FiltroTitulo filtro;
+        filtro.nome = c.cliente;
+        filtro.onde = c.onde;
+        EXPECT_EQ(f.Pesquisar(filtro), QString("Registros Encontrados: %1").arg(c.documentos.size())) << c.nome;
+        EXPECT_EQ(Documentos(f.quConsulta), c.documentos) << c.nome;
+    }
 }
 
 TEST_F(Titulos, StatusDaPesquisaEIntervaloInicial)

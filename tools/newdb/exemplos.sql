@@ -16,23 +16,41 @@ insert into AUGC0301 (CODIGO_CLIENTE, NOME, PESSOA_FISICAOUJURIDICA, CGC_CNPJ, C
   ('00003', 'MARIA DA SILVA', 'F', '529.982.247-25', null, 'RUA DA REPÚBLICA, 45', 'CIDADE BAIXA',
    'PORTO ALEGRE', 'RS', '90050-321', '1', '01');
 
+-- The products' fiscal classifications: the NCM each invoice item carries, and the approximate tax rate (all taxes,
+-- national goods) its consumer invoice declares; a company loads the published rates of its own products.
+insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLALIQIMPOSTONAC, FLALIQIMPOSTOIMP) values
+  (1, '09012100', 'CAFÉ TORRADO, NÃO DESCAFEINADO', 16.45, 21.45);
+insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLALIQIMPOSTONAC, FLALIQIMPOSTOIMP) values
+  (2, '17011400', 'OUTROS AÇÚCARES DE CANA', 17.25, 22.25);
+insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLALIQIMPOSTONAC, FLALIQIMPOSTOIMP) values
+  (3, '22011000', 'ÁGUAS MINERAIS E ÁGUAS GASEIFICADAS', 31.20, 36.20);
+insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLALIQIMPOSTONAC, FLALIQIMPOSTOIMP) values
+  (4, '39191000', 'FITAS AUTOADESIVAS EM ROLOS DE LARGURA ATÉ 20 CM', 33.34, 38.34);
+insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLALIQIMPOSTONAC, FLALIQIMPOSTOIMP) values
+  (5, '34025000', 'PREPARAÇÕES PARA LAVAGEM, PARA VENDA A RETALHO', 32.17, 37.17);
+
+-- The company keeps quotations with their revisions in the quotation window: "Pedido Vendas & Orçamento" asks
+-- "Vendas" or "Orçamento", as the clerk's guide has it.
+update EA set UGCONTROLEORCAMENTO = 'S' where CODIGO = '01';
+
 -- Products: unit, sale price, the product's own ICMS rate and exit operation (1 sale in the state, 3 with tax
--- substitution); their stock starts at nothing and comes from the opening count below.
+-- substitution), their fiscal classification above and national origin; their stock starts at nothing and comes
+-- from the opening count below.
 insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PERCENTUAL_ICMS, AIQ_IPI, OFCODIGO,
-  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE) values
-  ('00001', 'CAFÉ TORRADO E MOÍDO 500 G', 'UN', 18.90, 18, 0, '1', '1', 'T', 'N', 0, 0);
+  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE, CLASSIFICACAO_FISCAL, PRORIGEMFISCAL) values
+  ('00001', 'CAFÉ TORRADO E MOÍDO 500 G', 'UN', 18.90, 18, 0, '1', '1', 'T', 'N', 0, 0, '1', '0');
 insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PERCENTUAL_ICMS, AIQ_IPI, OFCODIGO,
-  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE) values
-  ('00002', 'AÇÚCAR CRISTAL', 'KG', 4.75, 18, 0, '1', '1', 'T', 'N', 0, 0);
+  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE, CLASSIFICACAO_FISCAL, PRORIGEMFISCAL) values
+  ('00002', 'AÇÚCAR CRISTAL', 'KG', 4.75, 18, 0, '1', '1', 'T', 'N', 0, 0, '2', '0');
 insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PERCENTUAL_ICMS, AIQ_IPI, OFCODIGO,
-  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE) values
-  ('00003', 'ÁGUA MINERAL 1,5 L (CAIXA COM 6)', 'CX', 15.60, 18, 0, '3', '1', 'T', 'N', 0, 0);
+  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE, CLASSIFICACAO_FISCAL, PRORIGEMFISCAL) values
+  ('00003', 'ÁGUA MINERAL 1,5 L (CAIXA COM 6)', 'CX', 15.60, 18, 0, '3', '1', 'T', 'N', 0, 0, '3', '0');
 insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PERCENTUAL_ICMS, AIQ_IPI, OFCODIGO,
-  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE) values
-  ('00004', 'FITA ADESIVA TRANSPARENTE', 'M', 0.35, 18, 0, '1', '1', 'T', 'N', 0, 0);
+  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE, CLASSIFICACAO_FISCAL, PRORIGEMFISCAL) values
+  ('00004', 'FITA ADESIVA TRANSPARENTE', 'M', 0.35, 18, 0, '1', '1', 'T', 'N', 0, 0, '4', '0');
 insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PERCENTUAL_ICMS, AIQ_IPI, OFCODIGO,
-  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE) values
-  ('00005', 'DETERGENTE NEUTRO 500 ML', 'PC', 2.99, 18, 0, '1', '1', 'T', 'N', 0, 0);
+  COM_FAB_S_FS, TIPO_SUB_TRIB, PRIMUNE, NO_VOLUMES, ESTOQUE, CLASSIFICACAO_FISCAL, PRORIGEMFISCAL) values
+  ('00005', 'DETERGENTE NEUTRO 500 ML', 'PC', 2.99, 18, 0, '1', '1', 'T', 'N', 0, 0, '5', '0');
 
 -- The opening stock is a count, synchronised with the stock as the count window's "Sincronia da Contagem com Estoque
 -- Atual" does it in the company's count mode (composed): the count (its header marked FINALIZADO, one row per product

@@ -4,6 +4,7 @@
 // sibling packages that are not installed; --exemplos adds to them, in the same transaction, the try-it customers
 // and products of the examples file.
 #include "schema/NovoBanco.h"
+#include "platform/db/EngineFolders.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Script.h"
@@ -98,6 +99,11 @@ int main(int argc, char** argv)
     if (!certo || caminho.isEmpty() || (dialeto != 1 && dialeto != 3)) {
         err << "Uso: newdb CAMINHO [--dialect 1|3] [--demo | --exemplos]\n";
         return 2;
+    }
+    // the engine's lock folder of this user, before the first attach
+    if (const db::EngineFolders pastas = db::PrepareEngineFolders(); !pastas.failure.isEmpty()) {
+        err << "Não foi possível criar o banco de dados: " << pastas.failure << "\n";
+        return 1;
     }
     const auto diz = [&](const QString& linha) {
         out << linha << "\n";

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <new>
 #include <unordered_set>
 #include <QHash>
@@ -22,6 +24,63 @@
 namespace db {
 
 QVariant CoerceFieldValue(const Field& f, const QVariant& v);   // Field.cpp
+
+namespace {
+
+// The datasets in edit or insert, each with the moment it entered that state and its thread: what a unit of work
+// that is undone cancels of what it began.
+struct OpenEdit {
+    DataSet* dataSet;
+    quint64 stamp;
+    std::thread::id thread;
+};
+struct OpenEdits {
+    std::mutex mutex;
+    std::vector<OpenEdit> list;
+    std::atomic<quint64> counter{0};
+};
+OpenEdits& Edits()
+{
+    static auto* e = new OpenEdits;   // outlives every dataset, static ones included
+    return *e;
+}
+
+void EditBegun(DataSet* ds)
+{
+    OpenEdits& e = Edits();
+    const quint64 stamp = ++e.counter;
+    std::lock_guard<std::mutex> lock(e.mutex);
+    e.list.push_back({ds, stamp, std::this_thread::get_id()});
+}
+
+void EditEnded(DataSet* ds)
+{
+    OpenEdits& e = Edits();
+    std::lock_guard<std::mutex> lock(e.mutex);
+    e.list.erase(std::remove_if(e.list.begin(), e.list.end(), [ds](const OpenEdit& o) { return o.dataSet == ds; }),
+                 e.list.end());
+}
+
+} // namespace
+
+quint64 EditMark() { return Edits().counter.load(); }
+
+std::vector<DataSet*> EditedSince(quint64 mark)
+{
+    OpenEdits& e = Edits();
+    std::vector<OpenEdit> found;
+    {
+        std::lock_guard<std::mutex> lock(e.mutex);
+        for (const OpenEdit& o : e.list)
+            if (o.stamp > mark && o.thread == std::this_thread::get_id())
+                found.push_back(o);
+    }
+    std::sort(found.begin(), found.end(), [](const OpenEdit& a, const OpenEdit& b) { return a.stamp > b.stamp; });
+    std::vector<DataSet*> r;
+    for (const OpenEdit& o : found)
+        r.push_back(o.dataSet);
+    return r;
+}
 
 namespace {
 
@@ -295,6 +354,16 @@ struct DataSet::Impl {
     std::vector<DataSet*> details;
 
     bool Editing() const { return state == DataSetState::dsEdit || state == DataSetState::dsInsert; }
+    // Every change of state but the calculation's passing one: the list of open edits follows it.
+    void SetState(DataSetState s)
+    {
+        const bool was = Editing();
+        state = s;
+        if (!was && Editing())
+            EditBegun(&self);
+        else if (was && !Editing())
+            EditEnded(&self);
+    }
     RowBuffer* Current() const { return cur >= 0 && cur < int(view.size()) ? Ready(view[size_t(cur)]) : nullptr; }
 
     // Decodes a packed row; every path that reads or hands out a row's values passes here first.
@@ -624,7 +693,7 @@ struct DataSet::Impl {
     // The end of Post, Cancel and Delete: browse state, the current row recalculated, observers told.
     void BackToBrowse(bool stateChanged)
     {
-        state = DataSetState::dsBrowse;
+        SetState(DataSetState::dsBrowse);
         modified = false;
         saved = RowBuffer();
         if (RowBuffer* r = Current())
@@ -665,7 +734,7 @@ struct DataSet::Impl {
             view.insert(view.begin() + cur, p);
         }
         bof = eof = false;
-        state = DataSetState::dsInsert;
+        SetState(DataSetState::dsInsert);
         modified = false;
         Notify(DataEvent::UpdateState);
         try {
@@ -678,7 +747,7 @@ struct DataSet::Impl {
             Fire(self.OnNewRecord);
         } catch (...) {
             RemoveRow(p);
-            state = DataSetState::dsBrowse;
+            SetState(DataSetState::dsBrowse);
             modified = false;
             Notify(DataEvent::UpdateState);
             Notify(DataEvent::DataSetChange);
@@ -692,7 +761,7 @@ struct DataSet::Impl {
 
     void Close()
     {
-        state = DataSetState::dsInactive;
+        SetState(DataSetState::dsInactive);
         cursorOpen = false;
         fetchedAll = true;
         probe = nullptr;
@@ -708,6 +777,8 @@ DataSet::DataSet(QString name) : Name(std::move(name)), d(std::make_unique<Impl>
 
 DataSet::~DataSet()
 {
+    if (d->Editing())
+        EditEnded(this);
     // Controls and grids may outlive the dataset (a window's own query dies before its child widgets).
     const std::vector<DataSetObserver*> observers = std::move(d->observers);
     d->observers.clear();
@@ -1086,7 +1157,7 @@ void DataSet::Open()
     try {
         InternalOpen();
         d->FinishLayout();
-        d->state = DataSetState::dsBrowse;
+        d->SetState(DataSetState::dsBrowse);
         d->FetchVisibleRow();
     } catch (...) {
         try {
@@ -1110,7 +1181,7 @@ void DataSet::Close()
     if (!Active())
         return;
     d->Fire(BeforeClose);
-    d->state = DataSetState::dsInactive;
+    d->SetState(DataSetState::dsInactive);
     try {
         InternalClose();
     } catch (...) {
@@ -1284,7 +1355,7 @@ void DataSet::Edit()
     d->Fire(BeforeEdit);
     d->CheckOperation([this] { InternalEdit(); }, OnEditError);
     d->saved = *d->Current();
-    d->state = DataSetState::dsEdit;
+    d->SetState(DataSetState::dsEdit);
     d->modified = false;
     d->Notify(DataEvent::UpdateState);
     d->Notify(DataEvent::RecordChange);
@@ -1614,6 +1685,8 @@ void DataSet::AddObserver(DataSetObserver* observer)
         observer->watched_.push_back(this);
     }
 }
+
+std::vector<DataSetObserver*> DataSet::Observers() const { return d->observers; }
 
 void DataSet::RemoveObserver(DataSetObserver* observer)
 {

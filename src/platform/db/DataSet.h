@@ -164,6 +164,7 @@ public:
     bool ControlsDisabled() const;
     void AddObserver(DataSetObserver* observer);
     void RemoveObserver(DataSetObserver* observer);
+    std::vector<DataSetObserver*> Observers() const;   // the observers watching now, in the order they came
 
     // ---- row access without moving (grids paint rows this way; no events are fired). Indexes are 0-based
     // over the visible rows fetched so far.
@@ -263,5 +264,10 @@ public:
 private:
     DataSet* ds_;
 };
+
+// Undoing a unit of work: a mark of the edits begun so far, and the datasets of the calling thread put in edit or
+// insert after it and still there, the latest first.
+quint64 EditMark();
+std::vector<DataSet*> EditedSince(quint64 mark);
 
 } // namespace db

@@ -307,6 +307,23 @@ QStringList Database::UserNames() const
 
 int Database::AttachmentCount() const { return int(UserNames().size()); }
 
+std::map<int, Database::TableReads> Database::TableReadCounts() const
+{
+    std::map<int, TableReads> reads;
+    WalkInfo(DatabaseInfo(Handle(), {isc_info_read_seq_count, isc_info_read_idx_count}, Secret(), 65000),
+             [&](unsigned char item, const unsigned char* p, int length) {
+                 if (item != isc_info_read_seq_count && item != isc_info_read_idx_count)
+                     return;
+                 // per table: its relation id (2 bytes) and its count (4 bytes), little-endian
+                 for (int i = 0; i + 6 <= length; i += 6) {
+                     const int relation = p[i] | (p[i + 1] << 8);
+                     const qint64 count = fb::InfoInt(p + i + 2, 4);
+                     (item == isc_info_read_seq_count ? reads[relation].sequential : reads[relation].indexed) = count;
+                 }
+             });
+    return reads;
+}
+
 void Database::ExecuteImmediate(const QString& sql, Transaction* transaction)
 {
     IAttachment* att = Handle();
@@ -320,6 +337,7 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* transaction)
         if (StatementLog()) {
             LoggedRun r;
             r.transaction = transaction;
+            r.connection = Name;
             r.transactionParams = transaction->Params;
             r.sql = sql;
             StatementLog()->push_back(std::move(r));

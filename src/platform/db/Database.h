@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace Firebird { class IAttachment; class IMaster; class IStatus; class IUtil; }
@@ -47,6 +48,12 @@ public:
     QString ServerVersion() const;                     // e.g. "LI-V3.0.11.33703 Firebird 3.0"
     QStringList UserNames() const;                     // user names of the current attachments
     int AttachmentCount() const;
+    // Records this attachment has read of each table since it attached, by the table's relation id: in table
+    // order (sequential) and through an index.
+    struct TableReads {
+        qint64 sequential = 0, indexed = 0;
+    };
+    std::map<int, TableReads> TableReadCounts() const;
 
     // Runs one statement with no result set (DDL, DML) in the transaction given, or a transaction of its own
     // that is committed at once. No parameters are parsed: PSQL bodies pass as written.

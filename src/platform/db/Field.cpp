@@ -420,6 +420,26 @@ std::optional<QString> HandlerText(const Field& f, bool display)
 
 } // namespace
 
+namespace {
+std::function<QString(const Field&)>& CaptionSource()
+{
+    static std::function<QString(const Field&)> source;
+    return source;
+}
+} // namespace
+
+void SetFieldCaptionSource(std::function<QString(const Field&)> source) { CaptionSource() = std::move(source); }
+
+QString Field::Caption() const
+{
+    if (!DisplayLabel.isEmpty())
+        return DisplayLabel;
+    if (CaptionSource())
+        if (QString c = CaptionSource()(*this); !c.isEmpty())
+            return c;
+    return FieldName;
+}
+
 QString Field::Text() const
 {
     if (auto text = HandlerText(*this, false))

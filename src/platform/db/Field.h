@@ -86,7 +86,8 @@ public:
     QString Text() const;
     QString DisplayText() const;            // display text: OnGetText(true) or DisplayFormat applied
     void SetText(const QString& text);      // OnSetText when assigned, else SetAsString ("" = null)
-    QString Caption() const { return DisplayLabel.isEmpty() ? FieldName : DisplayLabel; }
+    // DisplayLabel; without one, what the caption source gives (SetFieldCaptionSource); else FieldName
+    QString Caption() const;
 
     bool IsNumeric() const;
     bool IsText() const;
@@ -98,5 +99,9 @@ public:
 private:
     DataSet& owner_;
 };
+
+// Where a field without a DisplayLabel takes the caption its messages and grid titles name it by ("" leaves the
+// field's name). One for the application; empty (the default) means none.
+void SetFieldCaptionSource(std::function<QString(const Field&)> source);
 
 } // namespace db

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <utility>
@@ -126,8 +127,89 @@ QString NumberProblem(double value, const NumberLimit& limit)
     return {};
 }
 
+namespace {
+
+bool Digit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A numeral with digits, at most ',' and '.' among them and an optional exponent, whose size passes the double
+// range: the last mark is read as the decimal one and the others as group marks, the smallest value any reader
+// makes of it, so what overflows here overflows in every reader.
+bool Overflows(QStringView t)
+{
+    qsizetype i = 0;
+    QString c;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    qsizetype lastMark = -1;
+    int digits = 0;
+    const qsizetype start = i;
+    for (; i < t.size() && (Digit(t[i]) || t[i] == u'.' || t[i] == u','); ++i) {
+        if (Digit(t[i]))
+            ++digits;
+        else
+            lastMark = i;
+    }
+    if (digits == 0)
+        return false;
+    for (qsizetype k = start; k < i; ++k)
+        if (Digit(t[k]))
+            c += t[k];
+        else if (k == lastMark)
+            c += u'.';
+    if (i < t.size()) {
+        if (t[i] != u'e' && t[i] != u'E')
+            return false;
+        c += u'e';
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            c += t[i++];
+        const qsizetype expStart = i;
+        for (; i < t.size() && Digit(t[i]); ++i)
+            c += t[i];
+        if (i == expStart || i != t.size())
+            return false;
+    }
+    const QByteArray ascii = c.toLatin1();
+    return !std::isfinite(std::strtod(ascii.constData(), nullptr));
+}
+
+} // namespace
+
+bool NonFiniteText(QStringView text)
+{
+    QStringView t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    if (Overflows(t))
+        return true;
+    if (t.front() == u'+' || t.front() == u'-')
+        t = t.mid(1).trimmed();
+    if (t.compare(u"inf", Qt::CaseInsensitive) == 0 || t.compare(u"infinity", Qt::CaseInsensitive) == 0 ||
+        t.compare(u"nan", Qt::CaseInsensitive) == 0)
+        return true;
+    // "nan(…)": the payload C readers take after the word
+    return t.size() >= 5 && t.first(4).compare(u"nan(", Qt::CaseInsensitive) == 0 && t.back() == u')';
+}
+
+QString NonFiniteMessage(const QString& text, const QString& where)
+{
+    if (!NonFiniteText(text))
+        return {};
+    return "O valor \"" + text.trimmed() + "\"" + (where.isEmpty() ? QString() : " " + where) + " não é um número.";
+}
+
+const QString& CheckNumberText(const QString& text, const QString& where)
+{
+    const QString message = NonFiniteMessage(text, where);
+    if (!message.isEmpty())
+        throw EDatabaseError(message);
+    return text;
+}
+
 QString NumberMessage(double value, const QString& text, const NumberLimit& limit, const QString& where)
 {
+    if (QString spelled = NonFiniteMessage(text, where); !spelled.isEmpty())
+        return spelled;
     const QString problem = NumberProblem(value, limit);
     if (problem.isEmpty())
         return {};

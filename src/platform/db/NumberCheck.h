@@ -3,6 +3,7 @@
 // a comma, "1.234,56" with a point, a divisor applied): a value that is not finite ("nan", "inf", an exponent too
 // large) or that the column it goes to cannot hold is refused with a message that names where it was read.
 #include <QString>
+#include <QStringView>
 #include <limits>
 
 namespace db {
@@ -38,7 +39,18 @@ QString NumberProblem(double value, const NumberLimit& limit);
 // na linha 3 do arquivo", "da linha 205 do layout"); returns the value.
 double CheckNumber(double value, const QString& text, const NumberLimit& limit, const QString& where);
 
-// The message CheckNumber raises; empty when the value fits.
+// The message CheckNumber raises; empty when the value fits. A text NonFiniteText takes is refused whatever value
+// the reader made of it.
 QString NumberMessage(double value, const QString& text, const NumberLimit& limit, const QString& where);
+
+// The rule every reader of a file or a paste applies to a number's text before its own reading: whether the text
+// spells a value that is not finite or lies beyond the range of a double, in any case, with either sign and blanks
+// around it ("inf", "-Infinity", "+NaN", "nan(0x7ff)", "1e999", "-1,5E400"). Such a text is refused, never read as
+// a number nor as the 0 a reader gives text that is no number; what a reader does with other text stays its own.
+bool NonFiniteText(QStringView text);
+// "O valor "<text>" <where> não é um número." for such a text; empty otherwise.
+QString NonFiniteMessage(const QString& text, const QString& where);
+// Raises EDatabaseError with that message for such a text; returns the text.
+const QString& CheckNumberText(const QString& text, const QString& where);
 
 } // namespace db

@@ -199,6 +199,18 @@ Query::~Query()
 
 void Query::SetSQLText(const QString& text) { SQL = text.split('\n'); }
 
+bool Query::OpenOn(const QString& text)
+{
+    if (Active() && SQLText() == text)
+        return true;
+    if (State() == DataSetState::dsEdit || State() == DataSetState::dsInsert)
+        return false;
+    Close();
+    SetSQLText(text);
+    Open();
+    return true;
+}
+
 Database* Query::GetDatabase() const
 {
     if (q->db)

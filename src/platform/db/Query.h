@@ -72,6 +72,9 @@ public:
     QStringList SQL;                                  // the statement, line by line; edit freely while closed
     QString SQLText() const { return SQL.join('\n'); }
     void SetSQLText(const QString& text);
+    // Open on `text`: opened when closed, closed and opened again when open on another statement; a row being
+    // edited or inserted keeps the query as it is (its pending change is not dropped). True when it is open on it.
+    bool OpenOn(const QString& text);
     UpdateSQL* UpdateObject = nullptr;
     bool ForcedRefresh = false;                       // every post re-reads the row with the refresh statement
     // Texts besides the current one that stay prepared when the SQL changes: a query that goes back and forth

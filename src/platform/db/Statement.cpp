@@ -557,6 +557,7 @@ void Statement::Log(int kind, Transaction& tr)
     LoggedRun r;
     r.kind = LoggedRun::Kind(kind);
     r.transaction = &tr;
+    r.connection = db_.Name;
     r.transactionParams = tr.Params;
     r.sql = sent_;
     r.values = inputs_.empty() ? QVector<QVariant>() : bound_;
@@ -709,12 +710,12 @@ void RowLayout::Decode(const unsigned char* packed, QVector<QVariant>& values) c
     }
 }
 
-QString Statement::Plan()
+QString Statement::Plan(bool detailed)
 {
     if (!stmt_)
         return {};
     return Call([&](Status* st) {
-        const char* plan = stmt_->getPlan(st, false);
+        const char* plan = stmt_->getPlan(st, detailed);
         return QString::fromLatin1(plan ? plan : "").trimmed();
     }, secret_);
 }

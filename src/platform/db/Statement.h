@@ -92,7 +92,9 @@ public:
     const std::shared_ptr<const RowLayout>& Layout() const { return layout_; }
     size_t PackRow(unsigned char* out) const { return layout_->Pack(reinterpret_cast<const unsigned char*>(outBuf_.data()), out); }
     void ReadBlobs(QVector<QVariant>& values) const;
-    QString Plan();
+    // The plan the server chose; detailed: its explained form (one access path a line, index scans with their
+    // bounds).
+    QString Plan(bool detailed = false);
 
 private:
     Database& db_;

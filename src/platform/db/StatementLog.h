@@ -16,6 +16,7 @@ struct LoggedRun {
     enum Kind { Execute, Cursor, Commit, CommitRetaining, Rollback, RollbackRetaining };
     Kind kind = Execute;
     const Transaction* transaction = nullptr;   // identifies the transaction; never dereferenced by the log
+    QString connection;                         // the Name of the connection it ran on
     QStringList transactionParams;              // its parameters, as the replay starts it
     QString sql;                                // "?" for each parameter
     QVector<QVariant> values;

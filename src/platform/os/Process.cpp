@@ -2,7 +2,8 @@
 
 #include "platform/os/Errors.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QObject>
 #include <QFileInfo>
 #include <QUrl>
 #include <QProcess>
@@ -127,14 +128,66 @@ ProcessResult RunAndWait(const QString& program, const QStringList& arguments, i
     return result;
 }
 
-bool OpenDocument(const QString& pathOrUrl)
+namespace {
+
+// xdg-open's codes, as its manual gives them.
+QString OpenerFailure(int code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("o endereço ou o arquivo não foi aceito pelo abridor da área de trabalho");
+    case 2: return QStringLiteral("o arquivo não existe");
+    case 3: return QStringLiteral("nenhum programa deste computador abre este tipo de arquivo");
+    case 4: return QStringLiteral("o programa que abre este tipo de arquivo falhou");
+    default: return QString("o abridor da área de trabalho terminou com o código %1").arg(code);
+    }
+}
+
+// xdg-open watched until it ends. Where the desktop has no opener of its own it waits for the application it
+// started, so the watch is kept while the program runs; an application still open when the program ends stays.
+bool XdgOpen(const QUrl& url, std::function<void(const QString&)> failed)
+{
+    const QString program = FindProgram(QStringLiteral("xdg-open"));
+    if (program.isEmpty()) {
+        if (failed) failed(QStringLiteral("o abridor da área de trabalho (xdg-open) não está instalado"));
+        return false;
+    }
+    auto* p = new QProcess(QCoreApplication::instance());
+    p->setProgram(program);
+    p->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [p, failed](int code, QProcess::ExitStatus status) {
+        if (failed && (status != QProcess::NormalExit || code != 0))
+            failed(status == QProcess::NormalExit ? OpenerFailure(code)
+                                                  : QStringLiteral("o abridor da área de trabalho parou"));
+        p->deleteLater();
+    });
+    p->start();
+    if (!p->waitForStarted(10000)) {
+        if (failed) failed(QStringLiteral("o abridor da área de trabalho (xdg-open) não pôde ser iniciado"));
+        p->deleteLater();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::function<bool(const QUrl&, std::function<void(const QString&)>)>& DocumentOpener()
+{
+    static std::function<bool(const QUrl&, std::function<void(const QString&)>)> opener = XdgOpen;
+    return opener;
+}
+
+bool OpenDocument(const QString& pathOrUrl, std::function<void(const QString&)> failed)
 {
     if (pathOrUrl.trimmed().isEmpty())
         return false;
     const QUrl url = pathOrUrl.contains("://") || pathOrUrl.startsWith("mailto:")
                          ? QUrl(pathOrUrl)
                          : QUrl::fromLocalFile(QFileInfo(pathOrUrl).absoluteFilePath());
-    return url.isValid() && QDesktopServices::openUrl(url);
+    return url.isValid() && DocumentOpener() && DocumentOpener()(url, std::move(failed));
 }
 
 ProcessResult RunAndWait(const CommandLine& command, int timeoutMs, const QString& workingFolder)

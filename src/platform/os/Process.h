@@ -1,6 +1,8 @@
 #pragma once
 // Outside programs, always started without a shell: a program and its argument list.
 #include <QByteArray>
+#include <QUrl>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -38,8 +40,13 @@ ProcessResult RunAndWait(const QString& program, const QStringList& arguments = 
 // RunAndWait of a split command line.
 ProcessResult RunAndWait(const CommandLine& command, int timeoutMs = 30000, const QString& workingFolder = {});
 
-// Opens a file or URL with the user's default application (the shell's "open"); false when none takes it.
-bool OpenDocument(const QString& pathOrUrl);
+// Opens a file or URL with the user's default application (the desktop's opener, xdg-open); false when it could
+// not be handed over. The opener tells only later that it found no application for it (xdg-open's code 3 "no method
+// available", its code 4 for a file it cannot open): `failed` then runs on the event loop with the reason, in the
+// user's words.
+bool OpenDocument(const QString& pathOrUrl, std::function<void(const QString& why)> failed = {});
+// Who hands a document to the desktop: the watched xdg-open by default. Tests install a recording stand-in.
+std::function<bool(const QUrl&, std::function<void(const QString&)>)>& DocumentOpener();
 
 // The full path of a program found on PATH (or the path itself when it is executable); "" when absent.
 QString FindProgram(const QString& program);

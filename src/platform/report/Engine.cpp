@@ -555,6 +555,7 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
                 t.band = &b;
                 t.object = &o;
                 t.text = it.text;
+                t.source = text;
                 t.box = it.rect.size();
                 t.needed = QSizeF(widest, needed);
                 t.clipped = it.clip;

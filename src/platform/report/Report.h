@@ -289,6 +289,7 @@ struct TextLaidOut {
     const Band* band = nullptr;
     const ReportObject* object = nullptr;
     QString text;                 // as printed (lines joined by "\n")
+    QString source;               // as given to print, before the engine broke it into lines
     QSizeF box;                   // the box it prints in, mm (after stretching)
     QSizeF needed;                // the widest line and the lines' height, mm
     bool clipped = false;         // drawn clipped at its box (the object clips and the text needs more room)

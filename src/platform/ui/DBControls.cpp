@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -228,6 +230,40 @@ DBEdit::DBEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) 
     link_.Bind(dataSet, fieldName);
 }
 
+int FieldTextRoom(const QLineEdit& edit, const db::Field* field, const EditMask* mask)
+{
+    QString texto;
+    if (mask && !mask->IsEmpty()) {
+        texto = mask->EditText({});
+        texto.replace(mask->BlankChar(), QLatin1Char('0'));
+    } else if (!field) {
+        return 0;
+    } else if (field->IsDateTime()) {
+        texto = field->DataType == db::FieldType::ftTime ? QStringLiteral("00:00") : QStringLiteral("00/00/0000");
+    } else if (field->IsNumeric()) {
+        const bool inteiro = field->DataType == db::FieldType::ftInteger ||
+                             field->DataType == db::FieldType::ftSmallint || field->DataType == db::FieldType::ftLargeint;
+        texto = inteiro ? QStringLiteral("00000") : QStringLiteral("0.000,00");
+    } else if (field->IsText() && field->DataType != db::FieldType::ftMemo && field->Size > 0) {
+        texto = QString(std::min(field->Size, 20), QLatin1Char('x'));
+    } else {
+        return 0;
+    }
+    QStyleOptionFrame o;
+    o.initFrom(&edit);
+    o.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &edit) : 0;
+    const QMargins m = edit.textMargins();
+    // the text, the edit's own margin of 2 on each side, its text margins and its frame
+    return edit.fontMetrics().horizontalAdvance(texto) + 4 + m.left() + m.right() + 2 * o.lineWidth + 2;
+}
+
+QSize DBEdit::minimumSizeHint() const
+{
+    QSize s = MaskEdit::minimumSizeHint();
+    s.setWidth(std::max(s.width(), FieldTextRoom(*this, link_.Field(), IsMasked() ? &Mask() : nullptr)));
+    return s;
+}
+
 DBEdit::~DBEdit()
 {
     link_.OnDataChange = nullptr;
@@ -245,6 +281,10 @@ void DBEdit::ShowField()
     showing_ = true;
     db::Field* field = link_.Field();
     SetEditMask(field && !field->EditMask.isEmpty() ? field->EditMask : DefaultMask);
+    if (const int r = minimumSizeHint().width(); r != room_) {   // the field (or its mask) came or changed
+        room_ = r;
+        updateGeometry();
+    }
     // Qt cuts the shown text to the maximum length, so the field's size limits only what is typed.
     const bool editText = hasFocus() && link_.CanModify();
     if (!IsMasked())
@@ -376,6 +416,13 @@ DBNumberEdit::DBNumberEdit(db::DataSet* dataSet, const QString& fieldName, QWidg
     link_.Bind(dataSet, fieldName);
 }
 
+QSize DBNumberEdit::minimumSizeHint() const
+{
+    QSize s = NumberEdit::minimumSizeHint();
+    s.setWidth(std::max(s.width(), FieldTextRoom(*this, link_.Field(), nullptr)));
+    return s;
+}
+
 DBNumberEdit::~DBNumberEdit()
 {
     link_.OnDataChange = nullptr;
@@ -390,6 +437,10 @@ void DBNumberEdit::setReadOnly(bool readOnly)
 
 void DBNumberEdit::ShowField()
 {
+    if (const int r = minimumSizeHint().width(); r != room_) {
+        room_ = r;
+        updateGeometry();
+    }
     const QSignalBlocker quiet(this);
     db::Field* field = link_.Field();
     const bool editing = hasFocus() && link_.CanModify();

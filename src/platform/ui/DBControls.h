@@ -40,6 +40,9 @@ public:
     // A mask of the control's own, used when the field has none ("" = the field's).
     QString DefaultMask;
 
+    // Room for the field's whole display text (FieldTextRoom): a layout never squeezes the box below it.
+    QSize minimumSizeHint() const override;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -51,6 +54,7 @@ protected:
     bool PasteFits();
     FieldLink link_;
     bool showing_ = false;
+    int room_ = 0;        // the room last asked of the layout
 };
 
 // Edit of a field in capitals.
@@ -78,6 +82,7 @@ public:
     db::Field* Field() const { return link_.Field(); }
     // Read-only whatever the dataset's state (the form's "readOnly" property comes here).
     void setReadOnly(bool readOnly);
+    QSize minimumSizeHint() const override;   // as DBEdit's
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -87,7 +92,13 @@ protected:
     void ShowField();
     void WriteField();
     FieldLink link_;
+    int room_ = 0;
 };
+
+// The width in pixels a line edit needs to show a field's whole display text in its font: a mask filled, a date,
+// a number of the field's kind, or a text of its size (up to 20 characters: a longer one scrolls in its box);
+// 0 for a field it cannot tell (closed, a memo).
+int FieldTextRoom(const QLineEdit& edit, const db::Field* field, const EditMask* mask);
 
 // Memo of a text or memo field.
 class DBMemo : public QPlainTextEdit {

@@ -145,6 +145,19 @@ std::function<QString(const db::Field&)>& FonteDeLegendas()
 
 void SetColumnCaptionSource(std::function<QString(const db::Field&)> source) { FonteDeLegendas() = std::move(source); }
 
+namespace {
+std::function<QString(const QString&)>& FonteDeLegendasFechadas()
+{
+    static std::function<QString(const QString&)> f;
+    return f;
+}
+} // namespace
+
+void SetClosedColumnCaptionSource(std::function<QString(const QString&)> source)
+{
+    FonteDeLegendasFechadas() = std::move(source);
+}
+
 QString GridColumn::Caption() const
 {
     if (!Title.isEmpty())
@@ -155,7 +168,12 @@ QString GridColumn::Caption() const
                 return c;
         return Field->Caption();
     }
-    return ClosedCaption.isEmpty() ? FieldName : ClosedCaption;
+    if (!ClosedCaption.isEmpty())
+        return ClosedCaption;
+    if (FonteDeLegendasFechadas())
+        if (QString c = FonteDeLegendasFechadas()(FieldName); !c.isEmpty())
+            return c;
+    return FieldName;
 }
 
 // ---- DataSetModel
@@ -1109,6 +1127,22 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
             ds->AllRowsFetched() && ds->CurrentRowIndex() == ds->BufferedRowCount() - 1) {
             CommitEditor();
             Guarded([&] { ds->Append(); });
+            event->accept();
+            return;
+        }
+        // ↓ at the end of the row being typed on the last line: the row is posted and a new one follows, as on
+        // any other line; the view has no line below to move to, and the next keys would rewrite this row
+        if (canEdit && AllowAppend && mods == Qt::NoModifier && InEdit(ds) && ds->AllRowsFetched() &&
+            currentIndex().row() == model_->rowCount() - 1) {
+            CommitEditor();
+            if (ds->State() == db::DataSetState::dsInsert && !ds->Modified()) {
+                event->accept();   // an empty new row stays the one to type
+                return;
+            }
+            Guarded([&] {
+                ds->Post();
+                ds->Append();
+            });
             event->accept();
             return;
         }

@@ -51,6 +51,9 @@ struct GridColumn {
 // Where a column without a title takes its caption from when its field gives none of its own (the program's
 // captions of the table columns, by the field's origin); "" leaves the field's caption. One for the application.
 void SetColumnCaptionSource(std::function<QString(const db::Field&)> source);
+// Where a column without a title takes its caption from while its dataset is closed and declares no field of its
+// name (the program's caption of a column of that name); "" leaves the field's name.
+void SetClosedColumnCaptionSource(std::function<QString(const QString& fieldName)> source);
 
 // One column of a saved grid layout, with every stored property of a column (the file format belongs to
 // whoever stores it).

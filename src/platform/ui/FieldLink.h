@@ -24,6 +24,7 @@ public:
     bool Editing() const;              // the dataset is in edit or insert
     bool CanModify() const;            // active, the dataset modifiable and neither the field nor the control read-only
     bool ReadOnly = false;             // the control's own read-only flag
+    QString Label;                     // the caption the window shows for the control (ControlCaption), "" if none
 
     // Puts the dataset in edit when browsing; false when it cannot be edited. Raises what Edit raises.
     bool Edit();
@@ -57,6 +58,13 @@ void CheckTypedText(const db::Field& field, const QString& text);
 // The same for a number typed into a number edit: a fraction or a value out of range for an integer field, or
 // a number whose text is longer than a text field's size.
 void CheckTypedNumber(const db::Field& field, double value);
+
+// The caption a window shows for a control: a check box's or a group's own text, the label that names it as
+// buddy, the label before it in its layout's row (or above it in its column), or the label placed just left of it
+// or just above it; without "&" and a closing ":"; "" when none.
+QString ControlCaption(QWidget* control);
+// The label of a control bound now to the field (its dataset's field of that name), "" when none shows it.
+QString BoundCaption(const db::Field& field);
 
 // The link of a data-aware control of this library (edit, number edit, memo, check box, radio group, combo,
 // lookup, image, text); nullptr for any other widget.

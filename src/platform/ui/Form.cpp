@@ -187,6 +187,7 @@ void Form::BindFields(const QList<db::DataSet*>& dataSets)
                              w->property("listField").toString());
         } else if (FieldLink* link = LinkOf(w)) {
             link->Bind(ds, field);
+            link->Label = ControlCaption(w);
         } else {
             throw std::runtime_error(QString("%1: %2 has a dataField but is not a data-aware control")
                                          .arg(Name(), w->objectName()).toStdString());

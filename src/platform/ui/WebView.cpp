@@ -148,7 +148,10 @@ std::function<void(const QString&)> SetWebTraceHandler(std::function<void(const 
 
 std::function<bool(const QString&)>& WebView::Opener()
 {
-    static std::function<bool(const QString&)> opener = [](const QString& a) { return os::OpenDocument(a); };
+    // the address stays on the view; why no browser took it goes to the trace
+    static std::function<bool(const QString&)> opener = [](const QString& a) {
+        return os::OpenDocument(a, [a](const QString& why) { WebTrace("O endereço " + a + " não abriu: " + why + "."); });
+    };
     return opener;
 }
 

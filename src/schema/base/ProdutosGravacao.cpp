@@ -20,8 +20,9 @@ const Registro registroProdutosGravacao{{}, {}, {
     {"AGPC10OPIT", "LECODIGOCOMPOSTO VARCHAR(3)"},
     {"AGPC10OPCM", "LECODIGO VARCHAR(3)"},
     {"AGPC10OPCM", "OPCMQUANTIDADEBASE DOVALOR"},
-    // the cost centre's average hourly value the phases of an order take as machine hour
-    {"AUGC19CC", "CCVALORMEDIO DOVALOR"},
+    // the cost centre's average hourly value the phases of an order take as machine hour, of the type the cost
+    // centres' dated step gives it
+    {"AUGC19CC", "CCVALORMEDIO DOUBLE PRECISION"},
     // "COLECAO FECHADA" marks a sales-order item as a generic sub-item of another
     {"AVEC85IT", "OBS VARCHAR(60)"},
 }};

@@ -1,5 +1,5 @@
-// The pass that brings an existing database's tables to a new database's: columns, their types and NOT NULL, the
-// primary key and PUBLIC's rights, each change only where no value is lost.
+// The pass that brings an existing database's tables to a new database's: columns, their types, NOT NULL, domains
+// and defaults, the primary key and PUBLIC's rights, each change only where no value is lost.
 #include "Alinhamento.h"
 #include "Apoio.h"
 #include "Passo2012.h"
@@ -97,6 +97,69 @@ QString TipoSQL(const Tipo& t)
     }
 }
 
+// A column's type as the model codes it (without its NOT NULL).
+QString CodigoDoBanco(int tipo, int tamanho, int escala, int precisao, int subtipo)
+{
+    if ((tipo == 7 || tipo == 8 || tipo == 16) && (escala < 0 || subtipo == 1 || subtipo == 2))
+        return QString("N%1.%2").arg(precisao).arg(-escala);
+    switch (tipo) {
+    case 7: return "S";
+    case 8: return "I";
+    case 16: return "B";
+    case 10: return "F";
+    case 27: return "D";
+    case 12: return "A";
+    case 13: return "H";
+    case 35: return "T";
+    case 37: return "V" + QString::number(tamanho);
+    case 14: return "C" + QString::number(tamanho);
+    case 261: return subtipo == 1 ? "X" : "Y";
+    default: return "?";
+    }
+}
+
+// The type a model's code names, a fixed-length text included.
+QString SQLDoCodigo(QString codigo)
+{
+    if (codigo.endsWith('!'))
+        codigo.chop(1);
+    if (codigo.startsWith('C'))
+        return QString("CHAR(%1)").arg(codigo.mid(1));
+    return TipoSQL(Decodifica(codigo));
+}
+
+// A default in one form: the value alone, the current moment as {NOW} (written "now" in dialect 1 and
+// CURRENT_TIMESTAMP in dialect 3).
+QString PadraoNormal(const QString& texto)
+{
+    QString v = texto.simplified();
+    if (v.startsWith("DEFAULT", Qt::CaseInsensitive))
+        v = v.mid(7).trimmed();
+    if (v.compare("\"now\"", Qt::CaseInsensitive) == 0 || v.compare("CURRENT_TIMESTAMP", Qt::CaseInsensitive) == 0)
+        return "{NOW}";
+    return v;
+}
+
+// What the model says of a column besides its type: its domain in this dialect ("" none) and its own default.
+struct FormaModelo {
+    QString dominio, padrao;
+};
+
+FormaModelo Forma(const QString& par, int dialeto)
+{
+    FormaModelo f;
+    const QString resto = par.section(' ', 2).trimmed();
+    QString padrao = resto;
+    if (resto.startsWith('@')) {
+        const QString d = resto.section(' ', 0, 0).mid(1);
+        f.dominio = d.startsWith('1') ? (dialeto == 1 ? d.mid(1) : QString()) : d;
+        padrao = resto.section(' ', 1).trimmed();
+    }
+    if (padrao.startsWith('='))
+        f.padrao = padrao.mid(1);
+    return f;
+}
+
 // The characters the text of a whole number of that width needs (sign included).
 int Digitos(int largura) { return largura == 1 ? 6 : largura == 2 ? 11 : 20; }
 
@@ -144,6 +207,8 @@ bool MudaNoLugar(const Tipo& atual, const Tipo& modelo)
 struct ColunaAtual {
     Tipo tipo;
     int posicao = 0;
+    QString codigo;              // the type as the model codes it
+    QString dominio, padrao;     // its domain ("" none) and own default (PadraoNormal), read only for the whole pass
 };
 struct TabelaAtual {
     std::map<QString, ColunaAtual> colunas;
@@ -152,8 +217,8 @@ struct TabelaAtual {
     std::map<QString, QString> direitos;     // grantee -> the letters of its rights
 };
 
-// The tables as the database has them; `so` one table only.
-std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {})
+// The tables as the database has them; `so` one table only; `formas`: the columns' domains and defaults too.
+std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, bool formas = false)
 {
     std::map<QString, TabelaAtual> r;
     const QString filtro = so.isEmpty() ? QString() : " and rf.rdb$relation_name = " + StrToSQL(so);
@@ -163,7 +228,7 @@ std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {})
     q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type,"
                  " coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_scale, 0),"
                  " coalesce(f.rdb$field_precision, 0), coalesce(f.rdb$field_sub_type, 0),"
-                 " coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0), rf.rdb$field_position"
+                 " coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0), rf.rdb$field_position, trim(rf.rdb$field_source)"
                  " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
                  " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name"
                  " where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null" + filtro);
@@ -174,9 +239,29 @@ std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {})
                          q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
         c.tipo.naoNulo = q.Fields(7).AsInteger() == 1;
         c.posicao = q.Fields(8).AsInteger();
+        c.codigo = CodigoDoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
+                                 q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
+        const QString fonte = q.Fields(9).AsString();
+        c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
         r[q.Fields(0).AsString()].colunas[q.Fields(1).AsString()] = c;
     }
     q.Close();
+    if (formas) {
+        // only the defaults there are: each one read opens a blob; a column of a domain of its own keeps its own
+        // default with the column, the domain's is not the column's
+        q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), cast(rf.rdb$default_source as varchar(300))"
+                     " from rdb$relation_fields rf where rf.rdb$default_source is not null" + filtro
+                     + " union all select trim(rf.rdb$relation_name), trim(rf.rdb$field_name),"
+                       " cast(f.rdb$default_source as varchar(300)) from rdb$relation_fields rf join rdb$fields f"
+                       " on f.rdb$field_name = rf.rdb$field_source where rf.rdb$default_source is null"
+                       " and f.rdb$default_source is not null and rf.rdb$field_source starting with 'RDB$'" + filtro);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            if (auto t = r.find(q.Fields(0).AsString()); t != r.end())
+                if (auto c = t->second.colunas.find(q.Fields(1).AsString()); c != t->second.colunas.end())
+                    c->second.padrao = PadraoNormal(q.Fields(2).AsString());
+        q.Close();
+    }
     q.SetSQLText("select trim(c.rdb$relation_name), trim(c.rdb$constraint_name), trim(s.rdb$field_name)"
                  " from rdb$relation_constraints c join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name"
                  " where c.rdb$constraint_type = 'PRIMARY KEY'" + filtroChave + " order by 1, s.rdb$field_position");
@@ -463,6 +548,56 @@ void AlinharDireitos(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual
     }
 }
 
+// The clauses of one ALTER TABLE in one statement (every ALTER TABLE may make a new format of the table, and a table
+// takes at most 255 of them); when the server refuses them together, each on its own, and what it refuses named.
+void AlterarJuntos(Esquema& e, const QString& t, const std::vector<std::pair<QString, QString>>& clausulas,
+                   QStringList& restantes)
+{
+    if (clausulas.empty())
+        return;
+    QStringList todas;
+    for (const auto& [clausula, motivo] : clausulas)
+        todas << clausula;
+    if (Roda(e, "ALTER TABLE " + t + " " + todas.join(", ")))
+        return;
+    for (const auto& [clausula, motivo] : clausulas)
+        if (!Roda(e, "ALTER TABLE " + t + " " + clausula))
+            restantes << motivo;
+}
+
+// The domain and the default of every column as a new database has them: a money column an old layout made
+// without its domain (so without its default of 0), or with it where a new database has the plain type; a default
+// a later step gave a column of an old layout that a new database's column has not. The domain changes only where
+// the column's type is already the new database's, so no value changes; the defaults apply to new rows only.
+void AlinharFormas(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, QStringList& restantes)
+{
+    const QString t = m.nome;
+    const int dialeto = e.Ctx().iDialetoDB;
+    std::vector<std::pair<QString, QString>> dominios, padroes;
+    for (const QString& par : Lista(m.colunas, ';')) {
+        const QString c = par.section(' ', 0, 0), codigo = par.section(' ', 1, 1);
+        const auto it = atual.colunas.find(c);
+        if (it == atual.colunas.end())
+            continue;
+        const ColunaAtual& col = it->second;
+        const FormaModelo f = Forma(par, dialeto);
+        QString semMarca = codigo;
+        if (semMarca.endsWith('!'))
+            semMarca.chop(1);
+        if (col.dominio != f.dominio && col.codigo == semMarca)
+            dominios.emplace_back("ALTER " + c + " TYPE " + (f.dominio.isEmpty() ? SQLDoCodigo(codigo) : f.dominio),
+                                  t + "." + c + ": o servidor recusou "
+                                      + (f.dominio.isEmpty() ? SQLDoCodigo(codigo) + " sem domínio" : "o domínio " + f.dominio));
+        if (col.padrao != f.padrao)
+            padroes.emplace_back("ALTER " + c + (f.padrao.isEmpty() ? QString(" DROP DEFAULT")
+                                                                   : " SET DEFAULT " + e.Dialeto(f.padrao)),
+                                 t + "." + c + ": o servidor recusou "
+                                     + (f.padrao.isEmpty() ? QString("tirar o padrão") : "o padrão " + e.Dialeto(f.padrao)));
+    }
+    AlterarJuntos(e, t, dominios, restantes);
+    AlterarJuntos(e, t, padroes, restantes);
+}
+
 void AlinharTabela(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, Alcance alcance,
                    QStringList& restantes)
 {
@@ -485,7 +620,10 @@ void AlinharTabela(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
             // a missing column is the steps' (a step's last column tells the next run whether it finished)
             if (completo) {
                 mudou = true;
-                if (!Roda(e, "ALTER TABLE " + t + " ADD " + c + " " + TipoSQL(modelo)))
+                // in the new database's form: its domain, its own default
+                const FormaModelo f = Forma(par, e.Ctx().iDialetoDB);
+                if (!Roda(e, "ALTER TABLE " + t + " ADD " + c + " " + (f.dominio.isEmpty() ? SQLDoCodigo(par.section(' ', 1, 1)) : f.dominio)
+                                 + (f.padrao.isEmpty() ? QString() : " DEFAULT " + e.Dialeto(f.padrao))))
                     restantes << t + "." + c + ": falta, e o servidor recusou acrescentá-la";
             }
             continue;
@@ -530,6 +668,8 @@ void AlinharTabela(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
                 && !Roda(e, "ALTER TABLE " + t + " ALTER " + c + " DROP NOT NULL"))
                 restantes << t + "." + c + ": NOT NULL não tirado";
     }
+    // a column made anew above holds the type alone: the table read again
+    AlinharFormas(e, m, mudou ? LerBanco(e, t, true)[t] : atual, restantes);
     AlinharDireitos(e, m, atual, restantes);
 }
 
@@ -579,7 +719,7 @@ QStringList AlinharAoNovoBanco(Esquema& e, Alcance alcance)
     QStringList restantes;
     try {
         e.CommitRetaining();
-        const std::map<QString, TabelaAtual> banco = LerBanco(e);
+        const std::map<QString, TabelaAtual> banco = LerBanco(e, {}, alcance == Alcance::Tudo);
         for (const TabelaModelo& m : ModeloNovoBanco()) {
             const auto it = banco.find(m.nome);
             if (it != banco.end())

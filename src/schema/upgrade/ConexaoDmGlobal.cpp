@@ -7,6 +7,7 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "core/uSQL.h"
 #include "schema/NovoBanco.h"
 #include "schema/base/Base.h"
 #include "shared/uGlobal.h"
@@ -21,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <utility>
+#include <vector>
 
 namespace schema {
 
@@ -80,32 +82,73 @@ Contexto ContextoDmGlobal(TdmGlobal& dm)
 
 namespace {
 
-// The suite's base tables are there (or the system tables could not be read, and the upgrade decides as before).
-bool TemTabelasDoSistema(TdmGlobal& dm)
+// What makes a database the suite's: the oldest tables of the base with the columns of their keys, there in every
+// layout the upgrade chain takes (a new database, the base alone, a customer's database of the first layout).
+// Another program's database may share a table name (its own EA), never this layout. No mark of the module is asked.
+const struct {
+    const char* tabela;
+    std::vector<const char*> colunas;
+} kLayoutDoSistema[] = {
+    {"EA", {"CODIGO"}},
+    {"ACEM1401", {"DOCUMENTO", "SERIE_DOC", "LOCAL_DOC", "COD_CLI", "OPERACAO_DOC"}},
+    {"ACEM14IT", {"DOCUMENTO", "SERIE", "COD_CLI", "COD_OP", "MELOCAL", "SEQUENCIA"}},
+    {"ACEC1101", {"CODIGO"}},
+    {"AUGC0301", {"CODIGO_CLIENTE"}},
+    {"AVEC8501", {"NUMERO_PEDIDO"}},
+    {"AVEC85IT", {"NUMERO_PEDIDO", "COD"}},
+};
+
+} // namespace
+
+bool TemLayoutDoSistema(db::Database& banco)
+{
+    QStringList pares;
+    int esperadas = 0;
+    for (const auto& t : kLayoutDoSistema) {
+        QStringList colunas;
+        for (const char* c : t.colunas)
+            colunas << StrToSQL(QString::fromLatin1(c));
+        esperadas += int(t.colunas.size());
+        pares << "(RDB$RELATION_NAME = " + StrToSQL(QString::fromLatin1(t.tabela)) + " and RDB$FIELD_NAME in (" +
+                     colunas.join(", ") + "))";
+    }
+    db::Transaction t(&banco);
+    t.Params = {"read", "read_committed", "rec_version", "nowait"};
+    t.StartTransaction();
+    db::Query q(&banco, &t);
+    q.SetSQLText("select count(*) from RDB$RELATION_FIELDS where " + pares.join(" or "));
+    q.Open();
+    const int n = q.Fields(0).AsInteger();
+    q.Close();
+    t.Commit();
+    return n == esperadas;
+}
+
+namespace {
+
+// The layout of the session's database. A catalogue that cannot be read says nothing of whose the database is: the
+// start ends there (fail closed), the file untouched, and the user is told why.
+bool BancoComLayoutDoSistema(TdmGlobal& dm)
 {
     try {
-        db::Transaction t(&dm.Database1);
-        t.Params = {"read", "read_committed", "rec_version", "nowait"};
-        t.StartTransaction();
-        db::Query q(&dm.Database1, &t);
-        q.SetSQLText("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME in ('EA', 'ACEM1401')");
-        q.Open();
-        const int n = q.Fields(0).AsInteger();
-        q.Close();
-        t.Commit();
-        return n > 0;
+        return TemLayoutDoSistema(dm.Database1);
     } catch (const std::exception& e) {
         ::TratarExcecaoBanco("Database1AfterConnect", e, "Tabelas do sistema");
-        return true;
+        ::MostraAviso(QString("Não foi possível ler o catálogo do banco de dados \"%1\" para saber se é um banco de "
+                              "dados do sistema; ele não foi alterado.")
+                          .arg(dm.Database1.DatabaseName) +
+                      "\r" + TratarExcecao(e));
+        EncerrarPrograma(SaidaConexao);
+        throw db::EAbort();
     }
 }
 
-// A database without the suite's base tables belongs to another program: the connection gives it the schema
-// only when a user asks for it here (a new company then, as a new database has), otherwise the start ends.
+// A database without the suite's layout belongs to another program, whatever table names it shares: the connection
+// gives it the schema only when a user asks for it here (a new company then, as a new database has), otherwise the start ends.
 // True when the tables were created now.
 bool ConfirmaBancoDoSistema(TdmGlobal& dm)
 {
-    if (TemTabelasDoSistema(dm))
+    if (BancoComLayoutDoSistema(dm))
         return false;
     const QString arquivo = dm.Database1.DatabaseName;
     Log("[TdmGlobal.Database1AfterConnect]", "Banco sem as tabelas do sistema: " + arquivo);

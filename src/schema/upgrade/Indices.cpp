@@ -26,6 +26,13 @@ const std::vector<IndiceCatalogo>& IndicesDoModulo()
     {"AUGC0301", "IDX_AUGC0301_CODIGO_PT", "upper(CODIGO_CLIENTE collate PT_PT)", false, true},
     {"ACEC1101", "IDX_ACEC1101_CODIGO_PT", "upper(CODIGO collate PT_PT)", false, true},
     {"ACEC1101", "IDX_ACEC1101_DESCRICAO_PT", "upper(DESCRICAO collate PT_PT)", false, true},
+    {"AUGC0301", "IDX_AUGC0301_CGC_CNPJ", "CGC_CNPJ", false, false},
+    {"AUGC0301", "IDX_AUGC0301_CODIGO_DESC", "CODIGO_CLIENTE", true, false},
+    {"AVEC8501", "IDX_AVEC8501_NUMERO_DESC", "lpad(NUMERO_PEDIDO, 20, '0')", true, true},
+    {"ACRC5001", "IDX_ACRC5001_NUMERO_DOCUMENTO", "NUMERO_DOCUMENTO", false, false},
+    {"ACRC5001", "IDX_ACRC5001_CLIENTE_PT", "upper(CODIGO_CLIENTE collate PT_PT)", false, true},
+    {"ACEM1401", "IDX_ACEM1401_MEACERTO", "MEACERTO", false, false},
+    {"AVEC8501", "IDX_AVEC8501_DATA_EMISSAO", "DATA_EMISSAO", false, false},
     };
     return indices;
 }

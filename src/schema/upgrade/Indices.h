@@ -20,8 +20,11 @@ struct IndiceCatalogo {
 // module's own (IndicesDoModulo).
 const std::vector<IndiceCatalogo>& CatalogoIndices();
 // The indexes the module's own one-row work needs that the legacy list lacks: the orders of a customer, the titles
-// by due date, the queued orders, the highest number of a series and branch, and the searches by a typed prefix
-// of a name, code or description (on the very expression those searches compare).
+// by due date, the queued orders, the highest number of a series and branch, the searches by a typed prefix
+// of a name, code or description (on the very expression those searches compare), a customer's tax number as
+// typed (the repeated-number checks of a save), the customers' codes and the orders' numbers from the highest
+// down (the next free code, the next order number), the titles by their document and by a typed customer code,
+// the documents a settlement moved and the orders of a day.
 const std::vector<IndiceCatalogo>& IndicesDoModulo();
 
 void CriaIndices(Esquema& e);

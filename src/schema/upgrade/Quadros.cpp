@@ -254,6 +254,14 @@ bool ExecutarLinhaDaJanela(Esquema& e, int linha)
     return rodou;
 }
 
+void AtualizarTudoDaJanela(Esquema& e)
+{
+    Atualizacao01122003(e, true);
+    AlinharAoNovoBanco(e, Alcance::Tudo);
+    if (e.Ctx().Reconectar)
+        e.Ctx().Reconectar();
+}
+
 void CriarColunasPorTabela(Esquema& e, const ColunaPasso* inicio, const ColunaPasso* fim)
 {
     std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> porTabela;

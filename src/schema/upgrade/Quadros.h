@@ -56,5 +56,8 @@ bool ExecutarLinhaAtualizacao(Esquema& e, int linha);
 // behind (an old line may drop a table and make it again in its old layout): the forced run where a table was
 // made again, then the comparison with a new database (Alinhamento.h), whose leftovers are shown.
 bool ExecutarLinhaDaJanela(Esquema& e, int linha);
+// What the window's "update everything" link runs: the forced upgrade, then the comparison with a new database
+// (what the run leaves older than a new database's tables: their keys, NOT NULL, rights), then a new connection.
+void AtualizarTudoDaJanela(Esquema& e);
 
 } // namespace schema

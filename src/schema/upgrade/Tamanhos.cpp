@@ -66,6 +66,8 @@ const std::vector<CampoTamanho>& CamposTabelaVencimento()
         {"AUGC0901TV", "TVCODIGO", false, "AUGC0901TV.TVCODIGO"},
         {"AVEC85LX", "TVCODIGO", false, "AVEC85LX.TVCODIGO"},
         {"AVEC8501", "TABELA_VENCIMENTO", false, "AVEC8501.TABELA_VENCIMENTO"},
+        // the quotation copies the customer's table as the order does
+        {"AVEC85OR", "TABELA_VENCIMENTO", true, "AVEC85OR.TABELA_VENCIMENTO"},
         {"ACXC9001", "TVCODIGO", false, "ACXC9001.TVCODIGO"},
         {"ACPC6001", "TVCODIGO", false, "ACPC6001.TVCODIGO"},
         {"ADEC01DE", "TVCODIGO", false, "ADEC01DE.TVCODIGO"},

@@ -4,7 +4,6 @@
 #include "core/uDataMod.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
-#include "schema/upgrade/Alinhamento.h"
 #include "schema/upgrade/Atualizacao.h"
 #include "schema/upgrade/Indices.h"
 #include "schema/upgrade/Quadros.h"
@@ -94,11 +93,7 @@ void TfmAtualizacao::btOKClick()
 void TfmAtualizacao::LbAtualizaTudoClick()
 {
     schema::Esquema e(schema::ContextoDmGlobal(*dmGlobal));
-    schema::Atualizacao01122003(e, true);
-    // what the run leaves older than a new database's tables (their keys, NOT NULL, rights) comes to them too
-    schema::AlinharAoNovoBanco(e, schema::Alcance::Tudo);
-    if (e.Ctx().Reconectar)
-        e.Ctx().Reconectar();
+    schema::AtualizarTudoDaJanela(e);
 }
 
 void TfmAtualizacao::LbIndiceClick()

@@ -51,6 +51,33 @@ TEST_F(DbTest, ReadsVersionUsersAndAttachments)
     EXPECT_EQ(Db().AttachmentCount(), before);
 }
 
+TEST_F(DbTest, CountsTheRecordsReadOfEachTable)
+{
+    const int cliente = T().Scalar("select RDB$RELATION_ID from RDB$RELATIONS where RDB$RELATION_NAME = 'CLIENTE'").toInt();
+    const int pedido = T().Scalar("select RDB$RELATION_ID from RDB$RELATIONS where RDB$RELATION_NAME = 'PEDIDO'").toInt();
+    const auto antes = Db().TableReadCounts();
+    const auto lidos = [&](int tabela, bool indice) {
+        const auto agora = Db().TableReadCounts();
+        const auto valor = [indice](const std::map<int, db::Database::TableReads>& m, int t) {
+            const auto it = m.find(t);
+            return it == m.end() ? 0 : indice ? it->second.indexed : it->second.sequential;
+        };
+        return valor(agora, tabela) - valor(antes, tabela);
+    };
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("select count(*) from CLIENTE where NOME > ''");   // every row, in table order
+    q.Open();
+    q.Close();
+    EXPECT_EQ(lidos(cliente, false), 3);
+    EXPECT_EQ(lidos(cliente, true), 0);
+    q.SetSQLText("select TOTAL from PEDIDO where NUMERO = 11");   // one row, through the key
+    q.Open();
+    q.Close();
+    EXPECT_EQ(lidos(pedido, true), 1);
+    EXPECT_EQ(lidos(pedido, false), 0);
+    EXPECT_EQ(lidos(cliente, false), 3);
+}
+
 TEST_F(DbTest, CloseRollsBackAndClosesOpenWork)
 {
     db::Query q(&Db(), &Tr());

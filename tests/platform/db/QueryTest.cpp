@@ -519,3 +519,30 @@ TEST_F(DbTest, FirstRowReadWithoutOpeningIsWhatAnOpenGives)
         }
     }
 }
+
+// A shared query opened by two windows on their own statements: each opening reads its own rows, and one whose
+// row is being edited is not taken away from its editor.
+TEST_F(DbTest, OpenOnReopensOnAnotherStatementButKeepsARowBeingEdited)
+{
+    db::Query q(&Db(), &Tr());
+    db::UpdateSQL grava;
+    grava.ModifySQL = {"update CLIENTE set NOME = :NOME where ID = :OLD_ID"};
+    q.UpdateObject = &grava;
+    const QString todos = "select ID, NOME from CLIENTE order by ID";
+    const QString alguns = "select ID, NOME from CLIENTE where ID in (1, 3) order by ID";
+    EXPECT_TRUE(q.OpenOn(alguns));
+    q.FetchAll();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_TRUE(q.OpenOn(todos));
+    q.FetchAll();
+    EXPECT_EQ(q.RecordCount(), 3);
+    q.Next();
+    EXPECT_TRUE(q.OpenOn(todos));   // the same statement: the row stays where it was
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Beatriz");
+    EXPECT_FALSE(q.OpenOn(alguns));
+    EXPECT_EQ(q.State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Beatriz");
+    EXPECT_EQ(q.SQLText(), todos);
+}

@@ -2,6 +2,7 @@
 // database's own description of it.
 #include "platform/db/NumberCheck.h"
 #include "platform/db/Errors.h"
+#include "support/GrafiasNaoFinitas.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/TestDatabase.h"
 #include <QString>
@@ -41,6 +42,25 @@ TEST(ConfereNumero, FinitoECabeNaColuna)
     EXPECT_TRUE(db::NumberMessage(3, "3", db::NumberLimit::Any(), "x").isEmpty());
     EXPECT_DOUBLE_EQ(db::CheckNumber(3, "3", db::NumberLimit::Integer(16), "x"), 3);
     EXPECT_THROW(db::CheckNumber(inf, "inf", db::NumberLimit::Any(), "x"), db::EDatabaseError);
+}
+
+// Every spelling of a value that is not finite or beyond the double range, and none of the texts that are numbers or
+// no number at all.
+TEST(ConfereNumero, GrafiasNaoFinitasRecusadasPeloTexto)
+{
+    for (const QString& g : test::GrafiasNaoFinitas()) {
+        EXPECT_TRUE(db::NonFiniteText(g)) << g.toStdString();
+        EXPECT_TRUE(db::NonFiniteText(" " + g + " ")) << g.toStdString();
+        EXPECT_EQ(db::NonFiniteMessage(g, "da linha 4 do arquivo"),
+                  "O valor \"" + g + "\" da linha 4 do arquivo " + QString::fromUtf8("não é um número."));
+        EXPECT_THROW(db::CheckNumberText(g, "x"), db::EDatabaseError) << g.toStdString();
+        // whatever value the reader made of it (0 for text that is no number)
+        EXPECT_FALSE(db::NumberMessage(0, g, db::NumberLimit::Any(), "x").isEmpty()) << g.toStdString();
+    }
+    for (const char* t : {"", "0", "12,50", "-1.234,56", "1e308", "-1.7e308", "1e-999", "abc", "infinito", "nanico",
+                          "in f", "1e", "e999", "12e3x", "nan(", "--inf", "1.5.6"})
+        EXPECT_FALSE(db::NonFiniteText(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(db::CheckNumberText("12,5", "x"), "12,5");
 }
 
 TEST(ConfereNumero, LimiteDaColunaPeloBanco)

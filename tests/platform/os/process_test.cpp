@@ -2,7 +2,11 @@
 #include "platform/os/Errors.h"
 #include "platform/os/Process.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <utility>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -98,6 +102,42 @@ TEST(Process, MissingProgramIsAClearError)
     EXPECT_EQ(os::FindProgram("programa-que-nao-existe-xyz"), "");
     EXPECT_EQ(os::FindProgram("env"), "/usr/bin/env");
     EXPECT_FALSE(os::OpenDocument("  "));
+}
+
+// The desktop's opener is watched: xdg-open's "no method available" (code 3), which it tells only once it has
+// looked, reaches the caller with the reason; an opener that took the file reports nothing.
+TEST(Process, OpenDocumentTellsWhenTheDesktopFoundNothingToOpenIt)
+{
+    QTemporaryDir dir;
+    const QString documento = dir.filePath("guia.html");
+    QFile f(documento);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
+    for (const auto& [codigo, motivo] : {std::pair{3, "nenhum programa deste computador abre este tipo de arquivo"},
+                                         std::pair{0, ""}}) {
+        SCOPED_TRACE(codigo);
+        QFile opener(dir.filePath("xdg-open"));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        opener.write(QString("#!/bin/sh\necho \"$1\" > \"%1\"\nexit %2\n").arg(dir.filePath("aberto")).arg(codigo).toUtf8());
+        opener.close();
+        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(dir.filePath("aberto"));
+        QString falha;
+        bool disse = false;
+        ASSERT_TRUE(os::OpenDocument(documento, [&](const QString& m) { falha = m; disse = true; }));
+        // until the opener has ended: the file it wrote, then its end delivered on the event loop
+        QDeadlineTimer prazo(20000);
+        while (!QFileInfo::exists(dir.filePath("aberto")) && !prazo.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        // a failure is waited for; where none comes, a moment is left for one that would
+        QDeadlineTimer fim(codigo != 0 ? 20000 : 500);
+        while (!disse && !fim.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(falha, QString::fromUtf8(motivo));
+    }
+    qputenv("PATH", path);
 }
 
 TEST(Process, StartsDetached)

@@ -498,3 +498,31 @@ TEST_F(Grid, ClosingAndReopeningRebuildsTheRows)
 }
 
 } // namespace
+
+// ↓ at the end of a row typed on the last line posts it and opens the next, as ↓ does on any other line; the
+// next keys never rewrite the row just typed. On an empty new row ↓ leaves it the row to type.
+TEST_F(Grid, DownAtTheEndOfANewLastRowPostsItAndOpensTheNext)
+{
+    ui::DBGrid grid(&produtos);
+    Show(grid);
+    produtos.Last();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(produtos.State(), db::DataSetState::dsInsert);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(produtos.State(), db::DataSetState::dsInsert) << "an empty new row stays";
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    grid.setCurrentIndex(Cell(grid, 3, "CODIGO"));
+    TypeInCell(grid, "P9");
+    grid.setCurrentIndex(Cell(grid, 3, "DESCRICAO"));
+    TypeInCell(grid, "Rebite");
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(produtos.State(), db::DataSetState::dsInsert) << "the next row";
+    EXPECT_EQ(grid.model()->rowCount(), 5);
+    grid.setCurrentIndex(Cell(grid, 4, "CODIGO"));
+    TypeInCell(grid, "P10");
+    produtos.Post();
+    QStringList codigos;
+    for (produtos.First(); !produtos.Eof(); produtos.Next())
+        codigos << produtos.FieldByName("CODIGO").AsString();
+    EXPECT_EQ(codigos.mid(3), (QStringList{"P9", "P10"}));
+}
