@@ -45,6 +45,8 @@ bool JanelaModuloRegistrada(const QString& classe);
 JanelaModulo JanelaModuloDe(const QString& classe);
 // Every registered class, as registered, in name order.
 QStringList JanelasModuloRegistradas();
+// Frees every module window still alive: they read the session that is ending.
+void LiberarJanelasModulo();
 // A new instance of a registered class into its global; nullptr when the class is not registered.
 ui::Form* NovaJanelaModulo(const QString& classe);
 
