@@ -20,6 +20,7 @@ constexpr int kVolta = 100;   // ms between two looks
 struct Vigia {
     int limite = 5000;
     int atendendo = 0;
+    int nivelAtendido = 0;      // the event loop's level where the test keeps its box up; a deeper one is a routine's
     bool bloqueou = false;      // the event loop slept since the last look: nothing of the program was running
     QPointer<QWidget> janela;   // the one waited on since `voltas` turns
     int voltas = 0;
@@ -78,7 +79,8 @@ void Olha()
     v.bloqueou = false;
     // a test's own code runs, or a routine works on while its window shows (a download's progress, handling events as
     // it goes, never sleeping): nothing waits on an answer
-    if (v.atendendo > 0 || QThread::currentThread()->loopLevel() == 0 || !ocioso) {
+    const int nivel = QThread::currentThread()->loopLevel();
+    if ((v.atendendo > 0 && nivel <= v.nivelAtendido) || nivel == 0 || !ocioso) {
         v.Zera();
         return;
     }
@@ -119,7 +121,13 @@ void VigiaJanelasSemResposta(int esperaMs)
     ::testing::UnitTest::GetInstance()->listeners().Append(new ZeraACadaTeste);
 }
 
-AtendendoJanela::AtendendoJanela() { ++vigia().atendendo; }
+// a box a routine opens while the test waits (a window's deactivation saving a half-typed row) runs a loop of its
+// own, deeper: the watch counts there
+AtendendoJanela::AtendendoJanela()
+{
+    if (vigia().atendendo++ == 0)
+        vigia().nivelAtendido = QThread::currentThread()->loopLevel();
+}
 AtendendoJanela::~AtendendoJanela() { --vigia().atendendo; }
 
 QString NomeDaJanela(const QWidget* w)

@@ -14,8 +14,9 @@ namespace test {
 // Installs the watch on the application's event loop and on every test of the binary (main() of the test binaries).
 void VigiaJanelasSemResposta(int esperaMs);
 
-// While alive, the watch does not count: a test that keeps a box up on purpose while it waits for something outside
-// the program (the window manager's stacking of the box).
+// While alive, the watch does not count at the event loop's level it was made in: a test that keeps a box up on
+// purpose while it waits for something outside the program (the window manager's stacking of the box). A box that
+// opens in a deeper loop meanwhile is watched.
 class AtendendoJanela {
 public:
     AtendendoJanela();
