@@ -1,6 +1,12 @@
 # Build helpers: one object library per source folder, one test binary per test folder.
 
+# Every target of the tree compiles with these. scripts/test (and so CI) turns them into errors, so that none comes
+# back; a plain build (scripts/run, scripts/package) only prints them, as a newer compiler may find new ones.
+option(MOR3_WERROR "Compiler warnings stop the build" OFF)
 set(MOR3_WARNINGS -Wall -Wextra)
+if(MOR3_WERROR)
+  list(APPEND MOR3_WARNINGS -Werror)
+endif()
 set(MOR3_LIBS
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Charts
   ${FBCLIENT_LIB} CURL::libcurl OpenSSL::SSL OpenSSL::Crypto pugixml::pugixml ${XLSXWRITER_LIB} ${ZINT_LIB}
@@ -138,7 +144,7 @@ add_library(mor3_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 set_target_properties(mor3_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
 target_include_directories(mor3_test_pch PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(mor3_test_pch PUBLIC ${MOR3_LIBS} GTest::gtest GTest::gmock)
-target_compile_options(mor3_test_pch PRIVATE ${MOR3_TEST_OPTIMIZE})
+target_compile_options(mor3_test_pch PRIVATE ${MOR3_WARNINGS} -Wno-subobject-linkage ${MOR3_TEST_OPTIMIZE})
 target_precompile_headers(mor3_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/test_pch.h)
 
 # An entry's measured run time (tests/Custos.cmake) when it has one, else the estimate given.

@@ -369,7 +369,7 @@ void TdmOut::DeclaraCatalogo()
     const struct {
         QueryOut& q;
         const char* sql;
-        DeclaracaoOut d;
+        DeclaracaoOut d{};
     } semRegras[] = {
         {quProdPos, "select * from ACEC11PO", {.rastro = DeclaracaoOut::SoAntesDeAbrir, .ganchoAoFechar = false,
                                               .ganchoAoExcluir = false}},

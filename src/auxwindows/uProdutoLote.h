@@ -18,8 +18,8 @@ class QTabWidget;
 
 // What the balance search narrows by; empty boxes narrow nothing.
 struct FiltroLote {
-    QString produto, inicial, final, complemento;
-    QString campo, valor;           // a column of the product table and the text it must contain
+    QString produto{}, inicial{}, final{}, complemento{};
+    QString campo{}, valor{};       // a column of the product table and the text it must contain
     bool apenasDisponivel = false;  // available rows only, and only lots with a balance above 0
 };
 // True when the company counts lots by quantity (UGNSPORUNIDADE "L"/"V" or UGNSESPECIFICO "A"/"3"), false when

@@ -114,7 +114,7 @@ void PreencheUltimasCompras(db::MemTable& tabela, const QString& cliente)
     struct Linha {
         QString codigo, descricao, comercial, rotatividade;
         double venda, estoque, todosValores, todasQuantidade, ultimaQuantidade = 0, ultimoValor = 0;
-        QDate data;
+        QDate data{};
     };
     std::vector<Linha> linhas;
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quUltComprasProdutos");

@@ -393,9 +393,9 @@ struct avArvore {
     const ConexaoVariantes& c;
     const SaidaVariantes& saida;
     QString tag = "[TfmProdutoArvoreCaracteristica.MontaArvoreCaracteristica]";
-    std::vector<avLinhaArvore> linhas;            // in the order of the levels: type order, type, characteristic
-    std::map<int, std::vector<int>> porNivel;     // CPNIVEL -> its rows (indices into linhas, ascending)
-    std::map<int, std::set<int>> caracteristicas; // CPNIVEL -> its characteristics
+    std::vector<avLinhaArvore> linhas{};            // in the order of the levels: type order, type, characteristic
+    std::map<int, std::vector<int>> porNivel{};     // CPNIVEL -> its rows (indices into linhas, ascending)
+    std::map<int, std::set<int>> caracteristicas{}; // CPNIVEL -> its characteristics
 
     bool Parado() const { return saida.Parar && saida.Parar(); }
 

@@ -270,7 +270,7 @@ QWidget* TArvoreVariantes::Controle(const QString& nome) const { return janela_.
 QString TArvoreVariantes::CodigoProduto() const
 {
     TdmProdutos* p = dmProdutos();
-    if (!p || !p->quProdutos.Active() || p->quProdutos.IsEmpty() && p->quProdutos.State() != db::DataSetState::dsInsert)
+    if (!p || !p->quProdutos.Active() || (p->quProdutos.IsEmpty() && p->quProdutos.State() != db::DataSetState::dsInsert))
         return {};
     return p->quProdutos.FieldByName("CODIGO").AsString().trimmed();
 }

@@ -42,7 +42,6 @@ struct Selecao {
 };
 QString Maiusculo(const QString& t) { return t.toUpper(); }
 QString Inicio(const QString& t) { return t.toUpper() + "%"; }
-QString Igual(const QString& t) { return t; }
 const Selecao kFabricante{"SelecionaProdutoCodigoFabricante", "Prod.PRCODIGOFORNECEDOR = :CODIGO",
                           "upper(Prod.PRCODIGOFORNECEDOR) = :CODIGO", "Pesquisa por Código do Fabricante",
                           "Código no Fabricante Não Encontrado!", Maiusculo};

@@ -56,7 +56,7 @@ const std::vector<EfeitoParametro>& EfeitosPorParametro()
     static const Condicao equipamentoSemModelo{{{{"PRAPLICACAO", {"C"}}, {"PRCADASTRO", {"5"}, true}}}};
     static const std::vector<EfeitoParametro> efeitos{
         {chave::equipamento, M::Criacao, E::Desabilita, {"dbedDescricao"}},
-        {equipamentoSemModelo, M::Criacao, E::Oculta, {"dblcLocalizacao", "laLocalizacao", "bbPesqEstLocal"}},
+        {equipamentoSemModelo, M::Criacao, E::Oculta, {"dblcLocalizacao", "laLocalizacao", "bbPesqLocal"}},
         {equipamentoSemModelo, M::Criacao, E::Mostra, {"laCustoAcrescimo", "dbedCustoAcrescimo"}},
         {{{{{"PRMARCA", {"S"}}}}}, M::Criacao, E::Legenda, {"laColecao"}, "Marca"},
         {{{{{"PRMARCA", {"S"}}}}}, M::Criacao, E::CampoLista, {"dblcColecao"}, "MARCA"},

@@ -46,7 +46,6 @@ const char* const kLegendasPrecoInternacional[] = {"laCMVMoeda",       "laCustoB
                                                     "laCMVMoedaTaxa",   "laPrecoEspecialTaxa"};
 
 double Num(const char* campo) { return Produtos().FieldByName(campo).AsFloat(); }
-void Define(const char* campo, double v) { Produtos().FieldByName(campo).SetAsFloat(v); }
 
 } // namespace
 

@@ -112,7 +112,7 @@ void TfmProduto::LigaBotoes()
     ui::OnClick(u.sbCamposDinamicos, this, [] {
         AbrirFormDinamica("ACEC1101", {"CODIGO"}, {QString::fromUtf8("Código")}, {CodigoAtual()}, true);
     });
-    ui::OnClick(u.bbPesqEstLocal, this, [] { siblings::Call("Mor3Prd70", "PesquisaProdutoLocal", {CodigoAtual()}); });
+    ui::OnClick(u.bbPesqLocal, this, [] { siblings::Call("Mor3Prd70", "PesquisaProdutoLocal", {CodigoAtual()}); });
     ui::OnClick(u.sbPesqGrupo, this, [] {
         QString codigo, descricao, r3;
         if (!SelecionaPesquisaGeral(TTipoPesquisa(TipoPesquisaGrupo()), codigo, descricao, r3, "CODIGO", "DESCRICAO",
@@ -351,7 +351,7 @@ bool TfmProduto::FormKeyDown(QKeyEvent* event)
     a.codigo = [] { return CodigoAtual(); };
     a.pesquisa = [this] { ui_->sbPesquisa->click(); };
     a.detalhada = [this] { ui_->bbPesqDetalhada->click(); };
-    a.local = [this] { ui_->bbPesqEstLocal->click(); };
+    a.local = [this] { ui_->bbPesqLocal->click(); };
     a.importar = [this] { ImportarCadastroOutroProduto(); };
     a.minimiza = [this] { showMinimized(); };
     a.recarrega = [](const QString& codigo) { P().CarregarProduto(codigo); };

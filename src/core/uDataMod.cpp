@@ -10,6 +10,8 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/WebView.h"
 #include "core/uExcecao.h"
+#include "core/uJanelasModulo.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -536,6 +538,10 @@ TdmGlobal::TdmGlobal(QObject* parent)
 
 TdmGlobal::~TdmGlobal()
 {
+    // the module's windows hold queries on this session's connection: one left open goes before it, not with a
+    // dangling connection into the next session (a run's end has freed the windows already)
+    if (dmGlobal == this && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        LiberarJanelasModulo();
     d->partes.clear();
     Database1IdleTimerComp.stop();
     TransSelIdleTimer.stop();

@@ -53,6 +53,14 @@ QStringList JanelasModuloRegistradas()
     return l;
 }
 
+void LiberarJanelasModulo()
+{
+    const QHash<QString, JanelaModulo> janelas = Janelas();   // a window's end may register or take a class away
+    for (const JanelaModulo& j : janelas)
+        if (j.Atual)
+            delete j.Atual();   // its global goes back to null with it
+}
+
 ui::Form* NovaJanelaModulo(const QString& classe)
 {
     const auto it = Janelas().constFind(classe.toUpper());

@@ -45,6 +45,8 @@ bool JanelaModuloRegistrada(const QString& classe);
 JanelaModulo JanelaModuloDe(const QString& classe);
 // Every registered class, as registered, in name order.
 QStringList JanelasModuloRegistradas();
+// Frees every module window still alive: they read the session that is ending.
+void LiberarJanelasModulo();
 // A new instance of a registered class into its global; nullptr when the class is not registered.
 ui::Form* NovaJanelaModulo(const QString& classe);
 
@@ -74,7 +76,7 @@ QString LegendaSemAtalho(const QString& caption);
 
 // The keys a document search returns, in the order the pickers give them back.
 struct DocumentoEscolhido {
-    QString documento, serie, operacao, parceiro, filial, texto, valor, data, complemento;
+    QString documento{}, serie{}, operacao{}, parceiro{}, filial{}, texto{}, valor{}, data{}, complemento{};
 };
 // The keys of a payable or receivable instalment (document, partner, sequence, branch).
 struct TituloEscolhido {

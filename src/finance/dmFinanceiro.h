@@ -160,33 +160,33 @@ struct LancamentoCtb {
 // DesdobraContasReceber's 28 arguments, in their order, and one of this program's.
 struct ArgumentosDesdobra {
     double valor = 0;             // 1  the value to divide (adjusted along the way)
-    QString tabela;               // 2  payment-term table (TVCODIGO)
-    QString documento;            // 3
-    QString cliente;              // 4
-    QString representante;        // 5  CODIGO_VENDEDOR over the customer's representative
-    QString banco;                // 6  over the customer's bank
-    QDateTime dataDocumento;      // 7  DATA_EMISSAO and base of the due dates
+    QString tabela{};             // 2  payment-term table (TVCODIGO)
+    QString documento{};          // 3
+    QString cliente{};            // 4
+    QString representante{};      // 5  CODIGO_VENDEDOR over the customer's representative
+    QString banco{};              // 6  over the customer's bank
+    QDateTime dataDocumento{};    // 7  DATA_EMISSAO and base of the due dates
     bool perguntar = false;       // 8  ask at the end whether to show the slip
-    QString operacaoDocumento;    // 9  operation of the document row and of its items; carnet switch
+    QString operacaoDocumento{};  // 9  operation of the document row and of its items; carnet switch
     double totalDocumento = 0;    // 10 PAG10, the minimum-value test, the single forecast
-    QString serie;                // 11 CRSERIE
-    QString filial;               // 12
-    QString operacao;             // 13 OFCODIGO
-    QString operador;             // 14 CROPERADOR
-    QString caixa;                // 15 CRCAIXA
+    QString serie{};              // 11 CRSERIE
+    QString filial{};             // 12
+    QString operacao{};           // 13 OFCODIGO
+    QString operador{};           // 14 CROPERADOR
+    QString caixa{};              // 15 CRCAIXA
     bool usarCreditos = false;    // 16
     bool sobrescrever = false;    // 17
     bool previsao = false;        // 18 cash forecasts
-    QString pedido;               // 19 PEDIDO
+    QString pedido{};             // 19 PEDIDO
     int ordemServico = 0;         // 20 AOCODIGO
     int transporte = 0;           // 21 TCCODIGO
     int fatura = 0;               // 22 FACODIGO; the "nosso número" switch
     int nfcSequencia = 0;         // 23 NFCSEQUENCIAPAGAMENTO
     int nfcTipoPagamento = 0;     // 24 AGCODIGO
-    QString chaveTef;             // 25 CRCHAVETEF and CRTEFAUTORIZACAO
+    QString chaveTef{};           // 25 CRCHAVETEF and CRTEFAUTORIZACAO
     int tipoPagamento = 0;        // 26 IDCODIGO (0 or less: the table's)
-    QString observacaoTef;        // 27 CRTEFOBSERVACAO
-    QString controleTef;          // 28 CRTEFCONTROLE
+    QString observacaoTef{};      // 27 CRTEFOBSERVACAO
+    QString controleTef{};        // 28 CRTEFCONTROLE
     // 29 false when the caller asked the credit question before its own unit: usarCreditos is then the answer,
     // and the split asks nothing while the unit holds its locks
     bool perguntarCreditos = true;

@@ -68,11 +68,11 @@ void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& c
 // A dataset of the part: its select, its fields, the table and key its update object writes, and the refresh
 // (the select without its condition, the table under `alias`) when its rows carry joined columns.
 struct DefinicaoDataSet {
-    QStringList sql;
+    QStringList sql{};
     const std::vector<Campo>& campos;
-    QString tabela;
-    QStringList chave;
-    QString refresh, alias;
+    QString tabela{};
+    QStringList chave{};
+    QString refresh{}, alias{};
 };
 // The select, the fields, the update object and the open trace of a dataset of the part.
 void MontaDataSet(TdmGlobal& dm, db::Query& q, db::UpdateSQL& u, const DefinicaoDataSet& d);

@@ -106,9 +106,10 @@ QString relatorio::PastaSalvar()
     return QDir::homePath();
 }
 
-void RegistrarEnvioEmailRelatorio(std::function<void(const EnvioEmailRelatorio&)> envio)
+std::function<void(const EnvioEmailRelatorio&)> RegistrarEnvioEmailRelatorio(
+    std::function<void(const EnvioEmailRelatorio&)> envio)
 {
-    EnvioEmail() = std::move(envio);
+    return std::exchange(EnvioEmail(), std::move(envio));
 }
 
 TfmVisualizadorRelatorio::TfmVisualizadorRelatorio(report::Report& relatorio, QWidget* parent)

@@ -27,8 +27,10 @@ struct EnvioEmailRelatorio {
     QString Assinatura;
     QStringList Arquivos;
 };
-// The report e-mail window registers itself here; while none is, "Falha ao enviar e-mail" is shown.
-void RegistrarEnvioEmailRelatorio(std::function<void(const EnvioEmailRelatorio&)> envio);
+// The report e-mail window registers itself here; while none is, "Falha ao enviar e-mail" is shown. The one it
+// replaces comes back, for a stand-in to put it back.
+std::function<void(const EnvioEmailRelatorio&)> RegistrarEnvioEmailRelatorio(
+    std::function<void(const EnvioEmailRelatorio&)> envio);
 // Hands the mail to the registered window (EReportError while none is).
 void EnviaEmailRelatorio(const EnvioEmailRelatorio& envio);
 // With the company's UGFORNECEDORCTB "A": the user's e-mail signature, which the window puts after an empty line

@@ -167,8 +167,9 @@ TEST_F(ComprasJanela, BaseDePrecoNoPopup)
     EXPECT_EQ(f.Compra().FieldByName("AUX2").AsString(), "CUSTO");
     emit f.Popup().aboutToShow();
     for (QAction* a : f.Popup().actions())
-        if (a->isCheckable())
+        if (a->isCheckable()) {
             EXPECT_EQ(a->isChecked(), a == custo) << a->text().toStdString();
+        }
 }
 
 TEST_F(ComprasJanela, F8MostraOsPrecosDoProdutoPorFornecedor)

@@ -156,18 +156,22 @@ TEST_F(ContagemBalanco, OKGravaUmBalancoQueFixaAContagem)
 TEST_F(ContagemBalanco, FalhaNoMeioDesfazOBalancoInteiro)
 {
     Contagem7();
-    Executa("create exception E_TESTE_BALANCO 'item recusado'");
-    Executa("create trigger TR_TESTE_BALANCO for ACEM14IT before insert as begin "
-            "if (new.SERIE = 'AC' and new.SEQUENCIA = 3) then exception E_TESTE_BALANCO; end");
+    // the third line's product (00002) held by another station past the wait: the lines of 00001 come first
+    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 300);
     TfmProdutoContagemBalanco& j = Sincroniza(7);
     tela->AnswerQuestion("Sim", "Inserir Balanço");
-    EXPECT_THROW(j.EmitirBalancoProdutoContado(), std::exception);
+    {
+        OutraEstacao outra(caminhoBanco);
+        outra.Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = '00002'");
+        EXPECT_THROW(j.EmitirBalancoProdutoContado(), std::exception);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'AC'"), 0);
     EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'AC' and COD_CLI = '00000'"), 0);
+    EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = '00001'").toDouble(), 10);
     EXPECT_EQ(Valor("select coalesce(PRCODIGO, '') from ACEM16CG where CGCODIGO = 7 and CGSEQUENCIA = 0").toString(), "");
     EXPECT_EQ(fmProdutoContagemBalanco, nullptr);
-    Executa("drop trigger TR_TESTE_BALANCO");
+    // the product free again, the same balance goes through whole
     tela->AnswerQuestion("Sim", "Inserir Balanço");
     TextosDoVisualizador([&] { Sincroniza(7).EmitirBalancoProdutoContado(); });
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'AC'"), 1);
@@ -190,7 +194,8 @@ TEST_P(EstoquePresoNoBalanco, EsperaOuNadaGrava)
 {
     const bool solta = GetParam();
     Contagem7();
-    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", solta ? 5000 : 300);
+    // released, the row is waited for past the release however busy the machine is; held, given up soon
+    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", solta ? 60000 : 300);
     TfmProdutoContagemBalanco& j = Sincroniza(7);
     tela->Clear();
     tela->AnswerQuestion("Sim", "Inserir Balanço");

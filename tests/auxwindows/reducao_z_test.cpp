@@ -5,6 +5,7 @@
 #include "core/uSessao.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "shared/uProgresso.h"
+#include "support/OutraEstacao.h"
 #include <QFile>
 #include <QStringEncoder>
 #include <QLineEdit>
@@ -266,9 +267,10 @@ TEST_P(ConferenciaDia, ComparaOsDocumentosAoCentavo)
     Grava();
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ'"), GetParam().gravado ? 1 : 0);
     EXPECT_EQ(Conta("ACEM14RZTM"), GetParam().gravado ? 0 : 1);
-    if (!GetParam().gravado)
+    if (!GetParam().gravado) {
         EXPECT_EQ(tela->LastMessage(), "Verifique os valores dos documentos de série \"03\" do dia [15/03/2024]. "
                                        "Valores dos documentos diferem da redução Z.");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ConferenciaDia,
@@ -287,13 +289,15 @@ TEST_F(ReducaoZ, DiaSemVendaFicaNaPreparacao)
 
 TEST_F(ReducaoZ, FalhaDaReducaoDeixaODiaInteiroEGravaOSeguinte)
 {
-    Executa("create exception E_TESTE_RZ 'reducao recusada'");
-    Executa("create trigger TR_TESTE_RZ for ACEM14RZ before insert as begin "
-            "if (new.RZDATA < '2024-03-16') then exception E_TESTE_RZ; end");
     Cupom(3, "80.00", "2024-03-16");
     ImportaReducoesZ(LeLinhasEFD({kArquivo[2], "|C405|16032024|1|126|4600|123536,78|80,00|"}));
     errosEsperados = 1;
-    Grava();
+    {
+        // another station is writing a reduction under the code the 15th's takes
+        OutraEstacao outra(caminhoBanco);
+        outra.Executa("insert into ACEM14RZ (RZCODIGO, MELOCAL, RZDATA) values (8, '01', '2024-03-15')");
+        Grava();
+    }
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ' and cast(DATA as date) = '2024-03-15'"), 0);
     EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'RZ' and cast(DATA as date) = '2024-03-15'"), 0);
     EXPECT_EQ(Conta("ACEM14RZTM", "where RZTMCODIGO = 8"), 1);

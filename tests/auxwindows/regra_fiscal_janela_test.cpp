@@ -7,6 +7,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "fiscal/dmFiscal.h"
+#include "support/OutraEstacao.h"
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -136,12 +137,14 @@ TEST_F(RegraFiscalJanela, DuplicarCopiaARegraEOsItensSemAsClassificacoes)
 TEST_F(RegraFiscalJanela, DuplicarQueFalhaNaoDeixaCopiaENemTiraAsValidacoes)
 {
     RegraSP();
-    Executa("create exception E_TESTE_ITEM 'item recusado'");
-    Executa("create trigger TR_TESTE_ITEM for AFVC10ORIT before insert as begin "
-            "if (new.ORITSEQUENCIA = 42) then exception E_TESTE_ITEM; end");
     TfmOperacaoRegra& j = Abre();
     dmOut->CarregaOperacaoRegra(5);
-    EXPECT_ANY_THROW(DuplicarRegraFiscal(5));
+    {
+        // another station holds the sequence the copy's second item takes (after the highest, 40)
+        OutraEstacao outra(caminhoBanco);
+        outra.Executa("insert into AFVC10ORIT (ORITSEQUENCIA, ORCODIGO, ORITUFDESTINO) values (42, 9, 'BA')");
+        EXPECT_ANY_THROW(DuplicarRegraFiscal(5));
+    }
     (void)j;
     EXPECT_EQ(Conta("AFVC10OR", "where ORDESCRICAO like '% Cópia'"), 0);
     EXPECT_EQ(Conta("AFVC10ORIT", "where ORITSEQUENCIA > 40"), 0);

@@ -176,8 +176,9 @@ TEST_F(VeiculosCadastros, RegistrosAbremVaziosOuComTodasAsLinhas)
         db::Query& q = c.dados();
         q.FetchAll();
         EXPECT_EQ(q.RecordCount(), c.linhas);
-        if (c.primeiro)
+        if (c.primeiro) {
             EXPECT_EQ(q.Fields(0).AsString(), c.primeiro);
+        }
         Retrato(*j, QString(c.item).mid(2));
         j->Close();
         Liberar();

@@ -2,6 +2,7 @@
 // reserve and its release, making available, the change of location with its justification, the composite's
 // units, what a double click opens on either grid and the window from the dispatcher.
 #include "BancoCatalogo.h"
+#include "support/TestDatabase.h"
 #include "catalogue/uNumeroSerieMvto.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
@@ -46,7 +47,7 @@ protected:
         for (const auto& l : linhas)
             Executa(QString("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, LECODIGO, NSSTATUS) values "
                             "(%1, 'PNS', '%2', '%3', '%4')").arg(l[0], l[1], l[2], l[3]));
-        Executa("set generator GEN_NSCODIGO to 5");
+        Executa(test::GeradorEm("GEN_NSCODIGO", 5));
         pacotes::ShowJanela("Out", "fmProdutoLote");
     }
     void TearDown() override
@@ -177,7 +178,7 @@ TEST_F(NumeroSerieMvto, AuditoriaPermissaoDaTrocaEProdutoUnico)
     // a single-unit product back at the origin location has its one unit in stock
     Produto("PU", "PRODUTO UNICO", "PRGERANS, ESTOQUE", "'Ú', 0");
     Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, LECODIGO, NSSTATUS) values (6, 'PU', 'U1', '02', 'D')");
-    Executa("set generator GEN_NSCODIGO to 6");
+    Executa(test::GeradorEm("GEN_NSCODIGO", 6));
     Executa("update ACEC1401 set LEUSUARIOS = '" + IbUserName + "', LELOCAIS = '02' where CODIGO = '01'");
     F().CarregaPesquisa("");
     F().Grade().ClearSelectedRows();
@@ -454,8 +455,9 @@ TEST_F(NumeroSerieMvtoAbre, CadaLinhaAbreOQueAOriginou)
         SCOPED_TRACE(c.numero);
         F().CarregaPesquisa("");
         ASSERT_TRUE(F().Mvto().Locate("NSNUMERO", c.itens ? "X1" : c.numero));
-        if (c.itens)
+        if (c.itens) {
             ASSERT_TRUE(F().Itens().Locate("NSNUMERO", c.numero));
+        }
         itens.clear();
         gravador->Clear();
         P().CarregarProduto("OUTRO");

@@ -2,6 +2,7 @@
 // choice, the quoted list, the context it leaves, the rows typed in its grid, the Mor3Out70 entry and main's
 // calls of it.
 #include "BancoCatalogo.h"
+#include "support/TestDatabase.h"
 #include "catalogue/uNumeroSerie.h"
 #include "core/uContextoNS.h"
 #include "fiscal/dmFiscal.h"
@@ -28,7 +29,7 @@ protected:
                         "(%1, '%2', '%3', '%4', '01')")
                     .arg(codigo)
                     .arg(produto, QString(numero).replace("'", "''"), status));
-        Executa(QString("set generator GEN_NSCODIGO to %1").arg(codigo));
+        Executa(test::GeradorEm("GEN_NSCODIGO", codigo));
     }
     ParametrosNumerosSerie Param(const QString& produto, int registrar = 0, bool automatico = false)
     {

@@ -271,8 +271,9 @@ TEST_F(Analise, ListasEntreAspas)
     for (const auto& c : casos) {
         QStringList v;
         EXPECT_EQ(LeListaAspas(c.texto, v), c.ok) << c.texto;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(v, c.valores) << c.texto;
+        }
     }
 }
 

@@ -19,9 +19,12 @@
 #include "platform/ui/Edits.h"
 #include "products/uPesquisaProdutos.h"
 #include "reports/uVisualizadorRelatorioFR.h"
+#include "platform/os/Settings.h"
 #include "support/ApoioBusca.h"
+#include "support/OutraEstacao.h"
 #include "support/VisualizadorTeste.h"
 #include <QAction>
+#include <memory>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -65,10 +68,6 @@ protected:
             delete FmProdutoContagemLocal;
             FmProdutoContagemLocal = nullptr;
         }
-        for (const QString& g : gatilhos)
-            Executa("drop trigger " + g);
-        for (const QString& e : excecoes)
-            Executa("drop exception " + e);
         BancoCatalogo::TearDown();
     }
     TdmOut& O() { return *dmOut; }
@@ -107,14 +106,13 @@ protected:
                         .arg(diferenca));
         O().CarregarContagem(contagem);
     }
-    // A trigger of the test that refuses rows; dropped at the end of the test.
-    void Recusa(const QString& nome, const QString& tabela, const QString& condicao)
+    // Another station holds the product's row past the stock update's wait: its adjustment is refused.
+    std::unique_ptr<test::OutraEstacao> Prende(const QString& produto)
     {
-        Executa("create exception EX_" + nome + " 'recusado pelo teste'");
-        Executa("create trigger " + nome + " for " + tabela + " before insert as begin if (" + condicao +
-                ") then exception EX_" + nome + "; end");
-        gatilhos << nome;
-        excecoes << "EX_" + nome;
+        os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 300);
+        auto outra = std::make_unique<test::OutraEstacao>(caminhoBanco);
+        outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = '" + produto + "'");
+        return outra;
     }
     ResultadoAcerto Acerta(int contagem = 1, int detalhe = 1)
     {
@@ -241,7 +239,7 @@ TEST_F(ContagemJanela, Empresa4AcertaDiferencasZeroComoEntrada)
 TEST_F(ContagemJanela, UmItemRecusadoFicaDeForaEOsOutrosSaoAcertados)
 {
     ContagemFinalizada({{"P1", 2}, {"P2", -3}, {"P3", 1}});
-    Recusa("TESTE_RECUSA_P2", "ACEM14IT", "new.CODIGOPRODUTO = 'P2'");
+    const auto outra = Prende("P2");
     tela->AnswerQuestion("Sim");
     const ResultadoAcerto r = Acerta();
     EXPECT_EQ(r.falhas, 1);
@@ -258,10 +256,7 @@ TEST_F(ContagemJanela, UmItemRecusadoFicaDeForaEOsOutrosSaoAcertados)
 TEST_F(ContagemJanela, NadaAcertadoDeixaAContagemComoEstavaEPodeSerRefeita)
 {
     ContagemFinalizada({{"P2", -3}});
-    // the session keeps its prepared insert with the trigger, so the trigger reads a row the test changes
-    Executa("update ACEC1101 set PRPOSICIONAMENTO = 'RECUSA' where CODIGO = 'P2'");
-    Recusa("TESTE_RECUSA_P2", "ACEM14IT",
-           "exists (select 1 from ACEC1101 where CODIGO = new.CODIGOPRODUTO and PRPOSICIONAMENTO = 'RECUSA')");
+    auto outra = Prende("P2");
     tela->AnswerQuestion("Sim");
     const ResultadoAcerto r = Acerta();
     EXPECT_FALSE(r.realizado);
@@ -269,7 +264,7 @@ TEST_F(ContagemJanela, NadaAcertadoDeixaAContagemComoEstavaEPodeSerRefeita)
     EXPECT_EQ(Valor("select max(MEACERTO) from ACEM1401").toInt(), 6);
     EXPECT_EQ(Status(), "FA");
     EXPECT_EQ(Estoque("P2"), 5);
-    Executa("update ACEC1101 set PRPOSICIONAMENTO = null where CODIGO = 'P2'");
+    outra.reset();
     tela->AnswerQuestion("Sim");
     EXPECT_TRUE(Acerta().realizado) << tela->MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(Estoque("P2"), 2);
@@ -320,15 +315,18 @@ TEST_F(ContagemJanela, CanceladoNoProgressoNaoGravaNadaEPodeSerRefeito)
 TEST_F(ContagemJanela, CabecalhoRecusadoNaoGravaDocumentoNemStatus)
 {
     ContagemFinalizada({{"P1", 2}, {"P2", -1}});
-    Recusa("TESTE_RECUSA_DOC", "ACEM1401", "new.SERIE_DOC = 'A'");
+    // another station numbering in the series A holds its lock: no header of the series can be numbered
+    os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", 0);
+    test::OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values ('A', '01')");
     tela->CancelUnscripted = true;
     tela->AnswerQuestion("Sim");
-    EXPECT_FALSE(Acerta().realizado);
+    EXPECT_THROW(Acerta(), db::EAbort);   // the station's notice ends the adjustment
+    EXPECT_EQ(tela->LastMessage(), "Outra estação está numerando documentos da série A. Tente novamente.");
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'A'"), 0);
     EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'A'"), 0);
     EXPECT_EQ(Status(), "FA");
     EXPECT_EQ(Estoque("P1"), 8);
-    errosEsperados = 2;   // the refused header, recorded by its writer and by the adjustment
 }
 
 // The window's count of E9 typed and finished, for the cases that go on from there.
@@ -944,8 +942,9 @@ TEST_F(ContagemFinalizadaNaJanela, Empresa3EscolheOsStatusNaOrdemEImprimeAgrupad
     const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "vinhos");
     EXPECT_EQ(tela->Pending(), 0);
     for (const auto& s : tela->History())
-        if (s.text.startsWith("Quais Detalhes"))
+        if (s.text.startsWith("Quais Detalhes")) {
             EXPECT_EQ(s.buttons, QStringList({"Finalizada", "Aberta", "Todos"})) << "in the order met";
+        }
     EXPECT_EQ(p.modelo, "frxContagemVinhos");
     for (const char* t : {"Contagem de Estoque Grupo/Fornecedor", "Agrupamento: Fornecedor", "789001",
                           "VINHO TINTO SECO", "Vlr Dif.", "Contagem Número 1 (Finalizada)", "01 - LOJA", "Contagem Número 2 (ABERTA)",
@@ -1056,8 +1055,9 @@ TEST_F(InsercaoNaContagem, PorGrupoTodosMaior0EPosicaoDeOutroLocal)
     EXPECT_EQ(Itens(), QStringList({"P1", "P2"}));
     EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
     for (const auto& s : tela->History())
-        if (s.kind == ui::PromptKind::Question)
+        if (s.kind == ui::PromptKind::Question) {
             EXPECT_EQ(s.buttons.size(), 8) << s.buttons.join(",").toStdString();
+        }
     {
         teste::Roteiro r;
         EscolheGrupos(r, {"001"});

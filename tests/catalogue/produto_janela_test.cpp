@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoParametro{"nenhum", "PRPRECOINT = null",
                       {"tsPrecos", "tsFornecedores", "tsEstoque", "tsInfo", "tsDescAlt", "tsGrupoSimilar", "tsImposto",
-                       "tsProducao", "tsContabil", "dblcLocalizacao", "bbPesqEstLocal"},
+                       "tsProducao", "tsContabil", "dblcLocalizacao", "bbPesqLocal"},
                       {"tsPrecoInternacional", "tsImagem", "tsAplicacao", "tsSimilaridade", "tsConfiguracao",
                        "tsNumerosSerie", "tsFaixaPreco", "tsInternet", "TsCategorias", "tsCaracteristicaPadrao",
                        "tsCaracteristicaManual", "laValidade", "dbedCustoAcrescimo", "bbDescontoEstado",
@@ -217,10 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoParametro{"imagens", "PRPRECOINT = 'I'", {"tsImagem"}, {"tsPrecoInternacional"}, {}},
         CasoParametro{"equipamento", "PRAPLICACAO = 'C'",
                       {"tsConfiguracao", "tsNumerosSerie", "laCustoAcrescimo", "dbedCustoAcrescimo"},
-                      {"tsAplicacao", "tsSimilaridade", "dblcLocalizacao", "laLocalizacao", "bbPesqEstLocal"},
+                      {"tsAplicacao", "tsSimilaridade", "dblcLocalizacao", "laLocalizacao", "bbPesqLocal"},
                       {"dbedDescricao"}},
         CasoParametro{"equipamento_com_modelos", "PRAPLICACAO = 'C', PRCADASTRO = '5'",
-                      {"tsConfiguracao", "dblcLocalizacao", "bbPesqEstLocal"}, {"dbedCustoAcrescimo"},
+                      {"tsConfiguracao", "dblcLocalizacao", "bbPesqLocal"}, {"dbedCustoAcrescimo"},
                       {"dbedDescricao"}},
         CasoParametro{"aplicacao", "PRAPLICACAO = 'M'", {"tsAplicacao", "tsSimilaridade"}, {"tsConfiguracao"}, {}},
         CasoParametro{"faixas", "PRCADASTRO = 'X'", {"tsFaixaPreco"}, {}, {}},
@@ -515,6 +515,25 @@ TEST_F(JanelaProduto, AtalhosComCtrlEChamadasDosPacotes)
         ASSERT_EQ(Chamadas(l.pacote, l.entrada).size(), 1) << l.legenda;
         EXPECT_EQ(Chamadas(l.pacote, l.entrada)[0].args, l.argumentos) << l.legenda;
     }
+}
+
+// The top bar's "Local (F7)" asks the products package for the stock by location; the stock tab's button beside
+// "Filial" opens the product's positions by location. Each does its own, and only that.
+TEST_F(JanelaProduto, BotoesDeLocalFazemCadaUmOSeu)
+{
+    Produto("00000000001", "BROCA", "UNIDADE_MEDIDA", "'PC'");
+    Abre();
+    P().CarregarProduto("00000000001");
+    gravador->Clear();
+    Clica("bbPesqLocal");
+    ASSERT_EQ(Chamadas("Mor3Prd70", "PesquisaProdutoLocal").size(), 1);
+    EXPECT_EQ(Chamadas("Mor3Prd70", "PesquisaProdutoLocal")[0].args, QVariantList{"00000000001"});
+    gravador->Clear();
+    QString aberta;
+    NaJanelaModal([&aberta](QWidget* w) { aberta = w->windowTitle(); });
+    Clica("bbPesqEstLocal");
+    EXPECT_EQ(aberta, "Posicionamento por local de estoque");
+    EXPECT_TRUE(Chamadas("Mor3Prd70", "PesquisaProdutoLocal").isEmpty());
 }
 
 TEST_F(JanelaProduto, F5EntregaOCodigoFormatadoAJanelaDeTroca)

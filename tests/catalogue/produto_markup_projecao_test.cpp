@@ -192,8 +192,9 @@ TEST_F(JanelasProjecao, NovaMargemSoDoAdministradorEExcluirRespondidoNaoMantem)
     if (UsuarioMestre())
         tela->AnswerNumber(15);
     f.miNovaClick();
-    if (!UsuarioMestre())
+    if (!UsuarioMestre()) {
         EXPECT_EQ(tela->LastMessage(), "Apenas o usuário administrador do sistema pode inserir nova margem!");
+    }
     tela->AnswerQuestion("Não", "Tem certeza de que deseja excluir o registro?");
     f.cdsMargem.Locate("MAGEM", 5);
     f.miExcluirClick();

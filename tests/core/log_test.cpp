@@ -124,7 +124,8 @@ TEST_F(NucleoTeste, GravaLogCortaAsLargurasENumeraPeloGerador)
 TEST_F(NucleoTeste, GravaLogQueFalhaReportaENaoLevanta)
 {
     Conectar();
-    Executa("drop table ARQLOG");
+    // the number the next audit row takes is held by a row already there
+    Executa("insert into ARQLOG (ID_SEQUENCIA, ACAO) select gen_id(Gen_ALSequencia, 0) + 1, 'ocupado' from RDB$DATABASE");
     EXPECT_NO_THROW(dm->GravaLog("SYSDBA", "acao", "obs", "T", QDate::currentDate(), QTime::currentTime()));
     EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO from ARQLOGEXCEPT order by EXCCODIGO desc").toString(), "GravaLog");
     EXPECT_FALSE(dm->Trans_up.InTransaction());

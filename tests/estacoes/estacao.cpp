@@ -8,12 +8,14 @@
 // (SIGKILL) at the chosen trace line, as a station that dies at that step of its work.
 //   estacao --pasta DIR --banco SERVER:FILE --estacao N [--operacoes K] [--acao nota|fila|misto|caixa|orcamento]
 //           [--caixa C] [--orcamentos Q] [--pedido NUMBER] [--inicio FILE] [--morte TAG|TEXT|OCCURRENCE]
-//           [--lista A,B,...] [--pausa TAG|TEXT|MS]
+//           [--lista A,B,...] [--pausa TAG|TEXT|MS] [--espera-trava MS]
 // --operacoes K of the kind --acao (misto: an order to invoice, or one in four to take out of the queue), and
 // C cash movements and Q quotations besides; --pedido is the order taken, or a cash movement's document.
 // --acao estoque|credito works through --lista: the orders whose stock it updates, or the instalments
 // ("DOCUMENT/SEQUENCE" of the customer 00001) it settles with a credit. --pausa holds the station for MS
-// milliseconds at every trace line of that routine that starts with TEXT, as a slow link would.
+// milliseconds at every trace line of that routine that starts with TEXT, as a slow link would. --espera-trava is how
+// long the station waits for a series' numbering or a product's stock row another station holds before it gives up
+// (the settings NotaFiscal\EsperaTravaSerie and Estoque\EsperaTravaProduto).
 #include "support/FirebirdTeste.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
@@ -25,6 +27,7 @@
 #include "sales/uVendasEstoque.h"
 #include "treasury/uReceberTitulo.h"
 #include "platform/db/Errors.h"
+#include "platform/os/Settings.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "quotations/dmOrcamento.h"
 #include "shared/uGlobal.h"
@@ -137,7 +140,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser linha;
     for (const char* opcao : {"pasta", "banco", "estacao", "operacoes", "acao", "caixa", "orcamentos", "pedido", "inicio",
-                              "morte", "lista", "pausa"})
+                              "morte", "lista", "pausa", "espera-trava"})
         linha.addOption(QCommandLineOption(opcao, opcao, "valor"));
     linha.process(app);
     const QString pasta = linha.value("pasta"), banco = linha.value("banco");
@@ -147,6 +150,9 @@ int main(int argc, char** argv)
     const QString senha = qEnvironmentVariable("MOR3_FB_PASSWORD");
 
     test::PreparaSessao(pasta);
+    if (linha.isSet("espera-trava"))
+        for (const char* chave : {"Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", "Software/Drave/Mor3/Estoque\\EsperaTravaProduto"})
+            os::WriteSetting(chave, linha.value("espera-trava").toInt());
     GravarLinhasArquivo(pasta + "/ArqCam.ini", {banco, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
     RegistrarLogin([senha](TdmGlobal&) {
         IbUserName = "SYSDBA";

@@ -24,6 +24,9 @@
 
 namespace {
 
+// How long the test waits for the stations to end their work (ms), and so how long a station waits for a lock.
+constexpr int kEsperaEstacoes = 240000;
+
 const int kProdutos = 6;
 
 // The run's database on the server: the new database with the invoicing rows, the products P01… of stock
@@ -206,8 +209,11 @@ std::unique_ptr<Estacao> Inicia(BancoServidor& banco, int indice, const QStringL
     QDir().mkpath(pasta);
     e->processo->setProcessChannelMode(QProcess::SeparateChannels);
     e->processo->setStandardErrorFile(pasta + "/stderr.txt");
+    // a station waits for another's lock as long as the test waits for the stations: on a busy machine the others
+    // take longer, and what is tested is that each waits its turn, not how long a turn takes
     e->processo->start(MOR3_ESTACAO, QStringList{"--pasta", pasta, "--banco", banco.Nome(), "--estacao",
-                                                 QString::number(indice)} +
+                                                 QString::number(indice), "--espera-trava",
+                                                 QString::number(kEsperaEstacoes)} +
                                          argumentos);
     return e;
 }
@@ -246,7 +252,7 @@ TEST(Estacoes, VariasEstacoesNaMesmaFila)
                                              "--inicio", inicio}));
     ASSERT_TRUE(Espera(estacoes, "PRONTO", 120000)) << "the stations did not come up";
     QFile(inicio).open(QIODevice::WriteOnly);   // all at once from here
-    ASSERT_TRUE(Espera(estacoes, "FIM", 240000)) << "the stations did not end";
+    ASSERT_TRUE(Espera(estacoes, "FIM", kEsperaEstacoes)) << "the stations did not end";
     std::map<QString, int> feitas, tomadas;
     QStringList recusas, chavesCaixa, chavesOrcamento;
     for (auto& e : estacoes) {
@@ -334,7 +340,7 @@ std::vector<QStringList> Roda(BancoServidor& banco, const QString& acao, const s
         return ditas;
     }
     QFile(inicio).open(QIODevice::WriteOnly);   // all at once from here
-    EXPECT_TRUE(Espera(estacoes, "FIM", 240000)) << "the stations did not end";
+    EXPECT_TRUE(Espera(estacoes, "FIM", kEsperaEstacoes)) << "the stations did not end";
     for (auto& e : estacoes) {
         e->processo->waitForFinished(30000);
         e->Le();

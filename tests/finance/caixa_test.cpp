@@ -176,8 +176,9 @@ TEST_F(Caixa, FechamentoImpedeODiaFechadoEOsAnteriores)
 
 TEST_F(Caixa, SegundaLinhaQueFalhaLevaAPrimeiraJunto)
 {
-    Executa("alter table ACXM9201 add constraint CK_ACXM9201_TESTE check (CONTA <> '000999')");
-    EXPECT_EQ(F().InseriCXLancamentoCompleto(Par("000010", "000999", 10, 0)), -1);
+    // an account code of ten characters fits the movement's account, not the counterpart's bank column of six: the
+    // first row goes in, the second is refused
+    EXPECT_EQ(F().InseriCXLancamentoCompleto(Par("0000000010", "000999", 10, 0)), -1);
     EXPECT_TRUE(tela->LastMessage().startsWith(
         QString::fromUtf8("Falha ao inserir lançamento no movimento de caixa.\r")))
         << tela->LastMessage().toStdString();

@@ -191,10 +191,11 @@ TEST_F(Previsao, ConfereComOTitulo)
         tela->Clear();
         EXPECT_EQ(F().CXPrevValidaValorLancado(false, false), c.confere) << c.nome;
         EXPECT_EQ(!tela->LastMessage().isEmpty(), c.mensagem) << c.nome;
-        if (c.mensagem)
+        if (c.mensagem) {
             EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8(
                 "Valor do lançamento no fluxo de caixa difere do valor da parcela (+ Juros - Desconto)!\rInformado: ")))
                 << tela->LastMessage().toStdString();
+        }
     }
 }
 

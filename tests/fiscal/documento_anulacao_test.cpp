@@ -175,11 +175,14 @@ TEST_F(AnulacaoDocumento, ItemRecusadoNoAcertoNaoDeixaOsOutros)
         NovoItem(p, 2, 10);
         Balanco(p, 10, QDate(2026, 3, 20), QTime(8, 0));
     }
-    Executa("create exception E_TESTE_ACERTO 'item recusado'");
-    Executa("create trigger TR_TESTE_ACERTO for ACEM14IT before insert as begin "
-            "if (new.SERIE = 'A' and new.CODIGOPRODUTO = 'P2') then exception E_TESTE_ACERTO; end");
+    // while the clerk reads the question the company comes to write off referenced products, and P2 names one by a
+    // code longer than a product's: the database refuses P2's line of the adjusting document
     tela->AnswerQuestion("Sim", "cancelar Documento");
-    tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?");
+    tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?").Meanwhile([&] {
+        Executa("update EA set PRBAIXAREFERENTE = 'S'");
+        Executa("update ACEC1101 set PRCODIGOALTERNATIVO = 'REFERENTE-LONGO-20', PRQUANTIDADEREFERENTE = 1 "
+                "where CODIGO = 'P2'");
+    });
     Anula(123, 1);
     EXPECT_EQ(Estado(), "CA") << "the annulment stands";
     EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'A'").toInt(), 0);

@@ -117,8 +117,9 @@ TEST_F(ItemRegras, ProdutoPreencheOItem)
         antes << I().Fields(i).Value();
     C("CODIGOPRODUTO").SetText("");
     for (int i = 0; i < I().FieldCount(); ++i)
-        if (I().Fields(i).FieldName != "CODIGOPRODUTO")
+        if (I().Fields(i).FieldName != "CODIGOPRODUTO") {
             EXPECT_EQ(I().Fields(i).Value(), antes[i]) << I().Fields(i).FieldName.toStdString();
+        }
 }
 
 TEST_F(ItemRegras, QuantidadeEPrecoPeloDocumento)

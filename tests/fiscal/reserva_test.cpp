@@ -146,7 +146,8 @@ protected:
 TEST_P(ReservaPresa, EsperaOuAvisaComOProduto)
 {
     const bool solta = GetParam();
-    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", solta ? 5000 : 300);
+    // released, the row is waited for past the release however busy the machine is; held, given up soon
+    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", solta ? 60000 : 300);
     Pedido(1, "N", 2);
     auto outra = std::make_unique<OutraEstacao>(caminhoBanco);
     outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P1'");

@@ -12,7 +12,9 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Guard.h"
+#include "sales/dmVendas.h"
 #include "support/ApoioBusca.h"
+#include "support/OutraEstacao.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -311,14 +313,8 @@ protected:
     {
         ui::Guard([this, botao] { (Janela().*botao)(); });
     }
-    // A trigger of the test that refuses the insert when `quando` holds; dropped by DropaRecusa.
-    void CriaRecusa(const QString& tabela, const QString& coluna, const QString& quando)
-    {
-        Executa(QString("create trigger TR_TESTE_RECUSA for %1 active before insert position 99 as begin if (%2) then "
-                        "new.%3 = 1 / 0; end")
-                    .arg(tabela, quando, coluna));
-    }
-    void DropaRecusa() { Executa("drop trigger TR_TESTE_RECUSA"); }
+    // The messages shown, one a line.
+    QString Mensagens() const { return ui.MessageTexts().join("\n"); }
     void Reabre()
     {
         dm->quEmpresa.Close();
@@ -449,28 +445,31 @@ TEST_F(ConsignacaoDocumentos, UmItemQueFalhaNaoDeixaPedidoNemDevolucao)
     Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
     Pesquisa();
     EscolheCliente();
-    // the second item of the order refused
-    CriaRecusa("AVEC85IT", "QUANTIDADE", "exists(select 1 from AVEC85IT where NUMERO_PEDIDO = new.NUMERO_PEDIDO)");
-    ui.Clear();
-    ui.AnswerQuestion("Sim");
-    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
-    DropaRecusa();
-    EXPECT_TRUE(ui.MessageTexts().join("\n").contains("TR_TESTE_RECUSA")) << ui.MessageTexts().join("\n").toStdString();
-    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
-    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
-    // without the trigger the same settlement writes both items
+    // the second item of the order refused: another station holds the line the order's second item takes
+    {
+        const QString numero = dmVendas()->ProximoNumeroVendas("01", "0", {});
+        OutraEstacao outra(banco->Path());
+        outra.Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO) values ('" + numero + "', 2, 'P2')");
+        ui.Clear();
+        ui.AnswerQuestion("Sim");
+        Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+        EXPECT_TRUE(Mensagens().contains("AVEC85IT")) << Mensagens().toStdString();
+        EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
+        EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
+    }
+    // with the line free the same settlement writes both items
     ui.Clear();
     ui.AnswerQuestion("Sim").AnswerQuestion(QString::fromUtf8("Não"));
     Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
     EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 2) << ui.MessageTexts().join("\n").toStdString();
 
-    // the first item of the return refused
-    CriaRecusa("ADEC01DEIT", "DEITQUANTIDADE", "1 = 1");
+    // the first item of the return refused: another station holds the first line of the return it numbers next
+    OutraEstacao outra(banco->Path());
+    outra.Executa("insert into ADEC01DEIT (DELOCAL, DECODIGO, DEITSEQUENCIA) values ('01', gen_id(GEN_DECODIGO, 0) + 1, 1)");
     ui.Clear();
     ui.AnswerQuestion("Sim");
     Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
-    DropaRecusa();
-    EXPECT_TRUE(ui.MessageTexts().join("\n").contains("TR_TESTE_RECUSA")) << ui.MessageTexts().join("\n").toStdString();
+    EXPECT_TRUE(Mensagens().contains("ADEC01DEIT")) << Mensagens().toStdString();
     EXPECT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 0);
     EXPECT_EQ(Valor("select count(*) from ADEC01DEIT").toInt(), 0);
 }
@@ -486,7 +485,7 @@ TEST_F(ConsignacaoDocumentos, LotesCopiadosParaOsPedidosELiberadosNaDevolucao)
     Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, MEDOCUMENTO, MESERIE, OFCODIGO, CLCODIGO, MELOCAL, "
             "NSQUANTIDADE, MTUSUARIO, MISEQUENCIA) values (2, 'L1', 'P1', '000100', '1', '00050', '00001', '01', 3, "
             "'SYSDBA', 1)");
-    Executa("set generator GEN_NSCODIGO to 500");
+    Executa(test::GeradorEm("GEN_NSCODIGO", 500));
     Reabre();
     Pesquisa();
     EscolheCliente();   // chosen from the list: no document picked
@@ -621,11 +620,8 @@ TEST_F(ConsignacaoDocumentos, LotesPresosAPedidosComMovimentoSDoGatilhoTambemDes
                         "CLCODIGO, MELOCAL, NSQUANTIDADE) values (%1, 'L1', 'P1', '%2', '000100', '1', '00050', '00001', "
                         "'01', %3)")
                     .arg(codigo).arg(pedido).arg(quantidade));
-    // the rows the trigger leaves "S" when the operation it finds is the consignment's (kind "B")
-    Executa("alter trigger TR_NSMOVIMENTOSALVO_V3 inactive");
-    Executa("update AUGC50NS set NSMOVIMENTO = 'S' where VECODIGO is not null");
-    Executa("alter trigger TR_NSMOVIMENTOSALVO_V3 active");
-    Executa("set generator GEN_NSCODIGO to 10");
+    // the schema's trigger leaves them "S": the operation they name is the consignment's (kind "B")
+    Executa(test::GeradorEm("GEN_NSCODIGO", 10));
     ASSERT_EQ(Valor("select count(*) from AUGC50NS where NSMOVIMENTO = 'S' and VECODIGO is not null").toInt(), 2);
     Reabre();
     Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
@@ -728,11 +724,12 @@ TEST_F(ConsignacaoDocumentos, CopiaDeLoteQueFalhaNaoDeixaPedido)
     EscolheCliente();
     Janela().JvAcerto.First();
     ASSERT_EQ(NovoAcerto(2), "");
-    CriaRecusa("AUGC50NS", "NSQUANTIDADE", "new.VECODIGO is not null");
+    // another station holds the lot row the copy takes next
+    OutraEstacao outra(banco->Path());
+    outra.Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO) values (gen_id(GEN_NSCODIGO, 0) + 1, 'X', 'P1')");
     ui.Clear();
     ui.AnswerQuestion("Sim");
     Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
-    DropaRecusa();
     ASSERT_FALSE(ui.MessageTexts().isEmpty());
     EXPECT_TRUE(ui.LastMessage().startsWith("Erro: ")) << ui.LastMessage().toStdString();
     EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);

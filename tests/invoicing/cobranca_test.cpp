@@ -322,7 +322,7 @@ TEST_F(EmailCliente, ClienteRamoSupervisorEACopiaDaEmpresa)
     const QStringList m = Recebidas();
     ASSERT_EQ(m.size(), 2);
     EXPECT_TRUE(m[0].contains("<cliente@ex.com>,<ramo@ex.com>,<sup@ex.com>") ||
-                m[0].contains("cliente@ex.com") && m[0].contains("ramo@ex.com") && m[0].contains("sup@ex.com"))
+                (m[0].contains("cliente@ex.com") && m[0].contains("ramo@ex.com") && m[0].contains("sup@ex.com")))
         << m[0].toStdString();
     EXPECT_TRUE(m[1].contains("empresa@ex.com"));
     for (const char* parte : {"Remetente: EMPRESA TESTE", "Transportadora: TRANSP X", "Documento: 000001",

@@ -1,6 +1,7 @@
 // Queued returns merged into the first selected one or into a new one, in one transaction; serials and remarks
 // follow their items.
 #include "BancoDevolucao.h"
+#include "support/TestDatabase.h"
 #include "platform/db/Errors.h"
 
 namespace {
@@ -25,7 +26,7 @@ public:
         Executa("insert into AUGC50NS (NSCODIGO, DECODIGO, DEITSEQUENCIA, NSNUMERO, PRCODIGO) values "
                 "(gen_id(GEN_NSCODIGO, 1), 11, 1, 'SN11', 'P2')");
         Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('11', 'D', 1, 'RISCADO')");
-        Executa("set generator GEN_DECODIGO to 12");
+        Executa(test::GeradorEm("GEN_DECODIGO", 12));
         regras->rgTipo = 1;
         regras->edTexto.clear();
         regras->bbPesquisarClick();

@@ -51,7 +51,8 @@ public:
 TEST_P(EstoquePreso, EsperaOuDesfazODocumento)
 {
     const CasoEstoquePreso& c = GetParam();
-    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", c.solta ? 5000 : 300);
+    // released, the row is waited for past the release however busy the machine is; held, given up soon
+    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", c.solta ? 60000 : 300);
     auto outra = std::make_unique<OutraEstacao>(caminhoBanco);
     outra->Executa(QString("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = '%1'").arg(c.produto));
     if (c.solta)

@@ -101,8 +101,9 @@ TEST_F(ImportacoesSaida, ItensParaAOrdemDeServico)
         });
         QString d, s, o, c, f;
         EXPECT_FALSE(SelecionaDocumentoSaidaMultiplaOS(d, s, o, c, f, os, 3));
-        if (os == 0)
+        if (os == 0) {
             EXPECT_TRUE(Mostrados().contains("OS não informada"));
+        }
     }
     EXPECT_EQ(Valor("select list(APSEQUENCIA || '|' || AOITCODIGO || '|' || PRCODIGO || '|' || cast(APQUANTIDADE as integer) "
                     "|| '|' || cast(APVALUNITARIO as integer) || '|' || cast(APVALTOTAL as integer) || '|' || "

@@ -8,6 +8,7 @@
 #include "platform/os/Settings.h"
 #include "fiscal/dmFiscal.h"
 #include "core/uSessao.h"
+#include <vector>
 
 namespace {
 
@@ -96,21 +97,22 @@ TEST_F(Unidade, LinhaQueNaoGravaDesfazTodasAsNotasDoPedido)
 
 // A database failure that is no other station's lock reaches the user as its own text: before, the order's claim
 // called any failure "retirado da fila" and the stock update any failure "usado por outro usuário" (and kept
-// the line without its stock).
+// the line without its stock). The failures come from the schema's own triggers over rows that refuse: the order's
+// freight spread over its lines runs out of range, and the stock update of a product whose variants name each other
+// never ends.
 struct CasoFalhaPropria {
     const char* nome;
-    const char* tabela;     // where the refusing trigger sits
-    const char* texto;      // what it says
-    int errosEsperados;     // the failure's report
+    std::vector<const char*> linhas;   // the rows that make the database refuse, in order
+    const char* texto;                 // what its failure names
+    int errosEsperados;                // the failure's report
 };
 class FalhaPropria : public BancoNotaFiscal, public ::testing::WithParamInterface<CasoFalhaPropria> {};
 
 TEST_P(FalhaPropria, MostraOProprioTextoENadaGrava)
 {
     const CasoFalhaPropria& c = GetParam();
-    Executa(QString("create exception E_TESTE_UNIDADE '%1'").arg(c.texto));
-    Executa(QString("create trigger TR_TESTE_UNIDADE for %1 before update as begin exception E_TESTE_UNIDADE; end")
-                .arg(c.tabela));
+    for (const char* l : c.linhas)
+        Executa(l);
     QString mostrado;
     try {
         Gera("00042");
@@ -124,14 +126,24 @@ TEST_P(FalhaPropria, MostraOProprioTextoENadaGrava)
     EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
     EXPECT_EQ(Conta("select count(*) from ACEM14IT"), 0);
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "N");
-    Executa("drop trigger TR_TESTE_UNIDADE");
     errosEsperados = c.errosEsperados;
     tela->Clear();
 }
-INSTANTIATE_TEST_SUITE_P(Casos, FalhaPropria,
-                         ::testing::Values(CasoFalhaPropria{"pedido", "AVEC8501", "pedido recusado pelo banco", 0},
-                                           CasoFalhaPropria{"estoque", "ACEC1101", "estoque recusado pelo banco", 1}),
-                         [](const auto& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FalhaPropria,
+    ::testing::Values(
+        // a freight of 10^18 spread by the lines' share: each line's share rounded to the cent is out of range
+        CasoFalhaPropria{"pedido",
+                         {"update AVEC8501 set VELOCAL = '01', AUX1 = 1e18 where NUMERO_PEDIDO = '00042'",
+                          "update EA set PVIMPOSTO = 'S' where CODIGO = '01'"},
+                         "TR_AVEC8501RATEIOFRETE", 0},
+        // P1 and P2 each a variant of the other under the variant grid: each update of one updates the other
+        CasoFalhaPropria{"estoque",
+                         {"insert into ACEC11CP (CPCODIGO, PRCODIGO, PRCODIGONOVO) values (1, 'P1', 'P2')",
+                          "insert into ACEC11CP (CPCODIGO, PRCODIGO, PRCODIGONOVO) values (2, 'P2', 'P1')",
+                          "update EA set PRGRADE = 'M'"},
+                         "TR_ACEC11CP_CARACT_1", 1}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 // The audit row of an invoice is part of the run: when it cannot be written (the next numbers of the audit rows
 // are taken) nothing of the run stays and the user is told, never that it went well.

@@ -221,8 +221,9 @@ QString Jornada::Orcamento(const QString& cliente, const QString& tabela, const 
 
 void Jornada::PedidoEFila(const QString& numero)
 {
-    if (!fmVendas)
+    if (!fmVendas) {
         EXPECT_TRUE(Menu("miPrincFaturamentoPedido"));
+    }
     ASSERT_NE(fmVendas, nullptr);
     TfmVendas& f = *fmVendas;
     if (dmVendas()->quVenda.FieldByName("NUMERO_PEDIDO").AsString() != numero)

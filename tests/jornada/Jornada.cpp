@@ -44,12 +44,13 @@ void Jornada::TearDown()
     if (HasFailure() && tela)
         for (const ui::Shown& s : tela->History())
             ADD_FAILURE() << "shown: " << s.title.toStdString() << " | " << s.text.toStdString();
-    if (dm && dm->Database1.Connected())
+    if (dm && dm->Database1.Connected()) {
         EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT").toInt(), 0)
             << Valor("select list(EXCPROCEDIMENTO || ': ' || cast(substring(EXCEXCECAO from 1 for 300) as "
                      "varchar(300)), ' / ') from ARQLOGEXCEPT")
                    .toString()
                    .toStdString();
+    }
     FechaJanelas();
     delete fmPrincipal;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -63,11 +64,12 @@ void Jornada::TearDown()
 void Jornada::FechaJanelas()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != principal && w->isVisible())
+        if (w != principal && w->isVisible()) {
             if (auto* f = dynamic_cast<ui::Form*>(w))
                 ui::Guard([&] { f->Close(); });
             else
                 w->close();
+        }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

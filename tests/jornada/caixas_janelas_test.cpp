@@ -128,11 +128,10 @@ protected:
             vigia.stop();
             const QString titulo = caixa->windowTitle();
             vistas << titulo;
-            if (vistas.size() <= 6 && janela.isVisible() && test::EsperaGerenciadas({caixa->winId(), janela.winId()}, 3000)) {
-                QApplication::processEvents(QEventLoop::AllEvents, 200);
-                const int j = test::PosicaoNaPilha(janela.winId());
-                const int c = caixa ? test::PosicaoNaPilha(caixa->winId()) : -1;
-                if (caixa && j >= 0 && c >= 0 && c < j)
+            // each wait ends as soon as the manager has done its part: only a box that stays below waits it out
+            if (vistas.size() <= 6 && janela.isVisible() && test::EsperaGerenciadas({caixa->winId(), janela.winId()})) {
+                const bool acima = test::EsperaAcima(caixa->winId(), janela.winId());
+                if (caixa && !acima)
                     falhas << caminho + ": «" + titulo + "» abaixo da janela";
             }
             if (caixa)
@@ -155,7 +154,7 @@ protected:
 TEST_F(CaixasDasJanelasNaTela, CadaJanelaAbreSuasCaixasPorCima)
 {
     QStringList falhas;
-    int janelas = 0, botoes = 0, caixas = 0;
+    int janelas = 0, botoes = 0, caixas = 0, inativas = 0;
     for (const QString& classe : JanelasModuloRegistradas()) {
         if (kAdministracao.match(classe).hasMatch())
             continue;
@@ -169,7 +168,7 @@ TEST_F(CaixasDasJanelasNaTela, CadaJanelaAbreSuasCaixasPorCima)
         if (!f)
             continue;
         QPointer<ui::Form> janela(f);
-        if (!janela || !janela->isVisible() || !test::EsperaGerenciadas({janela->winId()}, 3000)) {
+        if (!janela || !janela->isVisible() || !test::EsperaGerenciadas({janela->winId()})) {
             if (janela)
                 ui::Guard([&] { janela->Close(); });
             continue;
@@ -186,7 +185,8 @@ TEST_F(CaixasDasJanelasNaTela, CadaJanelaAbreSuasCaixasPorCima)
                 continue;
             janela->raise();
             janela->activateWindow();
-            test::EsperaAtiva(*janela, 2000);
+            if (!test::EsperaAtiva(*janela))
+                ++inativas;
             ++botoes;
             caixas += int(Clica(*janela, *b, falhas).size());
             // what the path opened besides (a search, a report) goes, with what it asks on closing
@@ -204,13 +204,16 @@ TEST_F(CaixasDasJanelasNaTela, CadaJanelaAbreSuasCaixasPorCima)
             janela->hide();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    std::cout << janelas << " janelas, " << botoes << " botões, " << caixas << " caixas\n";
+    std::cout << janelas << " janelas, " << botoes << " botões, " << caixas << " caixas, " << inativas
+              << " cliques sem a janela ativa\n";
     EXPECT_GE(janelas, 30);
     EXPECT_GT(caixas, 0);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
-// The test binary runs the test above again on a display of its own with openbox.
-TEST(GerenciadorJanelas, CaixasDasJanelasComOpenbox) { test::RodaComGerenciador("CaixasDasJanelasNaTela.*", 560000); }
+// The test binary runs the test above again on a display of its own with openbox. The limit only stops a run that
+// hangs: a quiet machine takes well under a minute, one with twice as many busy processes as cores many times that
+// (every window and box is a round of messages between the program, the display server and the manager).
+TEST(GerenciadorJanelas, CaixasDasJanelasComOpenbox) { test::RodaComGerenciador("CaixasDasJanelasNaTela.*", 1500000); }
 
 } // namespace

@@ -204,8 +204,9 @@ TEST_P(Estrada, DoClienteAosRelatorios)
             EXPECT_EQ(QDate::fromString(vencimentos[p], Qt::ISODate), QDate::currentDate().addDays(30 * (p + 1)));
     }
     for (const auto& [produto, item] : itens)
-        if (!item.servico)
+        if (!item.servico) {
             EXPECT_NEAR(Estoque(produto), inicial - Quantidade(item.quantidade), 0.0001) << produto.toStdString();
+        }
 
     // the print: every invoice with its total, its instalments and its amount in words
     ValorPorExtensoNoLayout();

@@ -277,12 +277,14 @@ TEST_P(LinhasDasGradesNaTela, TresLinhasDigitadasGravadasNaOrdem)
         esperadas << QString("%1 %2").arg(l.codigo, l.quantidade);
     EXPECT_EQ(Coluna(QString(c.linhasSQL).replace(":N", n)).join(", ").toStdString(), esperadas.join(", ").toStdString())
         << "boxes: " << caixas.join(" / ").toStdString();
-    if (*c.totalSQL)
+    if (*c.totalSQL) {
         EXPECT_NEAR(Numero(QString(c.totalSQL).replace(":N", n)), kTotal, 0.001) << "the header's total";
+    }
     // a box other than the hot key's is named
     const QStringList esperada = c.caixa ? QStringList{caixas.value(0)} : QStringList{};
-    if (c.caixa)
+    if (c.caixa) {
         EXPECT_TRUE(caixas.value(0).contains(QString::fromUtf8("não possui campos dinâmicos"))) << caixas.value(0).toStdString();
+    }
     EXPECT_EQ(caixas.mid(esperada.size()).join(" / ").toStdString(), "") << "boxes no clerk's typing should raise";
     if (janela)
         ui::Guard([&] { janela->close(); });

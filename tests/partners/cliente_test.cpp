@@ -4,6 +4,7 @@
 #include "core/uExcecao.h"
 #include "platform/db/db.h"
 #include "platform/os/Protect.h"
+#include "support/OutraEstacao.h"
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -405,9 +406,9 @@ TEST_F(Cliente, ExclusaoRecusadaPeloBancoDevolveContatosERamos)
     GravaCliente("00001", "A");
     Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (1, 'X', 'C', '00001')");
     Executa("insert into AUGC03RR (RRCODIGO, ANCODIGO, CLCODIGO, RACODIGO) values (1, 0, '00001', '001')");
-    // a test trigger that refuses the customer's deletion
-    Executa("create exception EX_TESTE 'recusado'");
-    Executa("create trigger TR_TESTE for AUGC0301 before delete as begin exception EX_TESTE; end");
+    // another station holds the customer's row: the database refuses its deletion
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update AUGC0301 set NOME = NOME where CODIGO_CLIENTE = '00001'");
     Abre("00001");
     tela->AnswerQuestion("Sim", "contatos pessoais").AnswerQuestion("Sim", "relação de ramos");
     EXPECT_ANY_THROW(q().Delete());
@@ -447,8 +448,8 @@ TEST_F(ClienteNotas, CancelarMantemOClienteContinuarExcluiSoOCliente)
 // customer's own delete.
 TEST_F(ClienteNotas, ExclusaoRecusadaDevolveAsNotas)
 {
-    Executa("create exception EX_TESTE 'recusado'");
-    Executa("create trigger TR_TESTE for AUGC0301 before delete as begin exception EX_TESTE; end");
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update AUGC0301 set NOME = NOME where CODIGO_CLIENTE = '00001'");
     Abre("00001");
     tela->AnswerQuestion("Excluir NF's", "possui 1 notas fiscais").AnswerQuestion("Sim", "Tem certeza");
     EXPECT_ANY_THROW(q().Delete());

@@ -11,6 +11,7 @@
 #include "platform/report/Prepared.h"
 #include "reports/uRelatorio.h"
 #include "shared/uGlobal.h"
+#include "support/OutraEstacao.h"
 #include <QFile>
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/DBGrid.h"
@@ -577,9 +578,9 @@ TEST_F(PagamentoComissao, FalhaDeUmaMarcaNaoDeixaContaNemMarcas)
 {
     Documento("4", "001", dia20, 70);
     Item("4", 1, "P1", 1, 70, dia20);
-    // the mark of document 4 fails inside the server
-    Executa("create trigger TR_TESTE_FALHA for ACEM1401 before update as begin "
-            "if (new.DOCUMENTO = 4 and new.MECOMISSAODOCUMENTO is not null) then new.TOTAL_DOC = 1 / 0; end");
+    // the mark of document 4 fails: another station holds its row
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update ACEM1401 set TOTAL_DOC = TOTAL_DOC where DOCUMENTO = 4");
     Abre();
     W<QPushButton>("btPesquisar")->click();
     W<QLineEdit>("edVendIni")->setText("001");

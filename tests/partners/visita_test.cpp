@@ -13,6 +13,8 @@
 #include "platform/report/Prepared.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "support/OutraEstacao.h"
+#include <memory>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -295,11 +297,12 @@ TEST_F(JanelaVisitas, NovoClienteComAsDuasLinhasGravaDuasRelacoes)
 TEST_F(JanelaVisitas, UmClienteNovoRecusadoNaoDeixaLinhas)
 {
     Executa("insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'COMERCIO')");
-    Executa("create exception E_RECUSADO 'cliente recusado'");
-    Executa("create trigger TR_TESTE_RECUSA for AUGC0301 before insert as begin "
-            "if (new.NOME = 'D''AVILA') then exception E_RECUSADO; end");
     TfmClienteContatoVisita& f = Abre();
     f.bbNovoClienteClick();
+    // another station is registering a customer under the code the new one takes
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('" + V().FieldByName("COD_CLI").AsString() +
+                  "', 'OUTRA ESTACAO')");
     f.findChild<QLineEdit*>("edNomeCliente")->setText("D'AVILA");
     Escolhe(f, "dblcRamo", "001");
     EXPECT_ANY_THROW(f.GravaNovoClienteCorrente());
@@ -338,13 +341,16 @@ TEST_F(JanelaVisitas, CadastroRapidoBuscaONomeComoValorEGravaORamoDepoisDoClient
 TEST_F(JanelaVisitas, CadastroRapidoDeUmClienteRecusadoNaoDeixaRamos)
 {
     Executa("insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'COMERCIO')");
-    Executa("create exception E_RECUSADO 'cliente recusado'");
-    Executa("create trigger TR_TESTE_RECUSA for AUGC0301 before insert as begin "
-            "if (new.NOME = 'RECUSADO') then exception E_RECUSADO; end");
     TfmClienteContatoVisita& f = Abre();
     Modais m({[](QWidget* d) { EscolheRamo(d, "001"); }});
     tela->AnswerText("RECUSADO");
-    tela->AnswerQuestion("Não", "Deseja informar outro ramo?");
+    // while the clerk picks the branches another station registers a customer under the code this one took
+    std::unique_ptr<OutraEstacao> outra;
+    tela->AnswerQuestion("Não", "Deseja informar outro ramo?").Meanwhile([&] {
+        outra = std::make_unique<OutraEstacao>(caminhoBanco);
+        outra->Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('" + V().FieldByName("COD_CLI").AsString() +
+                       "', 'OUTRA ESTACAO')");
+    });
     EXPECT_ANY_THROW(f.CadastroRapido());
     EXPECT_EQ(Conta("AUGC0301", "where NOME = 'RECUSADO'"), 0);
     EXPECT_EQ(Conta("AUGC03RR"), 0) << "the chosen line is written only once the customer is stored";

@@ -2,6 +2,7 @@
 // nothing else, writes its audit row, and an error undoes the whole position.
 #include "support/BancoAdmin.h"
 #include "principal/uBancoDados.h"
+#include "support/OutraEstacao.h"
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -122,8 +123,9 @@ TEST_F(Limpeza, ErroOuPeriodoInvalidoNaoApagaNada)
 {
     Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO) values ('00001', '2026-12-05')");
     Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, DATA_EMISSAO) values ('00001', 1, '2026-12-05')");
-    Executa("create exception E_TESTE 'recusado'");
-    Executa("create trigger AVEC85IT_TESTE for AVEC85IT before delete as begin exception E_TESTE; end");
+    // another station holds the order's line: its deletion is refused
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update AVEC85IT set COD = COD where NUMERO_PEDIDO = '00001'");
     Abre();
     Roda(0);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível efetuar operação!"));

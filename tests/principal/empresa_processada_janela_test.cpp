@@ -8,6 +8,7 @@
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/Field.h"
+#include "support/OutraEstacao.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -74,9 +75,6 @@ TEST_F(JanelaEmpresaProcessada, FilialDaEmpresaTemARotuloDaJanela)
 TEST_F(JanelaEmpresaProcessada, AtivacaoGlobalDeixaUmaSoAtivaEFalhaMantemAAnterior)
 {
     Empresas("N", "1");
-    Executa("create exception E_TESTE_ATIVA 'falha de teste'");
-    Executa("create trigger TR_TESTE_ATIVA for AUGC01PA before update as begin"
-            " if (new.PACODIGO = 3 and new.PAEMPRESAATIVA = 'S') then exception E_TESTE_ATIVA; end");
     TfmEmpresaProcessada& j = Abrir();
     EXPECT_TRUE(j.windowTitle().endsWith("Empresa Ativa: EMPRESA 1"));
     Vai(2);
@@ -89,6 +87,9 @@ TEST_F(JanelaEmpresaProcessada, AtivacaoGlobalDeixaUmaSoAtivaEFalhaMantemAAnteri
     EXPECT_ANY_THROW(j.bbAtivarClick());
     EXPECT_EQ(tela->LastMessage(), "Empresa já esta ativa.");
 
+    // another station holds the row of company 3: its activation cannot be written
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update AUGC01PA set PAEMPRAZAO = PAEMPRAZAO where PACODIGO = 3");
     Vai(3);
     tela->AnswerQuestion("Sim");
     EXPECT_ANY_THROW(j.bbAtivarClick());

@@ -11,6 +11,12 @@ namespace {
 
 class ImpressaoTeste : public PrincipalTeste {
 protected:
+    // the editor an item opened goes with its test: left open, its deactivation reads a part the next test lacks
+    void TearDown() override
+    {
+        delete fmConfiguraImpressao;
+        PrincipalTeste::TearDown();
+    }
     // The fixture's data module makes no parts: the layout dataset's part, as the start-up makes it.
     void ParteConfiguracao()
     {

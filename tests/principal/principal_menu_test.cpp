@@ -201,6 +201,23 @@ TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel
     RegistrarJanelaModulo("TfmProdutoAnalise", analise);
 }
 
+// A module window left open when its session ends goes before the session: kept, its queries would read the ended
+// session's connection when the next session shows it again (the product markup window did, and the program fell).
+TEST_F(MenuTeste, JanelaDoModuloDeixadaAbertaVaiComASessao)
+{
+    struct Devolve {
+        JanelaModulo analise = JanelaModuloDe("TfmProdutoAnalise");
+        ~Devolve() { RegistrarJanelaModulo("TfmProdutoAnalise", analise); }
+    } devolve;
+    RegistrarJanelaModulo("TfmProdutoAnalise", fmTeste2);
+    AbrirJanelaModulo("TfmProdutoAnalise", ModoJanela::PrimeiroUso, "Análise de Movimentação");
+    ASSERT_NE(fmTeste2, nullptr);
+    EXPECT_TRUE(fmTeste2->isVisible());
+    delete dm;
+    dm = nullptr;
+    EXPECT_EQ(fmTeste2, nullptr);
+}
+
 TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)
 {
     TfmPrincipal& j = Janela();

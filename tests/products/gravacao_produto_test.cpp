@@ -6,6 +6,7 @@
 #include "fiscal/dmFiscal.h"
 #include "platform/os/Protect.h"
 #include "platform/ui/Form.h"
+#include "support/TestDatabase.h"
 #include <QApplication>
 #include <QWidget>
 #include <QString>
@@ -138,9 +139,13 @@ TEST_F(GravacaoProduto, OCodigoFormadoPelaJanelaEMantidoEOEsquemaFormaOsOutros)
 
 TEST_F(GravacaoProduto, OGeradorMostraOCodigoSemConsumirEAGravacaoOAvanca)
 {
-    Executa("create sequence G_ACEC1101_CODIGO");
-    Executa("alter sequence G_ACEC1101_CODIGO restart with 37");
-    Empresa("PRUSAGENERATOR = 'S', PRGRUPOPREFIXO = '4'");
+    Empresa("PRGRUPOPREFIXO = '4'");
+    // the company's switch creates the generator, as the parameters window does
+    tela->AnswerText("codigos pelo generator");
+    dm->quEmpresa.Edit();
+    dm->quEmpresa.FieldByName("PRUSAGENERATOR").SetAsString("S");
+    dm->quEmpresa.Post();
+    Executa(test::GeradorEm("G_ACEC1101_CODIGO", 37));
     Novo("");
     EXPECT_EQ(Campo("CODIGO").AsString(), "0037");
     EXPECT_EQ(Valor("select gen_id(G_ACEC1101_CODIGO, 0) from RDB$DATABASE").toInt(), 37);

@@ -360,8 +360,9 @@ TEST_F(Autorizacao, PerguntaLongaAlargaODialogoParaElaESuaCaixa)
         EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join("\n").toStdString();
         EXPECT_EQ(caixa, 164) << pergunta.toStdString();
         EXPECT_LE(direita, largura - 6) << pergunta.toStdString();
-        if (pergunta == longa)
+        if (pergunta == longa) {
             EXPECT_GT(largura, 273);
+        }
     }
 }
 

@@ -798,10 +798,6 @@ namespace {
 // quotation; the retry then writes it all.
 TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
 {
-    Executa("create exception E_TESTE_ITEM 'item recusado'");
-    Executa("create sequence G_TESTE_TRAVA");   // outside every transaction: the retry lifts it
-    Executa("create trigger T_TESTE_ITEM for ACEM14IT before insert as begin "
-            "if (new.CODIGOPRODUTO = 'P2' and gen_id(G_TESTE_TRAVA, 0) = 0) then exception E_TESTE_ITEM; end");
     Revisao("00130", 1, "AUX2 = '0', TABELA_VENCIMENTO = ''");
     Revisao("00130", 2, "AUX2 = '0', TABELA_VENCIMENTO = ''");
     Item("00130", 2, 1, "P1", 2, 10);
@@ -810,6 +806,10 @@ TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
     errosEsperados = 1;
     tela->Clear();
     bool feito = false;   // the failure ends the action by the silent abort
+    // the company writes off referenced products, and P2 names one by a code longer than a product's: the database
+    // refuses P2's line
+    Executa("update EA set PRBAIXAREFERENTE = 'S'");
+    Executa("update ACEC1101 set PRCODIGOALTERNATIVO = 'REFERENTE-LONGO-20', PRQUANTIDADEREFERENTE = 1 where CODIGO = 'P2'");
     ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
     EXPECT_FALSE(feito);
     EXPECT_TRUE(tela->LastMessage().startsWith(
@@ -819,7 +819,7 @@ TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
     EXPECT_EQ(Conta("ACEM14IT"), 0);
     EXPECT_EQ(Conta("AVEC85OR", "where MEDOCUMENTOATUALIZADO is not null or IMPRESSO_NF = 'S'"), 0);
 
-    Valor("select gen_id(G_TESTE_TRAVA, 1) from rdb$database");
+    Executa("update ACEC1101 set PRCODIGOALTERNATIVO = null where CODIGO = 'P2'");
     tela->Clear();
     ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
     EXPECT_TRUE(feito) << tela->LastMessage().toStdString();

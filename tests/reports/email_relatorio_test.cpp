@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         SessaoRelatorio::SetUp();
-        RegistrarEnvioEmailRelatorio([this](const EnvioEmailRelatorio& e) {
+        envioAntes = RegistrarEnvioEmailRelatorio([this](const EnvioEmailRelatorio& e) {
             enviado = e;
             ++envios;
         });
@@ -36,7 +36,7 @@ protected:
     {
         w->Close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegistrarEnvioEmailRelatorio({});
+        RegistrarEnvioEmailRelatorio(envioAntes);   // the module's own e-mail window comes back
         AbreContatoRelatorio() = {};
         sNomeArquivoPDF.clear();
         sEmailDestino.clear();
@@ -52,6 +52,7 @@ protected:
     TfmVisualizadorRelatorio* w = nullptr;
     EnvioEmailRelatorio enviado;
     int envios = 0;
+    std::function<void(const EnvioEmailRelatorio&)> envioAntes;
 };
 
 TEST_F(EmailRelatorio, NomeEPastaDoAnexo)

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <stdexcept>
 #include <QEvent>
 #include <QIODevice>
 
@@ -182,7 +183,7 @@ TEST_F(SessaoRelatorio, MargemDuasVezesEVerIniEstendido)
 TEST_F(SessaoRelatorio, EmailEmPdfPelaJanelaRegistrada)
 {
     EnvioEmailRelatorio enviado;
-    RegistrarEnvioEmailRelatorio([&](const EnvioEmailRelatorio& e) { enviado = e; });
+    const auto envioAntes = RegistrarEnvioEmailRelatorio([&](const EnvioEmailRelatorio& e) { enviado = e; });
     auto r = Relatorio(5);
     sEmailDestino = "cliente@exemplo.com.br";
     sEmailAssunto = "Pedido 12";
@@ -205,7 +206,7 @@ TEST_F(SessaoRelatorio, EmailEmPdfPelaJanelaRegistrada)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(sEmailDestino, "cliente@exemplo.com.br");
     EXPECT_TRUE(sEmailAssunto.isEmpty());
-    RegistrarEnvioEmailRelatorio({});
+    RegistrarEnvioEmailRelatorio(envioAntes);
     sNomeArquivoPDF.clear();
     sEmailDestino.clear();
 }
@@ -224,10 +225,13 @@ TEST_F(SessaoRelatorio, FalhasDeSalvarEAbrirSaoAvisadas)
     ui.AnswerOpenFile(Pasta() + "velho.qrp");
     w.sbAbrir->click();
     EXPECT_EQ(ui.LastMessage(), "Não foi possível abrir relatório");
-    // The e-mail window not there yet: the failure is told, nothing sent.
+    // The e-mail window fails: the failure is told, nothing sent.
+    const auto envioAntes = RegistrarEnvioEmailRelatorio(
+        [](const EnvioEmailRelatorio&) { throw std::runtime_error("servidor de e-mail recusou"); });
     ui.AnswerQuestion("TXT");
     w.sbEmail->click();
-    EXPECT_TRUE(ui.LastMessage().startsWith("Falha ao enviar e-mail")) << ui.LastMessage().toStdString();
+    RegistrarEnvioEmailRelatorio(envioAntes);
+    EXPECT_TRUE(ui.LastMessage().startsWith("Falha ao enviar e-mail\n")) << ui.LastMessage().toStdString();
 }
 
 // The save dialog starts in a folder that exists: a folder set that is gone, or a user without a documents

@@ -257,6 +257,8 @@ TEST_F(AtualizaEstoque, NumeraDepoisDoDocumentoQueOutraEstacaoNumerava)
     outra.Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, ENTRADA_SAIDA) "
                   "values (41, 'F', '01', '00002', 1, 'S')");
     outra.ConfirmaEm(300);
+    // waited for past the other station's commit however busy the machine is
+    os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", 60000);
     EXPECT_TRUE(Roda("00123", Simples()));
     EXPECT_EQ(Valor("select DOCUMENTO from ACEM1401 where COD_PEDIDO = '00123'").toInt(), 42);
     EXPECT_EQ(Valor("select count(*) from ACEM1401 where DOCUMENTO = 41").toInt(), 1);
@@ -424,15 +426,16 @@ TEST_F(AtualizaEstoque, NaoAsContasAReceberNadaGrava)
 
 TEST_F(AtualizaEstoque, ItemQueFalhaDesfazDocumentoTitulosEPedido)
 {
-    Executa("create exception E_TESTE_ITEM 'item recusado'");
-    Executa("create trigger T_TESTE_ITEM for ACEM14IT before insert as begin "
-            "if (new.CODIGOPRODUTO = 'P2') then exception E_TESTE_ITEM; end");
     Empresa("PVCONTACOMISSAO = 'S'");
     Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, CLCODIGO) values ('R0001', 'Representada', 'F', '00001')");
     Pedido("00123", ", COD_REPRES, VECOMISSAOVEN", ", 'R0001', 3");
     Item("00123", 1, "P1", 2, 10);
     Item("00123", 2, "P2", 1, 5);
     errosEsperados = 1;
+    // the company writes off referenced products, and P2 names one by a code longer than a product's: the database
+    // refuses P2's line
+    Executa("update EA set PRBAIXAREFERENTE = 'S'");
+    Executa("update ACEC1101 set PRCODIGOALTERNATIVO = 'REFERENTE-LONGO-20', PRQUANTIDADEREFERENTE = 1 where CODIGO = 'P2'");
     EXPECT_FALSE(Roda("00123", Simples()));
     EXPECT_TRUE(abortou);
     EXPECT_TRUE(tela->LastMessage().startsWith(

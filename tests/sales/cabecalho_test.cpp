@@ -671,8 +671,9 @@ TEST_F(Cabecalho, EstoqueCurtoNaTrocaDeTipo)
             ASSERT_EQ(perguntas.size(), 1) << c.negativo << c.reserva;
             EXPECT_TRUE(perguntas[0].contains("P1 - PARAFUSO")) << perguntas[0].toStdString();
         }
-        if (*c.aviso)
+        if (*c.aviso) {
             EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.aviso));
+        }
         V().Cancel();
     }
     EXPECT_EQ(Valor("select count(*) from AVEC8501 where OPERACAO = '00000'").toInt(), 1) << "the pending order";

@@ -1045,8 +1045,9 @@ TEST_P(RepeticaoDeLinhas, ArquivoGravaOQueAsLinhasDigitadasGravam)
     const QStringList importados = ItensGravados("00042");
     const QString cabecalhoImportado = ColunasDoPedido("00042"), reservasImportadas = Reservas();
     EXPECT_EQ(itensNaTela, importados.size());
-    if (c.total >= 0)
+    if (c.total >= 0) {
         EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '00042'").toDouble(), c.total);
+    }
 
     // the same lines typed one by one into another order, the first taken away
     Executa("delete from AVEC85IT where NUMERO_PEDIDO = '00042'");

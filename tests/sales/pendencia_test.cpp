@@ -199,8 +199,11 @@ TEST_F(Pendencias, PendenciaExcluidaDaLugarAUmaNova)
 TEST_F(Pendencias, FalhaDeixaTudoComoEstava)
 {
     Orcamento();
-    // the pending item of P2 (quantity 4) cannot be written, after P1's went in and its source line changed
-    Executa("alter table AVEC85IT add constraint CK_TESTE_PENDENCIA check (QUANTIDADE <> 4 or NUMERO_PEDIDO = '0000000005')");
+    // the pending item of P2 (quantity 4) cannot be written, after P1's went in and its source line changed: another
+    // station is writing the line it takes in the new order
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO) values ('" +
+                  Vendas().ProximoNumeroVendas("01", "0", {}) + "', 2, 'P2')");
     errosEsperados = 1;
     EXPECT_THROW(Vendas().InserirOrcamentoPendencia("0000000005"), db::EAbort);
     EXPECT_EQ(Linhas("0000000005"), "1:P1:2 2:P1:5 3:P2:4");

@@ -3,6 +3,7 @@
 #include "BancoVendas.h"
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
+#include "support/OutraEstacao.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -159,8 +160,10 @@ TEST_F(Uniao, FalhaNoSegundoDeixaTodosComoEstavam)
     Pedido(um, "00001", 0, "A", {"P1:1:1"});
     Pedido(dois, "00001", 0, "B", {"P2:1:1"});
     Pedido(tres, "00001", 0, "C", {"P6:1:1"});
-    // the third order's item cannot go into the first, after the second's went in
-    Executa("alter table AVEC85IT add constraint CK_TESTE_UNIAO check (CODIGO <> 'P6' or NUMERO_PEDIDO <> '" + um + "')");
+    // the third order's item cannot go into the first, after the second's went in: another station holds the line it
+    // takes there
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO) values ('" + um + "', 3, 'P6')");
     errosEsperados = 1;
     EXPECT_THROW(Une({1, 2, 3}), db::EAbort);
     EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível unir os pedidos; nenhum pedido foi alterado.")));
@@ -177,9 +180,9 @@ TEST_F(Uniao, ObservacaoQueNaoGravaDesfazAUniaoEGuardaAsDasOrigens)
     Pedido(dois, "00001", 0, "B", {"P2:1:1"});
     Executa("insert into AVEC85VO (VECODIGO, VOTEXTO) values ('" + um + "', 'entregar de manhã')");
     Executa("insert into AVEC85VO (VECODIGO, VOTEXTO) values ('" + dois + "', 'portão azul')");
-    // the destination's joined note cannot be written
-    Executa("create exception E_TESTE_OBS 'observacao recusada'");
-    Executa("create trigger TR_TESTE_OBS for AVEC85VO before insert as begin exception E_TESTE_OBS; end");
+    // the destination's joined note cannot be written: another station holds the destination's note
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update AVEC85VO set VOTEXTO = VOTEXTO where VECODIGO = '" + um + "'");
     errosEsperados = 1;
     EXPECT_THROW(Une({1, 2}), db::EAbort);
     EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível unir os pedidos; nenhum pedido foi alterado.")))
@@ -196,9 +199,9 @@ TEST_F(Uniao, AuditoriaQueNaoGravaEAvisada)
     Empresa("PVNUMERO = '1', PVUNIRSOMAR = 'A', PVDELETAUNIDO = 'S'");
     Pedido(um, "00001", 0, "A", {"P1:1:1"});
     Pedido(dois, "00001", 0, "B", {"P2:1:1"});
-    Executa("create exception E_TESTE_LOG 'auditoria recusada'");
-    Executa("create trigger TR_TESTE_LOG for ARQLOG before insert as begin "
-            "if (new.ACAO starting with 'Uniu pedidos') then exception E_TESTE_LOG; end");
+    // the merge's own record comes after the destination's change record ("Alterou Pedido de Venda"): the number it
+    // takes is held by a row already there
+    Executa("insert into ARQLOG (ID_SEQUENCIA, ACAO) select gen_id(Gen_ALSequencia, 0) + 2, 'ocupado' from RDB$DATABASE");
     errosEsperados = 1;
     Une({1, 2});
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!\rAtenção: o registro desta união no "

@@ -333,9 +333,9 @@ protected:
                  "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSQUANTIDADE) values (1, 'S1', 'PNS', 'D', 1)",
                  "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSQUANTIDADE) values (2, 'S1', 'PNS', 'D', 1)",
                  "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, VECODIGO) values (3, 'S2', 'PNS', 'D', '00009')",
-                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS) values (4, 'S3', 'PNS', 'I')",
-                 "set generator GEN_NSCODIGO to 100"})
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS) values (4, 'S3', 'PNS', 'I')"})
             Executa(QString::fromUtf8(sql));
+        Executa(test::GeradorEm("GEN_NSCODIGO", 100));
         consulta = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1, "quNumSer");
         consulta->SetSQLText("select ns.NSCODIGO, ns.NSNUMERO, ns.PRCODIGO, ns.VECODIGO from AUGC50NS ns where ns.NSCODIGO = 1");
         us.ModifySQL = QStringList{"update AUGC50NS set VECODIGO = :VECODIGO where NSCODIGO = :OLD_NSCODIGO"};
@@ -539,7 +539,7 @@ protected:
         LotesGrade::SetUp();
         Parametro("UGNSPORUNIDADE", "L");
         Parametro("UGNSESPECIFICO", "N");
-        Executa("set generator GEN_NSCODIGO to 100");
+        Executa(test::GeradorEm("GEN_NSCODIGO", 100));
         siblings::Register("Mor3Out70", "RetornaLoteEmEstoque", [](QVariantList&) -> QVariant { return 100.0; });
     }
     void TearDown() override
@@ -647,9 +647,9 @@ TEST_F(AcoesGrade, CopiaDosEstadosDaOperacao)
     for (const char* sql : {"insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '1', 'VENDA')",
                             "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (9, '1', 'VENDA NOVA')",
                             "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUUF) values (1, '5', 'O', 'SP')",
-                            "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUUF) values (2, '5', 'O', 'RJ')",
-                            "set generator GEN_OUCODIGO to 40"})
+                            "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUUF) values (2, '5', 'O', 'RJ')"})
         Executa(sql);
+    Executa(test::GeradorEm("GEN_OUCODIGO", 40));
     DataSetsPesquisa().quOperacao = &Registra("quOperacao", {"COD_OP"}, {"9"});
     db::Query estados(&dm->Database1, &dm->IBTransaction1, "quOperacaoUF");
     estados.SetSQLText("select OUCODIGO, OFCODIGO, OUUF from AFVC09OU where OFCODIGO = '9' order by OUCODIGO");

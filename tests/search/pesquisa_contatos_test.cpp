@@ -38,7 +38,7 @@ protected:
                  "insert into AUGC3701 (ANCODIGO, ANNOME, ANEMAIL, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (4, 'DANI', 'd@z', 'C', '00001')",
                  "insert into AUGC3701 (ANCODIGO, ANNOME, ANEMAIL, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (5, 'EVA', 'e@w', 'F', '00001')"})
             Executa(QString::fromUtf8(sql));
-        Executa("set generator GEN_ANCODIGO to 5");
+        Executa(test::GeradorEm("GEN_ANCODIGO", 5));
     }
     void TearDown() override
     {

@@ -326,10 +326,13 @@ TEST_F(TabelaDeErros, NomeLongoNaoCustaALinha)
 
 TEST_F(TabelaDeErros, FalhaDoInsertEEngolida)
 {
-    Executa("drop table ARQLOGEXCEPT");
+    // the number the next error row takes is held by a row already there
+    Executa("insert into ARQLOGEXCEPT (EXCCODIGO, EXCPROCEDIMENTO) select gen_id(GEN_ARQLOGEXCEPT_ID, 0) + 1, 'ocupado' "
+            "from RDB$DATABASE");
     static_assert(noexcept(TratarExcecaoBanco(QString(), nullptr)), "the error report never raises");
     TratarExcecaoBanco("Rotina", std::runtime_error("falhou"));
     EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    EXPECT_EQ(Valor("select list(EXCPROCEDIMENTO) from ARQLOGEXCEPT").toString(), "ocupado") << "the row was refused";
 }
 
 TEST_F(TabelaDeErros, CapturaDaJanelaQuandoPedida)

@@ -238,10 +238,11 @@ void BancoDoModulo::TearDown()
     if (HasFailure() && tela)
         for (const ui::Shown& s : tela->History())
             ADD_FAILURE() << "shown: " << s.title.toStdString() << " | " << s.text.toStdString();
-    if (dm && dm->Database1.Connected())
+    if (dm && dm->Database1.Connected()) {
         EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT").toInt(), errosEsperados)
             << Valor("select list(EXCPROCEDIMENTO || ': ' || cast(substring(EXCEXCECAO from 1 for 300) as varchar(300)), "
                      "' / ') from ARQLOGEXCEPT").toString().toStdString();
+    }
     dm.reset();
     RegistrarLogin({});
     SetFuncaoEncerramento(nullptr);

@@ -1,4 +1,5 @@
 #include "TelaComGerenciador.h"
+#include "VigiaModal.h"
 #include "platform/ui/Form.h"
 #include <QApplication>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstdio>
 
 namespace test {
 
@@ -135,7 +137,12 @@ void RodaComGerenciador(const QString& filtro, int esperaMs)
     TelaComGerenciador tela;
     ASSERT_FALSE(tela.Display().isEmpty()) << tela.Falha().toStdString();
     QString saida;
+    QElapsedTimer relogio;
+    relogio.start();
     EXPECT_EQ(tela.RodaNaTela(filtro, saida, esperaMs), 0) << saida.toStdString();
+    // what the run on the display printed, for a person measuring it (MOR3_TELA_SAIDA=1)
+    if (qEnvironmentVariableIsSet("MOR3_TELA_SAIDA"))
+        std::printf("%s\n(%lld ms on the display)\n", qPrintable(saida), qint64(relogio.elapsed()));
     EXPECT_TRUE(saida.contains("[  PASSED  ]")) << saida.toStdString();
     EXPECT_FALSE(saida.contains("[  SKIPPED ]")) << saida.toStdString();
 }
@@ -158,6 +165,7 @@ QList<quint64> EmpilhamentoJanelas()
 
 bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs)
 {
+    AtendendoJanela atendendo;   // a box waits for the manager here, not for an answer
     QElapsedTimer relogio;
     relogio.start();
     for (;;) {
@@ -176,6 +184,7 @@ bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs)
 
 bool EsperaAtiva(QWidget& janela, int esperaMs)
 {
+    AtendendoJanela atendendo;
     QElapsedTimer relogio;
     relogio.start();
     while (QApplication::activeWindow() != janela.window()) {
@@ -188,6 +197,23 @@ bool EsperaAtiva(QWidget& janela, int esperaMs)
 }
 
 int PosicaoNaPilha(quint64 janela) { return int(EmpilhamentoJanelas().indexOf(janela)); }
+
+bool EsperaAcima(quint64 acima, quint64 abaixo, int esperaMs)
+{
+    AtendendoJanela atendendo;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QList<quint64> pilha = EmpilhamentoJanelas();
+        const int c = int(pilha.indexOf(acima)), b = int(pilha.indexOf(abaixo));
+        if (c >= 0 && b >= 0 && c > b)
+            return true;
+        if (relogio.elapsed() > esperaMs)
+            return false;
+        QThread::msleep(50);
+    }
+}
 
 PilhaDaCaixa EmpilhamentoDaCaixa(QWidget& janela, const std::function<void()>& abre)
 {
@@ -203,8 +229,9 @@ PilhaDaCaixa EmpilhamentoDaCaixa(QWidget& janela, const std::function<void()>& a
         timer->deleteLater();
         p.titulo = caixa->windowTitle();
         if (EsperaGerenciadas({caixa->winId(), janela.winId()})) {
-            // the manager restacks right after mapping: the order is read once it has settled
-            QApplication::processEvents(QEventLoop::AllEvents, 300);
+            // the manager restacks right after mapping: the order is read once the box stands above, or when it
+            // stayed below for the whole wait
+            EsperaAcima(caixa->winId(), janela.winId());
             p.janela = PosicaoNaPilha(janela.winId());
             p.caixa = PosicaoNaPilha(caixa->winId());
         }

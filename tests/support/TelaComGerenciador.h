@@ -49,11 +49,15 @@ bool NaTelaComGerenciador();
 QList<quint64> EmpilhamentoJanelas();
 // Waits, handling events, until every window is managed (listed in the stacking order); false when the wait
 // ran out.
-bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs = 10000);
+bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs = 30000);
 // Waits, handling events, until the window is the active one; false when the wait ran out.
-bool EsperaAtiva(QWidget& janela, int esperaMs = 5000);
+bool EsperaAtiva(QWidget& janela, int esperaMs = 30000);
 // The position of a window in the stacking order (0 = bottom), -1 when it is not listed.
 int PosicaoNaPilha(quint64 janela);
+// Waits, handling events, until `acima` stands above `abaixo` in the stacking order: the manager restacks a new
+// window a moment after it maps it, later on a busy machine. False when the wait ran out with it still below (or
+// either not listed).
+bool EsperaAcima(quint64 acima, quint64 abaixo, int esperaMs = 20000);
 
 // A window that stays on top, as the registers and reports are, with an edit to hold the focus.
 class JanelaNoTopo : public ui::Form {

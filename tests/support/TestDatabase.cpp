@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include <QDir>
+#include <QRegularExpression>
 #include <QThread>
 #include <cerrno>
 #include <cstdio>
@@ -134,6 +135,16 @@ void FechaConexoes(const QString& file)
 void ExecOn(const QString& file, const QString& sql)
 {
     NaConexao(file, [&](db::Database& banco) { banco.ExecuteImmediate(sql); });
+}
+
+QString GeradorEm(const QString& gerador, qint64 valor)
+{
+    static const QRegularExpression nome("^[A-Za-z_][A-Za-z0-9_$]*$");
+    if (!nome.match(gerador).hasMatch())
+        throw std::invalid_argument("not a generator name: " + gerador.toStdString());
+    return QString("execute block as declare n bigint; begin n = gen_id(%1, %2 - gen_id(%1, 0)); end")
+        .arg(gerador)
+        .arg(valor);
 }
 
 QVariant ScalarOn(const QString& file, const QString& sql)

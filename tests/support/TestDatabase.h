@@ -20,6 +20,9 @@ QStringList EmbeddedParams();
 void ExecOn(const QString& file, const QString& sql);
 // The first column of the first row of a select on the fixture connection (null when no row).
 QVariant ScalarOn(const QString& file, const QString& sql);
+// The statement that moves a generator so that the next number it gives is `valor` + 1, as setting its value
+// would, by drawing numbers (gen_id) instead of altering the object: for any fixture's statements.
+QString GeradorEm(const QString& gerador, qint64 valor);
 // The first column of every row of a select on an open connection (a station's, a server's), read in a
 // read-only read-committed transaction of its own: what is committed now.
 QStringList ColunaEm(db::Database& banco, const QString& sql);

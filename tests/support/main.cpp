@@ -4,6 +4,7 @@
 #include "FirebirdTeste.h"
 #include "ModeloNovoBanco.h"
 #include "TestDatabase.h"
+#include "VigiaModal.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Style.h"
 #include <QApplication>
@@ -15,9 +16,14 @@
 
 namespace {
 
-// No test leaves a fixture connection behind for the next one (its folder is gone by then).
+// No test leaves a fixture connection behind for the next one (its folder is gone by then), nor a call it queued
+// (an answer to a window that never came): it runs now, in its own test, not in whichever test runs next.
 class FechaConexoesAoFim : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { test::FechaConexoes(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QCoreApplication::processEvents();
+        test::FechaConexoes();
+    }
     void OnTestSuiteEnd(const ::testing::TestSuite&) override { test::FechaConexoes(); }
 };
 
@@ -51,5 +57,9 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FechaConexoesAoFim);
+    // a window nobody answers fails its test after 5 s of the event loop's turns (MOR3_ESPERA_JANELA_MS another wait)
+    test::VigiaJanelasSemResposta(qEnvironmentVariableIsSet("MOR3_ESPERA_JANELA_MS")
+                                      ? qEnvironmentVariableIntValue("MOR3_ESPERA_JANELA_MS")
+                                      : 5000);
     return RUN_ALL_TESTS();
 }

@@ -98,15 +98,17 @@ TEST_P(ChecksBoleto, MarcaEListaNaPaginaDoBoleto)
     Opcao("A");
     Valida(c.registro, c.hoje.isValid() ? c.hoje : QDate(2025, 6, 1));
     const QStringList linhas = Linhas(banco::TagConfigBoleto);
-    if (!c.linhas.isEmpty())
+    if (!c.linhas.isEmpty()) {
         EXPECT_EQ(linhas, c.linhas);
+    }
     for (const QString& l : c.contem)
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString() << "\n" << linhas.join("\n").toStdString();
     for (const QString& l : c.naoContem)
         for (const QString& x : linhas)
             EXPECT_FALSE(x.contains(l)) << x.toStdString();
-    if (c.vermelhos != QStringList{"?"})
+    if (c.vermelhos != QStringList{"?"}) {
         EXPECT_EQ(Vermelhos(banco::TagConfigBoleto), c.vermelhos);
+    }
     EXPECT_TRUE(Vermelhos(banco::TagConfigCnab).isEmpty());
 }
 
@@ -179,8 +181,9 @@ TEST_P(ChecksRemessa, ListaNaPaginaDoCnab)
     banco::ListaErros(fmBanco, banco::TagConfigCnab)->setPlainText("antes");
     Valida(c.registro);
     const QStringList linhas = Linhas(banco::TagConfigCnab);
-    if (!c.textoCnab.isNull())
+    if (!c.textoCnab.isNull()) {
         EXPECT_EQ(banco::ListaErros(fmBanco, banco::TagConfigCnab)->toPlainText(), c.textoCnab);
+    }
     if (!c.comContendo.isEmpty()) {
         QStringList achadas;
         for (const QString& l : linhas)

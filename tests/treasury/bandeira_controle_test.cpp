@@ -298,14 +298,15 @@ TEST_F(CartoesBandeira, BaixaRecusadaOuSoSelecionadas)
 
 TEST_F(CartoesBandeira, UmaRecusaDesfazSuaLinhaEPara)
 {
-    Executa("create exception EX_TESTE_BANDEIRA 'Previsão recusada'");
-    Executa("create trigger TR_TESTE_BANDEIRA for ACXC94XP before update as begin if (new.CRSEQUENCIA = 2 and "
-            "new.XPDATAPAGAMENTO is not null) then exception EX_TESTE_BANDEIRA; end");
+    // another station holds the cash forecasts of the second instalment
+    OutraEstacao outra(caminhoBanco, "update ACXC94XP set XPDATAPAGAMENTO = XPDATAPAGAMENTO where CRSEQUENCIA = 2");
     TfmBandeiraControle& f = Janela();
     Clica(f, "bbPesquisar");
     tela->AnswerQuestion("Sim").AnswerQuestion("2").AnswerQuestion("Todos");
     Clica(f, "bbBaixar");
-    EXPECT_TRUE(tela->LastMessage().startsWith("Não Foi Possivel Fazer Baixa. Erro: ")) << tela->LastMessage().toStdString();
+    // the receivable's own write-off meets the held forecasts (its trigger rewrites them)
+    EXPECT_TRUE(tela->LastMessage().startsWith("Não Foi Possivel Fazer Baixa no Contas a Receber. Erro: "))
+        << tela->LastMessage().toStdString();
     EXPECT_EQ(Texto("select SITUACAO_DOCUMENTO from ACRC5001 where SEQUENCIA = 1"), "*");
     EXPECT_EQ(Texto("select SITUACAO_DOCUMENTO from ACRC5001 where SEQUENCIA = 2"), " ");
     EXPECT_EQ(Conta("ACRC50CRBA", "where SEQUENCIA = 2 and CRBADATAPAGAMENTO is not null"), 0);

@@ -1,6 +1,9 @@
 // The receivables register on a real database: typing and saving a title, the write-off cases, the instalment
 // generators, the corrections, the partial-payment total, the list and the settlement with its merge.
 #include "BancoTesouraria.h"
+#include "core/uExcecao.h"
+#include "support/BancoModulo.h"
+#include "support/TestDatabase.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uSessao.h"
@@ -145,7 +148,7 @@ TEST_F(Receber, PickerNaoTravaAsChavesDoTituloNovo)
         ASSERT_NE(fmPesquisaCliente, nullptr);
         // answered once the picker holds the activation, as a clerk's answer comes: on a loaded machine the
         // register's deactivation may otherwise arrive after the picker is gone
-        (void)QTest::qWaitFor([] { return QApplication::activeWindow() == fmPesquisaCliente; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == fmPesquisaCliente; }, 30000));
         QTest::qWait(20);
         fmPesquisaCliente->Texto().SetText("BRUNO");
         fmPesquisaCliente->bbOkClick();
@@ -385,14 +388,24 @@ TEST_F(Receber, ExcessoNovoRecusadoNaoAnunciaSucesso)
 {
     Titulo("000100", "00001", 1, 100);
     Executa("update ACRC5001 set VALOR_PAGO = 110 where SEQUENCIA = 1");
-    Executa("create exception EX_TESTE_CREDITO 'Crédito recusado'");
-    Executa("create trigger TR_TESTE_CREDITO for ACRC5001 before insert as begin "
-            "if (new.TIPO_DOCUMENTO = 'C') then exception EX_TESTE_CREDITO; end");
+    // the numbers the next audit rows take are held by rows already there: the payment's rows cannot be recorded
+    for (int n = 1; n <= 20; ++n)
+        Executa(QString("insert into ARQLOG (ID_SEQUENCIA, ACAO) select gen_id(Gen_ALSequencia, 0) + %1, 'ocupado' "
+                        "from RDB$DATABASE")
+                    .arg(n));
     Carrega("000100");
     tela->AnswerQuestion("Novo");
-    EXPECT_ANY_THROW(receber::CRBaixarTitulo());
-    const QString mostrado = tela->MessageTexts().join("|");
-    EXPECT_TRUE(mostrado.contains("Crédito recusado")) << mostrado.toStdString();
+    QString mostrado;
+    EXPECT_ANY_THROW({
+        try {
+            receber::CRBaixarTitulo();
+        } catch (const std::exception& e) {
+            mostrado = TraduzirExcecao(e);   // what the guard shows
+            throw;
+        }
+    });
+    mostrado += "|" + tela->MessageTexts().join("|");
+    EXPECT_TRUE(mostrado.contains("ARQLOG")) << mostrado.toStdString();
     EXPECT_FALSE(mostrado.contains("Operação efetuada com sucesso!")) << mostrado.toStdString();
     // the paid title and its credit go together: the excess stays on the title
     EXPECT_EQ(Conta("ACRC5001"), 1);
@@ -961,12 +974,14 @@ TEST_F(Receber, LigacoesDosRotulos)
         EXPECT_EQ(chamadas[0].args.value(0).toInt(), 7) << c.origem;
     }
     siblings::Recorder pacotes;
-    // answered here: the register itself is modal and would wait for a user
-    pacotes.AnswerWith("Mor3Out70", "AbreCadastroIdentificador", {});
+    // the kinds' register is the auxiliary module's own modal window: looked at and closed here
+    QString aberta;
+    test::BancoModulo::NaJanelaModal([&aberta](QWidget* w) { aberta = w->windowTitle(); });
     QTest::mouseClick(j.findChild<QWidget*>("laTipoPagamento"), Qt::LeftButton);
     const auto tipos = pacotes.CallsOf("Mor3Out70", "AbreCadastroIdentificador");
     ASSERT_EQ(tipos.size(), 1);
     EXPECT_EQ(tipos[0].args.value(0).toString(), "R");
+    EXPECT_EQ(aberta, "Identificadores");
 }
 
 TEST_F(Receber, OrdenacaoSoPorColunaDoTitulo)
@@ -1107,9 +1122,10 @@ TEST_F(Reuniao, ReunirQueFalhaNaPrevisaoDesfazTudo)
     Executa("update EA set UGUTILIZAINTEGRA = 'S' where CODIGO = '01'");
     Reabre();
     TfmReceberAcerto& j = TresTitulosSelecionados();
-    Executa("create exception EX_TESTE_PREVISAO 'Previsão recusada'");
-    Executa("create trigger TR_TESTE_PREVISAO for ACXC94XP before insert as begin "
-            "if (new.XPDOCUMENTO = '000300') then exception EX_TESTE_PREVISAO; end");
+    // the key the new title's forecast takes (the forecasts' generator is past the rows above) is held by a forecast
+    // already there
+    Executa(test::GeradorEm("GEN_XPCODIGO", 100));
+    Executa("insert into ACXC94XP (XPID, XPCODIGO, XPDOCUMENTO) values ('R', 101, 'OUTRO')");
     tela->AnswerDate({2025, 4, 10}).AnswerDate({2025, 4, 1}).AnswerText("000300");
     EXPECT_THROW(j.bbReunirClick(), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Não foi possível inserir parcela no contas à receber.");
@@ -1117,7 +1133,8 @@ TEST_F(Reuniao, ReunirQueFalhaNaPrevisaoDesfazTudo)
     EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO in ('000100', '000200')"), 3);
     EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000300'"), 0);
     EXPECT_EQ(Valor("select list(XPDOCUMENTO || '/' || cast(CRSEQUENCIA as integer) || '=' || cast(XPVALOR as integer)) "
-                    "from (select * from ACXC94XP where XPID = 'R' order by XPDOCUMENTO, CRSEQUENCIA)").toString(),
+                    "from (select * from ACXC94XP where XPID = 'R' and XPDOCUMENTO <> 'OUTRO' order by XPDOCUMENTO, "
+                    "CRSEQUENCIA)").toString(),
               "000100/1=100,000100/2=50,000200/1=30");
     EXPECT_EQ(Valor("select coalesce(ORDEM_COMPRA, 0) || '|' || coalesce(OPERACAOP, '') from ACEM1401").toString(), "0|");
     EXPECT_EQ(Conta("AUGC70OB", "where OBCODIGO = '01000300000011'"), 0);

@@ -439,13 +439,19 @@ int Form::ShowModal()
     const bool emFrente = OpenAbove(*this, previous_);
     modal_ = true;
     modalResult_ = mrNone;
+    freeAfterModal_ = false;
     exec();
     modal_ = false;
     if (emFrente)
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
     else if (!parentWidget() && windowHandle())
         windowHandle()->setTransientParent(nullptr);   // a form kept and shown later is a window of its own
-    // done() stored the result; a form freed on close goes only once this returns (deleteLater).
+    // done() stored the result; a form freed on close goes only once this returns, and only at the caller's own
+    // event loop: one that owns it (and frees it right after) is never left with a form freed inside exec()
+    if (freeAfterModal_) {
+        freeAfterModal_ = false;
+        deleteLater();
+    }
     return modalResult_ == mrNone ? int(mrCancel) : modalResult_;
 }
 
@@ -489,8 +495,13 @@ bool Form::RunClose(int result)
     QDialog::done(modalResult_);
     closing_ = false;
     ReturnFocus();
-    if (action == CloseAction::caFree)
-        deleteLater();
+    if (action == CloseAction::caFree) {
+        // posted inside the modal loop it may run before exec() returns, under a caller that still holds the form
+        if (modal_)
+            freeAfterModal_ = true;
+        else
+            deleteLater();
+    }
     return true;
 }
 

@@ -134,6 +134,7 @@ private:
     bool modal_ = false;
     bool shownOnce_ = false;
     bool closing_ = false;
+    bool freeAfterModal_ = false;   // closed with caFree while modal: freed once ShowModal returns
 };
 
 // Creates the form into its global pointer on first use (the pointer returns to null when it is freed).

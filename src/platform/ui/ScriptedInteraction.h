@@ -117,10 +117,10 @@ public:
 
 private:
     struct Reply {
-        PromptKind kind;
-        QVariant value;        // null = cancel
-        QString textContains;
-        std::function<void()> meanwhile;
+        PromptKind kind{};
+        QVariant value{};      // null = cancel
+        QString textContains{};
+        std::function<void()> meanwhile{};
     };
     ScriptedInteraction& Push(PromptKind kind, QVariant value, QString textContains = {});
     // Takes the next reply for a prompt of this kind or fails.

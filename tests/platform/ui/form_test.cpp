@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -323,6 +325,38 @@ TEST(Form, AModalFormFreedOnCloseStillGivesItsResult)
     EXPECT_EQ(fmTeste->ShowModal(), ui::mrOk);
     DeleteDeferred();
     EXPECT_EQ(fmTeste, nullptr);
+}
+
+// A caller that owns a modal form freed on close frees it itself once ShowModal returns. The close posts its
+// freeing only then: posted inside the modal loop, it could run before exec() returned (as a pending freeing does
+// when the handler that closed returns to the loop), and the caller freed the form a second time.
+TEST(Form, AModalFormFreedOnCloseIsNotFreedUnderItsCaller)
+{
+    auto* form = new TfmTeste;
+    form->DefaultCloseAction = ui::CloseAction::caFree;
+    QPointer<TfmTeste> viva(form);
+    bool vivaNoLaco = false;
+    QTimer::singleShot(0, form, [&] {
+        form->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // what the loop may do next
+        vivaNoLaco = !viva.isNull();
+    });
+    EXPECT_EQ(form->ShowModal(), ui::mrCancel);
+    EXPECT_TRUE(vivaNoLaco) << "freed inside its own modal loop";
+    ASSERT_FALSE(viva.isNull());
+    std::unique_ptr<TfmTeste> dono(form);   // the caller's own freeing, as MostrarLembrete's
+    dono.reset();
+    DeleteDeferred();
+    EXPECT_TRUE(viva.isNull());
+
+    // no caller frees it: it goes at the caller's loop
+    form = new TfmTeste;
+    form->DefaultCloseAction = ui::CloseAction::caFree;
+    viva = form;
+    QTimer::singleShot(0, form, [form] { form->Close(); });
+    form->ShowModal();
+    DeleteDeferred();
+    EXPECT_TRUE(viva.isNull());
 }
 
 TEST(Form, LayoutHooksRunOnFirstShowAndOnClose)
