@@ -57,6 +57,8 @@ const QMap<QString, QString>& Mantidos()
          "a mail rule's statement reads a user's own table (_TESTE)"},
         {"partners/cep_test.cpp",
          "the postal-code database is another program's: its tables are made here as it has them"},
+        {"partners/endereco_casos_test.cpp",
+         "the postal-code database is another program's: its tables are made here as it has them"},
         {"partners/periodicidade_test.cpp",
          "the report row's own read of the visits fails only where the contact history lacks its date column, as an older database does"},
         {"partners/pesquisa_cep_test.cpp",
