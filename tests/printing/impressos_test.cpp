@@ -297,6 +297,8 @@ TEST_F(Impressos, EtiquetasDoModeloDeRelatorio)
 
 TEST_F(Impressos, EtiquetasSemModuloDeRelatorio)
 {
+    // the report centre registers itself at start-up: taken away here, not left to an earlier test's tear-down
+    ServicosEtiquetas() = {};
     EXPECT_THROW(ImprimirEtiquetaEntregaNotaFiscal64("000123", "00010", "T", "CX", 1, 1, "Nenhuma", false), db::EAbort);
     EXPECT_TRUE(tela->LastMessage().contains("ImprimirEtiquetaEntregaNotaFiscal64"));
 }
