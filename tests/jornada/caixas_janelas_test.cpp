@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -113,9 +114,8 @@ protected:
         const auto tratada = [&tratadas](QWidget* w) {
             return std::any_of(tratadas.begin(), tratadas.end(), [w](const QPointer<QWidget>& p) { return p == w; });
         };
-        QTimer vigia;
-        vigia.setInterval(20);
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
+        std::function<void()> olha;
+        olha = [&] {
             QPointer<QWidget> caixa = QApplication::activeModalWidget();
             if (!caixa)
                 for (QWidget* w : QApplication::topLevelWidgets())
@@ -125,7 +125,13 @@ protected:
             if (!caixa || tratada(caixa) || !caixa->isVisible())
                 return;
             tratadas << caixa;
-            vigia.stop();
+            // the watch goes on while this box is checked: a box the window raises meanwhile (a row posted as the
+            // focus leaves it for this one) runs a loop of its own, where a timer of this level checks and declines
+            // it (a timer is never run again inside its own call)
+            QTimer interna;
+            interna.setInterval(20);
+            QObject::connect(&interna, &QTimer::timeout, [&olha] { olha(); });
+            interna.start();
             const QString titulo = caixa->windowTitle();
             vistas << titulo;
             // each wait ends as soon as the manager has done its part: only a box that stays below waits it out
@@ -134,10 +140,13 @@ protected:
                 if (caixa && !acima)
                     falhas << caminho + ": «" + titulo + "» abaixo da janela";
             }
+            interna.stop();
             if (caixa)
                 Recusa(caixa);
-            vigia.start();
-        });
+        };
+        QTimer vigia;
+        vigia.setInterval(20);
+        QObject::connect(&vigia, &QTimer::timeout, [&olha] { olha(); });
         vigia.start();
         ui::Guard(acao);
         vigia.stop();

@@ -134,7 +134,16 @@ QString NomeDaJanela(const QWidget* w)
 {
     if (!w)
         return "(none)";
-    return QString("%1 %2 «%3»").arg(w->metaObject()->className(), w->objectName(), w->windowTitle());
+    QString nome = QString("%1 %2 «%3»").arg(w->metaObject()->className(), w->objectName(), w->windowTitle());
+    // a box's title says little ("Informação"): its text and the window it came from name it
+    if (const auto* m = qobject_cast<const QMessageBox*>(w))
+        nome += QString(" \"%1\"").arg(m->text().left(200));
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->isWindow()) {
+            nome += QString(" over %1 %2").arg(p->metaObject()->className(), p->objectName());
+            break;
+        }
+    return nome;
 }
 
 } // namespace test
