@@ -274,6 +274,47 @@ TEST_F(PickersClienteCego, CadaPickerSoSeuTipo)
     }
 }
 
+TEST_F(PickersClienteCego, TabelasDeVencimentoDoVinculoEditadasNoLugar)
+{
+    Insere({"insert into AFVT0101 (CODIGO, DESCRICAO) values ('30', '30 DIAS')",
+            "insert into AFVT0101 (CODIGO, DESCRICAO) values ('60', '60 DIAS')",
+            // the customer's table, another customer's, and a supplier link of the same code
+            "insert into AUGC03CLTV (CLTVCODIGO, CLTVCODVINCULO, CLTVTIPOVINCULO, TVCODIGO, CLTVID) values (1, '00001', 'C', '30', 'CT')",
+            "insert into AUGC03CLTV (CLTVCODIGO, CLTVCODVINCULO, CLTVTIPOVINCULO, TVCODIGO, CLTVID) values (2, '00002', 'C', '60', 'CT')",
+            "insert into AUGC03CLTV (CLTVCODIGO, CLTVCODVINCULO, CLTVTIPOVINCULO, TVCODIGO, CLTVID) values (3, '00001', 'F', '60', 'CT')"});
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QString titulo, tipo;
+    QStringList linhas;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        titulo = f->windowTitle();
+        tipo = TipoDinamico(f->tpdTipoCorrente).nome;
+        db::DataSet& ds = *f->DataSet();
+        try {
+            for (ds.First(); !ds.Eof(); ds.Next())
+                linhas << ds.FieldByName("TVCODIGO").AsString().trimmed() + " " + ds.FieldByName("DESCRICAO").AsString();
+            // a table added in place
+            ds.Append();
+            ds.FieldByName("TVCODIGO").SetAsString("60");
+            ds.Post();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        w->close();
+    });
+    MostraClientesXTabelasVencimento("CT", "00001", "C");
+    EXPECT_EQ(r.Pendentes(), 0);
+    EXPECT_EQ(titulo, "Cliente X Tabela de Vencimento");
+    EXPECT_EQ(tipo, "tpdClientesXTabelasVencimento");
+    EXPECT_EQ(linhas, QStringList{"30 30 DIAS"}) << "only the link's own tables";
+    // the new row belongs to the same link: identifier, link code and link kind
+    EXPECT_EQ(Linhas("select CLTVID, CLTVCODVINCULO, CLTVTIPOVINCULO, TVCODIGO from AUGC03CLTV where CLTVCODIGO > 3"),
+              QStringList{"CT|00001|C|60"});
+    EXPECT_TRUE(DataSetsPesquisa().QuCliTab->Active()) << "the long-lived dataset stays open";
+    EXPECT_TRUE(it.MessageTexts().isEmpty()) << it.MessageTexts().join(" / ").toStdString();
+}
+
 // ---------------------------------------------------------------- characteristic registers, pre-registration
 
 class CaracteristicasCego : public BuscaCego {};
