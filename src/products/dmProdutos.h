@@ -156,7 +156,7 @@ public:
     db::Query quProdPos;          // ACEC11PO of one product with the location's description
     db::Query tbProdTipo;         // every product type (ACEC17PN) by description, read only
     db::Query quProdDescricoes;   // the top-level standard characteristics (ACEC11DC without parent) by code
-    db::UpdateSQL usProdDesc, usProdDescManual, usProdTipo, usProdTipoIt, usProdAplic, usProdSim;
+    db::UpdateSQL usProdDesc, usProdDescManual, usProdTipo, usProdTipoIt, usProdAplic, usProdSim, usProdPos;
     // Reopens quProdDesc on the product's rows of a mode: "C" cost prices, "Q" prices by quantity, any other
     // every row but "Q"; a non-blank emitter narrows to its rows.
     void CarregaProdutoDescricaoQuantidade(const QString& produto, const QString& emitente, const QString& modo);

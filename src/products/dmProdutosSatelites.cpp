@@ -347,9 +347,21 @@ void LigarAplicacoesESimilares(TdmProdutos& m)
     s.AfterDelete = [](db::DataSet&) { AuditaSatelite("Deletou Similariadade Produto", "Código: " + sCodigoExcluido, "ACEC11PRPR"); };
 
     db::Query& p = m.quProdPos;
-    p.SQL = QStringList{"select po.*, le.DESCRICAO", "from ACEC11PO po", "left outer join ACEC1401 le on le.CODIGO = po.LECODIGO",
+    p.SQL = QStringList{"select po.*, le.DESCRICAO as LOCALIZACAO", "from ACEC11PO po", "left outer join ACEC1401 le on le.CODIGO = po.LECODIGO",
                         "where po.PRCODIGO = :prCodigo", "order by po.LECODIGO"};
     dmprod::LigarTraceAbertura(p, [](db::DataSet& ds) { dmGlobal->SetaMascaraField(ds); });
+    // Only the maximum and the minimum are typed over these rows: the balances belong to the stock
+    // movements of every station, so they are never written back from here, and rows are neither added
+    // nor removed.
+    m.usProdPos.ModifySQL = {"update ACEC11PO set POMAXIMO = :POMAXIMO, POMINIMO = :POMINIMO",
+                             "where PRCODIGO = :OLD_PRCODIGO and LECODIGO = :OLD_LECODIGO"};
+    p.UpdateObject = &m.usProdPos;
+    p.AfterPost = [](db::DataSet& ds) { HookEComitaSatelite(ds, "AFTERPOST"); };
+    const auto soMaximoEMinimo = [](db::DataSet&) {
+        MostraAviso(QString::fromUtf8("No posicionamento por local só se alteram o máximo e o mínimo."), true);
+    };
+    p.BeforeInsert = soMaximoEMinimo;
+    p.BeforeDelete = soMaximoEMinimo;
 }
 
 // Reopens a query on a statement and, when given, one bound text.
