@@ -109,4 +109,13 @@ TEST_F(ContagemPorLocal, NovaContagemSalvaJaTemADetalhe1Aberta)
               1);
 }
 
+TEST_F(ContagemPorLocal, ComValidacaoDePosicaoANovaContagemJaValida)
+{
+    Empresa("PRCONTAGEM = 'V'");
+    TFmProdutoContagemLocal& f = Abre();
+    f.bbNovoClick();
+    EXPECT_EQ(Cab().FieldByName("CTVALIDAPOSIONAMENTO").AsString(), "S");
+    f.bbCancelarClick();
+}
+
 } // namespace

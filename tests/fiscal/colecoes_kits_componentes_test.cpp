@@ -132,13 +132,39 @@ protected:
     }
 };
 
-TEST_F(ComponentesOcultos, ModoQMultiplicaPelaQuantidadeDaComposicao)
+TEST_F(ComponentesOcultos, QuantidadeDoComponentePeloModo)
 {
-    Empresa("GPGERAPV = 'Q'");
-    Executa("update AGPC03CM set CMQUANTIDADE = 3 where CMCODIGO = 'CP12'");
-    // 4 sold x 3 per unit = 12, whatever the volumes
-    Vende("000081", "21", "01", 4);
-    EXPECT_EQ(Linhas("000081", "CODIGOPRODUTO, cast(QUNATIDADEPRODUTO as numeric(15,3))"), "CP12|12");
+    Operacao(24, "TIPO_OP = 'D'");   // a return entry
+    Executa("update AGPC03CM set CMQUANTIDADE = 2 where CMCODIGO = 'CP12'");
+    struct {
+        const char* modo;
+        const char* unidade;   // of the composed product
+        double volumes, peso;  // of the component
+        const char* operacao;
+        const char* linha;     // "" = no component line
+    } casos[] = {
+        {"B", "UN", 12, 0, "21", "CP12|4"},     // 24 x 2 / 12 volumes
+        {"B", "UN", 0, 0.5, "21", "CP12|96"},   // no volumes: 24 x 2 / 0.5 of weight
+        {"B", "UN", 0, 0, "21", "CP12|24"},     // neither: the quantity sold itself
+        {"Q", "UN", 12, 0, "21", "CP12|48"},    // 24 x 2, the volumes do not matter
+        {"K", "CJ", 12, 0, "21", "CP12|48"},
+        {"U", "CJ", 12, 0, "21", "CP12|48"},    // 2 x 24
+        {"U", "UN", 12, 0, "21", "CP12|48"},
+        {"U", "UN", 12, 0, "24", "CP12|48"},    // with "U" a return entry counts as an exit
+        {"B", "UN", 12, 0, "24", ""},           // with any other mode it is no exit
+    };
+    int documento = 90;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " " + c.unidade + " " + c.operacao);
+        Empresa(QString("GPGERAPV = '%1'").arg(c.modo));
+        Executa(QString("update ACEC1101 set UNIDADE_MEDIDA = '%1' where CODIGO = 'COMP'").arg(c.unidade));
+        Executa(QString("update ACEC1101 set NO_VOLUMES = %1, PESO_MERCADORIA = %2 where CODIGO = 'CP12'")
+                    .arg(c.volumes)
+                    .arg(c.peso));
+        const QString d = QString("0000%1").arg(++documento);
+        Vende(d, c.operacao, "01", 24);
+        EXPECT_EQ(Linhas(d, "CODIGOPRODUTO, cast(QUNATIDADEPRODUTO as numeric(15,3))"), c.linha);
+    }
 }
 
 TEST_F(ComponentesOcultos, SemLinhaForaDeSaidaDeProducaoOuDeOrigemComprada)

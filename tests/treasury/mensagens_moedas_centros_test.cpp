@@ -101,6 +101,27 @@ TEST_F(CadastroMoedas, RecusasDaGravacao)
 }
 
 
+TEST_F(CadastroMoedas, MediaSoComOMesInformadoEZeroSemCotacao)
+{
+    Abre();
+    Q().Append();
+    // no month yet: a day typed leaves the average alone
+    Q().FieldByName("D01").SetAsFloat(5);
+    EXPECT_DOUBLE_EQ(Q().FieldByName("MEDIA").AsFloat(), 0.0);
+    Q().FieldByName("ANO_MES").SetAsString("202607");
+    // (5 + 3) / 2 days with a quotation = 4
+    Q().FieldByName("D02").SetAsFloat(3);
+    EXPECT_NEAR(Q().FieldByName("MEDIA").AsFloat(), 4.0, 1e-9);
+    // (5 + 3 + 1) / 3 = 3
+    Q().FieldByName("D31").SetAsFloat(1);
+    EXPECT_NEAR(Q().FieldByName("MEDIA").AsFloat(), 3.0, 1e-9);
+    // every day back at zero: the average is 0, not a division by zero
+    for (const char* d : {"D01", "D02", "D31"})
+        Q().FieldByName(d).SetAsFloat(0);
+    EXPECT_DOUBLE_EQ(Q().FieldByName("MEDIA").AsFloat(), 0.0);
+    Q().Cancel();
+}
+
 // ---------------------------------------------------------------- cost centres
 
 class CadastroCentrosCusto : public BancoTesouraria {
