@@ -85,4 +85,32 @@ TEST_F(PacoteCaixa, SemOPacoteCadaJanelaAvisaENadaMuda)
     EXPECT_EQ(avisos.size(), 2);   // the other entries show no window of the package
 }
 
+// The package's write-offs and vehicle entries are procedures: they answer nothing, and what they write into the
+// var parameters still comes back.
+TEST_F(PacoteCaixa, ProcedimentoSemRespostaDevolveAsReferencias)
+{
+    struct Instalado {
+        Instalado()
+        {
+            siblings::Register("Mor3Cxa70", "InformaDespesaVeiculoAutomatico", [](QVariantList& a) {
+                a[2] = 14; a[3] = 2; a[4] = 1000.0; a[5] = 1250.5; a[6] = 10.0; a[7] = 12.0; a[8] = 40.75;
+                return QVariant();
+            });
+        }
+        ~Instalado() { siblings::Unregister("Mor3Cxa70", "InformaDespesaVeiculoAutomatico"); }
+    } instalado;
+    int veiculo = 0, item = 0;
+    double kmi = 0, kmf = 0, mi = 0, mf = 0, litros = 0;
+    EXPECT_TRUE(pacotecaixa::InformaDespesaVeiculoAutomatico("000010", "000300", veiculo, item, kmi, kmf, mi, mf,
+                                                             litros));
+    EXPECT_EQ(veiculo, 14);
+    EXPECT_EQ(item, 2);
+    EXPECT_DOUBLE_EQ(kmi, 1000);
+    EXPECT_DOUBLE_EQ(kmf, 1250.5);
+    EXPECT_DOUBLE_EQ(mi, 10);
+    EXPECT_DOUBLE_EQ(mf, 12);
+    EXPECT_DOUBLE_EQ(litros, 40.75);
+    EXPECT_TRUE(avisos.isEmpty());
+}
+
 } // namespace
