@@ -1,0 +1,271 @@
+// The processing companies of quEmpProc: which row it opens on in each mode of UGEMPATIVALOCAL, what a new
+// row starts with, the refused duplicate code, the audit rows of a change and of a deletion, and the texts
+// of the coded columns.
+#include "support/BancoAdmin.h"
+#include "admin/dmAdmin.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Field.h"
+#include <QDate>
+#include <QRegularExpression>
+#include <ostream>
+#include <string>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+class EmpresasProcessadas : public BancoAdmin {
+protected:
+    // Rows 1 (marked active in the table), 3 and 5.
+    void Linhas()
+    {
+        Executa("insert into AUGC01PA (PACODIGO, PAEMPRESAATIVA, PAEMPRAZAO) values (1, 'S', 'EMPRESA UM')");
+        Executa("insert into AUGC01PA (PACODIGO, PAEMPRESAATIVA, PAEMPRAZAO) values (3, 'N', 'EMPRESA TRES')");
+        Executa("insert into AUGC01PA (PACODIGO, PAEMPRESAATIVA, PAEMPRAZAO) values (5, 'N', 'EMPRESA CINCO')");
+    }
+    void Modo(const QString& modo) { Executa(QString("update EA set UGEMPATIVALOCAL = '%1'").arg(modo)); }
+    void Estacao(const QString& linha2)
+    {
+        GravaArquivo("EmpProcA.ini", {QString::fromUtf8("[Empresa_Processada_Ativa_Estação_Local]"), linha2});
+    }
+    int Aberta()
+    {
+        dm->quEmpProc.Close();
+        dm->quEmpProc.Open();
+        return dm->quEmpProc.IsEmpty() ? -1 : dm->quEmpProc.FieldByName("PACODIGO").AsInteger();
+    }
+};
+
+struct CasoAbertura {
+    const char* nome;
+    const char* modo;
+    const char* linha2;       // nullptr: no station file
+    int abre;
+};
+void PrintTo(const CasoAbertura& c, std::ostream* os) { *os << c.nome; }
+class AberturaEmpProc : public EmpresasProcessadas, public ::testing::WithParamInterface<CasoAbertura> {};
+
+TEST_P(AberturaEmpProc, AbreAEmpresaDoModo)
+{
+    const CasoAbertura& c = GetParam();
+    Linhas();
+    Modo(c.modo);
+    if (c.linha2)
+        Estacao(c.linha2);
+    ASSERT_TRUE(Conectar());
+    EXPECT_EQ(Aberta(), c.abre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, AberturaEmpProc, ::testing::Values(
+    // station mode: line 2 of the station file names the row, whatever the table marks
+    CasoAbertura{"EstacaoComArquivo", "S", "3", 3},
+    CasoAbertura{"EstacaoSemArquivo", "S", nullptr, 1},
+    CasoAbertura{"EstacaoLinhaVazia", "S", "", 1},
+    // global mode: the row marked active; the station file is not read
+    CasoAbertura{"GlobalIgnoraArquivo", "N", "3", 1},
+    CasoAbertura{"OutroValorEGlobal", "X", "5", 1}));
+
+TEST_F(EmpresasProcessadas, EmpresaNovaComecaComOsPadroes)
+{
+    ASSERT_TRUE(Conectar());
+    Aberta();
+    dm->quEmpProc.Insert();
+    auto campo = [this](const char* nome) -> db::Field& { return dm->quEmpProc.FieldByName(QString::fromLatin1(nome)); };
+    for (const char* nome : {"PASALDOPAG", "PASALDOREC", "PASALDOCTAGERAL", "PAFOLHAPERCSAT", "PAEMPIRBASECALCULO",
+                             "PAIR00CLASSE", "PAIR08ALIQUOTA", "PAINSS04IR", "PAINSSSALARIO", "PAINSSMINIMOIR",
+                             "PAFOLHASALMINVALOR"}) {
+        EXPECT_FALSE(campo(nome).IsNull()) << nome << " (float: 0)";
+        EXPECT_EQ(campo(nome).AsFloat(), 0.0) << nome;
+    }
+    EXPECT_EQ(campo("PAJUNTAUF").AsString(), "RS");
+    EXPECT_EQ(campo("PAJUNTADATA").AsDate(), QDate::currentDate());
+    EXPECT_EQ(campo("PADATAPROCESSO").AsDate(), QDate::currentDate());
+    for (const char* nome : {"PALIVROREC", "PALIVROPAG", "PALIVROIPI", "PALIVROICMS", "PALIVROENT", "PALIVROSAI",
+                             "PALIVROISSQN", "PALIVROINV", "PALIVROBAL", "PALIVRODRE", "PALIVROCXA", "PALIVROEPP",
+                             "PAPAGINABAL", "PAPAGINAINV", "PAPAGINAENT", "PAPAGINASAI", "PAPAGINAISSQN",
+                             "PAPAGINADRE", "PAPAGINAREC", "PAPAGINAPAG", "PAPAGINAIPI", "PAPAGINAICMS",
+                             "PAPAGINAEPP", "PAPAGINACXA", "PAFOLHATIPO", "PAFOLHACATEGORIA", "PAFOLHAFGTSCONTA",
+                             "PAFOLHACODREC", "PAFOLHACENTRALIZADO", "PAFOLHAAGENCIAFGTS", "PAFOLHACODSAT",
+                             "PAFOLHACODGPS", "PAFOLHACODFPAS", "PAFOLHACODCNAE", "PAFOLHASEQRE"}) {
+        EXPECT_FALSE(campo(nome).IsNull()) << nome << " (0)";
+        EXPECT_EQ(campo(nome).AsInteger(), 0) << nome;
+    }
+    for (const char* nome : {"PAFOLHACODTERCEIRO", "PAFOLHACODSEFIP", "PAFOLHACODSIMPLES", "PAFOLHAINDFGTS",
+                             "PAFOLHAINDINSS", "PAFOLHARESPTIPO", "PAINSSMESFGTS", "PACODIGOCTARESDRE",
+                             "PACODIGOCTAPARAMETRO", "PACODIGOCTALIQDRE", "PACODIGOCTACHADRE", "PCCODIGOCREDITOCUSTO"})
+        EXPECT_TRUE(campo(nome).IsNull()) << nome << " stays empty";
+    EXPECT_EQ(campo("PACONTAMASCARA").AsString(), "##,##,##,#");
+    dm->quEmpProc.Cancel();
+}
+
+TEST_F(EmpresasProcessadas, CodigoRepetidoNaoGrava)
+{
+    Linhas();
+    ASSERT_TRUE(Conectar());
+    Aberta();
+    tela->Clear();
+    dm->quEmpProc.Insert();
+    dm->quEmpProc.FieldByName("PACODIGO").SetAsInteger(3);
+    dm->quEmpProc.FieldByName("PAEMPRAZAO").SetAsString("OUTRA");
+    bool gravou = true;
+    try {
+        dm->quEmpProc.Post();
+    } catch (const std::exception&) {
+        gravou = false;
+    }
+    EXPECT_FALSE(gravou) << "the post is aborted";
+    EXPECT_FALSE(tela->MessageTexts().isEmpty()) << "the key check tells why";
+    if (dm->quEmpProc.State() != db::DataSetState::dsBrowse)
+        dm->quEmpProc.Cancel();
+    EXPECT_EQ(Valor("select count(*) from AUGC01PA where PACODIGO = 3").toInt(), 1);
+    EXPECT_EQ(Valor("select PAEMPRAZAO from AUGC01PA where PACODIGO = 3").toString(), "EMPRESA TRES");
+}
+
+TEST_F(EmpresasProcessadas, GravarEExcluirDeixamLinhasDeAuditoria)
+{
+    Linhas();
+    ASSERT_TRUE(Conectar());
+    Aberta();
+    dm->quEmpProc.Insert();
+    dm->quEmpProc.FieldByName("PACODIGO").SetAsInteger(7);
+    dm->quEmpProc.FieldByName("PAEMPRAZAO").SetAsString("EMPRESA SETE");
+    dm->quEmpProc.Post();
+    dm->IBTransaction1.CommitRetaining();   // the caller's commit, as the dataset verbs do it
+    EXPECT_EQ(Valor("select PAEMPRAZAO from AUGC01PA where PACODIGO = 7").toString(), "EMPRESA SETE");
+    // action "Alterou Empresa Processada " and the code, remark "Razão:" and the name, the logged-in user
+    EXPECT_EQ(Valor("select count(*) from ARQLOG where ACAO = 'Alterou Empresa Processada 7' and TABELA = 'AUGC01PA'"
+                    " and USUARIO = 'SYSDBA'").toInt(), 1);
+    EXPECT_EQ(Valor("select OBSERVACAO from ARQLOG where ACAO = 'Alterou Empresa Processada 7'").toString(),
+              QString::fromUtf8("Razão:EMPRESA SETE"));
+
+    // deleting 5: remark the code, "/" and the name, kept before the row went
+    dm->quEmpProc.Close();
+    dm->quEmpProc.SQL = QStringList{"select * from AUGC01PA where PACODIGO = 5"};
+    dmAdmin()->bRegraAberturaEmpProc = false;
+    dm->quEmpProc.Open();
+    dmAdmin()->bRegraAberturaEmpProc = true;
+    ASSERT_FALSE(dm->quEmpProc.IsEmpty());
+    dm->quEmpProc.Delete();
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select count(*) from AUGC01PA where PACODIGO = 5").toInt(), 0);
+    EXPECT_EQ(Valor("select OBSERVACAO from ARQLOG where ACAO = 'Deletou Empresa Processada' and TABELA = 'AUGC01PA'")
+                  .toString(),
+              "5/EMPRESA CINCO");
+}
+
+struct CasoCodificado {
+    const char* coluna;
+    const char* valor;        // as stored (numbers as digits)
+    const char* mostra;
+};
+void PrintTo(const CasoCodificado& c, std::ostream* os) { *os << c.coluna << "=" << c.valor; }
+class TextosEmpProcesso : public EmpresasProcessadas, public ::testing::WithParamInterface<CasoCodificado> {};
+
+TEST_P(TextosEmpProcesso, CodigoMostraOTexto)
+{
+    const CasoCodificado& c = GetParam();
+    Linhas();
+    ASSERT_TRUE(Conectar());
+    Aberta();
+    dm->quEmpProc.Edit();
+    db::Field& f = dm->quEmpProc.FieldByName(QString::fromLatin1(c.coluna));
+    if (f.IsNumeric())
+        f.SetAsInteger(QString(c.valor).toInt());
+    else
+        f.SetAsString(QString::fromUtf8(c.valor));
+    const QString mostrado = f.DisplayText();
+    dm->quEmpProc.Cancel();
+    EXPECT_EQ(mostrado, QString::fromUtf8(c.mostra));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colunas, TextosEmpProcesso, ::testing::Values(
+    CasoCodificado{"PAFOLHACENTRALIZADO", "0", ""},
+    CasoCodificado{"PAFOLHACENTRALIZADO", "3", "Est.Cent."},
+    CasoCodificado{"PAFOLHATIPO", "2", "CEI"},
+    CasoCodificado{"PAFOLHARESPTIPO", "3", "CPF"},
+    CasoCodificado{"PAFOLHACLASSE", "2", "Matriz/Filial"},
+    CasoCodificado{"PAFOLHACLASSE", "4", ""},
+    CasoCodificado{"PAFOLHACODSIMPLES", "3", "EPP"},
+    CasoCodificado{"PAFOLHAINDFGTS", "2", "Atraso"},
+    CasoCodificado{"PAFOLHAINDINSS", "1", "Prazo"},
+    CasoCodificado{"PALIVROEPP", "4", "Imune"},
+    CasoCodificado{"PACONTRAPARTIDA", "S", "Sim"},
+    CasoCodificado{"PACENTROCUSTO", "N", "Não"},
+    CasoCodificado{"PACENTROCUSTO", "X", ""},
+    CasoCodificado{"PADCTFPJQUALIFICA", "7", "7 - PJ em Geral"},
+    CasoCodificado{"PADCTFPJQUALIFICA", "9", ""},
+    CasoCodificado{"PADCTFPJSPC", "1", "1 - Sim"},
+    CasoCodificado{"PADCTFPJOBRIGATORIO", "0", "0 - Não"}));
+
+struct CasoEscolha {
+    const char* coluna;
+    const char* antes;
+    const char* escolhido;
+    const char* guarda;
+};
+void PrintTo(const CasoEscolha& c, std::ostream* os) { *os << c.coluna << " <- " << c.escolhido; }
+class EscolhaEmpProc : public EmpresasProcessadas, public ::testing::WithParamInterface<CasoEscolha> {};
+
+TEST_P(EscolhaEmpProc, TextoEscolhidoGuardaOCodigo)
+{
+    const CasoEscolha& c = GetParam();
+    Linhas();
+    ASSERT_TRUE(Conectar());
+    Aberta();
+    dm->quEmpProc.Edit();
+    db::Field& f = dm->quEmpProc.FieldByName(QString::fromLatin1(c.coluna));
+    f.SetAsString(QString::fromUtf8(c.antes));
+    f.SetText(QString::fromUtf8(c.escolhido));
+    const QString guardado = f.AsString();
+    dm->quEmpProc.Cancel();
+    EXPECT_EQ(guardado, QString::fromUtf8(c.guarda));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colunas, EscolhaEmpProc, ::testing::Values(
+    CasoEscolha{"PADCTFPJQUALIFICA", "1", "7 - PJ em Geral", "7"},
+    CasoEscolha{"PADCTFPJBALANCOSUSP", "0", "1 - Sim", "1"},
+    CasoEscolha{"PAFOLHACENTRALIZADO", "1", "Não", "2"},
+    CasoEscolha{"PAFOLHACENTRALIZADO", "1", "Talvez", "1"},          // a text not listed changes nothing
+    CasoEscolha{"PAFOLHATIPO", "1", "CPF", "3"},
+    CasoEscolha{"PAFOLHACLASSE", "1", "Multinacional", "3"},
+    CasoEscolha{"PALIVROEPP", "1", "Real", "3"},
+    CasoEscolha{"PAFOLHAINDFGTS", "1", "Atraso", "2"},
+    CasoEscolha{"PACONTRAPARTIDA", "N", "Sim", "S"},
+    CasoEscolha{"PACENTROCUSTO", "S", "Não", "N"}));
+
+TEST_F(EmpresasProcessadas, CnpjSoAceitaNumeroValido)
+{
+    Linhas();
+    ASSERT_TRUE(Conectar());
+    Aberta();
+    dm->quEmpProc.Edit();
+    db::Field& f = dm->quEmpProc.FieldByName("PAEMPCNPJ");
+    // 11.222.333/0001-81: check digits 8 (weights 5..2,9..2 over 112223330001: sum 102, 102 % 11 = 3, 11 - 3 = 8)
+    // and 1 (weights 6..2,9..2 over 1122233300018: sum 120, 120 % 11 = 10, 11 - 10 = 1)
+    f.SetText("11.222.333/0001-81");
+    EXPECT_EQ(f.AsString().remove(QRegularExpression("[^0-9]")), "11222333000181");
+    tela->Clear();
+    tela->OnFailure = [](const QString&) {};
+    try {
+        f.SetText("11.222.333/0001-82");
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(f.AsString().remove(QRegularExpression("[^0-9]")), "11222333000181") << "the field keeps its value";
+    EXPECT_FALSE(tela->MessageTexts().isEmpty()) << "the check shows its own refusal";
+    dm->quEmpProc.Cancel();
+}
+
+TEST(TextosEmpProcListas, OrdemDasListas)
+{
+    EXPECT_EQ(TextosEmpProc("PAFOLHATIPO"), (QStringList{"CNPJ", "CEI", "CPF"}));
+    EXPECT_EQ(TextosEmpProc("PAFOLHACENTRALIZADO"), (QStringList{"Sim", QString::fromUtf8("Não"), "Est.Cent."}));
+    EXPECT_EQ(TextosEmpProc("PALIVROEPP"), (QStringList{"Simples", "Presumido", "Real", "Imune"}));
+    EXPECT_EQ(TextosEmpProc("PADCTFPJ8972"), (QStringList{QString::fromUtf8("0 - Não"), "1 - Sim"}));
+    const QStringList q = TextosEmpProc("PADCTFPJQUALIFICA");
+    ASSERT_EQ(q.size(), 8);
+    EXPECT_EQ(q[6], "7 - PJ em Geral");
+    EXPECT_TRUE(TextosEmpProc("PAEMPRAZAO").isEmpty());
+}
+
+} // namespace
