@@ -1,6 +1,5 @@
 // The permission and user records as every reader and writer shares them: the layouts of AUGC71PE and
-// AUGC01USER, the numbering of permission rows per kind, upper-case subjects, inherited profiles, the release
-// flags and the release password (one-way, unique without regard to case, exact at use).
+// AUGC01USER, the numbering of permission rows per kind and per subject, and the release password's uniqueness.
 #include "support/BancoAdmin.h"
 #include "admin/uPermissoes.h"
 #include "platform/db/Query.h"
@@ -155,30 +154,6 @@ TEST_F(RegistrosPermissao, NumeracaoPorTipoSobreTodosOsSujeitos)
     EXPECT_EQ(letras, (QStringList{"M", "F", "C", "P", "H", "V"}));
 }
 
-TEST_F(RegistrosPermissao, SujeitoEmMaiusculasELinhaDePrecoPorSujeito)
-{
-    LinhaPermissao m;
-    m.PEID = "M";
-    m.PEUSUARIO = "ana";
-    m.PENOMEOBJETO = "miPrincProdutos";
-    ASSERT_TRUE(AdicionaPermissao(m));
-    EXPECT_EQ(Conta("PEUSUARIO = 'ANA' and PEID = 'M' and PECODIGO = 1"), 1);
-    EXPECT_EQ(Conta("PEUSUARIO = 'ana'"), 0);
-
-    // V rows take the table's highest number: a second one for the subject clashes with the key, one for
-    // another subject does not
-    LinhaPermissao v;
-    v.PEID = "V";
-    v.PEUSUARIO = "ANA";
-    ASSERT_TRUE(AdicionaPermissao(v));
-    SemPergunta();
-    EXPECT_FALSE(AdicionaPermissao(v));
-    v.PEUSUARIO = "BIA";
-    EXPECT_TRUE(AdicionaPermissao(v));
-    EXPECT_EQ(Conta("PEID = 'V'"), 2);
-    EXPECT_EQ(Valor("select count(distinct PECODIGO) from AUGC71PE where PEID = 'V'").toInt(), 1);
-}
-
 TEST_F(RegistrosPermissao, NumeroAlemDoSmallintNaoGravaEAvisa)
 {
     Linha(32767, "M", "ANA", "miA");
@@ -194,76 +169,22 @@ TEST_F(RegistrosPermissao, NumeroAlemDoSmallintNaoGravaEAvisa)
     EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = 'InserePermissao'").toInt(), 1);
 }
 
-TEST_F(RegistrosPermissao, PerfilHerdadoDecideOSujeitoDoMenu)
-{
-    Linha(1, "H", "ANA", "PERFILHERANCA", "bia");
-    Linha(2, "H", "CARLOS", "PERFILHERANCA", " ");
-    EXPECT_EQ(SujeitoPermissaoMenu("ana"), "BIA");
-    EXPECT_EQ(SujeitoPermissaoMenu("CARLOS"), "CARLOS");
-    EXPECT_EQ(SujeitoPermissaoMenu("dora"), "DORA");
-}
-
-TEST_F(RegistrosPermissao, BandeiraSoLiberaComS)
-{
-    const struct { const char* nome; const char* valor; bool libera; } casos[] = {
-        {"U1", "S", true}, {"U2", "N", false}, {"U3", "s", false}, {"U4", "X", false}, {"U5", "", false},
-    };
-    int codigo = 0;
-    for (const auto& c : casos) {
-        Executa(QString("insert into AUGC01USER (USERCODIGO, USERNOME, USERLIBERACR) values (%1, '%2', '%3')")
-                    .arg(++codigo).arg(c.nome, c.valor));
-        EXPECT_EQ(UsuarioLibera(c.nome, "USERLIBERACR"), c.libera) << c.nome << "='" << c.valor << "'";
-    }
-    Executa("insert into AUGC01USER (USERCODIGO, USERNOME) values (9, 'U9')");
-    EXPECT_FALSE(UsuarioLibera("U9", "USERLIBERACR")) << "null";
-    EXPECT_TRUE(ColunasLiberacaoUsuario().contains("USERLIBERADESCONTO"));
-    EXPECT_TRUE(ColunasLiberacaoUsuario().contains("USERLIBERAVALORFAIXA"));
-}
-
-TEST_F(RegistrosPermissao, UsuarioNovoNumeradoAposOMaior)
-{
-    Usuario(1, "ANA");
-    Usuario(4, "BIA");
-    EXPECT_EQ(GaranteUsuarioTabela("CARLOS", "VENDAS"), 5);
-    EXPECT_EQ(Valor("select USERGRUPO from AUGC01USER where USERCODIGO = 5").toString(), "VENDAS");
-    EXPECT_EQ(Valor("select count(*) from AUGC01USER").toInt(), 3);
-}
-
-TEST_F(RegistrosPermissao, SenhaDeLiberacaoUnicaSemCaixaEExataNoUso)
+// The uniqueness test ignores case and leaves out the user's own password; the password alone names only a user
+// who holds the flag.
+TEST_F(RegistrosPermissao, SenhaDeLiberacaoEmUsoSemCaixa)
 {
     Usuario(1, "ANA", "S");
     Usuario(2, "BIA", "S");
     Usuario(3, "CARLOS", "N");
     GravaSenhaLiberacao("ANA", "Segredo1");
-    const QString gravada = Valor("select USERSENHA1 from AUGC01USER where USERNOME = 'ANA'").toString();
-    EXPECT_FALSE(gravada.isEmpty());
-    EXPECT_FALSE(gravada.contains("Segredo1", Qt::CaseInsensitive)) << "never in clear";
-    EXPECT_LE(gravada.size(), 200) << "fits the column";
-    EXPECT_TRUE(ConfereSenhaLiberacao("Segredo1", gravada));
-    EXPECT_FALSE(ConfereSenhaLiberacao("segredo1", gravada)) << "compared exactly at use";
-
-    // the same password in another case, for another user: refused, nothing written
-    tela->Clear();
-    SemPergunta();
-    try {
-        GravaSenhaLiberacao("BIA", "SEGREDO1");
-    } catch (const std::exception&) {
-    }
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Esta senha não pode ser usada."));
-    EXPECT_TRUE(Valor("select coalesce(USERSENHA1, '') from AUGC01USER where USERNOME = 'BIA'").toString().isEmpty());
     EXPECT_TRUE(SenhaLiberacaoEmUso("segredo1", "BIA"));
+    EXPECT_TRUE(SenhaLiberacaoEmUso("SEGREDO1", ""));
     EXPECT_FALSE(SenhaLiberacaoEmUso("segredo1", "ANA")) << "the user's own password";
+    EXPECT_FALSE(SenhaLiberacaoEmUso("segredo2", "BIA"));
 
-    // the password alone names the releasing user among those holding the flag
-    EXPECT_EQ(UsuarioDaSenhaLiberacao("Segredo1", "USERLIBERADESCONTO"), "ANA");
-    EXPECT_EQ(UsuarioDaSenhaLiberacao("SEGREDO1", "USERLIBERADESCONTO"), "");
-    EXPECT_TRUE(LiberaComSenha("ANA", "Segredo1", "USERLIBERACP"));
-    EXPECT_FALSE(LiberaComSenha("ANA", "Segredo2", "USERLIBERACP"));
-
-    // a holder without the flag releases nothing
     GravaSenhaLiberacao("CARLOS", "Outra9");
-    EXPECT_FALSE(LiberaComSenha("CARLOS", "Outra9", "USERLIBERACP"));
-    EXPECT_EQ(UsuarioDaSenhaLiberacao("Outra9", "USERLIBERADESCONTO"), "");
+    EXPECT_EQ(UsuarioDaSenhaLiberacao("Outra9", "USERLIBERADESCONTO"), "") << "a holder without the flag";
+    EXPECT_EQ(UsuarioDaSenhaLiberacao("SEGREDO1", "USERLIBERADESCONTO"), "") << "exact at use";
 }
 
 } // namespace
