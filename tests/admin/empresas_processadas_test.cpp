@@ -181,6 +181,42 @@ INSTANTIATE_TEST_SUITE_P(Colunas, EscolhaEmpProc, ::testing::Values(
     CasoEscolha{"PAFOLHAINDFGTS", "1", "Atraso", "2"},
     CasoEscolha{"PACENTROCUSTO", "S", "Não", "N"}));
 
+// Captions of the dataset's fields, their edit masks and how numbers are shown.
+TEST_F(EmpresasProcessadas, LegendasMascarasEFormatos)
+{
+    Linhas();
+    ASSERT_TRUE(Conectar());
+    Aberta();
+    auto campo = [this](const char* nome) -> db::Field& { return dm->quEmpProc.FieldByName(QString::fromLatin1(nome)); };
+    const struct { const char* coluna; const char* legenda; } legendas[] = {
+        {"PAEMPRESAPROCESSADORA", "Empresa Processadora"}, {"PANIVEL", "Nível "}, {"PAJUNTAUF", "UF da Junta"},
+        {"PATITCPF", "CPF Titular"}, {"PALIVROEPP", "Tipo de Empresa"}, {"PAPAGINAEPP", "Linhas Por Página"},
+        {"PASALDOEPP", "% Sobre Imposto Simples"}, {"PASALDOCXA", "% IR"}, {"PAFOLHACODFPAS", "Código FAS"},
+        {"PAFOLHAPERCRECINSS", "% Recisão INSS"}, {"PADCTFREPCPF", "DCTF - CPF Representante "},
+        {"PADCTFREPEMAIL", "DCTF - Email Representante  "}, {"PAEMPLOCAL", "Código Filial"},
+        {"PCCODIGOCREDITOCUSTO", "Conta Crédito Custo"}, {"PAEMPINSCESTADUAL", "I.E."},
+    };
+    for (const auto& l : legendas)
+        EXPECT_EQ(campo(l.coluna).DisplayLabel, QString::fromUtf8(l.legenda)) << l.coluna;
+    EXPECT_EQ(campo("PAFOLHARESPCEP").EditMask, "99999-999;1;_");
+    EXPECT_EQ(campo("PACONFAX").EditMask, "(99)9999-9999;1;_");
+    EXPECT_EQ(campo("PAEMPCNPJ").EditMask, "99.999.999/9999-99");
+    EXPECT_EQ(campo("PADATAPROCESSO").EditMask, "!99/99/99;1;_");
+
+    dm->quEmpProc.Edit();
+    // "###,###,##0.00": 1234567.5 shows "1.234.567,50"; "0.00": 2.5 shows "2,50"; the book and page numbers "0"
+    const struct { const char* coluna; double valor; const char* mostra; } numeros[] = {
+        {"PAFOLHASALMINVALOR", 1234567.5, "1.234.567,50"}, {"PASALDOREC", 0.0, "0,00"},
+        {"PAFOLHASALMINQTDE", 2.0, "2,00"}, {"PAFOLHAPERCSAT", 2.5, "2,50"}, {"PAFOLHAPERCSATSEFIP", 0.125, "0,13"},
+        {"PAEMPIRBASECALCULO", 32.0, "32,00"}, {"PALIVROREC", 12.0, "12"}, {"PAPAGINADRE", 0.0, "0"},
+    };
+    for (const auto& n : numeros) {
+        campo(n.coluna).SetAsFloat(n.valor);
+        EXPECT_EQ(campo(n.coluna).DisplayText(), QString::fromUtf8(n.mostra)) << n.coluna;
+    }
+    dm->quEmpProc.Cancel();
+}
+
 TEST(TextosEmpProcListas, OrdemDasListas)
 {
     EXPECT_EQ(TextosEmpProc("PAFOLHATIPO"), (QStringList{"CNPJ", "CEI", "CPF"}));

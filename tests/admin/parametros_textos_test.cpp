@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Regras, TextosParametros, ::testing::Values(
 
 // Tabs "Geral" and "Integração".
 INSTANTIATE_TEST_SUITE_P(GeralIntegracao, TextosParametros, ::testing::Values(
+    CasoTexto{"UGESPECIFICOEMPRESA", "", true, ""},
     CasoTexto{"OPCAOLOGON", "O", false, "O - Mostrar Ordens de Serviço Atrasadas"},
     CasoTexto{"UGCRT", "2", false, "2 - Simples Nacional - Excesso de sublimite da receita bruta"},
     CasoTexto{"MODOPROCURAOPERACAO", "X", false, "Código CFOP"},
@@ -117,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(NotaImpressao, TextosParametros, ::testing::Values(
     CasoTexto{"UGMSGIBPT", "2", false, "2 - Mostrar Mensagem Imposto Fed/Est/Mun"},
     CasoTexto{"UGNFEBOLETOEXTENSAO", "", true, ""},      // null reads 0, which is no code
     CasoTexto{"UGNFEBOLETOEXTENSAO", "1", false, "1 - PDF"},
+    CasoTexto{"UGMSGIBPT", "", true, ""},                 // read as text: a null is empty, not the code 0
+    CasoTexto{"UGMSGIBPT", "0", false, "0 - Nenhum"},
     CasoTexto{"NFCONTINUA", "X", false, "Não"},
     CasoTexto{"NFBLOQUEIAEMISSAOCONF", "Não", false, "Não"},
     CasoTexto{"IMPRIMIRCOMPLPRODNF", "", false, "Não"},
@@ -137,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(ClienteFornecedor, TextosParametros, ::testing::Values(
     CasoTexto{"CLCONTATORESTRITO", "", false, "N - Nenhum"},
     CasoTexto{"CLDEFAULT", "U", false, "U - Não Permite que Usuários Comuns Exportem Cadastros"},
     CasoTexto{"UGCONTROLEPONTUACAO", "1", false, "1 - Pelo Pagamento do Contas a Receber"},
-    CasoTexto{"UGCONTROLEPONTUACAO", "3", false, ""}));
+    CasoTexto{"UGCONTROLEPONTUACAO", "3", false, ""},
+    CasoTexto{"UGCONTROLEPONTUACAO", "", true, ""}));
 
 // Tabs "Produtos", "Ordem de Compra" and "Produção".
 INSTANTIATE_TEST_SUITE_P(ProdutosCompraProducao, TextosParametros, ::testing::Values(
