@@ -2,6 +2,7 @@
 // question before the older lines and its answer "Não", and a press with no line chosen.
 #include "support/BancoAdmin.h"
 #include "schema/upgrade/uAtualizacao.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include <QComboBox>
 #include <iterator>
@@ -31,11 +32,17 @@ protected:
         q.Open();
         return q.Fields(0).AsLargeInt();
     }
-    // What the database holds: every column, procedure and trigger of the user's objects.
+    // What the database holds: a digest of every column's table, name, type and length, and of the procedures
+    // and triggers by name and state.
     QString Objetos()
     {
-        return Valor("select (select count(*) from RDB$RELATION_FIELDS) || '/' || (select count(*) from RDB$PROCEDURES)"
-                     " || '/' || (select count(*) from RDB$TRIGGERS) from RDB$DATABASE").toString();
+        return Valor("select (select count(*) || ':' || sum(mod(hash(trim(r.RDB$RELATION_NAME) || '.' ||"
+                     " trim(r.RDB$FIELD_NAME) || ':' || f.RDB$FIELD_TYPE || ':' || f.RDB$FIELD_LENGTH), 1000003))"
+                     " from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE)"
+                     " || '/' || (select count(*) || ':' || coalesce(sum(mod(hash(RDB$PROCEDURE_NAME), 1000003)), 0)"
+                     " from RDB$PROCEDURES)"
+                     " || '/' || (select count(*) || ':' || sum(mod(hash(trim(RDB$TRIGGER_NAME) || ':' ||"
+                     " coalesce(RDB$TRIGGER_INACTIVE, 0)), 1000003)) from RDB$TRIGGERS) from RDB$DATABASE").toString();
     }
     static constexpr const char* pergunta =
         "Essa atualização refere-se a procedimentos mais antigos que o recomendado para esse banco de dados!";
@@ -205,6 +212,48 @@ TEST_F(AtualizacaoManual, SemLinhaEscolhidaNadaRoda)
     EXPECT_TRUE(tela->History().isEmpty());
     EXPECT_EQ(Objetos(), antes);
     EXPECT_TRUE(j.btOK->isEnabled());
+}
+
+// The oldest lines reconnect only after their success: on a database that has them already their DDL fails,
+// the step says so and the connection stays.
+TEST_F(AtualizacaoManual, LinhaAntigaJaFeitaAvisaENaoReconecta)
+{
+    ASSERT_TRUE(Conectar());
+    TfmAtualizacao& j = Janela();
+    for (int indice : {0, 1, 11}) {
+        tela->Clear();
+        tela->AnswerQuestion("Sim", QString::fromUtf8(pergunta));
+        const QString antes = Objetos();
+        const qint64 conexao = Conexao();
+        j.cbAtualizacao->setCurrentIndex(indice);
+        try {
+            j.btOKClick();
+        } catch (const db::EAbort&) {
+            // the silent abort after the step's message ends the click, as the application's handler takes it
+        }
+        EXPECT_EQ(tela->LastMessage(),
+                  QString::fromUtf8("Erro! Atualização não foi realizada, ou já tenha sido executada nesse banco de dados."))
+            << indice;
+        EXPECT_EQ(Conexao(), conexao) << indice << ": no reconnection after a failure";
+        EXPECT_EQ(Objetos(), antes) << indice;
+        EXPECT_TRUE(j.btOK->isEnabled()) << indice;
+    }
+}
+
+// A line run twice leaves the schema as its first run left it.
+TEST_F(AtualizacaoManual, LinhaRodadaDuasVezesNaoMudaMais)
+{
+    ASSERT_TRUE(Conectar());
+    TfmAtualizacao& j = Janela();
+    tela->CancelUnscripted = true;
+    for (int indice : {60, 61, 63, 66, 69, 76, 77, 87}) {
+        j.cbAtualizacao->setCurrentIndex(indice);
+        j.btOKClick();
+        const QString primeira = Objetos();
+        j.btOKClick();
+        EXPECT_EQ(Objetos(), primeira) << indice;
+        EXPECT_TRUE(dm->Database1.Connected()) << indice;
+    }
 }
 
 } // namespace
