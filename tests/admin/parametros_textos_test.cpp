@@ -9,6 +9,7 @@
 #include <string>
 #include <QString>
 #include <QStringList>
+#include <QMap>
 #include <QVariant>
 
 namespace {
@@ -417,5 +418,78 @@ INSTANTIATE_TEST_SUITE_P(Abas, ColunasParametros, ::testing::Values(
     CasoColuna{"PRLOTENACOMPOSICAO", 8, 0, nullptr, ""},
     CasoColuna{"TIPO_IMP", 37, 1, nullptr, "Assistência Geral"},
     CasoColuna{"ULT_TPGRS", 37, 10, nullptr, "Não"}));
+
+} // namespace
+
+namespace {
+
+// Every text the editor offers, chosen in a field of the record, stores the code it stands for; for a one-letter
+// field under the default rule each offered text begins with its code (the rule keeps the first character). The
+// row is read with the parameters' texts alone, without the change rules of the company window.
+TEST_F(GuardaParametros, TodoTextoOferecidoGuardaSeuCodigo)
+{
+    QStringList falhas;
+    int escolhidos = 0;
+    db::UpdateSQL nuncaGravado;   // the row is edited and cancelled, never posted
+    nuncaGravado.ModifySQL = QStringList{"update EA set CODIGO = CODIGO where 1 = 0"};
+    db::Query linha(&dm->Database1);
+    linha.UpdateObject = &nuncaGravado;
+    linha.SetSQLText("select * from EA where CODIGO = '01'");
+    linha.Open();
+    ASSERT_FALSE(linha.IsEmpty());
+    empresa::LigarTextosParametros(linha);
+    linha.Edit();
+    for (const empresa::CampoParametro& c : empresa::CatalogoParametros()) {
+        if (!c.aba || (c.especie != empresa::EspecieParametro::Opcao && c.especie != empresa::EspecieParametro::SimNao))
+            continue;
+        db::Field* f = nullptr;
+        try {
+            f = &linha.FieldByName(c.Nome());
+        } catch (const std::exception&) {
+            continue;   // a column the upgrade has not added to this database
+        }
+        const QStringList textos = empresa::TextosOferecidos(c);
+        const QStringList codigos = empresa::CodigosOferecidos(c.Nome());
+        if (textos.size() != codigos.size()) {
+            falhas << c.Nome() + ": " + QString::number(textos.size()) + " texts, " + QString::number(codigos.size())
+                          + " codes";
+            continue;
+        }
+        for (int i = 0; i < textos.size(); ++i) {
+            ++escolhidos;
+            f->SetText(textos[i]);
+            const QString guardado = f->IsNumeric() && !f->IsNull() ? QString::number(f->AsInteger()) : f->AsString();
+            if (guardado != codigos[i])
+                falhas << c.Nome() + " <- '" + textos[i] + "': '" + guardado + "', not '" + codigos[i] + "'";
+            if (c.guarda == empresa::RegraGuarda::Padrao && c.tipo == empresa::TipoParametro::Texto && c.tamanho == 1
+                && !textos[i].startsWith(codigos[i]))
+                falhas << c.Nome() + ": '" + textos[i] + "' does not begin with its code '" + codigos[i] + "'";
+        }
+    }
+    linha.Cancel();
+    EXPECT_GT(escolhidos, 1000) << "every option field's texts were chosen";
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Every field the editor shows sits on one of its fifteen tabs, and every tab has fields.
+TEST(AbasDosParametros, CadaCampoEmUmaDasAbas)
+{
+    const QStringList abas = {"Cadastro", "Segurança", "Geral", "Integração", "Venda/Orçamento", "Descontos",
+                              "Nota Fiscal", "Impressão", "Contas a Receber", "Contabilidade", "Cliente/Fornecedor",
+                              "Produtos", "Ordem de Compra", "Produção", "MorTec"};
+    QMap<QString, int> porAba;
+    QStringList fora;
+    for (const empresa::CampoParametro& c : empresa::CatalogoParametros()) {
+        if (!c.aba)
+            continue;
+        const QString aba = QString::fromUtf8(c.aba);
+        if (!abas.contains(aba))
+            fora << c.Nome() + ": " + aba;
+        ++porAba[aba];
+    }
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(", ").toStdString();
+    for (const QString& a : abas)
+        EXPECT_GT(porAba.value(a), 0) << a.toStdString();
+}
 
 } // namespace
