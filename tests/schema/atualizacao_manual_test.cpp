@@ -256,4 +256,30 @@ TEST_F(AtualizacaoManual, LinhaRodadaDuasVezesNaoMudaMais)
     }
 }
 
+// Which lines close and open the connection again: 29 before its step, 65 after it; the others of the
+// per-object steps and the later lines keep it.
+TEST_F(AtualizacaoManual, SoAsLinhasMarcadasReconectam)
+{
+    ASSERT_TRUE(Conectar());
+    TfmAtualizacao& j = Janela();
+    const struct { int indice; bool reconecta; } casos[] = {
+        {14, false}, {15, false}, {29, true}, {30, false}, {60, false}, {65, true}, {66, false}, {76, false},
+    };
+    for (const auto& c : casos) {
+        tela->Clear();
+        tela->CancelUnscripted = true;
+        if (c.indice < 60)
+            tela->AnswerQuestion("Sim", QString::fromUtf8(pergunta));
+        const qint64 conexao = Conexao();
+        j.cbAtualizacao->setCurrentIndex(c.indice);
+        try {
+            j.btOKClick();
+        } catch (const db::EAbort&) {
+        }
+        EXPECT_TRUE(dm->Database1.Connected()) << c.indice;
+        EXPECT_EQ(Conexao() != conexao, c.reconecta) << c.indice;
+        EXPECT_TRUE(dm->quEmpresa.Active()) << c.indice;
+    }
+}
+
 } // namespace
