@@ -110,6 +110,29 @@ TEST_F(EmpresasProcessadas, GravarDeixaALinhaDeAuditoriaDoUsuario)
                     " and USUARIO = 'ANA'").toInt(), 1);
 }
 
+// A name of the full 100 characters makes remarks longer than the audit table's 100 ("Razão:" and the name,
+// the code, "/" and the name): the audit row may fail, the change and the deletion stay.
+TEST_F(EmpresasProcessadas, AuditoriaLongaNaoDesfazAAlteracao)
+{
+    Linhas();
+    ASSERT_TRUE(Conectar());
+    Aberta();
+    tela->CancelUnscripted = true;
+    const QString nome = QString("R").repeated(100);
+    dm->quEmpProc.Insert();
+    dm->quEmpProc.FieldByName("PACODIGO").SetAsInteger(8);
+    dm->quEmpProc.FieldByName("PAEMPRAZAO").SetAsString(nome);
+    EXPECT_NO_THROW(dm->quEmpProc.Post());
+    if (dm->quEmpProc.State() != db::DataSetState::dsBrowse)
+        dm->quEmpProc.Cancel();
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select PAEMPRAZAO from AUGC01PA where PACODIGO = 8").toString(), nome);
+
+    EXPECT_NO_THROW(dm->quEmpProc.Delete());
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select count(*) from AUGC01PA where PACODIGO = 8").toInt(), 0);
+}
+
 struct CasoCodificado {
     const char* coluna;
     const char* valor;        // as stored (numbers as digits)
