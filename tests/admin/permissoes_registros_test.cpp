@@ -188,3 +188,33 @@ TEST_F(RegistrosPermissao, SenhaDeLiberacaoEmUsoSemCaixa)
 }
 
 } // namespace
+
+namespace {
+
+// The subject of the checks: the group in mode "G" when the user has one, the user otherwise.
+struct CasoSujeito {
+    const char* modo;
+    const char* grupo;
+    const char* menu;
+    const char* filial;
+};
+void PrintTo(const CasoSujeito& c, std::ostream* os) { *os << c.modo << "/" << c.grupo; }
+class SujeitoDaVerificacao : public BancoAdmin, public ::testing::WithParamInterface<CasoSujeito> {};
+
+TEST_P(SujeitoDaVerificacao, GrupoSoNoModoG)
+{
+    const CasoSujeito& c = GetParam();
+    Executa(QString("update EA set UGPERMISSAOMENU = '%1'").arg(c.modo));
+    Executa("insert into AUGC01USER (USERCODIGO, USERNOME, USERGRUPO) values (1, 'ANA', '" + QString(c.grupo) + "')");
+    ASSERT_TRUE(Conectar("ANA", c.grupo));
+    EXPECT_EQ(SujeitoPermissaoMenu("ana"), c.menu);
+    EXPECT_EQ(SujeitoPermissaoFilial(), c.filial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, SujeitoDaVerificacao, ::testing::Values(
+    CasoSujeito{"G", "VENDAS", "VENDAS", "VENDAS"},
+    CasoSujeito{"G", "", "ANA", "ANA"},
+    CasoSujeito{"S", "VENDAS", "ANA", "ANA"},
+    CasoSujeito{"P", "VENDAS", "ANA", "ANA"}));
+
+} // namespace
