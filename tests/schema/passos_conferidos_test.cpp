@@ -10,6 +10,8 @@
 #include "schema/upgrade/PassosManuais.h"
 #include "schema/upgrade/uAtualizacao.h"
 #include "support/BancoModulo.h"
+#include "core/uSessao.h"
+#include "platform/ui/ScriptedInteraction.h"
 #include <QComboBox>
 #include <QPushButton>
 #include <QFile>
@@ -274,9 +276,10 @@ TEST_P(PassosConferidos, Passo2013CarimbosTamanhosEIndice)
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The 2015 step on the older balances: the rows without a location get "000" and the key takes the location as its
-// fourth column, so one product, branch and date may have a balance per stock location.
-TEST_P(PassosConferidos, Passo2015SaldosGanhamOLocalNaChave)
+// The 2015 step on older rows: the stock balances without a location get "000" and the key takes the location as
+// its fourth column, so one product, branch and date may have a balance per stock location; the serial numbers
+// get the date and time of their document item.
+TEST_P(PassosConferidos, Passo2015SaldosComLocalESeriesComData)
 {
     CadeiaAntesDe("Atualizacao2015");
     ASSERT_FALSE(Existe("ACEC11BL", "LECODIGO"));
@@ -284,6 +287,21 @@ TEST_P(PassosConferidos, Passo2015SaldosGanhamOLocalNaChave)
     Exec("insert into ACEC11BL (BLLOCAL, BLCODIGOPRODUTO, BLDATA) values ('01', 'P1', '2014-01-01')");
     Exec("insert into ACEC11BL (BLLOCAL, BLCODIGOPRODUTO, BLDATA) values ('01', 'P1', '2014-02-01')");
     Exec("insert into ACEC11BL (BLLOCAL, BLCODIGOPRODUTO, BLDATA) values ('02', 'P2', '2014-01-01')");
+    // serial numbers before their document date: one of an item of document 5 (issued 2014-03-04 at 10:20:30),
+    // one without its customer, one of a document that has no such item
+    ASSERT_FALSE(Existe("AUGC50NS", "MEDATA"));
+    Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (5, '5')");
+    Exec("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'CANETA')");
+    Exec("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values "
+         "(5, '01', '01', '00001', 5, '2014-03-04')");
+    Exec("insert into ACEM14IT (DOCUMENTO, SERIE, MELOCAL, COD_CLI, COD_OP, SEQUENCIA, CODIGOPRODUTO, DATA, "
+         "HORAMOVIMENTO, QUNATIDADEPRODUTO) values (5, '01', '01', '00001', 5, 1, 'P1', '2014-03-04', "
+         "'2014-03-04 10:20:30', 1)");
+    for (const char* ns : {"(1, 'S1', 'P1', '000005', '01', '01', '00005', '00001')",
+                           "(2, 'S2', 'P1', '000005', '01', '01', '00005', null)",
+                           "(3, 'S3', 'P1', '000006', '01', '01', '00005', '00001')"})
+        Exec(QString("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, MEDOCUMENTO, MESERIE, MELOCAL, OFCODIGO, "
+                     "CLCODIGO) values %1").arg(ns));
     e().CommitRetaining();
     schema::anual::Atualizacao2015(e(), false);
     e().CommitRetaining();
@@ -293,6 +311,10 @@ TEST_P(PassosConferidos, Passo2015SaldosGanhamOLocalNaChave)
               "01 P1 000, 01 P1 000, 02 P2 000");
     for (const QString& a : avisos)
         EXPECT_FALSE(a.contains("ACEC11BL")) << a.toStdString();
+    // the serial number's document date: the item's day with its hour and minute
+    EXPECT_EQ(Linhas("select NSNUMERO, case when MEDATA is null then 'vazia' when MEDATA = '2014-03-04 10:20:00' "
+                     "then 'do item' else 'outra' end from AUGC50NS order by NSNUMERO"),
+              "S1 do item, S2 vazia, S3 vazia");
     // the same product, location and date on another stock location is a balance of its own now
     Exec("insert into ACEC11BL (BLLOCAL, BLCODIGOPRODUTO, BLDATA, LECODIGO) values ('01', 'P1', '2014-01-01', '001')");
     EXPECT_EQ(Inteiro("select count(*) from ACEC11BL where BLLOCAL = '01' and BLCODIGOPRODUTO = 'P1' and "
@@ -442,8 +464,22 @@ TEST_P(PassosConferidos, SementesDosLeiautes)
     // layout 11: the eight rows of the first group then the supplier's code
     Exec("delete from AUGC11IP where IPIDENTIFICADOR in (4, 11, 19)");
     e().CommitRetaining();
-    schema::Atualizacao09122004(e(), false);
-    e().CommitRetaining();
+    // with the session's switch that shows the statements on, each group's script is shown first, labelled
+    // "IBScript" under the title "Confirmação"
+    QStringList mostrados;
+    {
+        ui::ScriptedInteraction tela;
+        const bool detectar = bDetectarErroSQL;
+        bDetectarErroSQL = true;
+        schema::Atualizacao09122004(e(), false);
+        e().CommitRetaining();
+        bDetectarErroSQL = detectar;
+        for (const ui::Shown& m : tela.Messages())
+            mostrados << m.title + "|" + m.text.section("\n\n", 0, 0) + "|" +
+                             (m.text.contains("'CodigoCliente'") ? "cliente" : "") +
+                             (m.text.contains("'PRCodigoFornecedor'") ? "fornecedor" : "");
+    }
+    EXPECT_EQ(mostrados, QStringList({"Confirmação|IBScript|cliente", "Confirmação|IBScript|fornecedor"}));
     EXPECT_EQ(Linhas("select IPNOMECOMPONENTE from AUGC11IP where IPIDENTIFICADOR = 11 order by IPCODIGO", ","),
               "CodigoCliente,BarCode,CodigoItem,DataEntrega,Quantidade,Observacao,CodigoTransp,CodigoTab,"
               "PRCodigoFornecedor");
