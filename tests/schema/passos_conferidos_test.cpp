@@ -19,7 +19,8 @@
 #include <QSet>
 #include <QTextStream>
 #include <gtest/gtest.h>
-#include <map>
+#include <tuple>
+#include <vector>
 
 namespace passos_conferidos {
 
@@ -71,12 +72,6 @@ protected:
     int Comprimento(const QString& tabela, const QString& campo)
     {
         return Inteiro(QString("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f on "
-                               "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' and "
-                               "rf.rdb$field_name = '%2'").arg(tabela, campo));
-    }
-    int TipoCampo(const QString& tabela, const QString& campo)
-    {
-        return Inteiro(QString("select f.rdb$field_type from rdb$relation_fields rf join rdb$fields f on "
                                "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' and "
                                "rf.rdb$field_name = '%2'").arg(tabela, campo));
     }
