@@ -508,6 +508,85 @@ TEST_P(PassosConferidos, SementesDosLeiautes)
               "Valor Unitário,Número da Embalagem,Código do local destino");
 }
 
+// The personalised order's seeds on empty layouts 5, 6 and 12: the carrier group is tested in every layout, the
+// quotation starts as a copy of the order, and the weight group first takes layout 5's older weight rows away,
+// then writes its four rows in layouts 12, 6 and 5.
+TEST_P(PassosConferidos, SementesDoPedidoPersonalizado)
+{
+    const QString transporte = "'qrlaTransporteFone', 'qrlaTransporteBairro', 'qrlaTransporteEndereco', "
+                               "'qrlaTransporteFax', 'qrlaTransporteCidade', 'qrteTransporteFone', "
+                               "'qrteTransporteBairro', 'qrteTransporteEndereco', 'qrteTransporteFax', "
+                               "'qrteTransporteCidade'";
+    const QString peso = "'qrlaItemLiquido', 'qrteProdPesoLiquido', 'qrlaItemBruto', 'qrteProdPesoBruto'";
+    Exec("delete from AUGC11IP where IPNOMECOMPONENTE in (" + transporte + ")");
+    Exec("delete from AUGC11IP where IPIDENTIFICADOR in (5, 6, 12)");
+    // the carrier's phone in another layout: the carrier group stays out of layout 5
+    Exec("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPCAMPONOME) values "
+         "(990001, 99, 'QRTETRANSPORTEFONE', 'Outro')");
+    // layout 5's older weight rows, with captions of their own
+    Exec("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPCAMPONOME) values "
+         "(990002, 5, 'qrteProdPesoLiquido', 'Meu peso')");
+    Exec("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPCAMPONOME) values "
+         "(990003, 5, 'qrlaItemLiquido', 'Meu texto')");
+    e().CommitRetaining();
+    schema::Atualizacao01032004(e(), false);
+    e().CommitRetaining();
+
+    EXPECT_EQ(Inteiro("select count(*) from AUGC11IP where IPIDENTIFICADOR <> 99 and IPNOMECOMPONENTE in (" +
+                      transporte + ")"), 0);
+    // layout 6 is first made a copy of layout 5 as it is then (the older rows too), before the weight group
+    const QString quatro = "qrlaItemLiquido Texto Peso Líquido do Produto|qrteProdPesoLiquido Peso Líquido do Produto|"
+                           "qrlaItemBruto Texto Peso Bruto do Produto|qrteProdPesoBruto Peso Bruto do Produto";
+    for (const auto& [layout, esperado] : std::vector<std::pair<int, QString>>{
+             {5, quatro}, {12, quatro}, {6, "qrteProdPesoLiquido Meu peso|qrlaItemLiquido Meu texto|" + quatro}})
+        EXPECT_EQ(Linhas(QString("select IPNOMECOMPONENTE, IPCAMPONOME from AUGC11IP where IPIDENTIFICADOR = %1 and "
+                                 "IPNOMECOMPONENTE in (%2) order by IPCODIGO").arg(layout).arg(peso), "|"),
+                  esperado)
+            << "layout " << layout;
+
+    // without it anywhere, the carrier group comes into layout 5 (font 12)
+    Exec("delete from AUGC11IP where IPCODIGO = 990001");
+    e().CommitRetaining();
+    schema::Atualizacao01032004(e(), false);
+    e().CommitRetaining();
+    EXPECT_EQ(Linhas("select IPIDENTIFICADOR, count(*), min(cast(IPFONTETAMANHO as integer)), "
+                     "max(cast(IPFONTETAMANHO as integer)) from AUGC11IP where IPNOMECOMPONENTE in (" + transporte +
+                     ") group by IPIDENTIFICADOR"),
+              "5 10 12 12");
+}
+
+// A key that cannot grow (the highest one at the largest integer) fails the seeds' first insert: the purchase
+// order's routine has no handler and lets the failure through with nothing written, the movement file's and the
+// order import's show their notice; once the row is gone the next call writes every group: layout 7 gets
+// 78 + 6 + 10 + 2 + 8 + 2 + 1 + 2 + 1 + 2 + 2 + 1 + 2 = 117 rows (the buyer's group finds its component, which
+// the e-mail group brings), layout 8 its 73.
+TEST_P(PassosConferidos, SementesComChaveQueNaoCresce)
+{
+    Exec("delete from AUGC11IP where IPIDENTIFICADOR in (4, 7, 8, 11)");
+    Exec("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPCAMPONOME) values "
+         "(2147483647, 99, 'qrOutro', 'Outro')");
+    e().CommitRetaining();
+    EXPECT_ANY_THROW(schema::Atualizacao07062004(e(), false));
+    e().CommitRetaining();
+    EXPECT_EQ(Inteiro("select count(*) from AUGC11IP where IPIDENTIFICADOR in (7, 8)"), 0);
+    avisos.clear();
+    EXPECT_NO_THROW(schema::Atualizacao26112003(e(), false));
+    EXPECT_NO_THROW(schema::Atualizacao09122004(e(), false));
+    e().CommitRetaining();
+    ASSERT_EQ(avisos.size(), 2) << avisos.join(" | ").toStdString();
+    for (const QString& a : avisos)
+        EXPECT_TRUE(a.startsWith("Não foi possível atualizar tabela de configuração: ")) << a.toStdString();
+    EXPECT_EQ(Inteiro("select count(*) from AUGC11IP where IPIDENTIFICADOR in (4, 11)"), 0);
+
+    Exec("delete from AUGC11IP where IPCODIGO = 2147483647");
+    e().CommitRetaining();
+    EXPECT_NO_THROW(schema::Atualizacao07062004(e(), false));
+    e().CommitRetaining();
+    EXPECT_EQ(Linhas("select IPIDENTIFICADOR, count(*) from AUGC11IP where IPIDENTIFICADOR in (7, 8) "
+                     "group by IPIDENTIFICADOR"),
+              "7 117, 8 73");
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // The assistance contracts of a new database: a customer's equipment under a contract follows the customer's new
 // code and loses its contract when the contract goes; the step does nothing more once the table is there.
