@@ -6,6 +6,7 @@
 #include "support/ModeloNovoBanco.h"
 #include <QDir>
 #include <algorithm>
+#include <map>
 #include <QFile>
 #include <QUuid>
 #include <memory>
@@ -181,6 +182,7 @@ void BancoEsquema::SetUp()
 void BancoEsquema::AbrirCopia(const QString& modelo)
 {
     copia = test::TestDatabase::CopyOf(modelo, Dialeto());
+    modeloAberto = modelo;
     bancoPtr = &copia->Db();
     principal = std::make_unique<db::Transaction>(bancoPtr, "IBTransaction1");
     principal->Params = QStringList{"read_committed", "rec_version", "nowait"};
@@ -414,6 +416,40 @@ QStringList BancoEsquema::Metadados()
           });
     linhas.sort();
     return linhas;
+}
+
+namespace {
+
+// A template's catalogue, read on its first unchanged copy: the file is the template's state.
+template <class Leitura, class Ler>
+const Leitura& DoModelo(std::map<QString, Leitura>& lidos, const QString& modelo, Ler ler)
+{
+    if (modelo.isEmpty())
+        throw std::logic_error("no template opened");
+    auto it = lidos.find(modelo);
+    if (it == lidos.end())
+        it = lidos.emplace(modelo, ler()).first;
+    return it->second;
+}
+
+} // namespace
+
+const QStringList& BancoEsquema::MetadadosDoModelo()
+{
+    static std::map<QString, QStringList> lidos;
+    return DoModelo(lidos, modeloAberto, [this] { return Metadados(); });
+}
+
+const QStringList& BancoEsquema::ObjetosDoModelo()
+{
+    static std::map<QString, QStringList> lidos;
+    return DoModelo(lidos, modeloAberto, [this] { return Objetos(); });
+}
+
+const QMap<QString, QString>& BancoEsquema::CatalogoDoModelo()
+{
+    static std::map<QString, QMap<QString, QString>> lidos;
+    return DoModelo(lidos, modeloAberto, [this] { return Catalogo(); });
 }
 
 QStringList BancoEsquema::Objetos()

@@ -76,8 +76,15 @@ protected:
     // "COL|TABLE|COLUMN" -> "37|20|0|0|1|DOVALOR|0", "PK|TABLE" -> "NAME|A,B" (no name of its own: ""),
     // "UQ|TABLE|A,B" -> the name, "PRV|USER|S|TABLE|COLUMN" -> "".
     QMap<QString, QString> Catalogo();
+    // What Metadados(), Objetos() and Catalogo() read of the template this copy was opened from: read once per
+    // binary run on the first copy that asks, and given to every copy of that template after it. Only for a copy
+    // the test has not changed yet (right after AbrirCopia or Reabrir).
+    const QStringList& MetadadosDoModelo();
+    const QStringList& ObjetosDoModelo();
+    const QMap<QString, QString>& CatalogoDoModelo();
 
     std::unique_ptr<test::TestDatabase> copia;
+    QString modeloAberto;     // the template this copy was made from
     db::Database* bancoPtr = nullptr;
     db::Database& banco() { return *bancoPtr; }
     std::unique_ptr<db::Transaction> principal, separada;

@@ -439,7 +439,7 @@ TEST_P(Passo2012, BaseAntigaChegaAoLayoutDe2012)
 TEST_P(Passo2012, SegundaRodadaNaoMudaNada)
 {
     Reabrir(Modelo(Dialeto()));
-    const QStringList antes = Metadados();
+    const QStringList antes = MetadadosDoModelo();
     const int erros = Erros();
     QStringList andamento;
     auto escutar = [&] { e().Ctx().Andamento = [&](const QString& t) { andamento << t; }; };

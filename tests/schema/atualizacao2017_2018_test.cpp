@@ -316,7 +316,7 @@ TEST(Passos1718Lista, RegistradosNaCadeiaESempre)
 TEST_P(Passos1718, BaseAntigaChegaA2017EDepoisA2018)
 {
     Reabrir(AntesDe2017(Dialeto()));
-    const QStringList antes = Metadados();
+    const QStringList antes = MetadadosDoModelo();
     const auto colunasAntes = Colunas();
     std::set<QString> tabelasAntes;
     for (const QString& c : colunasAntes)
@@ -391,7 +391,7 @@ TEST_P(Passos1718, BaseAntigaChegaA2017EDepoisA2018)
 TEST_P(Passos1718, BancoAtualizadoSoPerguntaOsDoisPortoes)
 {
     Reabrir(Atualizado(Dialeto()));
-    const QStringList antes = Metadados();
+    const QStringList antes = MetadadosDoModelo();
     const int erros = Erros();
     Atualizacao01122003(e(), false);
     EXPECT_EQ(e().ConsultasCatalogo(), 2) << "the chain's gate and the 2018 gate";
@@ -497,7 +497,7 @@ TEST_P(Passos1718, SequenciaDosItensDeDevolucaoSoViraInteiraSemPerda)
     // already INTEGER: the key is left alone; no returns table: nothing to do
     Reabrir(Modelo(Dialeto()));
     avisos.clear();
-    const QStringList antes = Metadados();
+    const QStringList antes = MetadadosDoModelo();
     p17::ChaveItensDevolucao(e(), true);
     EXPECT_EQ(SoEmUm(antes, Metadados()), QStringList{});
     copia->Exec("drop table ADEC01DEIT");
@@ -622,7 +622,7 @@ TEST_P(Passos1718, UsuarioComumSoPerguntaOsPortoes)
 {
     Reabrir(Atualizado(Dialeto()));
     const int erros = Erros();
-    const QStringList antes = Metadados();
+    const QStringList antes = MetadadosDoModelo();
     auto conexao = [&](bool semReinf) {
         auto joao = copia->NewConnection();
         joao->Params = {"user_name=JOAO", "lc_ctype=ISO8859_1"};

@@ -467,7 +467,7 @@ protected:
     void SetUp() override
     {
         BancoEsquema::SetUp();
-        inteiro = Metadados();
+        inteiro = MetadadosDoModelo();
         copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");
         Novo();
         guardado = RegistroPassos::Instancia().Salvar();

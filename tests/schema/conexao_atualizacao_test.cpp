@@ -60,7 +60,7 @@ TEST_P(ConexaoAtualizacao, RodadaForcadaTomaCadaPassoNaOrdem)
 
 TEST_P(ConexaoAtualizacao, RodadaSemForcaNumBancoEmDiaNaoMudaNada)
 {
-    const QStringList antes = Metadados();
+    const QStringList antes = MetadadosDoModelo();
     avisos.clear();
     Atualizacao01122003(Novo(), false);
     EXPECT_EQ(Diferenca(antes, Metadados()), QStringList());
@@ -70,7 +70,7 @@ TEST_P(ConexaoAtualizacao, RodadaSemForcaNumBancoEmDiaNaoMudaNada)
 
 TEST_P(ConexaoAtualizacao, PassoDe2018ForcadoAvisaSemMudarNada)
 {
-    const QStringList antes = Metadados();
+    const QStringList antes = MetadadosDoModelo();
     avisos.clear();
     passos1718::Atualizacao2018(Novo(), false);     // its sentinel there: only the trace
     EXPECT_EQ(avisos, QStringList());

@@ -46,7 +46,7 @@ TEST_P(EsquemaDeclarado, ModeloEOBancoNovo)
 
 TEST_P(EsquemaDeclarado, BaseSoAtualizadaEUmBancoNovo)
 {
-    const QStringList novo = Objetos();
+    const QStringList novo = ObjetosDoModelo();
     Reabrir(BaseSoAtualizada(Dialeto()));
     EXPECT_EQ(DiferencasDoDeclarado(banco(), DiferencasAceitas()), QStringList{});
     // a new database is made with the index catalogue; an older one gets it from the upgrade window's link
@@ -205,7 +205,7 @@ TEST_P(EsquemaDeclarado, CodigosDeVencimentoAlargadosComAChaveEstrangeiraNoCamin
 // current moment among them). The whole comparison gives each column the new database's, and every value stays.
 TEST_P(EsquemaDeclarado, DominiosEPadroesDeUmLayoutAntigoVoltamAosDoBancoNovo)
 {
-    const QMap<QString, QString> novo = Catalogo();
+    const QMap<QString, QString> novo = CatalogoDoModelo();
     const QStringList colunas{"COL|ACLC01LI|LIVALORTOTAL", "COL|ACLC01LI|LIDATAABERTURA", "COL|ACLC01LIPR|LIPRVENCIDO",
                               "COL|ADEC01DE|DEVALORBONUS", "COL|ADEC01DE|DEFILAIMPRESSAO"};
     copia->Exec("insert into ACLC01LI (LICODIGO, CLCODIGO, LIVALORTOTAL) values (1, '00001', 1234.5)");
@@ -261,11 +261,8 @@ protected:
 
 TEST_P(LinhaManual, NaoDeixaOBancoMaisVelhoQueUmNovo)
 {
-    // every line starts from the same template: its objects are read once per dialect
-    static std::map<int, QStringList> doModelo;
-    if (!doModelo.count(Dialeto()))
-        doModelo[Dialeto()] = Objetos();
-    const QStringList& antes = doModelo[Dialeto()];
+    // every line starts from the same template: its objects are read once
+    const QStringList& antes = ObjetosDoModelo();
     ui::ScriptedInteraction tela;
     if (Linha() == 75 || Linha() == 99)
         tela.Cancel(ui::PromptKind::Password);      // a password only the installation knows
@@ -340,7 +337,7 @@ protected:
 // new database in the same form.
 TEST_P(JanelaEmOrdem, TodasAsLinhasEOForcadoDeixamOQueUmBancoNovoTem)
 {
-    const QMap<QString, QString> novo = Catalogo();
+    const QMap<QString, QString> novo = CatalogoDoModelo();
     Reabrir(BaseSoAtualizada(Dialeto()));
     ui::ScriptedInteraction tela;
     tela.CancelUnscripted = true;     // the passwords only the installation knows
