@@ -4,6 +4,7 @@
 #include "support/BancoAdmin.h"
 #include "admin/dmAdmin.h"
 #include "admin/uPermissaoMenu.h"
+#include "core/uPrincipal.h"
 #include "platform/os/os.h"
 #include "schema/NovoBanco.h"
 #include "shared/uGlobal.h"
@@ -63,6 +64,9 @@ void BancoAdmin::SetUp()
 
 void BancoAdmin::TearDown()
 {
+    // the main window the module made on demand (a window that asked for its menu or its status bar) goes with the
+    // test's session: the next test starts, as a run does, without one
+    delete JanelaPrincipal();
     dm.reset();
     RegistrarMenuPrincipal({});
     RegistrarClickItemPersonalizado({});
