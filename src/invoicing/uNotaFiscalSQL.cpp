@@ -71,6 +71,18 @@ struct Fecha {
     }
 };
 
+// The values of the first `marcas` marks ("?" made ":P1", ":P2", ...), in their order.
+void LigaMarcas(db::Query& q, const QVariantList& valores, int marcas)
+{
+    // the marks are the parameters in their order, unless the text names others of its own
+    db::Params& p = q.GetParams();
+    const bool emOrdem = p.Count() == marcas;
+    for (int i = 0; i < marcas && i < valores.size(); ++i) {
+        db::Param& param = emOrdem && p[i].Name == NomeMarca(i) ? p[i] : p.ByName(NomeMarca(i));
+        param.SetValue(Ligado(valores[i]));
+    }
+}
+
 } // namespace
 
 void nf::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
@@ -90,14 +102,10 @@ void nf::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
     texto.append(QStringView(sql).mid(inicio));
     if (q.SQLText() != texto)
         q.SetSQLText(texto);
-    // the marks are the parameters in their order, unless the text names others of its own
-    db::Params& p = q.GetParams();
-    const bool emOrdem = p.Count() == n;
-    for (int i = 0; i < n && i < valores.size(); ++i) {
-        db::Param& param = emOrdem && p[i].Name == NomeMarca(i) ? p[i] : p.ByName(NomeMarca(i));
-        param.SetValue(Ligado(valores[i]));
-    }
+    LigaMarcas(q, valores, n);
 }
+
+void nf::Liga(db::Query& q, const QVariantList& valores) { LigaMarcas(q, valores, int(q.GetParams().Count())); }
 
 void nf::Executa(const QString& sql, const QVariantList& valores) { ExecutaContando(sql, valores); }
 
