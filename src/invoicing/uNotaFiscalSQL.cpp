@@ -13,8 +13,8 @@ namespace {
 
 QVariant Ligado(const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v; }
 
-// "P1", "P2", ... made once, not a string per parameter of every row
-QString NomeMarca(int i)
+// "P1", "P2", ... made once, not a string per parameter of every row (nor a copy of one: each is used at once)
+const QString& NomeMarca(int i)
 {
     static const std::vector<QString> nomes = [] {
         std::vector<QString> v;
@@ -22,7 +22,11 @@ QString NomeMarca(int i)
             v.push_back(QString("P%1").arg(n));
         return v;
     }();
-    return i < int(nomes.size()) ? nomes[size_t(i)] : QString("P%1").arg(i + 1);
+    if (i < int(nomes.size()))
+        return nomes[size_t(i)];
+    thread_local QString alem;
+    alem = QString("P%1").arg(i + 1);
+    return alem;
 }
 
 // The rules' look-ups and statements, each text prepared once for the session: an invoice's lines and a
