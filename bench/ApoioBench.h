@@ -22,12 +22,44 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <fcntl.h>
+#include <unistd.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
 #endif
+
+// A profile of only what a run times, where its body marks it (the fixture and the untimed undo left out):
+//   BENCH_PERFIL=FIFO,ACK: `perf record --control=fifo:FIFO,ACK -D -1 ...` records between Perfil(true) and
+//   Perfil(false), each switch waited for;
+//   BENCH_PERFIL=callgrind: `valgrind --tool=callgrind --collect-atstart=no ...` collects there.
+inline void Perfil(bool liga)
+{
+    static const QByteArray destino = qgetenv("BENCH_PERFIL");
+    if (destino.isEmpty())
+        return;
+    static bool ligado = false;
+    if (liga == ligado)
+        return;
+    ligado = liga;
+    if (destino == "callgrind") {
+        CALLGRIND_TOGGLE_COLLECT;
+        return;
+    }
+    static const QList<QByteArray> fifos = destino.split(',');
+    static const int fd = ::open(fifos.value(0).constData(), O_WRONLY);
+    static const int ack = fifos.size() > 1 ? ::open(fifos.value(1).constData(), O_RDONLY) : -1;
+    if (fd < 0)
+        return;
+    const char* comando = liga ? "enable\n" : "disable\n";
+    if (::write(fd, comando, std::strlen(comando)) > 0 && ack >= 0) {
+        char resposta[8];
+        [[maybe_unused]] const ssize_t n = ::read(ack, resposta, sizeof resposta);
+    }
+}
 
 // ---------------------------------------------------------------- the database
 

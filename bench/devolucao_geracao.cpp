@@ -231,8 +231,10 @@ void Importacao(benchmark::State& state)
         const int documento = saidaDaRotina;
         dmFiscal()->CarregaDevolucao(numero, "01");
         state.ResumeTiming();
+        Perfil(true);
         regras.ImportarSaidaMercadoria("01", numero, "11", "00007", QString::number(documento), "01",
                                        CondicaoSaida(documento));
+        Perfil(false);
         state.PauseTiming();
         db::Query c(&dm->Database1, &dm->IBTransaction1);
         c.SetSQLText("select count(*) from ADEC01DEIT where DECODIGO = :N");
@@ -294,7 +296,9 @@ int devolucaoDoMotor = 0;
 void MotorImportacao(benchmark::State& state)
 {
     for (auto _ : state) {
+        Perfil(true);
         motor->Executa();
+        Perfil(false);
         state.PauseTiming();
         motor->Encerra();
         ExecutaBench(dm->Database1, "delete from ADEC01DEIT where DECODIGO = " + QString::number(devolucaoDoMotor));

@@ -113,7 +113,9 @@ void Desfaz()
 void Desdobra(benchmark::State& state)
 {
     for (auto _ : state) {
+        Perfil(true);
         Divide();
+        Perfil(false);
         state.PauseTiming();
         Desfaz();
         state.ResumeTiming();
@@ -125,7 +127,9 @@ std::unique_ptr<Reproducao> motorDesdobra, motorLimites;
 void MotorDesdobra(benchmark::State& state)
 {
     for (auto _ : state) {
+        Perfil(true);
         motorDesdobra->Executa();
+        Perfil(false);
         state.PauseTiming();
         motorDesdobra->Encerra();
         Desfaz();

@@ -7,6 +7,7 @@
 #include "platform/net/Errors.h"
 #include "platform/net/Http.h"
 #include <algorithm>
+#include <map>
 #include <exception>
 #include <vector>
 #include <QDate>
@@ -71,14 +72,45 @@ struct ValorArqLog {
 // One ArqLog row, committed at once on Trans_up; inside a unit it is the unit's (the row tells what the unit
 // did, so it stands or falls with it: its failure reaches the unit, which goes back whole). ID_SEQUENCIA from
 // Gen_ALSequencia. Outside a unit, false when it could not be written (reported).
+// The insert of an ArqLog row with these columns: made once per list of names (the callers name them in the code,
+// so the same list comes back with the same pointers).
+const QString& TextoArqLog(const std::vector<ValorArqLog>& valores)
+{
+    static std::map<std::vector<const char*>, QString> textos;
+    std::vector<const char*> chave;
+    chave.reserve(valores.size());
+    for (const ValorArqLog& v : valores)
+        chave.push_back(v.coluna);
+    QString& sql = textos[chave];
+    if (sql.isEmpty()) {
+        QStringList colunas{"ID_SEQUENCIA"}, parametros{"gen_id(Gen_ALSequencia, 1)"};
+        for (const ValorArqLog& v : valores) {
+            colunas << v.coluna;
+            parametros << QString(":") + v.coluna;
+        }
+        sql = "insert into ArqLog (" + colunas.join(", ") + ")\nvalues (" + parametros.join(", ") + ")";
+    }
+    return sql;
+}
+
+// The width of ArqLog's column named in the code, looked up once per database.
+int LarguraArqLog(TdmGlobal& dm, const char* coluna)
+{
+    static std::map<const char*, int> larguras;
+    static QString banco;
+    if (banco != dm.Database1.DatabaseName) {
+        larguras.clear();
+        banco = dm.Database1.DatabaseName;
+    }
+    const auto achada = larguras.find(coluna);
+    if (achada != larguras.end())
+        return achada->second;
+    return larguras[coluna] = LarguraColuna(dm, "ARQLOG", coluna);
+}
+
 bool InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorArqLog>& valores)
 {
-    QStringList colunas{"ID_SEQUENCIA"}, parametros{"gen_id(Gen_ALSequencia, 1)"};
-    for (const ValorArqLog& v : valores) {
-        colunas << v.coluna;
-        parametros << QString(":") + v.coluna;
-    }
-    const QString sql = "insert into ArqLog (" + colunas.join(", ") + ")\nvalues (" + parametros.join(", ") + ")";
+    const QString& sql = TextoArqLog(valores);
     try {
         // inside a unit the row is one statement of the unit's transaction: a statement that fails leaves
         // nothing of itself, so it needs no savepoint of its own
@@ -88,7 +120,7 @@ bool InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorA
                 db::Param& p = q.ParamByName(v.coluna);
                 if (v.largura > 0) {
                     int largura = v.largura;
-                    const int doBanco = LarguraColuna(dm, "ARQLOG", v.coluna);
+                    const int doBanco = LarguraArqLog(dm, v.coluna);
                     if (doBanco > 0)
                         largura = std::min(largura, doBanco);
                     p.SetAsString(v.valor.toString().left(largura));

@@ -7,6 +7,7 @@
 
 void DrvDevVerificarEvento(db::DataSet& ds, const QString& evento)
 {
-    siblings::Call("Mor3Cpr70", "DrvDevVerificarEvento",
-                   QVariantList{ds.Name, QVariant::fromValue(static_cast<void*>(&ds)), evento});
+    // every new row and every save passes here: the names are made once
+    static const QString pacote = QStringLiteral("Mor3Cpr70"), entrada = QStringLiteral("DrvDevVerificarEvento");
+    siblings::Call(pacote, entrada, QVariantList{ds.Name, QVariant::fromValue(static_cast<void*>(&ds)), evento});
 }

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -45,6 +46,26 @@ const std::pair<const char*, const char*> dviValores[] = {
     {"DEITVALORIPI", "TOTAL_IPI_ITEM"}, {"DEITICMSCREDITOVALOR", "MEITICMSCREDITOVALOR"},
     {"DEITVALORDESONERACAO", "MEITVALORDESONERACAO"},
 };
+
+// The return item's insert: the keys and quantities, the copied columns, the reference and rates, the shared values,
+// the operation and, when the stock has a place, the place.
+QString dviInsercao(bool comLocal)
+{
+    QStringList nomes{"DECODIGO", "DELOCAL", "DEITSEQUENCIA", "DEITQUANTIDADEVENDIDA", "DEITQUANTIDADE",
+                      "DEITQUANTIDADEIMPRESSA"};
+    for (const auto& [coluna, campo] : dviColunas)
+        nomes << coluna;
+    nomes << "DEITREFERENCIADOCUMENTO" << "DEITICMS" << "DEITIPI";
+    for (const auto& [coluna, campo] : dviValores)
+        nomes << coluna;
+    nomes << "OFCODIGO";
+    if (comLocal)
+        nomes << "LECODIGO";
+    QStringList marcas;
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        marcas << "?";
+    return "insert into ADEC01DEIT (" + nomes.join(", ") + ") values (" + marcas.join(", ") + ")";
+}
 
 double dviCentavos(double v) { return std::round(v * 100 + (v >= 0 ? 1e-9 : -1e-9)) / 100; }
 
@@ -166,6 +187,8 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
     const bool simples = FornecedorVerificaSimplesNacional(parceiro, icmsSimples, ipiSimples);
     const QString bloqueio = P("NFBLOQUEARUFOPERACAO").trimmed().toUpper();
     const QString local = fiscal.DocumentoRetornaLocalEstoque(filial, operacao, true);
+    const bool comLocal = !local.trimmed().isEmpty();
+    const QString textoInsere = dviInsercao(comLocal);
     const int condicaoTributaria =
         nf::Valor("select ORCTCODIGO from ADEC01DE where DECODIGO = ? and DELOCAL = ?", {numero, filial}).toInt();
     // the per-item statements are prepared once for the session
@@ -184,23 +207,48 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
     auto NX = [&](const char* nome) { return F(nome).AsFloat(); };
     // which exit documents have serial rows or item remarks at all, asked once per document
     QHash<QString, bool> comSeries, comObservacoes;
-    QString textoInsere;
+    // each per-item text is given to its statement once; the items after the first only bind their values
+    bool somaPronta = false, seriePronta = false, insercaoPronta = false, observacaoPronta = false;
+    const auto Liga = [](db::Query& q, bool& pronta, const QString& sql, const QVariantList& valores) {
+        if (pronta) {
+            nf::Liga(q, valores);
+            return;
+        }
+        nf::Prepara(q, sql, valores);
+        pronta = true;
+    };
+    static const QString textoSoma = QStringLiteral(
+        "select coalesce(sum(It.QUNATIDADEPRODUTO), 0) from ACEM14IT It join AFVC0901 Op on Op.COD_OP = "
+        "It.COD_OP where Op.TIPO_OP in ('5', 'A', '0', 'D') and It.MEITREFERENCIADOCUMENTO = ? and "
+        "It.MEITREFERENCIASERIE = ? and It.MEITREFERENCIALOCAL = ? and It.MEITREFERENCIASEQUENCIA = ? and "
+        "It.CODIGOPRODUTO = ?");
+    static const QString textoSerie = QStringLiteral(
+        "insert into AUGC50NS (NSCODIGO, DECODIGO, NSSTATUS, MELOCAL, NSNUMERO, PRCODIGO, "
+        "NSVENCIMENTO, NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, NSQUANTIDADE) "
+        "select gen_id(GEN_NSCODIGO, 1), ?, 'I', ?, NSNUMERO, PRCODIGO, NSVENCIMENTO, "
+        "NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, NSQUANTIDADE from AUGC50NS "
+        "where MEDOCUMENTO = ? and MESERIE = ? and MELOCAL = ? and CLCODIGO = ? and OFCODIGO = ? "
+        "and PRCODIGO = ? and (MEITSEQUENCIA = ? or MEITSEQUENCIA is null)");
+    static const QString textoObservacao = QStringLiteral(
+        "insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select ?, 'D', ?, "
+        "OBTEXTO from AUGC70OB where OBID = 'M' and OBCODIGO = ? and OBSEQUENCIA = ?");
+    const QDate hoje = QDate::currentDate();
     try {
         for (; !it.Eof(); it.Next()) {
             const QString produto = TX("CODIGOPRODUTO"), descricao = TX("PRDESCRICAO");
-            const QString dono = TX("MELOCAL") + nf::Seis(F("DOCUMENTO").AsLargeInt()) + TX("SERIE") +
-                                 TX("COD_OP") + TX("COD_CLI");
+            const qint64 documentoSaida = F("DOCUMENTO").AsLargeInt();
+            const QString documentoSeis = nf::Seis(documentoSaida);
+            const QString dono = TX("MELOCAL") + documentoSeis + TX("SERIE") + TX("COD_OP") + TX("COD_CLI");
             if (!comSeries.contains(dono)) {
                 comSeries[dono] = nf::Valor("select count(*) from AUGC50NS where MEDOCUMENTO = ? and MESERIE = ? and "
                                             "MELOCAL = ? and CLCODIGO = ? and OFCODIGO = ?",
-                                            {F("DOCUMENTO").AsLargeInt(), TX("SERIE"), TX("MELOCAL"),
-                                             TX("COD_CLI"), TX("COD_OP")})
+                                            {documentoSaida, TX("SERIE"), TX("MELOCAL"), TX("COD_CLI"), TX("COD_OP")})
                                       .toInt() > 0;
                 comObservacoes[dono] =
                     nf::Valor("select count(*) from AUGC70OB where OBID = 'M' and OBCODIGO = ?", {dono}).toInt() > 0;
             }
             const QDate dia = F("DATA").AsDateTime().date();
-            const qint64 dias = dia.isValid() ? dia.daysTo(QDate::currentDate()) : 0;
+            const qint64 dias = dia.isValid() ? dia.daysTo(hoje) : 0;
             const double quantidadeSaida = NX("QUNATIDADEPRODUTO");
             // a.
             if (limiteDias > 0 && dias > limiteDias)
@@ -230,10 +278,9 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
             bool digitada = false;
             double quantidadeDigitada = 0;
             if (verItem == "S" && (garantia == "F" || garantia == "M") && TX("CRDOCUMENTO").trimmed().isEmpty()) {
-                const QString documentoSaida = nf::Seis(F("DOCUMENTO").AsLargeInt());
                 double q = 0;
                 if (SelecionaValorNumerico("Devolução de item não faturado",
-                                           "Documento " + documentoSaida +
+                                           "Documento " + documentoSeis +
                                                " não faturado! Deseja excluir quantidade devolvida do item código " +
                                                produto + "\" do documento de venda? Informe a quantidade para devolução:",
                                            q) &&
@@ -244,7 +291,7 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                     }
                     digitada = true;
                     quantidadeDigitada = q;
-                    const QVariantList chaveItem{F("DOCUMENTO").AsLargeInt(), TX("SERIE"), TX("COD_CLI"),
+                    const QVariantList chaveItem{documentoSaida, TX("SERIE"), TX("COD_CLI"),
                                                  TX("COD_OP"), TX("MELOCAL"), F("SEQUENCIA").AsInteger()};
                     const QString onde = " where DOCUMENTO = ? and SERIE = ? and COD_CLI = ? and COD_OP = ? and MELOCAL = "
                                          "? and SEQUENCIA = ?";
@@ -258,7 +305,7 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                         dmGlobal->ConfirmaRetendo();
                     }
                     // the exit document's rules recompute it
-                    fiscal.CarregarDocumento(documentoSaida, TX("COD_CLI"), TX("SERIE"), TX("COD_OP"),
+                    fiscal.CarregarDocumento(documentoSeis, TX("COD_CLI"), TX("SERIE"), TX("COD_OP"),
                                              TX("MELOCAL"));
                     if (fiscal.quMov.Active() && !fiscal.quMov.IsEmpty()) {
                         fiscal.quMov.Edit();
@@ -281,13 +328,11 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
             }
             // f.
             double vendida = quantidadeSaida;
-            nf::Abre(soma,
-                     "select coalesce(sum(It.QUNATIDADEPRODUTO), 0) from ACEM14IT It join AFVC0901 Op on Op.COD_OP = "
-                     "It.COD_OP where Op.TIPO_OP in ('5', 'A', '0', 'D') and It.MEITREFERENCIADOCUMENTO = ? and "
-                     "It.MEITREFERENCIASERIE = ? and It.MEITREFERENCIALOCAL = ? and It.MEITREFERENCIASEQUENCIA = ? and "
-                     "It.CODIGOPRODUTO = ?",
-                     {nf::Seis(F("DOCUMENTO").AsLargeInt()), TX("SERIE"), TX("MELOCAL"),
-                      F("SEQUENCIA").AsInteger(), produto});
+            soma.Close();
+            Liga(soma, somaPronta,
+                 textoSoma,
+                 {documentoSeis, TX("SERIE"), TX("MELOCAL"), F("SEQUENCIA").AsInteger(), produto});
+            soma.Open();
             const double devolvida = soma.Fields(0).AsFloat();
             soma.Close();
             if (devolvida > 0)
@@ -295,13 +340,8 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
             if (todas && !digitada) {
                 quantidade = vendida;
                 if (comSeries.value(dono)) try {
-                    nf::Prepara(copiaSerie, "insert into AUGC50NS (NSCODIGO, DECODIGO, NSSTATUS, MELOCAL, NSNUMERO, PRCODIGO, "
-                                "NSVENCIMENTO, NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, NSQUANTIDADE) "
-                                "select gen_id(GEN_NSCODIGO, 1), ?, 'I', ?, NSNUMERO, PRCODIGO, NSVENCIMENTO, "
-                                "NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, NSQUANTIDADE from AUGC50NS "
-                                "where MEDOCUMENTO = ? and MESERIE = ? and MELOCAL = ? and CLCODIGO = ? and OFCODIGO = ? "
-                                "and PRCODIGO = ? and (MEITSEQUENCIA = ? or MEITSEQUENCIA is null)",
-                                {numero, filial, F("DOCUMENTO").AsLargeInt(), TX("SERIE"), TX("MELOCAL"),
+                    Liga(copiaSerie, seriePronta, textoSerie,
+                                {numero, filial, documentoSaida, TX("SERIE"), TX("MELOCAL"),
                                  TX("COD_CLI"), TX("COD_OP"), produto, F("SEQUENCIA").AsInteger()});
                     copiaSerie.ExecSQL();
                 } catch (const db::EAbort&) {
@@ -310,21 +350,18 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                     TratarExcecaoBanco("TfmDevolucao.ImportarSaidaMercadoria", e, "AUGC50NS");
                 }
             }
-            // g.
-            std::vector<std::pair<QString, QVariant>> c{{"DECODIGO", numero}, {"DELOCAL", filial},
-                                                        {"DEITSEQUENCIA", sequencia}, {"DEITQUANTIDADEVENDIDA", vendida},
-                                                        {"DEITQUANTIDADE", quantidade},
-                                                        {"DEITQUANTIDADEIMPRESSA", impressa}};
+            // g. the values in the order of dviInsercao's columns
+            QVariantList valores;
+            valores.reserve(qsizetype(std::size(dviColunas) + std::size(dviValores) + 11));
+            valores << numero << filial << sequencia << vendida << quantidade << impressa;
             for (const auto& [coluna, campo] : dviColunas)
-                c.emplace_back(coluna, F(campo).AsVariant());
-            c.emplace_back("DEITREFERENCIADOCUMENTO", nf::Seis(F("DOCUMENTO").AsLargeInt()));
-            c.emplace_back("DEITICMS", simples ? 0.0 : NX("ICMS_ITEM"));
-            c.emplace_back("DEITIPI", simples ? 0.0 : NX("IPI_ITEM"));
+                valores << F(campo).AsVariant();
+            valores << documentoSeis << (simples ? 0.0 : NX("ICMS_ITEM")) << (simples ? 0.0 : NX("IPI_ITEM"));
             // the exit values in the share of the quantity returned
             const double parte = quantidadeSaida != 0 ? quantidade / quantidadeSaida : 0;
             for (const auto& [coluna, campo] : dviValores) {
                 const double v = NX(campo);
-                c.emplace_back(coluna, quantidade == quantidadeSaida ? v : dviCentavos(v * parte));
+                valores << (quantidade == quantidadeSaida ? v : dviCentavos(v * parte));
             }
             QString operacaoItem = operacao;
             if (bloqueio == "R" || bloqueio == "V") {
@@ -334,27 +371,13 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                 if (!regra.trimmed().isEmpty())
                     operacaoItem = regra;
             }
-            c.emplace_back("OFCODIGO", operacaoItem);
-            if (!local.trimmed().isEmpty())
-                c.emplace_back("LECODIGO", local);
-            // the same columns on every item: the statement's text is made once
-            QVariantList valores;
-            valores.reserve(qsizetype(c.size()));
-            for (const auto& [nome, valor] : c)
-                valores << valor;
-            if (textoInsere.isEmpty()) {
-                QStringList nomes, marcas;
-                for (const auto& [nome, valor] : c) {
-                    nomes << nome;
-                    marcas << "?";
-                }
-                textoInsere = "insert into ADEC01DEIT (" + nomes.join(", ") + ") values (" + marcas.join(", ") + ")";
-            }
-            nf::Prepara(insere, textoInsere, valores);
+            valores << operacaoItem;
+            if (comLocal)
+                valores << local;
+            Liga(insere, insercaoPronta, textoInsere, valores);
             insere.ExecSQL();
             if (comObservacoes.value(dono)) try {
-                nf::Prepara(copiaObs, "insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select ?, 'D', ?, "
-                                      "OBTEXTO from AUGC70OB where OBID = 'M' and OBCODIGO = ? and OBSEQUENCIA = ?",
+                Liga(copiaObs, observacaoPronta, textoObservacao,
                             {QString::number(numero), sequencia, dono, F("SEQUENCIA").AsInteger()});
                 copiaObs.ExecSQL();
             } catch (const db::EAbort&) {

@@ -10,6 +10,8 @@
 namespace nf {
 
 void Prepara(db::Query& q, const QString& sql, const QVariantList& valores);
+// New values for the marks of the text Prepara last gave the query, in their order (a row loop's next row).
+void Liga(db::Query& q, const QVariantList& valores);
 void Executa(const QString& sql, const QVariantList& valores = {});
 // rows changed
 int ExecutaContando(const QString& sql, const QVariantList& valores = {});

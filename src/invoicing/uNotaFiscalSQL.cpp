@@ -13,8 +13,8 @@ namespace {
 
 QVariant Ligado(const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v; }
 
-// "P1", "P2", ... made once, not a string per parameter of every row
-QString NomeMarca(int i)
+// "P1", "P2", ... made once, not a string per parameter of every row (nor a copy of one: each is used at once)
+const QString& NomeMarca(int i)
 {
     static const std::vector<QString> nomes = [] {
         std::vector<QString> v;
@@ -22,7 +22,11 @@ QString NomeMarca(int i)
             v.push_back(QString("P%1").arg(n));
         return v;
     }();
-    return i < int(nomes.size()) ? nomes[size_t(i)] : QString("P%1").arg(i + 1);
+    if (i < int(nomes.size()))
+        return nomes[size_t(i)];
+    thread_local QString alem;
+    alem = QString("P%1").arg(i + 1);
+    return alem;
 }
 
 // The rules' look-ups and statements, each text prepared once for the session: an invoice's lines and a
@@ -71,6 +75,18 @@ struct Fecha {
     }
 };
 
+// The values of the first `marcas` marks ("?" made ":P1", ":P2", ...), in their order.
+void LigaMarcas(db::Query& q, const QVariantList& valores, int marcas)
+{
+    // the marks are the parameters in their order, unless the text names others of its own
+    db::Params& p = q.GetParams();
+    const bool emOrdem = p.Count() == marcas;
+    for (int i = 0; i < marcas && i < valores.size(); ++i) {
+        db::Param& param = emOrdem && p[i].Name == NomeMarca(i) ? p[i] : p.ByName(NomeMarca(i));
+        param.SetValue(Ligado(valores[i]));
+    }
+}
+
 } // namespace
 
 void nf::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
@@ -90,14 +106,10 @@ void nf::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
     texto.append(QStringView(sql).mid(inicio));
     if (q.SQLText() != texto)
         q.SetSQLText(texto);
-    // the marks are the parameters in their order, unless the text names others of its own
-    db::Params& p = q.GetParams();
-    const bool emOrdem = p.Count() == n;
-    for (int i = 0; i < n && i < valores.size(); ++i) {
-        db::Param& param = emOrdem && p[i].Name == NomeMarca(i) ? p[i] : p.ByName(NomeMarca(i));
-        param.SetValue(Ligado(valores[i]));
-    }
+    LigaMarcas(q, valores, n);
 }
+
+void nf::Liga(db::Query& q, const QVariantList& valores) { LigaMarcas(q, valores, int(q.GetParams().Count())); }
 
 void nf::Executa(const QString& sql, const QVariantList& valores) { ExecutaContando(sql, valores); }
 

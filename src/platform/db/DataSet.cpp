@@ -285,11 +285,17 @@ struct DataSet::Impl {
         Field* campo = nullptr;
         unsigned geracao = 0;
     };
-    mutable std::array<Lembrado, 64> lembrados{};
+    // A record's rules name a hundred fields or so: the slots are made at the first look-up by a written name, so a
+    // dataset never looked up that way pays nothing for them.
+    static constexpr int kBitsLembrados = 8;
+    mutable std::unique_ptr<std::array<Lembrado, size_t(1) << kBitsLembrados>> lembrados;
     Lembrado& Vaga(const char* nome) const
     {
+        if (!lembrados)
+            lembrados = std::make_unique<std::array<Lembrado, size_t(1) << kBitsLembrados>>();
         // literals lie a few bytes apart: the address is spread over the slots
-        return lembrados[(std::uint64_t(reinterpret_cast<std::uintptr_t>(nome)) * 0x9E3779B97F4A7C15ull) >> 58];
+        return (*lembrados)[(std::uint64_t(reinterpret_cast<std::uintptr_t>(nome)) * 0x9E3779B97F4A7C15ull) >>
+                            (64 - kBitsLembrados)];
     }
     // What Close keeps of the layout: a re-open that defines the same columns in the same order takes the
     // fields back in order and the name index and generation with them (re-opening a prepared query then costs
