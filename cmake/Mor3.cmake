@@ -30,6 +30,13 @@ endif()
 
 set_property(GLOBAL PROPERTY MOR3_FOLDERS "")
 
+# Folders of src/ compiled as one batch, not in batches of eight: each batch parses the module's headers and emits
+# the same Qt templates again (December 2026, five of these folders: 113 CPU seconds in batches of eight, 88 in one).
+# Only folders whose files share no name in their unnamed namespaces can be: one that gains such a clash leaves
+# the list (or the name is made its file's own).
+set(MOR3_PASTAS_INTEIRAS core followup invoicing platform/db platform/net platform/os principal printing prompts
+    reportcentres reports treasury)
+
 # Moc only for targets with a Q_OBJECT class, uic only for those with forms: both cost compile units.
 function(mor3_qt_tools target)
   set(moc OFF)
@@ -60,6 +67,9 @@ function(mor3_folder target)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${target} OBJECT ${sources})
+  if(pasta IN_LIST MOR3_PASTAS_INTEIRAS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
+  endif()
   mor3_qt_tools(${target} ${sources})
   target_compile_options(${target} PRIVATE ${MOR3_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
