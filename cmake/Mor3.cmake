@@ -30,6 +30,13 @@ endif()
 
 set_property(GLOBAL PROPERTY MOR3_FOLDERS "")
 
+# Folders of src/ compiled as one batch, not in batches of eight: each batch parses the module's headers and emits
+# the same Qt templates again (December 2026, five of these folders: 113 CPU seconds in batches of eight, 88 in one).
+# Only folders whose files share no name in their unnamed namespaces can be: one that gains such a clash leaves
+# the list (or the name is made its file's own).
+set(MOR3_PASTAS_INTEIRAS core followup invoicing platform/db platform/net platform/os principal printing prompts
+    reportcentres reports treasury)
+
 # Moc only for targets with a Q_OBJECT class, uic only for those with forms: both cost compile units.
 function(mor3_qt_tools target)
   set(moc OFF)
@@ -60,6 +67,9 @@ function(mor3_folder target)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${target} OBJECT ${sources})
+  if(pasta IN_LIST MOR3_PASTAS_INTEIRAS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
+  endif()
   mor3_qt_tools(${target} ${sources})
   target_compile_options(${target} PRIVATE ${MOR3_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -147,6 +157,12 @@ target_link_libraries(mor3_test_pch PUBLIC ${MOR3_LIBS} GTest::gtest GTest::gmoc
 target_compile_options(mor3_test_pch PRIVATE ${MOR3_WARNINGS} -Wno-subobject-linkage ${MOR3_TEST_OPTIMIZE})
 target_precompile_headers(mor3_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/test_pch.h)
 
+# Test code is batched a folder at a time: beside the precompiled header, each batch parses the module's headers
+# and instantiates and emits the same gtest and Qt templates again, which costs more than a test file's own code
+# (December 2026, test_principal's 60 files: 81 CPU seconds in batches of 8, 45 in one). The names in the unnamed
+# namespaces of a folder's files must so differ from file to file.
+set(MOR3_TEST_BATCH 0 CACHE STRING "Sources per batch of a test binary and the test support (0: the whole folder)")
+
 # An entry's measured run time (tests/Custos.cmake) when it has one, else the estimate given.
 include(${PROJECT_SOURCE_DIR}/tests/Custos.cmake)
 function(mor3_custo_medido entrada estimativa saida)
@@ -178,7 +194,7 @@ function(mor3_test name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   add_executable(${name} ${sources})
   mor3_qt_tools(${name} ${sources})
-  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF UNITY_BUILD_BATCH_SIZE ${MOR3_TEST_BATCH})
   # A batched test file is included by its batch, so GCC takes its anonymous fixtures for a header's.
   target_compile_options(${name} PRIVATE ${MOR3_WARNINGS} -Wno-subobject-linkage ${MOR3_TEST_OPTIMIZE})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)

@@ -15,14 +15,14 @@
 
 namespace {
 
-struct CasoCodigo {
+struct CasoCodigoVariante {
     const char* nome;
     QString obtido, esperado;
 };
 
 TEST(CodigosVariante, ComoOsModosOsFormam)
 {
-    const CasoCodigo casos[] = {
+    const CasoCodigoVariante casos[] = {
         {"simples_curto", CodigoVarianteSimples("AB", 1), "0000AB.0001"},
         {"simples_1234", CodigoVarianteSimples("1234", 7), "001234.0007"},
         {"simples_longo", CodigoVarianteSimples("ABCDEFGHIJK", 12), "ABCDEF.0012"},
@@ -33,7 +33,7 @@ TEST(CodigosVariante, ComoOsModosOsFormam)
         {"intermediario_longo", CodigoIntermediario("00012", "12345678"), "00012123456"},
         {"variante", CodigoVarianteIntermediario("00012", 12), "00012E0012"},
     };
-    for (const CasoCodigo& c : casos)
+    for (const CasoCodigoVariante& c : casos)
         EXPECT_EQ(c.obtido, c.esperado) << c.nome;
 }
 

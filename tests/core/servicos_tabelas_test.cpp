@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString raizFontes = QStringLiteral(MOR3_FONTES);
+const QString raizFontesServicos = QStringLiteral(MOR3_FONTES);
 
 // The folders and the folders each one's mor3_folder(<name> USES ...) line names.
 struct Andares {
@@ -30,9 +30,9 @@ Andares LerAndares()
     static const QRegularExpression chamada(R"re(mor3_folder\(\s*(\S+)([^)]*)\))re");
     Andares t;
     for (const QString& base : {QString(), QStringLiteral("platform")})
-        for (const QString& d : QDir(raizFontes + '/' + base).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& d : QDir(raizFontesServicos + '/' + base).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QString pasta = base.isEmpty() ? d : base + '/' + d;
-            QFile f(raizFontes + '/' + pasta + "/CMakeLists.txt");
+            QFile f(raizFontesServicos + '/' + pasta + "/CMakeLists.txt");
             if (!f.open(QIODevice::ReadOnly))
                 continue;
             QStringList palavras =
@@ -73,11 +73,11 @@ bool PodeIncluir(const QString& de, const QString& para, const Andares& t)
     return de == para || !Alcanca(t, para, de);
 }
 
-QMap<QString, QString> Fontes()
+QMap<QString, QString> FontesServicos()
 {
     QMap<QString, QString> r;
-    const QDir src(raizFontes);
-    QDirIterator it(raizFontes, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    const QDir src(raizFontesServicos);
+    QDirIterator it(raizFontesServicos, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         if (f.open(QIODevice::ReadOnly))
@@ -226,8 +226,8 @@ const QStringList porNomeRestantes = {};
 TEST(ServicosTabelas, NenhumDataSetProcuradoPeloNomeDeBaixo)
 {
     const Andares andares = LerAndares();
-    ASSERT_GT(andares.usos.size(), 10) << raizFontes.toStdString();
-    const QMap<QString, QString> fontes = Fontes();
+    ASSERT_GT(andares.usos.size(), 10) << raizFontesServicos.toStdString();
+    const QMap<QString, QString> fontes = FontesServicos();
     ASSERT_TRUE(DonosDataSets(fontes, andares).value("QUVENDA").contains("sales"));
     const QStringList achados = PorNomeDeBaixo(fontes, andares);
     EXPECT_EQ(achados, porNomeRestantes) << "\"" << achados.join("\",\n\"").toStdString() << "\"";
@@ -236,8 +236,8 @@ TEST(ServicosTabelas, NenhumDataSetProcuradoPeloNomeDeBaixo)
 TEST(ServicosTabelas, SoChamadasParaCimaSemListasPosicionais)
 {
     const Andares andares = LerAndares();
-    ASSERT_GT(andares.usos.size(), 10) << raizFontes.toStdString();
-    const QMap<QString, QString> fontes = Fontes();
+    ASSERT_GT(andares.usos.size(), 10) << raizFontesServicos.toStdString();
+    const QMap<QString, QString> fontes = FontesServicos();
     const QList<Tabela> tabelas = Tabelas(fontes);
     ASSERT_GE(tabelas.size(), 10);
     QStringList posicionais;

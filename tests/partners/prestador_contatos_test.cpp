@@ -153,7 +153,7 @@ TEST_F(Prestador, NotasFiscaisPerguntadasNaExclusao)
 
 // Under "S" the foreign (I) and other (O) kinds need no tax number; under "E" the address, the postal code (not
 // its empty mask) and the first phone are required of every kind.
-struct CasoObrigatorio {
+struct CasoObrigatorioPrestador {
     const char* nome;
     const char* regra;      // UGCNPJOBRIGATORIO
     const char* tipo;       // FTIPO
@@ -161,11 +161,11 @@ struct CasoObrigatorio {
     const char* fone;       // FFONE1 (nullptr: none)
     const char* mensagem;   // "" = saved
 };
-class PrestadorObrigatorio : public Prestador, public ::testing::WithParamInterface<CasoObrigatorio> {};
+class PrestadorObrigatorio : public Prestador, public ::testing::WithParamInterface<CasoObrigatorioPrestador> {};
 
 TEST_P(PrestadorObrigatorio, NumeroEEnderecoPeloParametro)
 {
-    const CasoObrigatorio& c = GetParam();
+    const CasoObrigatorioPrestador& c = GetParam();
     Empresa(QString("UGCNPJOBRIGATORIO = '") + c.regra + "'");
     Novo();
     q().FieldByName("FNOME").SetAsString("PARCEIRO");
@@ -185,15 +185,15 @@ TEST_P(PrestadorObrigatorio, NumeroEEnderecoPeloParametro)
 INSTANTIATE_TEST_SUITE_P(
     Casos, PrestadorObrigatorio,
     ::testing::Values(
-        CasoObrigatorio{"s_fornecedor_sem_numero", "S", "F", nullptr, nullptr,
+        CasoObrigatorioPrestador{"s_fornecedor_sem_numero", "S", "F", nullptr, nullptr,
                         "CNPJ/CPF não informado! Não é possível prosseguir."},
-        CasoObrigatorio{"s_outro_sem_numero", "S", "O", nullptr, nullptr, ""},
-        CasoObrigatorio{"s_estrangeiro_sem_numero", "S", "I", nullptr, nullptr, ""},
-        CasoObrigatorio{"e_completo", "E", "O", "01310-100", "1133334444", ""},
-        CasoObrigatorio{"e_sem_cep", "E", "O", nullptr, "1133334444", "Endereço, cep ou telefone inválidos. Gravação abortada!"},
-        CasoObrigatorio{"e_cep_mascara_vazia", "E", "O", "     -   ", "1133334444",
+        CasoObrigatorioPrestador{"s_outro_sem_numero", "S", "O", nullptr, nullptr, ""},
+        CasoObrigatorioPrestador{"s_estrangeiro_sem_numero", "S", "I", nullptr, nullptr, ""},
+        CasoObrigatorioPrestador{"e_completo", "E", "O", "01310-100", "1133334444", ""},
+        CasoObrigatorioPrestador{"e_sem_cep", "E", "O", nullptr, "1133334444", "Endereço, cep ou telefone inválidos. Gravação abortada!"},
+        CasoObrigatorioPrestador{"e_cep_mascara_vazia", "E", "O", "     -   ", "1133334444",
                         "Endereço, cep ou telefone inválidos. Gravação abortada!"},
-        CasoObrigatorio{"e_sem_telefone", "E", "O", "01310-100", nullptr,
+        CasoObrigatorioPrestador{"e_sem_telefone", "E", "O", "01310-100", nullptr,
                         "Endereço, cep ou telefone inválidos. Gravação abortada!"}),
     [](const auto& i) { return std::string(i.param.nome); });
 

@@ -97,7 +97,7 @@ void Pagar(TfmPrincipal& j) { j.LaPagarClick(); }
 void Pedidos(TfmPrincipal& j) { j.laPedidosClick(); }
 void Geral(TfmPrincipal& j) { j.laGeralClick(); }
 
-std::vector<CasoLembrete> Casos()
+std::vector<CasoLembrete> CasosLembrete()
 {
     return {
         {"ProdutosDiaSemDados", {"update EA set PRCADASTRO = 'N'"}, Produtos, {"Sobre Produtos:", "", ""}},
@@ -165,7 +165,7 @@ std::vector<CasoLembrete> Casos()
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Digestos, ::testing::ValuesIn(Casos()),
+INSTANTIATE_TEST_SUITE_P(Casos, Digestos, ::testing::ValuesIn(CasosLembrete()),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(LembreteTeste, PagarNoPeriodoComTotaisPorVencimentoEUsuarioEntreAspas)

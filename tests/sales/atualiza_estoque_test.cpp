@@ -83,18 +83,18 @@ public:
 };
 
 // ---------------------------------------------------------------- refusals: nothing written
-struct CasoRecusa {
+struct CasoRecusaEstoque {
     const char* nome;
     const char* preparo;       // statement run after the order 00123 and its item exist ("" none)
     const char* empresa;       // company parameters ("" none)
     bool semItens, faixa;
     const char* mensagem;
 };
-class RecusaEstoque : public AtualizaEstoque, public ::testing::WithParamInterface<CasoRecusa> {};
+class RecusaEstoque : public AtualizaEstoque, public ::testing::WithParamInterface<CasoRecusaEstoque> {};
 
 TEST_P(RecusaEstoque, MostraAMensagemENadaGrava)
 {
-    const CasoRecusa& c = GetParam();
+    const CasoRecusaEstoque& c = GetParam();
     Pedido("00123");
     if (!c.semItens)
         Item("00123", 1, "P1", 2, 10);
@@ -117,37 +117,37 @@ TEST_P(RecusaEstoque, MostraAMensagemENadaGrava)
 INSTANTIATE_TEST_SUITE_P(
     Casos, RecusaEstoque,
     ::testing::Values(
-        CasoRecusa{"sem_itens", "", "", true, false, "Pedido de venda não possui itens!"},
-        CasoRecusa{"cancelado", "update AVEC8501 set IMPRESSO_NF = 'C'", "", false, false,
+        CasoRecusaEstoque{"sem_itens", "", "", true, false, "Pedido de venda não possui itens!"},
+        CasoRecusaEstoque{"cancelado", "update AVEC8501 set IMPRESSO_NF = 'C'", "", false, false,
                    "Pedido Cancelado não pode atualizar estoque!"},
-        CasoRecusa{"pendencia", "update AVEC8501 set OPERACAO = '00000'", "", false, false,
+        CasoRecusaEstoque{"pendencia", "update AVEC8501 set OPERACAO = '00000'", "", false, false,
                    "Operação Pendência não pode gerar nota fiscal"},
-        CasoRecusa{"orcamento", "update AVEC8501 set AUX2 = '1'", "", false, false,
+        CasoRecusaEstoque{"orcamento", "update AVEC8501 set AUX2 = '1'", "", false, false,
                    "Orçamento não pode gerar nota fiscal"},
-        CasoRecusa{"sem_entrega_imediata", "update AVEC85IT set VEITENTREGA = 'F'", "I_PEDIDOS = 'S'", false, false,
+        CasoRecusaEstoque{"sem_entrega_imediata", "update AVEC85IT set VEITENTREGA = 'F'", "I_PEDIDOS = 'S'", false, false,
                    "Não há itens para entrega imediata!"},
-        CasoRecusa{"fracao_de_faixa_1", "update AVEC85IT set AUX2 = 1", "", false, true,
+        CasoRecusaEstoque{"fracao_de_faixa_1", "update AVEC85IT set AUX2 = 1", "", false, true,
                    "Fração de faixa inválida no item 1."},
-        CasoRecusa{"ja_atualizado",
+        CasoRecusaEstoque{"ja_atualizado",
                    "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, COD_PEDIDO, "
                    "ENTRADA_SAIDA) values (500, 'F', '01', '00001', 1, '00123', 'S')",
                    "", false, false, "Pedido já foi atualizado no estoque!"},
-        CasoRecusa{"total_zero", "update AVEC8501 set VALOR_TOTAL = 0", "", false, false, "Valor Inválido"}),
+        CasoRecusaEstoque{"total_zero", "update AVEC8501 set VALOR_TOTAL = 0", "", false, false, "Valor Inválido"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // ---------------------------------------------------------------- the document number
-struct CasoNumero {
+struct CasoNumeroEstoque {
     const char* nome;
     const char* pedido;
     const char* empresa;
     const char* existente;     // a document already in series F of branch 01 ("" none)
     const char* esperado;
 };
-class NumeroDocumento : public AtualizaEstoque, public ::testing::WithParamInterface<CasoNumero> {};
+class NumeroDocumento : public AtualizaEstoque, public ::testing::WithParamInterface<CasoNumeroEstoque> {};
 
 TEST_P(NumeroDocumento, EscritoComOsItensEOPedidoMarcado)
 {
-    const CasoNumero& c = GetParam();
+    const CasoNumeroEstoque& c = GetParam();
     if (*c.empresa)
         Empresa(c.empresa);
     if (*c.existente)
@@ -185,10 +185,10 @@ TEST_P(NumeroDocumento, EscritoComOsItensEOPedidoMarcado)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, NumeroDocumento,
-    ::testing::Values(CasoNumero{"numero_do_pedido", "00123", "", "", "000123"},
-                      CasoNumero{"sem_a_letra_da_filial", "A0123", "UGLETRA = 'A'", "", "000123"},
-                      CasoNumero{"seguinte_da_serie", "00123", "PVBAIXARIMPRIMIR = 'A'", "41", "000042"},
-                      CasoNumero{"primeiro_livre_depois_de_999999", "00123", "PVBAIXARIMPRIMIR = 'A'",
+    ::testing::Values(CasoNumeroEstoque{"numero_do_pedido", "00123", "", "", "000123"},
+                      CasoNumeroEstoque{"sem_a_letra_da_filial", "A0123", "UGLETRA = 'A'", "", "000123"},
+                      CasoNumeroEstoque{"seguinte_da_serie", "00123", "PVBAIXARIMPRIMIR = 'A'", "41", "000042"},
+                      CasoNumeroEstoque{"primeiro_livre_depois_de_999999", "00123", "PVBAIXARIMPRIMIR = 'A'",
                                  "999999,1,2,4", "000003"}),
     [](const auto& i) { return std::string(i.param.nome); });
 

@@ -188,18 +188,18 @@ TEST_F(Itens, CodigoDoFabricante)
     EXPECT_EQ(tela->LastMessage(), "Código no Fabricante Não Encontrado!");
 }
 
-struct CasoRecusa {
+struct CasoRecusaItem {
     const char* nome;
     const char* empresa;      // company options (an assignment list, "" for none)
     const char* produto;      // update of ACEC1101 for P1 ("" for none)
     const char* digitado;
     const char* mensagem;
 };
-class RecusaProduto : public Itens, public ::testing::WithParamInterface<CasoRecusa> {};
+class RecusaProduto : public Itens, public ::testing::WithParamInterface<CasoRecusaItem> {};
 
 TEST_P(RecusaProduto, DeixaOItemSemCodigoENadaMuda)
 {
-    const CasoRecusa& c = GetParam();
+    const CasoRecusaItem& c = GetParam();
     if (*c.empresa)
         Empresa(c.empresa);
     if (*c.produto)
@@ -220,14 +220,14 @@ TEST_P(RecusaProduto, DeixaOItemSemCodigoENadaMuda)
 INSTANTIATE_TEST_SUITE_P(
     Casos, RecusaProduto,
     ::testing::Values(
-        CasoRecusa{"desconhecido", "", "", "abc", "Produto não cadastrado."},
-        CasoRecusa{"inativo", "", "PRATIVO = 'N'", "P1", "Produto está inativo."},
-        CasoRecusa{"imune_sem_gp", "", "PRIMUNE = 'S'", "P1",
+        CasoRecusaItem{"desconhecido", "", "", "abc", "Produto não cadastrado."},
+        CasoRecusaItem{"inativo", "", "PRATIVO = 'N'", "P1", "Produto está inativo."},
+        CasoRecusaItem{"imune_sem_gp", "", "PRIMUNE = 'S'", "P1",
                    "Cliente não possui inscrição GP para venda de produtos com imunidade!"},
-        CasoRecusa{"nao_permitido", "CLAPENASPERMITIDO = 'S'", "", "P1", "Produto não permitido para esse cliente."},
-        CasoRecusa{"tipo_8", "PVCONTACOMISSAO = '8'", "COM_FAB_S_FS = '1'", "P1",
+        CasoRecusaItem{"nao_permitido", "CLAPENASPERMITIDO = 'S'", "", "P1", "Produto não permitido para esse cliente."},
+        CasoRecusaItem{"tipo_8", "PVCONTACOMISSAO = '8'", "COM_FAB_S_FS = '1'", "P1",
                    "Para operação/transação tipo 8 é permitida apenas venda de produtos de origem 6."},
-        CasoRecusa{"cliente5_texto", "UGESPECIFICOEMPRESA = 5", "", "abc", "Produto não cadastrado."}),
+        CasoRecusaItem{"cliente5_texto", "UGESPECIFICOEMPRESA = 5", "", "abc", "Produto não cadastrado."}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Itens, Cliente5ProcuraPeloNumero)
@@ -584,7 +584,7 @@ TEST_F(Itens, CotacaoQueFaltaDeixaOItemSemProduto)
 }
 
 // ---------------------------------------------------------------- discounts
-struct CasoDesconto {
+struct CasoDescontoItem {
     const char* nome;
     const char* esquema;
     const char* ramo;
@@ -592,25 +592,25 @@ struct CasoDesconto {
     const char* tipo;          // TIPO_OP of the order's operation
     double produto, esperado;
 };
-class DescontoCalculado : public Itens, public ::testing::WithParamInterface<CasoDesconto> {};
+class DescontoCalculado : public Itens, public ::testing::WithParamInterface<CasoDescontoItem> {};
 
 TEST_P(DescontoCalculado, PeloEsquema)
 {
-    const CasoDesconto& c = GetParam();
+    const CasoDescontoItem& c = GetParam();
     Empresa(QString("AT_PRECO_VENDA = '%1'").arg(c.esquema));
     Executa(QString("update AUGC0301 set RAMO = '%1'").arg(c.ramo));
     Executa(QString("update AFVC0901 set TIPO_OP = '%1' where COD_OP = '1'").arg(c.tipo));
     EXPECT_DOUBLE_EQ(Vendas().DescontoCalculado("00001", "1", "01", c.grupo, c.produto, "P1"), c.esperado);
 }
 INSTANTIATE_TEST_SUITE_P(Casos, DescontoCalculado,
-                         ::testing::Values(CasoDesconto{"r023_d47", "1", "023", "010", "2", 47, 35},
-                                           CasoDesconto{"r023_d45", "1", "023", "010", "2", 45, 0},
-                                           CasoDesconto{"g003_tipo4", "1", "010", "003", "4", 0, 27},
-                                           CasoDesconto{"g003_tipo1", "1", "010", "003", "1", 0, 30},
-                                           CasoDesconto{"g009_tipo2_d43", "1", "010", "009", "2", 43, 20},
-                                           CasoDesconto{"e2_outros", "2", "010", "009", "2", 0, 20},
-                                           CasoDesconto{"zero_produto", "0", "010", "009", "2", 12.5, 12.5},
-                                           CasoDesconto{"outro_esquema", "3", "010", "009", "2", 12.5, 0}),
+                         ::testing::Values(CasoDescontoItem{"r023_d47", "1", "023", "010", "2", 47, 35},
+                                           CasoDescontoItem{"r023_d45", "1", "023", "010", "2", 45, 0},
+                                           CasoDescontoItem{"g003_tipo4", "1", "010", "003", "4", 0, 27},
+                                           CasoDescontoItem{"g003_tipo1", "1", "010", "003", "1", 0, 30},
+                                           CasoDescontoItem{"g009_tipo2_d43", "1", "010", "009", "2", 43, 20},
+                                           CasoDescontoItem{"e2_outros", "2", "010", "009", "2", 0, 20},
+                                           CasoDescontoItem{"zero_produto", "0", "010", "009", "2", 12.5, 12.5},
+                                           CasoDescontoItem{"outro_esquema", "3", "010", "009", "2", 12.5, 0}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Itens, Esquema2PeloPrimeiroItem)

@@ -222,18 +222,18 @@ TEST_F(CartoesBandeira, ExportaParaPlanilha)
     EXPECT_TRUE(unzip.readAllStandardOutput().contains("VISA"));
 }
 
-struct CasoBaixa {
+struct CasoBaixaBandeira {
     const char* nome;
     const char* opcao;
     QDate data;                 // for "3"
     QDate esperado1, esperado2; // settlement dates of sequences 1 and 2; none: the day the test runs
 };
 
-class BaixaBandeiraOpcoes : public CartoesBandeira, public ::testing::WithParamInterface<CasoBaixa> {};
+class BaixaBandeiraOpcoes : public CartoesBandeira, public ::testing::WithParamInterface<CasoBaixaBandeira> {};
 
 TEST_P(BaixaBandeiraOpcoes, DataCadaParcelaSeuCartaoESuasPrevisoes)
 {
-    const CasoBaixa& c = GetParam();
+    const CasoBaixaBandeira& c = GetParam();
     const QDate hoje = QDate::currentDate();
     TfmBandeiraControle& f = Janela();
     Clica(f, "bbPesquisar");
@@ -267,9 +267,9 @@ TEST_P(BaixaBandeiraOpcoes, DataCadaParcelaSeuCartaoESuasPrevisoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Opcoes, BaixaBandeiraOpcoes,
-                         ::testing::Values(CasoBaixa{"data_atual", "2", {}, {}, {}},
-                                           CasoBaixa{"vencimento", "1", {}, {2025, 2, 3}, {2025, 3, 3}},
-                                           CasoBaixa{"data_informada", "3", {2025, 2, 10}, {2025, 2, 10}, {2025, 2, 10}}),
+                         ::testing::Values(CasoBaixaBandeira{"data_atual", "2", {}, {}, {}},
+                                           CasoBaixaBandeira{"vencimento", "1", {}, {2025, 2, 3}, {2025, 3, 3}},
+                                           CasoBaixaBandeira{"data_informada", "3", {2025, 2, 10}, {2025, 2, 10}, {2025, 2, 10}}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(CartoesBandeira, BaixaRecusadaOuSoSelecionadas)
