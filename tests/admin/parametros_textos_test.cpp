@@ -15,18 +15,18 @@
 namespace {
 
 // A stored value: `nulo` for null; else `texto`, read into the field by its type.
-struct CasoTexto {
+struct CasoTextoOferecido {
     const char* campo;
     const char* texto;
     bool nulo;
     const char* mostra;
 };
-void PrintTo(const CasoTexto& c, std::ostream* os)
+void PrintTo(const CasoTextoOferecido& c, std::ostream* os)
 {
     *os << c.campo << (c.nulo ? "=null" : QString("='%1'").arg(QString::fromUtf8(c.texto)).toStdString());
 }
 
-class TextosParametros : public BancoAdmin, public ::testing::WithParamInterface<CasoTexto> {
+class TextosParametros : public BancoAdmin, public ::testing::WithParamInterface<CasoTextoOferecido> {
 protected:
     void SetUp() override
     {
@@ -39,7 +39,7 @@ protected:
 
 TEST_P(TextosParametros, ValorGuardadoMostraOTextoDaTabela)
 {
-    const CasoTexto& c = GetParam();
+    const CasoTextoOferecido& c = GetParam();
     dm->quEmpresa.Edit();
     db::Field& f = Campo(c.campo);
     if (c.nulo)
@@ -56,120 +56,120 @@ TEST_P(TextosParametros, ValorGuardadoMostraOTextoDaTabela)
 // The rules every field follows, and the identity and security fields.
 INSTANTIATE_TEST_SUITE_P(Regras, TextosParametros, ::testing::Values(
     // yes/no fields of the security tab and of those the editor does not show
-    CasoTexto{"PRPESQENTRADAOCULTAR", "N", false, "Não"},
-    CasoTexto{"PVIMPEDIRVENDEDORTV", "N", false, "Não"},
-    CasoTexto{"CXIMPEDERETROATIVO", "S", false, "Sim"},
+    CasoTextoOferecido{"PRPESQENTRADAOCULTAR", "N", false, "Não"},
+    CasoTextoOferecido{"PVIMPEDIRVENDEDORTV", "N", false, "Não"},
+    CasoTextoOferecido{"CXIMPEDERETROATIVO", "S", false, "Sim"},
     // default text for null, empty and a code outside the table alike
-    CasoTexto{"PVLOCALIZACAO", "", true, "N - Nenhum"},
-    CasoTexto{"PVLOCALIZACAO", "", false, "N - Nenhum"},
-    CasoTexto{"PVLOCALIZACAO", "Q", false, "Q - Sequência"},
-    CasoTexto{"I_CC", "4", false, "4 - Custo de Face"},             // a code of its table
+    CasoTextoOferecido{"PVLOCALIZACAO", "", true, "N - Nenhum"},
+    CasoTextoOferecido{"PVLOCALIZACAO", "", false, "N - Nenhum"},
+    CasoTextoOferecido{"PVLOCALIZACAO", "Q", false, "Q - Sequência"},
+    CasoTextoOferecido{"I_CC", "4", false, "4 - Custo de Face"},             // a code of its table
     // the stores of their own: the codes they store show their texts again; an empty freight is "Nenhum"
-    CasoTexto{"VALORUNITARIONF", "3", false, "Desconto Abaixo do Item"},
-    CasoTexto{"UGFRETE", "", false, "Nenhum"},
-    CasoTexto{"UGFRETE", "2", false, "Destinatário"},
-    CasoTexto{"RECUPERAULTIMAINSERCAO", "TOD", false, "Todos"},
-    CasoTexto{"RECUPERAULTIMAINSERCAO", "NEN", false, "Nenhum"},
-    CasoTexto{"RECUPERAULTIMAINSERCAO", "T", false, ""},
+    CasoTextoOferecido{"VALORUNITARIONF", "3", false, "Desconto Abaixo do Item"},
+    CasoTextoOferecido{"UGFRETE", "", false, "Nenhum"},
+    CasoTextoOferecido{"UGFRETE", "2", false, "Destinatário"},
+    CasoTextoOferecido{"RECUPERAULTIMAINSERCAO", "TOD", false, "Todos"},
+    CasoTextoOferecido{"RECUPERAULTIMAINSERCAO", "NEN", false, "Nenhum"},
+    CasoTextoOferecido{"RECUPERAULTIMAINSERCAO", "T", false, ""},
     // security tab
-    CasoTexto{"UGPERMISSAOMENU", "G", false, "G - Permissão por Grupo"},
-    CasoTexto{"UGPERMISSAOMENU", "P", false, "Personalizado"},
-    CasoTexto{"UGPERMISSAOMENU", "g", false, ""},
-    CasoTexto{"PVIMPEDIRVENDEDOROP", "U", false, "U - Permissões Por Usuário/Agente"},
-    CasoTexto{"PVIMPEDIRVENDEDOROP", "", false, ""},
+    CasoTextoOferecido{"UGPERMISSAOMENU", "G", false, "G - Permissão por Grupo"},
+    CasoTextoOferecido{"UGPERMISSAOMENU", "P", false, "Personalizado"},
+    CasoTextoOferecido{"UGPERMISSAOMENU", "g", false, ""},
+    CasoTextoOferecido{"PVIMPEDIRVENDEDOROP", "U", false, "U - Permissões Por Usuário/Agente"},
+    CasoTextoOferecido{"PVIMPEDIRVENDEDOROP", "", false, ""},
     // fields the editor does not show
-    CasoTexto{"UGHABILITASCROLL", "S", false, "Sim"},
-    CasoTexto{"UGHABILITASCROLL", "Q", false, ""}));
+    CasoTextoOferecido{"UGHABILITASCROLL", "S", false, "Sim"},
+    CasoTextoOferecido{"UGHABILITASCROLL", "Q", false, ""}));
 
 // Tabs "Geral" and "Integração".
 INSTANTIATE_TEST_SUITE_P(GeralIntegracao, TextosParametros, ::testing::Values(
-    CasoTexto{"UGESPECIFICOEMPRESA", "", true, ""},
-    CasoTexto{"OPCAOLOGON", "O", false, "O - Mostrar Ordens de Serviço Atrasadas"},
-    CasoTexto{"UGCRT", "2", false, "2 - Simples Nacional - Excesso de sublimite da receita bruta"},
-    CasoTexto{"MODOPROCURAOPERACAO", "X", false, "Código CFOP"},
-    CasoTexto{"MODOPROCURAOPERACAO", "D", false, "Descrição"},
-    CasoTexto{"I_FILIAL", "", false, "Não"},
-    CasoTexto{"UGCOTACAOAUTOMATICA", "S", false, "Não"},
-    CasoTexto{"UGSPED", "N", false, "N - Nenhum"},
-    CasoTexto{"UGSPED", "Z", false, "N - Nenhum"},
-    CasoTexto{"CXAVISABAIXA", "X", false, "S - Sim"},
-    CasoTexto{"CXAVISABAIXA", "L", false, "L - Sem Lançamento Adicional"},
-    CasoTexto{"UGFILTRAFILIAL", "Q", false, "Q - Opção R e Opção O"},
-    CasoTexto{"PRABRECODIGO", "S", false, "Sim"},
-    CasoTexto{"UGCALCULOCMVSP", "N", false, "Não"}));
+    CasoTextoOferecido{"UGESPECIFICOEMPRESA", "", true, ""},
+    CasoTextoOferecido{"OPCAOLOGON", "O", false, "O - Mostrar Ordens de Serviço Atrasadas"},
+    CasoTextoOferecido{"UGCRT", "2", false, "2 - Simples Nacional - Excesso de sublimite da receita bruta"},
+    CasoTextoOferecido{"MODOPROCURAOPERACAO", "X", false, "Código CFOP"},
+    CasoTextoOferecido{"MODOPROCURAOPERACAO", "D", false, "Descrição"},
+    CasoTextoOferecido{"I_FILIAL", "", false, "Não"},
+    CasoTextoOferecido{"UGCOTACAOAUTOMATICA", "S", false, "Não"},
+    CasoTextoOferecido{"UGSPED", "N", false, "N - Nenhum"},
+    CasoTextoOferecido{"UGSPED", "Z", false, "N - Nenhum"},
+    CasoTextoOferecido{"CXAVISABAIXA", "X", false, "S - Sim"},
+    CasoTextoOferecido{"CXAVISABAIXA", "L", false, "L - Sem Lançamento Adicional"},
+    CasoTextoOferecido{"UGFILTRAFILIAL", "Q", false, "Q - Opção R e Opção O"},
+    CasoTextoOferecido{"PRABRECODIGO", "S", false, "Sim"},
+    CasoTextoOferecido{"UGCALCULOCMVSP", "N", false, "Não"}));
 
 // Tabs "Venda/Orçamento" and "Descontos".
 INSTANTIATE_TEST_SUITE_P(VendaDescontos, TextosParametros, ::testing::Values(
-    CasoTexto{"PVCONTACOMISSAO", "", false, ""},
-    CasoTexto{"PVLIBERACLICRED", "Sim", false, "Sim"},
-    CasoTexto{"REPOUSO", "S", false, "S - Alterável"},
-    CasoTexto{"REPOUSO", "Z", false, ""},
-    CasoTexto{"ATDESCONTO", "", false, "N - Nenhum"},
-    CasoTexto{"PVLIBERATOTALITEM", "R", false, "Recalcular Impresso"},
-    CasoTexto{"PRGRUPODESCONTO", "U", false, "U - Valida Valor e Desc. c\\ Senha p\\ Usuário"},
-    CasoTexto{"PVTRUNCAVALOR", "T", false, "Total e Unitário com 2 Casas"},
-    CasoTexto{"PVBAIXARIMPRIMIR", "T", false, "T - Trocar Operação Tipo \"C\""},
-    CasoTexto{"PVDESCONTOQTDE", "", false, ""},
-    CasoTexto{"PVOBRIGATORIOVALOR", "S", false, "Sim"}));
+    CasoTextoOferecido{"PVCONTACOMISSAO", "", false, ""},
+    CasoTextoOferecido{"PVLIBERACLICRED", "Sim", false, "Sim"},
+    CasoTextoOferecido{"REPOUSO", "S", false, "S - Alterável"},
+    CasoTextoOferecido{"REPOUSO", "Z", false, ""},
+    CasoTextoOferecido{"ATDESCONTO", "", false, "N - Nenhum"},
+    CasoTextoOferecido{"PVLIBERATOTALITEM", "R", false, "Recalcular Impresso"},
+    CasoTextoOferecido{"PRGRUPODESCONTO", "U", false, "U - Valida Valor e Desc. c\\ Senha p\\ Usuário"},
+    CasoTextoOferecido{"PVTRUNCAVALOR", "T", false, "Total e Unitário com 2 Casas"},
+    CasoTextoOferecido{"PVBAIXARIMPRIMIR", "T", false, "T - Trocar Operação Tipo \"C\""},
+    CasoTextoOferecido{"PVDESCONTOQTDE", "", false, ""},
+    CasoTextoOferecido{"PVOBRIGATORIOVALOR", "S", false, "Sim"}));
 
 // Tabs "Nota Fiscal" and "Impressão".
 INSTANTIATE_TEST_SUITE_P(NotaImpressao, TextosParametros, ::testing::Values(
-    CasoTexto{"PVINTEGRAPENDENCIA", "", false, "N - Nenhum"},
-    CasoTexto{"UGROMANEIO", "1", false, "1 - Sim"},
-    CasoTexto{"UGMSGIBPT", "2", false, "2 - Mostrar Mensagem Imposto Fed/Est/Mun"},
-    CasoTexto{"UGNFEBOLETOEXTENSAO", "", true, ""},      // null reads 0, which is no code
-    CasoTexto{"UGNFEBOLETOEXTENSAO", "1", false, "1 - PDF"},
-    CasoTexto{"UGMSGIBPT", "", true, ""},                 // read as text: a null is empty, not the code 0
-    CasoTexto{"UGMSGIBPT", "0", false, "0 - Nenhum"},
-    CasoTexto{"NFCONTINUA", "X", false, "Não"},
-    CasoTexto{"NFBLOQUEIAEMISSAOCONF", "Não", false, "Não"},
-    CasoTexto{"IMPRIMIRCOMPLPRODNF", "", false, "Não"},
-    CasoTexto{"IMPRIMIRCOMPLPRODNF", "M", false, "Medidas ao Lado da Descrição do Grupo"},
-    CasoTexto{"VLR_MVTO", "I", false, "I - FastReport Com Imagens"},
-    CasoTexto{"NFLACUNA", "N", false, "Não"}));
+    CasoTextoOferecido{"PVINTEGRAPENDENCIA", "", false, "N - Nenhum"},
+    CasoTextoOferecido{"UGROMANEIO", "1", false, "1 - Sim"},
+    CasoTextoOferecido{"UGMSGIBPT", "2", false, "2 - Mostrar Mensagem Imposto Fed/Est/Mun"},
+    CasoTextoOferecido{"UGNFEBOLETOEXTENSAO", "", true, ""},      // null reads 0, which is no code
+    CasoTextoOferecido{"UGNFEBOLETOEXTENSAO", "1", false, "1 - PDF"},
+    CasoTextoOferecido{"UGMSGIBPT", "", true, ""},                 // read as text: a null is empty, not the code 0
+    CasoTextoOferecido{"UGMSGIBPT", "0", false, "0 - Nenhum"},
+    CasoTextoOferecido{"NFCONTINUA", "X", false, "Não"},
+    CasoTextoOferecido{"NFBLOQUEIAEMISSAOCONF", "Não", false, "Não"},
+    CasoTextoOferecido{"IMPRIMIRCOMPLPRODNF", "", false, "Não"},
+    CasoTextoOferecido{"IMPRIMIRCOMPLPRODNF", "M", false, "Medidas ao Lado da Descrição do Grupo"},
+    CasoTextoOferecido{"VLR_MVTO", "I", false, "I - FastReport Com Imagens"},
+    CasoTextoOferecido{"NFLACUNA", "N", false, "Não"}));
 
 // Tabs "Contas a Receber" and "Contabilidade".
 INSTANTIATE_TEST_SUITE_P(ReceberContabilidade, TextosParametros, ::testing::Values(
-    CasoTexto{"UGEMPATIVALOCAL", "P", false, "Por Filial"},
-    CasoTexto{"UGEMPATIVALOCAL", "", false, ""}));
+    CasoTextoOferecido{"UGEMPATIVALOCAL", "P", false, "Por Filial"},
+    CasoTextoOferecido{"UGEMPATIVALOCAL", "", false, ""}));
 
 // Tab "Cliente/Fornecedor".
 INSTANTIATE_TEST_SUITE_P(ClienteFornecedor, TextosParametros, ::testing::Values(
-    CasoTexto{"UGCIDADEFIXA", "", false, "N - Nenhum"},
-    CasoTexto{"CLMOSTRAOBS", "", false, "N - Nenhum"},
-    CasoTexto{"CLDEFAULT", "", false, "N - Nenhum"},
-    CasoTexto{"CLCONTATORESTRITO", "", false, "N - Nenhum"},
-    CasoTexto{"CLDEFAULT", "U", false, "U - Não Permite que Usuários Comuns Exportem Cadastros"},
-    CasoTexto{"UGCONTROLEPONTUACAO", "1", false, "1 - Pelo Pagamento do Contas a Receber"},
-    CasoTexto{"UGCONTROLEPONTUACAO", "3", false, ""},
-    CasoTexto{"UGCONTROLEPONTUACAO", "", true, ""}));
+    CasoTextoOferecido{"UGCIDADEFIXA", "", false, "N - Nenhum"},
+    CasoTextoOferecido{"CLMOSTRAOBS", "", false, "N - Nenhum"},
+    CasoTextoOferecido{"CLDEFAULT", "", false, "N - Nenhum"},
+    CasoTextoOferecido{"CLCONTATORESTRITO", "", false, "N - Nenhum"},
+    CasoTextoOferecido{"CLDEFAULT", "U", false, "U - Não Permite que Usuários Comuns Exportem Cadastros"},
+    CasoTextoOferecido{"UGCONTROLEPONTUACAO", "1", false, "1 - Pelo Pagamento do Contas a Receber"},
+    CasoTextoOferecido{"UGCONTROLEPONTUACAO", "3", false, ""},
+    CasoTextoOferecido{"UGCONTROLEPONTUACAO", "", true, ""}));
 
 // Tabs "Produtos", "Ordem de Compra" and "Produção".
 INSTANTIATE_TEST_SUITE_P(ProdutosCompraProducao, TextosParametros, ::testing::Values(
-    CasoTexto{"I_CC", "", true, "1 - Carregar Preço de Venda"},
-    CasoTexto{"PRLOTENACOMPOSICAO", "", true, ""},
-    CasoTexto{"PRLOTENACOMPOSICAO", "0", false, "0 - Não"},
-    CasoTexto{"ATMODOINSERIRPECA", "1", false, "1 - Desconto Valor Unitário"}));
+    CasoTextoOferecido{"I_CC", "", true, "1 - Carregar Preço de Venda"},
+    CasoTextoOferecido{"PRLOTENACOMPOSICAO", "", true, ""},
+    CasoTextoOferecido{"PRLOTENACOMPOSICAO", "0", false, "0 - Não"},
+    CasoTextoOferecido{"ATMODOINSERIRPECA", "1", false, "1 - Desconto Valor Unitário"}));
 
 // Tab "MorTec".
 INSTANTIATE_TEST_SUITE_P(MorTec, TextosParametros, ::testing::Values(
-    CasoTexto{"TIPO_IMP", "O", false, "Oficina de Veículos"},
-    CasoTexto{"ULT_TPGRS", "C", false, "Controle de Andamento"},
-    CasoTexto{"ATOPCAOOS", "V", false, "V - Gera PV Utilizando Quantidade (Sem Mensagens)"}));
+    CasoTextoOferecido{"TIPO_IMP", "O", false, "Oficina de Veículos"},
+    CasoTextoOferecido{"ULT_TPGRS", "C", false, "Controle de Andamento"},
+    CasoTextoOferecido{"ATOPCAOOS", "V", false, "V - Gera PV Utilizando Quantidade (Sem Mensagens)"}));
 
 // A text chosen in the editor (or typed) and what the field then holds; `antes` is the value held before.
-struct CasoGuarda {
+struct CasoGuardaOferecido {
     const char* campo;
     const char* antes;
     const char* escolhido;
     const char* guarda;       // the stored value as text ("" = empty or null)
 };
-void PrintTo(const CasoGuarda& c, std::ostream* os)
+void PrintTo(const CasoGuardaOferecido& c, std::ostream* os)
 {
     *os << c.campo << " <- '" << c.escolhido << "'";
 }
 
-class GuardaParametros : public BancoAdmin, public ::testing::WithParamInterface<CasoGuarda> {
+class GuardaParametros : public BancoAdmin, public ::testing::WithParamInterface<CasoGuardaOferecido> {
 protected:
     void SetUp() override
     {
@@ -180,7 +180,7 @@ protected:
 
 TEST_P(GuardaParametros, TextoEscolhidoGuardaOCodigo)
 {
-    const CasoGuarda& c = GetParam();
+    const CasoGuardaOferecido& c = GetParam();
     dm->quEmpresa.Edit();
     db::Field& f = dm->quEmpresa.FieldByName(QString::fromLatin1(c.campo));
     if (f.IsNumeric())
@@ -196,25 +196,25 @@ TEST_P(GuardaParametros, TextoEscolhidoGuardaOCodigo)
 INSTANTIATE_TEST_SUITE_P(Regras, GuardaParametros, ::testing::Values(
     // the default rule keeps what fits the column: one letter for one-letter options
     // rules of their own
-    CasoGuarda{"UGFRETE", "", "Emitente", "1"},
-    CasoGuarda{"MODOPROCURAOPERACAO", "C", "Código Interno", "I"},
-    CasoGuarda{"MODOPROCURAOPERACAO", "D", "qualquer coisa", "C"},
-    CasoGuarda{"RECUPERAULTIMAINSERCAO", "TOD", "Nenhum", "NEN"},
-    CasoGuarda{"VALORUNITARIONF", "1", "Arredondar Valor Bruto e Gerar NF Sem % Desconto", "6"},
+    CasoGuardaOferecido{"UGFRETE", "", "Emitente", "1"},
+    CasoGuardaOferecido{"MODOPROCURAOPERACAO", "C", "Código Interno", "I"},
+    CasoGuardaOferecido{"MODOPROCURAOPERACAO", "D", "qualquer coisa", "C"},
+    CasoGuardaOferecido{"RECUPERAULTIMAINSERCAO", "TOD", "Nenhum", "NEN"},
+    CasoGuardaOferecido{"VALORUNITARIONF", "1", "Arredondar Valor Bruto e Gerar NF Sem % Desconto", "6"},
     // integer options: the number before the first "-", trimmed; 0 when there is none
-    CasoGuarda{"UGESPECIFICOEMPRESA", "5", "  7  - com brancos", "7"},
-    CasoGuarda{"UGESPECIFICOEMPRESA", "5", "abc - x", "0"}));
+    CasoGuardaOferecido{"UGESPECIFICOEMPRESA", "5", "  7  - com brancos", "7"},
+    CasoGuardaOferecido{"UGESPECIFICOEMPRESA", "5", "abc - x", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(Abas, GuardaParametros, ::testing::Values(
-    CasoGuarda{"UGSPED", "C", "Nenhum", "N"},
-    CasoGuarda{"PVLIBERATOTALITEM", "N", "R - Recalcular Impresso", "R"},
-    CasoGuarda{"NFBLOQUEIAEMISSAOCONF", "Não", "Sim", "Sim"},
-    CasoGuarda{"UGMSGIBPT", "0", "1 - Mostrar Mensagem Imposto Total", "1"},
-    CasoGuarda{"UGCONTROLEPONTUACAO", "0", "2 - Pagamento de CR com limite de resgate por pedido", "2"},
-    CasoGuarda{"GPTERCEIRIZACAO", "0", "1 - Sim", "1"},
-    CasoGuarda{"PRLOTENACOMPOSICAO", "1", "0 - Não", "0"},
-    CasoGuarda{"CPOPCAO", "N", "S - Sobrescrever Contas Fixas", "S"},
-    CasoGuarda{"ULT_TPGRS", "C", "Pedir Senha", "P"}));
+    CasoGuardaOferecido{"UGSPED", "C", "Nenhum", "N"},
+    CasoGuardaOferecido{"PVLIBERATOTALITEM", "N", "R - Recalcular Impresso", "R"},
+    CasoGuardaOferecido{"NFBLOQUEIAEMISSAOCONF", "Não", "Sim", "Sim"},
+    CasoGuardaOferecido{"UGMSGIBPT", "0", "1 - Mostrar Mensagem Imposto Total", "1"},
+    CasoGuardaOferecido{"UGCONTROLEPONTUACAO", "0", "2 - Pagamento de CR com limite de resgate por pedido", "2"},
+    CasoGuardaOferecido{"GPTERCEIRIZACAO", "0", "1 - Sim", "1"},
+    CasoGuardaOferecido{"PRLOTENACOMPOSICAO", "1", "0 - Não", "0"},
+    CasoGuardaOferecido{"CPOPCAO", "N", "S - Sobrescrever Contas Fixas", "S"},
+    CasoGuardaOferecido{"ULT_TPGRS", "C", "Pedir Senha", "P"}));
 
 // A password field keeps a one-way form of what was typed, never the text itself, and never shows it.
 TEST_F(GuardaParametros, SenhaNaoFicaNemApareceComoDigitada)
