@@ -179,16 +179,7 @@ void GerarPrevisaoContasPagar()
     db::Query& c = Parte().quCompra;
     TdmFinanceiro& f = ParteFinanceiro("CarregaParcelasPagar");
     ui::BusyCursor ampulheta;
-    struct Fecha {
-        db::Query& q;
-        ~Fecha()
-        {
-            try {
-                q.Close();
-            } catch (...) {
-            }
-        }
-    } fecha{f.quPagar};
+    db::ClosedOnExit fecha(f.quPagar);
     const QString documento = DocumentoPagarOrdem(c.FieldByName("NUMERO_PEDIDO").AsInteger());
     const QString fornecedor = c.FieldByName("CODIGO_FORNECEDOR").AsString();
     f.CarregaParcelasPagar(fornecedor, documento, {}, {});

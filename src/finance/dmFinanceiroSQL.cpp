@@ -67,16 +67,7 @@ auto ComOComando(TdmGlobal& dm, const QString& sql, const QVariantList& valores,
     db::Params& p = q->GetParams();
     for (int i = 0; i < p.Count(); ++i)
         p[i].SetValue(i < valores.size() ? Ligado(valores[i]) : QVariant());
-    struct Fecha {
-        db::Query& q;
-        ~Fecha()
-        {
-            try {
-                q.Close();
-            } catch (...) {
-            }
-        }
-    } fecha{*q};
+    db::ClosedOnExit fecha(*q);
     return corpo(*q);
 }
 

@@ -715,16 +715,7 @@ void TdmFiscal::VerificaDocumentoFaturamentoLivroFiscal(const QString& sDocument
                                                         const QString& sOperacaoNova)
 {
     TraceScope t("[TdmGlobal.VerificaDocumentoFaturamentoLivroFiscal]");
-    struct Fecha {
-        db::Query& q;
-        ~Fecha()
-        {
-            try {
-                q.Close();
-            } catch (...) {
-            }
-        }
-    } fecha{quMov};
+    db::ClosedOnExit fecha(quMov);
     QString operacao = sOperacaoAnterior;
     if (sSerie == "01")
         operacao = TextoM(Ler("select first 1 OPERACAO_DOC from ACEM1401 where SERIE_DOC = '01' and LOCAL_DOC = :F and"

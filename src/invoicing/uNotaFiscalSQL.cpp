@@ -63,18 +63,6 @@ db::Query& Comando(const QString& sql, const QVariantList& valores)
     return *q;
 }
 
-// Closes the kept statement when its call ends, whichever way.
-struct Fecha {
-    db::Query& q;
-    ~Fecha()
-    {
-        try {
-            q.Close();
-        } catch (...) {
-        }
-    }
-};
-
 // The values of the first `marcas` marks ("?" made ":P1", ":P2", ...), in their order.
 void LigaMarcas(db::Query& q, const QVariantList& valores, int marcas)
 {
@@ -116,7 +104,7 @@ void nf::Executa(const QString& sql, const QVariantList& valores) { ExecutaConta
 int nf::ExecutaContando(const QString& sql, const QVariantList& valores)
 {
     db::Query& q = Comando(sql, valores);
-    Fecha fecha{q};
+    db::ClosedOnExit fecha(q);   // the kept statement, whichever way the call ends
     q.ExecSQL();
     return q.RowsAffected();
 }
@@ -135,7 +123,7 @@ int nf::Reivindica(const QString& sql, const QVariantList& valores)
 QVariant nf::Valor(const QString& sql, const QVariantList& valores)
 {
     db::Query& q = Comando(sql, valores);
-    Fecha fecha{q};
+    db::ClosedOnExit fecha(q);   // the kept statement, whichever way the call ends
     q.Open();
     if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
         return {};

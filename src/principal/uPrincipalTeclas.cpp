@@ -206,16 +206,7 @@ void ConsultaDigitada(TfmPrincipal&)
     if (!dmGlobal)
         return;
     db::Query& q = dmGlobal->QuTransSel;
-    struct Fecha {
-        db::Query& q;
-        ~Fecha()
-        {
-            try {
-                q.Close();
-            } catch (...) {
-            }
-        }
-    } fecha{q};
+    db::ClosedOnExit fecha(q);
     q.Close();
     q.SetSQLText(sql);
     try {

@@ -265,6 +265,24 @@ private:
     DataSet* ds_;
 };
 
+// A block at whose end the data set is closed, on every way out; a close that fails is let go, so that the block's
+// own outcome (its result or its error) is what the caller sees.
+class ClosedOnExit {
+public:
+    explicit ClosedOnExit(DataSet& ds) : ds_(ds) {}
+    ~ClosedOnExit()
+    {
+        try {
+            ds_.Close();
+        } catch (...) {
+        }
+    }
+    ClosedOnExit(const ClosedOnExit&) = delete;
+    ClosedOnExit& operator=(const ClosedOnExit&) = delete;
+private:
+    DataSet& ds_;
+};
+
 // Undoing a unit of work: a mark of the edits begun so far, and the datasets of the calling thread put in edit or
 // insert after it and still there, the latest first.
 quint64 EditMark();
