@@ -571,6 +571,37 @@ TdmParte* TdmGlobal::Parte(const QString& nome) const
     return it == d->partes.end() ? nullptr : it->second.get();
 }
 
+namespace {
+struct ComandosGuardados : TdmParte {
+    std::map<QString, std::unique_ptr<db::Query>> porTexto;
+};
+constexpr size_t kComandosGuardados = 256;
+} // namespace
+
+db::Query& ComandoDaSessao(TdmGlobal& dm, const QString& grupo, const char* nomeQuery, const QString& sql, bool& novo)
+{
+    auto* comandos = dm.ParteDe<ComandosGuardados>(grupo);
+    if (!comandos) {
+        auto nova = std::make_unique<ComandosGuardados>();
+        comandos = nova.get();
+        dm.AdicionarParte(grupo, std::move(nova));
+    }
+    auto it = comandos->porTexto.find(sql);
+    novo = it == comandos->porTexto.end();
+    if (novo) {
+        if (comandos->porTexto.size() >= kComandosGuardados)
+            comandos->porTexto.clear();
+        it = comandos->porTexto
+                 .emplace(sql, std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, nomeQuery))
+                 .first;
+        return *it->second;
+    }
+    db::Query& q = *it->second;
+    q.Close();
+    q.SetTransaction(&dm.IBTransaction1);
+    return q;
+}
+
 void TdmGlobal::AdicionarParte(const QString& nome, std::unique_ptr<TdmParte> parte)
 {
     if (parte)

@@ -44,6 +44,12 @@ using FabricaParte = std::function<std::unique_ptr<TdmParte>(TdmGlobal&)>;
 // Registers a part; the data module creates every registered part in DataModuleCreate (by name order).
 void RegistrarParteDataModule(const QString& nome, FabricaParte fabrica);
 
+// A statement the session keeps prepared by its text, one set per `grupo` (the rules that run the same few look-ups
+// for every row of a document); it comes back closed, on the main transaction, and `novo` says it was made now and
+// has no text yet. Texts carrying a literal would pile up: past 256 in a group the kept ones are let go and made
+// again as they come.
+db::Query& ComandoDaSessao(TdmGlobal& dm, const QString& grupo, const char* nomeQuery, const QString& sql, bool& novo);
+
 // The after-connect steps, in the order Database1AfterConnect runs them. Steps marked (core) are the
 // data module's own; every other step is a hook that its subsystem registers; an empty one is skipped.
 enum class EtapaConexao {

@@ -30,37 +30,14 @@ const QString& NomeMarca(int i)
 }
 
 // The rules' look-ups and statements, each text prepared once for the session: an invoice's lines and a
-// return's items run the same few for every row. Texts that carry a literal (a document's number written in)
-// would pile up: past a few hundred the kept ones are let go and prepared again as they come. Each is closed
-// before its call returns, so none is in use when they go.
-struct ComandosNotaFiscal : TdmParte {
-    std::map<QString, std::unique_ptr<db::Query>> porTexto;
-};
-constexpr size_t kComandosGuardados = 256;
-
+// return's items run the same few for every row. Each is closed before its call returns, so none is in use when
+// the kept ones are let go.
 db::Query& Comando(const QString& sql, const QVariantList& valores)
 {
-    static const QString nome = QStringLiteral("ComandosNotaFiscalSessao");
-    TdmGlobal& dm = *dmGlobal;
-    auto* comandos = dm.ParteDe<ComandosNotaFiscal>(nome);
-    if (!comandos) {
-        auto nova = std::make_unique<ComandosNotaFiscal>();
-        comandos = nova.get();
-        dm.AdicionarParte(nome, std::move(nova));
-    }
-    auto it = comandos->porTexto.find(sql);
-    if (it == comandos->porTexto.end()) {
-        if (comandos->porTexto.size() >= kComandosGuardados)
-            comandos->porTexto.clear();
-        it = comandos->porTexto
-                 .emplace(sql, std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quComandoNotaFiscal"))
-                 .first;
-    }
-    db::Query* q = it->second.get();
-    q->Close();
-    q->SetTransaction(&dm.IBTransaction1);
-    nf::Prepara(*q, sql, valores);
-    return *q;
+    bool novo = false;
+    db::Query& q = ComandoDaSessao(*dmGlobal, QStringLiteral("ComandosNotaFiscalSessao"), "quComandoNotaFiscal", sql, novo);
+    nf::Prepara(q, sql, valores);
+    return q;
 }
 
 // The values of the first `marcas` marks ("?" made ":P1", ":P2", ...), in their order.

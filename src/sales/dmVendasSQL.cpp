@@ -15,33 +15,15 @@ namespace {
 QVariant Ligado(const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v; }
 
 // The look-ups and statements of the sales rules, each text prepared once for the session: an order's items run
-// the same few of them for every item (a file import, thousands). Texts that carry a literal (an order's number
-// written in) would pile up: past a few hundred the kept ones are let go and prepared again as they come.
-struct ComandosSessao : TdmParte {
-    std::map<QString, std::unique_ptr<db::Query>> porTexto;
-};
-constexpr size_t kComandosGuardados = 256;
-
+// the same few of them for every item (a file import, thousands).
 db::Query& ComandoSessao(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
-    static const QString nome = QStringLiteral("ComandosVendasSessao");
-    auto* comandos = dm.ParteDe<ComandosSessao>(nome);
-    if (!comandos) {
-        auto nova = std::make_unique<ComandosSessao>();
-        comandos = nova.get();
-        dm.AdicionarParte(nome, std::move(nova));
+    bool novo = false;
+    db::Query& q = ComandoDaSessao(dm, QStringLiteral("ComandosVendasSessao"), "quComandosVendas", sql, novo);
+    if (novo) {
+        vendas::Prepara(q, sql, valores);
+        return q;
     }
-    auto it = comandos->porTexto.find(sql);
-    if (it == comandos->porTexto.end()) {
-        if (comandos->porTexto.size() >= kComandosGuardados)
-            comandos->porTexto.clear();
-        auto q = std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quComandosVendas");
-        vendas::Prepara(*q, sql, valores);
-        return *comandos->porTexto.emplace(sql, std::move(q)).first->second;
-    }
-    db::Query& q = *it->second;
-    q.Close();
-    q.SetTransaction(&dm.IBTransaction1);
     db::Params& p = q.GetParams();
     for (int i = 0; i < p.Count(); ++i)
         p[i].SetValue(i < valores.size() ? Ligado(valores[i]) : QVariant());
