@@ -181,6 +181,7 @@ qint64 TickAtual()
 
 void RegistrarParteDataModule(const QString& nome, FabricaParte fabrica) { FabricasPartes()[nome] = std::move(fabrica); }
 void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn) { Etapas()[size_t(etapa)] = std::move(fn); }
+EtapaFn EtapaConexaoRegistrada(EtapaConexao etapa) { return Etapas()[size_t(etapa)]; }
 const char* NomeEtapaConexao(EtapaConexao e) { return nomesEtapas[size_t(e)].nome; }
 bool EtapaInformativa(EtapaConexao e) { return nomesEtapas[size_t(e)].informativa; }
 void RegistrarLogin(LoginFn fn) { FuncaoLogin() = std::move(fn); }

@@ -77,6 +77,8 @@ bool EtapaInformativa(EtapaConexao e);
 using EtapaFn = std::function<void(TdmGlobal&)>;
 // Replaces the hook of a step (an empty function removes it).
 void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn);
+// The hook a step runs now (empty when it has none): a caller that wraps a step keeps it.
+EtapaFn EtapaConexaoRegistrada(EtapaConexao etapa);
 
 // The login window's hand-off: fills user, password and group (IbUserName, IbPassword, IbUserGroup and the
 // database name when a list is used); false when the user cancelled (the program then ends).

@@ -5,6 +5,7 @@
 #include "schema/upgrade/Indices.h"
 #include "support/ModeloNovoBanco.h"
 #include <QDir>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
 #include <QFile>
@@ -537,3 +538,15 @@ QMap<QString, QString> BancoEsquema::Catalogo()
 }
 
 } // namespace teste
+
+namespace {
+
+// The upgrade is these tests' subject: every login of theirs, on a copy of a template too, runs the whole pass.
+class AtualizacaoEmTodoLogin : public ::testing::Environment {
+    void SetUp() override { test::AtualizaEmTodoLogin(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const atualizacaoEmTodoLogin =
+    ::testing::AddGlobalTestEnvironment(new AtualizacaoEmTodoLogin);
+
+} // namespace

@@ -4,6 +4,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "core/uDataMod.h"
+#include <QSet>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -31,6 +33,23 @@
 #include <vector>
 
 namespace test {
+
+namespace {
+
+// The databases known to stand as a new database stands after its first login (the build's new-database templates,
+// the templates of rows made from them, and every copy of one): the administrator's upgrade pass at login finds
+// nothing to do there.
+QSet<QString>& Atuais()
+{
+    static QSet<QString> s;
+    return s;
+}
+
+QString Chave(const QString& arquivo) { return QFileInfo(arquivo).absoluteFilePath(); }
+
+void MarcaAtual(const QString& arquivo) { Atuais().insert(Chave(arquivo)); }
+
+} // namespace
 
 bool CopiaBanco(const QString& origem, const QString& destino)
 {
@@ -84,6 +103,8 @@ bool CopiaBanco(const QString& origem, const QString& destino)
     if (!certo) {
         QFile::remove(destino);
         errno = erro;
+    } else if (Atuais().contains(Chave(origem))) {
+        MarcaAtual(destino);
     }
     return certo;
 }
@@ -327,8 +348,10 @@ ModeloNovo ModeloNovoBanco(int dialeto)
 {
     static std::map<int, ModeloNovo> feitos;
     auto it = feitos.find(dialeto);
-    if (it == feitos.end())
+    if (it == feitos.end()) {
         it = feitos.emplace(dialeto, Construir(dialeto)).first;
+        MarcaAtual(it->second.arquivo);
+    }
     return it->second;
 }
 
@@ -402,7 +425,10 @@ QString ModeloDasLinhas(const QStringList& comandos)
                                              ExecutaEm(arquivo, fixa);
                                              return true;
                                          });
-    return certo ? modelo : QString();
+    if (!certo)
+        return {};
+    MarcaAtual(modelo);   // rows only (RecusaEstrutura): it stands as the new database does
+    return modelo;
 }
 
 bool CopiaModeloNovo(const QString& destino, const QStringList& comandos)
@@ -437,6 +463,38 @@ QString ModeloComLinhas(const QStringList& comandos)
         return {};
     modelos.insert(chave, p);
     return p;
+}
+
+bool CopiaAtual(const QString& arquivo) { return Atuais().contains(Chave(arquivo)); }
+
+void AtualizaNoLogin(const QString& arquivo) { Atuais().remove(Chave(arquivo)); }
+
+namespace {
+
+EtapaFn& AtualizacaoDoModulo()
+{
+    static EtapaFn f;
+    return f;
+}
+
+} // namespace
+
+void DispensaAtualizacaoNasCopias()
+{
+    if (!AtualizacaoDoModulo())
+        AtualizacaoDoModulo() = EtapaConexaoRegistrada(EtapaConexao::Atualizacao);
+    if (!AtualizacaoDoModulo())
+        return;
+    RegistrarEtapaConexao(EtapaConexao::Atualizacao, [](TdmGlobal& dm) {
+        if (!CopiaAtual(dm.Database1.DatabaseName))
+            AtualizacaoDoModulo()(dm);
+    });
+}
+
+void AtualizaEmTodoLogin()
+{
+    if (AtualizacaoDoModulo())
+        RegistrarEtapaConexao(EtapaConexao::Atualizacao, AtualizacaoDoModulo());
 }
 
 } // namespace test

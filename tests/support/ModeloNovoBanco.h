@@ -60,4 +60,16 @@ bool CopiaModeloDemo(const QString& destino);
 // The same for `scripts/newdb PATH --exemplos`: the demo rows and the try-it customers and products.
 bool CopiaModeloExemplos(const QString& destino);
 
+// The copies of the build's new-database template and of its templates of rows (CopiaModeloNovo, ModeloComLinhas,
+// and a CopiaBanco of one of them) stand as a new database stands after its first login: the administrator's upgrade
+// pass at login (grants, the steps that run at every login, the index and count checks) finds nothing to do there.
+// DispensaAtualizacaoNasCopias (the test main calls it) makes a login on such a copy go without that pass, about a
+// fifth of a business test's cost; every other database, and a copy given to AtualizaNoLogin, gets the whole pass.
+void DispensaAtualizacaoNasCopias();
+bool CopiaAtual(const QString& arquivo);
+// For a test whose subject is the login's upgrade pass, or one that changed what it looks at.
+void AtualizaNoLogin(const QString& arquivo);
+// Every login of the process runs the whole pass again (the schema's tests: the upgrade is their subject).
+void AtualizaEmTodoLogin();
+
 } // namespace test

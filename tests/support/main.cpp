@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FechaConexoesAoFim);
+    test::DispensaAtualizacaoNasCopias();
     // a window nobody answers fails its test after 5 s of the event loop's turns (MOR3_ESPERA_JANELA_MS another wait)
     test::VigiaJanelasSemResposta(qEnvironmentVariableIsSet("MOR3_ESPERA_JANELA_MS")
                                       ? qEnvironmentVariableIntValue("MOR3_ESPERA_JANELA_MS")
