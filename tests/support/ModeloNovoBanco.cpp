@@ -3,6 +3,7 @@
 #include "schema/NovoBanco.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Services.h"
 #include "platform/db/Transaction.h"
 #include "core/uDataMod.h"
 #include <QSet>
@@ -233,6 +234,12 @@ ModeloNovo Construir(int dialeto)
         banco.Params << "force_write=0";
         banco.Open();
         banco.Close();
+    }
+    {
+        // Nor does a test's handful of rows need the default 16 MB cache, set up and cleared at every attachment.
+        db::Services servicos;
+        servicos.Password = "masterkey";
+        servicos.SetPageBuffers(parcial, 256);
     }
     const QByteArray texto = QByteArray::number(m.errosRegistrados) + ' ' + QByteArray::number(m.tabelasBase) + ' '
                              + (m.escritasForcadas ? "1" : "0");

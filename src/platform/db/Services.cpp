@@ -201,6 +201,14 @@ void Services::Shutdown(const QString& databasePath, int seconds)
     });
 }
 
+void Services::SetPageBuffers(const QString& databasePath, int pages)
+{
+    RunService(*this, isc_action_svc_properties, [&](fb::Status* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
+        spb->insertInt(st, isc_spb_prp_page_buffers, pages);
+    });
+}
+
 void Services::Online(const QString& databasePath)
 {
     RunService(*this, isc_action_svc_properties, [&](fb::Status* st, IXpbBuilder* spb) {

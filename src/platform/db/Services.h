@@ -50,6 +50,8 @@ public:
     // Forced shutdown after `seconds` (only the owner and SYSDBA may attach meanwhile), and back online.
     void Shutdown(const QString& databasePath, int seconds = 0);
     void Online(const QString& databasePath);
+    // The database's own cache size in pages, kept in its header (0: the server's default).
+    void SetPageBuffers(const QString& databasePath, int pages);
     void AddUser(const UserInfo& user, const QString& password);
     void ModifyUser(const UserInfo& user, const QString& newPassword = {});         // empty = password unchanged
     void DeleteUser(const QString& userName);

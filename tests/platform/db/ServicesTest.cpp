@@ -33,6 +33,7 @@ TEST_F(DbTest, BackupAndRestoreThroughServices)
     // restoring over an existing file without replace is refused
     EXPECT_THROW(svc.Restore(backup, restored), db::EIBError);
 
+    svc.SetPageBuffers(restored, 256);   // kept in the file: the next attachment's cache
     db::Database copy;
     copy.DatabaseName = restored;
     copy.Params = test::EmbeddedParams();
@@ -42,6 +43,10 @@ TEST_F(DbTest, BackupAndRestoreThroughServices)
     q.SetSQLText("select NOME from CLIENTE where ID = 90");
     q.Open();
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "Cópia de segurança");
+    q.Close();
+    q.SetSQLText("select MON$PAGE_BUFFERS from MON$DATABASE");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 256);
     q.Close();
     tr.Commit();
     copy.Close();
