@@ -217,36 +217,53 @@ struct TabelaAtual {
     std::map<QString, QString> direitos;     // grantee -> the letters of its rights
 };
 
-// The tables as the database has them; `so` one table only; `formas`: the columns' domains and defaults too.
-std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, bool formas = false)
+// What LerBanco reads of each table.
+enum class Leitura {
+    Colunas,     // the columns (type, NOT NULL, place, domain), the primary key and the rights
+    Formas,      // the same and the columns' own defaults
+    Direitos,    // the rights alone (the columns left empty)
+};
+
+// The tables as the database has them; `so` one table only.
+std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, Leitura leitura = Leitura::Colunas)
 {
     std::map<QString, TabelaAtual> r;
     const QString filtro = so.isEmpty() ? QString() : " and rf.rdb$relation_name = " + StrToSQL(so);
     const QString filtroChave = so.isEmpty() ? QString() : " and c.rdb$relation_name = " + StrToSQL(so);
     const QString filtroDireito = so.isEmpty() ? QString() : " and rdb$relation_name = " + StrToSQL(so);
     db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
-    q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type,"
-                 " coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_scale, 0),"
-                 " coalesce(f.rdb$field_precision, 0), coalesce(f.rdb$field_sub_type, 0),"
-                 " coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0), rf.rdb$field_position, trim(rf.rdb$field_source)"
-                 " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
-                 " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name"
-                 " where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null" + filtro);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        ColunaAtual c;
-        c.tipo = DoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
-                         q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
-        c.tipo.naoNulo = q.Fields(7).AsInteger() == 1;
-        c.posicao = q.Fields(8).AsInteger();
-        c.codigo = CodigoDoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
-                                 q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
-        const QString fonte = q.Fields(9).AsString();
-        c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
-        r[q.Fields(0).AsString()].colunas[q.Fields(1).AsString()] = c;
+    if (leitura == Leitura::Direitos) {
+        // the tables by name: their thousands of columns are not needed to give rights
+        q.SetSQLText("select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0"
+                     " and rdb$view_blr is null" + filtroDireito);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r[q.Fields(0).AsString()];
+        q.Close();
+    } else {
+        q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type,"
+                     " coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_scale, 0),"
+                     " coalesce(f.rdb$field_precision, 0), coalesce(f.rdb$field_sub_type, 0),"
+                     " coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0), rf.rdb$field_position, trim(rf.rdb$field_source)"
+                     " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
+                     " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name"
+                     " where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null" + filtro);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            ColunaAtual c;
+            c.tipo = DoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
+                             q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
+            c.tipo.naoNulo = q.Fields(7).AsInteger() == 1;
+            c.posicao = q.Fields(8).AsInteger();
+            c.codigo = CodigoDoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
+                                     q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
+            const QString fonte = q.Fields(9).AsString();
+            c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
+            r[q.Fields(0).AsString()].colunas[q.Fields(1).AsString()] = c;
+        }
+        q.Close();
     }
-    q.Close();
-    if (formas) {
+    if (leitura == Leitura::Formas) {
         // only the defaults there are: each one read opens a blob; a column of a domain of its own keeps its own
         // default with the column, the domain's is not the column's
         q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), cast(rf.rdb$default_source as varchar(300))"
@@ -262,25 +279,38 @@ std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, bool
                     c->second.padrao = PadraoNormal(q.Fields(2).AsString());
         q.Close();
     }
-    q.SetSQLText("select trim(c.rdb$relation_name), trim(c.rdb$constraint_name), trim(s.rdb$field_name)"
-                 " from rdb$relation_constraints c join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name"
-                 " where c.rdb$constraint_type = 'PRIMARY KEY'" + filtroChave + " order by 1, s.rdb$field_position");
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        auto it = r.find(q.Fields(0).AsString());
-        if (it == r.end())
-            continue;
-        it->second.chave = q.Fields(1).AsString();
-        it->second.colunasChave << q.Fields(2).AsString();
+    if (leitura != Leitura::Direitos) {
+        q.SetSQLText("select trim(c.rdb$relation_name), trim(c.rdb$constraint_name), trim(s.rdb$field_name)"
+                     " from rdb$relation_constraints c join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name"
+                     " where c.rdb$constraint_type = 'PRIMARY KEY'" + filtroChave + " order by 1, s.rdb$field_position");
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            auto it = r.find(q.Fields(0).AsString());
+            if (it == r.end())
+                continue;
+            it->second.chave = q.Fields(1).AsString();
+            it->second.colunasChave << q.Fields(2).AsString();
+        }
+        q.Close();
     }
-    q.Close();
-    q.SetSQLText("select distinct trim(rdb$relation_name), trim(rdb$user), trim(rdb$privilege) from rdb$user_privileges"
+    // one row per table, its rights as the bits of one number (a bit per grantee and letter): a row per right
+    // is thousands of rows, each fetched on its own
+    static const char* const quem[] = {"PUBLIC", "SYSDBA", "SYSTEMUSER"};
+    static const char letras[] = "SIUDR";
+    q.SetSQLText("select trim(rdb$relation_name), sum(distinct (case rdb$user when 'PUBLIC' then 1 when 'SYSDBA' then 32"
+                 " else 1024 end) * (case rdb$privilege when 'S' then 1 when 'I' then 2 when 'U' then 4 when 'D' then 8"
+                 " else 16 end)) from rdb$user_privileges"
                  " where rdb$user in ('PUBLIC', 'SYSDBA', 'SYSTEMUSER') and rdb$object_type = 0"
-                 " and rdb$privilege in ('S', 'I', 'U', 'D', 'R')" + filtroDireito);
+                 " and rdb$privilege in ('S', 'I', 'U', 'D', 'R')" + filtroDireito + " group by rdb$relation_name");
     q.Open();
     for (; !q.Eof(); q.Next())
-        if (auto it = r.find(q.Fields(0).AsString()); it != r.end())
-            it->second.direitos[q.Fields(1).AsString()] += q.Fields(2).AsString();
+        if (auto it = r.find(q.Fields(0).AsString()); it != r.end()) {
+            const qint64 bits = q.Fields(1).AsLargeInt();
+            for (int u = 0; u < 3; ++u)
+                for (int l = 0; l < 5; ++l)
+                    if (bits & (qint64(1) << (u * 5 + l)))
+                        it->second.direitos[quem[u]] += QChar(letras[l]);
+        }
     q.Close();
     return r;
 }
@@ -669,7 +699,7 @@ void AlinharTabela(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
                 restantes << t + "." + c + ": NOT NULL não tirado";
     }
     // a column made anew above holds the type alone: the table read again
-    AlinharFormas(e, m, mudou ? LerBanco(e, t, true)[t] : atual, restantes);
+    AlinharFormas(e, m, mudou ? LerBanco(e, t, Leitura::Formas)[t] : atual, restantes);
     AlinharDireitos(e, m, atual, restantes);
 }
 
@@ -719,7 +749,9 @@ QStringList AlinharAoNovoBanco(Esquema& e, Alcance alcance)
     QStringList restantes;
     try {
         e.CommitRetaining();
-        const std::map<QString, TabelaAtual> banco = LerBanco(e, {}, alcance == Alcance::Tudo);
+        const std::map<QString, TabelaAtual> banco =
+            LerBanco(e, {}, alcance == Alcance::Tudo ? Leitura::Formas
+                            : alcance == Alcance::Direitos ? Leitura::Direitos : Leitura::Colunas);
         for (const TabelaModelo& m : ModeloNovoBanco()) {
             const auto it = banco.find(m.nome);
             if (it != banco.end())
