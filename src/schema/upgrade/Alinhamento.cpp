@@ -12,6 +12,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace schema {
 
@@ -529,6 +530,40 @@ QStringList Lista(const char* texto, char separador)
     return r;
 }
 
+// A column of the model, its text read once per program: the comparison runs over every table at each line of the
+// manual window.
+struct ColunaModelo {
+    QString nome, codigo;          // the code as the model writes it (with its '!')
+    QString semMarca;              // the code without its NOT NULL
+    Tipo tipo;
+    FormaModelo forma1, forma3;    // the domain and default in dialect 1 and in the others
+    const FormaModelo& Forma(int dialeto) const { return dialeto == 1 ? forma1 : forma3; }
+};
+
+const std::vector<ColunaModelo>& ColunasDoModelo(const TabelaModelo& m)
+{
+    static const std::map<QString, std::vector<ColunaModelo>> lidas = [] {
+        std::map<QString, std::vector<ColunaModelo>> r;
+        for (const TabelaModelo& t : ModeloNovoBanco()) {
+            std::vector<ColunaModelo>& colunas = r[QString::fromLatin1(t.nome)];
+            for (const QString& par : Lista(t.colunas, ';')) {
+                ColunaModelo c;
+                c.nome = par.section(' ', 0, 0);
+                c.codigo = par.section(' ', 1, 1);
+                c.semMarca = c.codigo;
+                if (c.semMarca.endsWith('!'))
+                    c.semMarca.chop(1);
+                c.tipo = Decodifica(c.codigo);
+                c.forma1 = Forma(par, 1);
+                c.forma3 = Forma(par, 3);
+                colunas.push_back(std::move(c));
+            }
+        }
+        return r;
+    }();
+    return lidas.at(QString::fromLatin1(m.nome));
+}
+
 // The primary key made the model's: its columns NOT NULL first, no two rows alike; a key another table refers
 // to is left.
 void AlinharChave(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, QStringList& restantes)
@@ -604,17 +639,15 @@ void AlinharFormas(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
     const QString t = m.nome;
     const int dialeto = e.Ctx().iDialetoDB;
     std::vector<std::pair<QString, QString>> dominios, padroes;
-    for (const QString& par : Lista(m.colunas, ';')) {
-        const QString c = par.section(' ', 0, 0), codigo = par.section(' ', 1, 1);
+    for (const ColunaModelo& cm : ColunasDoModelo(m)) {
+        const QString& c = cm.nome;
+        const QString& codigo = cm.codigo;
         const auto it = atual.colunas.find(c);
         if (it == atual.colunas.end())
             continue;
         const ColunaAtual& col = it->second;
-        const FormaModelo f = Forma(par, dialeto);
-        QString semMarca = codigo;
-        if (semMarca.endsWith('!'))
-            semMarca.chop(1);
-        if (col.dominio != f.dominio && col.codigo == semMarca)
+        const FormaModelo& f = cm.Forma(dialeto);
+        if (col.dominio != f.dominio && col.codigo == cm.semMarca)
             dominios.emplace_back("ALTER " + c + " TYPE " + (f.dominio.isEmpty() ? SQLDoCodigo(codigo) : f.dominio),
                                   t + "." + c + ": o servidor recusou "
                                       + (f.dominio.isEmpty() ? SQLDoCodigo(codigo) + " sem domínio" : "o domínio " + f.dominio));
@@ -639,9 +672,9 @@ void AlinharTabela(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
     }
     QSet<QString> doModelo, obrigatorias;
     bool mudou = false;
-    for (const QString& par : Lista(m.colunas, ';')) {
-        const QString c = par.section(' ', 0, 0);
-        const Tipo modelo = Decodifica(par.section(' ', 1, 1));
+    for (const ColunaModelo& cm : ColunasDoModelo(m)) {
+        const QString& c = cm.nome;
+        const Tipo& modelo = cm.tipo;
         doModelo << c;
         if (modelo.naoNulo)
             obrigatorias << c;
@@ -651,8 +684,8 @@ void AlinharTabela(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
             if (completo) {
                 mudou = true;
                 // in the new database's form: its domain, its own default
-                const FormaModelo f = Forma(par, e.Ctx().iDialetoDB);
-                if (!Roda(e, "ALTER TABLE " + t + " ADD " + c + " " + (f.dominio.isEmpty() ? SQLDoCodigo(par.section(' ', 1, 1)) : f.dominio)
+                const FormaModelo& f = cm.Forma(e.Ctx().iDialetoDB);
+                if (!Roda(e, "ALTER TABLE " + t + " ADD " + c + " " + (f.dominio.isEmpty() ? SQLDoCodigo(cm.codigo) : f.dominio)
                                  + (f.padrao.isEmpty() ? QString() : " DEFAULT " + e.Dialeto(f.padrao))))
                     restantes << t + "." + c + ": falta, e o servidor recusou acrescentá-la";
             }
