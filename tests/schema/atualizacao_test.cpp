@@ -490,13 +490,11 @@ TEST(BancoDeOutroPrograma, OsLayoutsDaCadeiaSaoDoSistemaEOsOutrosNao)
     QStringList modelos{BaseSo(3), Modelo(3)};
     for (const QString& p : ParadasDaCadeia())
         modelos << BaseAntesDe(3, p);
+    // each template read through a copy: other processes copy the template file while this one runs, and an
+    // attachment writes to the file it opens
     for (const QString& modelo : modelos) {
-        db::Database banco;
-        banco.DatabaseName = modelo;
-        banco.Params = test::EmbeddedParams();
-        banco.Open();
-        EXPECT_TRUE(schema::TemLayoutDoSistema(banco)) << modelo.toStdString();
-        banco.Close();
+        const auto copia = test::TestDatabase::CopyOf(modelo, 3);
+        EXPECT_TRUE(schema::TemLayoutDoSistema(copia->Db())) << modelo.toStdString();
     }
     QTemporaryDir pasta;
     const struct {

@@ -12,6 +12,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace schema {
 
@@ -217,36 +218,53 @@ struct TabelaAtual {
     std::map<QString, QString> direitos;     // grantee -> the letters of its rights
 };
 
-// The tables as the database has them; `so` one table only; `formas`: the columns' domains and defaults too.
-std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, bool formas = false)
+// What LerBanco reads of each table.
+enum class Leitura {
+    Colunas,     // the columns (type, NOT NULL, place, domain), the primary key and the rights
+    Formas,      // the same and the columns' own defaults
+    Direitos,    // the rights alone (the columns left empty)
+};
+
+// The tables as the database has them; `so` one table only.
+std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, Leitura leitura = Leitura::Colunas)
 {
     std::map<QString, TabelaAtual> r;
     const QString filtro = so.isEmpty() ? QString() : " and rf.rdb$relation_name = " + StrToSQL(so);
     const QString filtroChave = so.isEmpty() ? QString() : " and c.rdb$relation_name = " + StrToSQL(so);
     const QString filtroDireito = so.isEmpty() ? QString() : " and rdb$relation_name = " + StrToSQL(so);
     db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
-    q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type,"
-                 " coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_scale, 0),"
-                 " coalesce(f.rdb$field_precision, 0), coalesce(f.rdb$field_sub_type, 0),"
-                 " coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0), rf.rdb$field_position, trim(rf.rdb$field_source)"
-                 " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
-                 " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name"
-                 " where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null" + filtro);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        ColunaAtual c;
-        c.tipo = DoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
-                         q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
-        c.tipo.naoNulo = q.Fields(7).AsInteger() == 1;
-        c.posicao = q.Fields(8).AsInteger();
-        c.codigo = CodigoDoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
-                                 q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
-        const QString fonte = q.Fields(9).AsString();
-        c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
-        r[q.Fields(0).AsString()].colunas[q.Fields(1).AsString()] = c;
+    if (leitura == Leitura::Direitos) {
+        // the tables by name: their thousands of columns are not needed to give rights
+        q.SetSQLText("select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0"
+                     " and rdb$view_blr is null" + filtroDireito);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r[q.Fields(0).AsString()];
+        q.Close();
+    } else {
+        q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type,"
+                     " coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_scale, 0),"
+                     " coalesce(f.rdb$field_precision, 0), coalesce(f.rdb$field_sub_type, 0),"
+                     " coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0), rf.rdb$field_position, trim(rf.rdb$field_source)"
+                     " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
+                     " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name"
+                     " where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null" + filtro);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            ColunaAtual c;
+            c.tipo = DoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
+                             q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
+            c.tipo.naoNulo = q.Fields(7).AsInteger() == 1;
+            c.posicao = q.Fields(8).AsInteger();
+            c.codigo = CodigoDoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
+                                     q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
+            const QString fonte = q.Fields(9).AsString();
+            c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
+            r[q.Fields(0).AsString()].colunas[q.Fields(1).AsString()] = c;
+        }
+        q.Close();
     }
-    q.Close();
-    if (formas) {
+    if (leitura == Leitura::Formas) {
         // only the defaults there are: each one read opens a blob; a column of a domain of its own keeps its own
         // default with the column, the domain's is not the column's
         q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), cast(rf.rdb$default_source as varchar(300))"
@@ -262,25 +280,38 @@ std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, bool
                     c->second.padrao = PadraoNormal(q.Fields(2).AsString());
         q.Close();
     }
-    q.SetSQLText("select trim(c.rdb$relation_name), trim(c.rdb$constraint_name), trim(s.rdb$field_name)"
-                 " from rdb$relation_constraints c join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name"
-                 " where c.rdb$constraint_type = 'PRIMARY KEY'" + filtroChave + " order by 1, s.rdb$field_position");
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        auto it = r.find(q.Fields(0).AsString());
-        if (it == r.end())
-            continue;
-        it->second.chave = q.Fields(1).AsString();
-        it->second.colunasChave << q.Fields(2).AsString();
+    if (leitura != Leitura::Direitos) {
+        q.SetSQLText("select trim(c.rdb$relation_name), trim(c.rdb$constraint_name), trim(s.rdb$field_name)"
+                     " from rdb$relation_constraints c join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name"
+                     " where c.rdb$constraint_type = 'PRIMARY KEY'" + filtroChave + " order by 1, s.rdb$field_position");
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            auto it = r.find(q.Fields(0).AsString());
+            if (it == r.end())
+                continue;
+            it->second.chave = q.Fields(1).AsString();
+            it->second.colunasChave << q.Fields(2).AsString();
+        }
+        q.Close();
     }
-    q.Close();
-    q.SetSQLText("select distinct trim(rdb$relation_name), trim(rdb$user), trim(rdb$privilege) from rdb$user_privileges"
+    // one row per table, its rights as the bits of one number (a bit per grantee and letter): a row per right
+    // is thousands of rows, each fetched on its own
+    static const char* const quem[] = {"PUBLIC", "SYSDBA", "SYSTEMUSER"};
+    static const char letras[] = "SIUDR";
+    q.SetSQLText("select trim(rdb$relation_name), sum(distinct (case rdb$user when 'PUBLIC' then 1 when 'SYSDBA' then 32"
+                 " else 1024 end) * (case rdb$privilege when 'S' then 1 when 'I' then 2 when 'U' then 4 when 'D' then 8"
+                 " else 16 end)) from rdb$user_privileges"
                  " where rdb$user in ('PUBLIC', 'SYSDBA', 'SYSTEMUSER') and rdb$object_type = 0"
-                 " and rdb$privilege in ('S', 'I', 'U', 'D', 'R')" + filtroDireito);
+                 " and rdb$privilege in ('S', 'I', 'U', 'D', 'R')" + filtroDireito + " group by rdb$relation_name");
     q.Open();
     for (; !q.Eof(); q.Next())
-        if (auto it = r.find(q.Fields(0).AsString()); it != r.end())
-            it->second.direitos[q.Fields(1).AsString()] += q.Fields(2).AsString();
+        if (auto it = r.find(q.Fields(0).AsString()); it != r.end()) {
+            const qint64 bits = q.Fields(1).AsLargeInt();
+            for (int u = 0; u < 3; ++u)
+                for (int l = 0; l < 5; ++l)
+                    if (bits & (qint64(1) << (u * 5 + l)))
+                        it->second.direitos[quem[u]] += QChar(letras[l]);
+        }
     q.Close();
     return r;
 }
@@ -499,6 +530,40 @@ QStringList Lista(const char* texto, char separador)
     return r;
 }
 
+// A column of the model, its text read once per program: the comparison runs over every table at each line of the
+// manual window.
+struct ColunaModelo {
+    QString nome, codigo;          // the code as the model writes it (with its '!')
+    QString semMarca;              // the code without its NOT NULL
+    Tipo tipo;
+    FormaModelo forma1, forma3;    // the domain and default in dialect 1 and in the others
+    const FormaModelo& Forma(int dialeto) const { return dialeto == 1 ? forma1 : forma3; }
+};
+
+const std::vector<ColunaModelo>& ColunasDoModelo(const TabelaModelo& m)
+{
+    static const std::map<QString, std::vector<ColunaModelo>> lidas = [] {
+        std::map<QString, std::vector<ColunaModelo>> r;
+        for (const TabelaModelo& t : ModeloNovoBanco()) {
+            std::vector<ColunaModelo>& colunas = r[QString::fromLatin1(t.nome)];
+            for (const QString& par : Lista(t.colunas, ';')) {
+                ColunaModelo c;
+                c.nome = par.section(' ', 0, 0);
+                c.codigo = par.section(' ', 1, 1);
+                c.semMarca = c.codigo;
+                if (c.semMarca.endsWith('!'))
+                    c.semMarca.chop(1);
+                c.tipo = Decodifica(c.codigo);
+                c.forma1 = Forma(par, 1);
+                c.forma3 = Forma(par, 3);
+                colunas.push_back(std::move(c));
+            }
+        }
+        return r;
+    }();
+    return lidas.at(QString::fromLatin1(m.nome));
+}
+
 // The primary key made the model's: its columns NOT NULL first, no two rows alike; a key another table refers
 // to is left.
 void AlinharChave(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, QStringList& restantes)
@@ -574,17 +639,15 @@ void AlinharFormas(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
     const QString t = m.nome;
     const int dialeto = e.Ctx().iDialetoDB;
     std::vector<std::pair<QString, QString>> dominios, padroes;
-    for (const QString& par : Lista(m.colunas, ';')) {
-        const QString c = par.section(' ', 0, 0), codigo = par.section(' ', 1, 1);
+    for (const ColunaModelo& cm : ColunasDoModelo(m)) {
+        const QString& c = cm.nome;
+        const QString& codigo = cm.codigo;
         const auto it = atual.colunas.find(c);
         if (it == atual.colunas.end())
             continue;
         const ColunaAtual& col = it->second;
-        const FormaModelo f = Forma(par, dialeto);
-        QString semMarca = codigo;
-        if (semMarca.endsWith('!'))
-            semMarca.chop(1);
-        if (col.dominio != f.dominio && col.codigo == semMarca)
+        const FormaModelo& f = cm.Forma(dialeto);
+        if (col.dominio != f.dominio && col.codigo == cm.semMarca)
             dominios.emplace_back("ALTER " + c + " TYPE " + (f.dominio.isEmpty() ? SQLDoCodigo(codigo) : f.dominio),
                                   t + "." + c + ": o servidor recusou "
                                       + (f.dominio.isEmpty() ? SQLDoCodigo(codigo) + " sem domínio" : "o domínio " + f.dominio));
@@ -609,9 +672,9 @@ void AlinharTabela(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
     }
     QSet<QString> doModelo, obrigatorias;
     bool mudou = false;
-    for (const QString& par : Lista(m.colunas, ';')) {
-        const QString c = par.section(' ', 0, 0);
-        const Tipo modelo = Decodifica(par.section(' ', 1, 1));
+    for (const ColunaModelo& cm : ColunasDoModelo(m)) {
+        const QString& c = cm.nome;
+        const Tipo& modelo = cm.tipo;
         doModelo << c;
         if (modelo.naoNulo)
             obrigatorias << c;
@@ -621,8 +684,8 @@ void AlinharTabela(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
             if (completo) {
                 mudou = true;
                 // in the new database's form: its domain, its own default
-                const FormaModelo f = Forma(par, e.Ctx().iDialetoDB);
-                if (!Roda(e, "ALTER TABLE " + t + " ADD " + c + " " + (f.dominio.isEmpty() ? SQLDoCodigo(par.section(' ', 1, 1)) : f.dominio)
+                const FormaModelo& f = cm.Forma(e.Ctx().iDialetoDB);
+                if (!Roda(e, "ALTER TABLE " + t + " ADD " + c + " " + (f.dominio.isEmpty() ? SQLDoCodigo(cm.codigo) : f.dominio)
                                  + (f.padrao.isEmpty() ? QString() : " DEFAULT " + e.Dialeto(f.padrao))))
                     restantes << t + "." + c + ": falta, e o servidor recusou acrescentá-la";
             }
@@ -669,7 +732,7 @@ void AlinharTabela(Esquema& e, const TabelaModelo& m, const TabelaAtual& atual, 
                 restantes << t + "." + c + ": NOT NULL não tirado";
     }
     // a column made anew above holds the type alone: the table read again
-    AlinharFormas(e, m, mudou ? LerBanco(e, t, true)[t] : atual, restantes);
+    AlinharFormas(e, m, mudou ? LerBanco(e, t, Leitura::Formas)[t] : atual, restantes);
     AlinharDireitos(e, m, atual, restantes);
 }
 
@@ -719,7 +782,9 @@ QStringList AlinharAoNovoBanco(Esquema& e, Alcance alcance)
     QStringList restantes;
     try {
         e.CommitRetaining();
-        const std::map<QString, TabelaAtual> banco = LerBanco(e, {}, alcance == Alcance::Tudo);
+        const std::map<QString, TabelaAtual> banco =
+            LerBanco(e, {}, alcance == Alcance::Tudo ? Leitura::Formas
+                            : alcance == Alcance::Direitos ? Leitura::Direitos : Leitura::Colunas);
         for (const TabelaModelo& m : ModeloNovoBanco()) {
             const auto it = banco.find(m.nome);
             if (it != banco.end())
