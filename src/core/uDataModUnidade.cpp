@@ -51,6 +51,17 @@ void DeixaSessaoLimpa(quint64 marca, const std::vector<std::function<void()>>& r
     }
 }
 
+// A savepoint statement of the main transaction, kept prepared by its text: every save of a title opens and
+// releases one, and parsing the same text anew each time cost more than running it.
+void ExecutaPontoDaUnidade(TdmGlobal& dm, const QString& sql)
+{
+    bool novo = false;
+    db::Query& q = ComandoDaSessao(dm, QStringLiteral("PontosDaUnidade"), "quPontoUnidade", sql, novo);
+    if (novo)
+        q.SetSQLText(sql);
+    q.ExecSQL();
+}
+
 } // namespace
 
 int TdmGlobal::RegistrarEstadoUnidade(std::function<std::function<void()>()> guarda)
@@ -96,7 +107,7 @@ int TdmGlobal::AbreUnidade(const QString& ponto)
     Log("[TdmGlobal.UmaUnidade]", savepoint);
     if (!IBTransaction1.InTransaction())
         IBTransaction1.StartTransaction();
-    Database1.ExecuteImmediate("savepoint " + savepoint, &IBTransaction1);
+    ExecutaPontoDaUnidade(*this, "savepoint " + savepoint);
     Impl::UnidadeAberta u{savepoint, d->aposConfirmar.size(), db::EditMark(), {}};
     for (const auto& [registro, guarda] : d->estadosUnidade)
         if (guarda)
@@ -117,8 +128,8 @@ void TdmGlobal::DesfazUnidade(int token)
     d->aposConfirmar.resize(std::min(d->aposConfirmar.size(), u.acoesAntes));
     Log("[TdmGlobal.UmaUnidade]", "Desfeita: " + u.savepoint);
     try {
-        Database1.ExecuteImmediate("rollback to savepoint " + u.savepoint, &IBTransaction1);
-        Database1.ExecuteImmediate("release savepoint " + u.savepoint + " only", &IBTransaction1);
+        ExecutaPontoDaUnidade(*this, "rollback to savepoint " + u.savepoint);
+        ExecutaPontoDaUnidade(*this, "release savepoint " + u.savepoint + " only");
     } catch (const std::exception& e) {
         TratarExcecaoBanco("UmaUnidade", e, u.savepoint);
         // the savepoint is lost: the outermost unit still leaves nothing of itself behind
@@ -145,11 +156,11 @@ void TdmGlobal::ConcluiUnidade(int token)
         while (int(d->unidades.size()) > token) {
             const QString interno = d->unidades.back().savepoint;
             d->unidades.pop_back();
-            Database1.ExecuteImmediate("release savepoint " + interno + " only", &IBTransaction1);
+            ExecutaPontoDaUnidade(*this, "release savepoint " + interno + " only");
         }
         const QString savepoint = d->unidades.back().savepoint;
         try {
-            Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
+            ExecutaPontoDaUnidade(*this, "release savepoint " + savepoint + " only");
         } catch (...) {
             DesfazUnidade(token);
             throw;
