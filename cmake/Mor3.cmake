@@ -31,11 +31,14 @@ endif()
 set_property(GLOBAL PROPERTY MOR3_FOLDERS "")
 
 # Folders of src/ compiled as one batch, not in batches of eight: each batch parses the module's headers and emits
-# the same Qt templates again (December 2026, five of these folders: 113 CPU seconds in batches of eight, 88 in one).
+# the same Qt templates again (December 2026, five of these folders: 113 CPU seconds in batches of eight, 88 in one;
+# 31 December 2026, every folder but schema: the library's objects 723 s in 106 units, about 560 s in 53).
 # Only folders whose files share no name in their unnamed namespaces can be: one that gains such a clash leaves
-# the list (or the name is made its file's own).
-set(MOR3_PASTAS_INTEIRAS core followup invoicing platform/db platform/net platform/os principal printing prompts
-    reportcentres reports treasury)
+# the list (or the name is made its file's own). schema stays out: as one batch a new database lacked tables (a
+# helper of one file found a same-named one of another file first), and its batches of eight are cheap.
+set(MOR3_PASTAS_INTEIRAS admin auxiliary auxwindows catalogue core finance fiscal followup invoicing messaging partners
+    platform/db platform/net platform/os platform/report platform/siblings platform/ui platform/worker principal printing
+    products prompts quotations reportcentres reports sales search shared treasury)
 
 # Moc only for targets with a Q_OBJECT class, uic only for those with forms: both cost compile units.
 function(mor3_qt_tools target)

@@ -50,7 +50,7 @@ QString RecusaFilial(const QString& codigo)
 }
 
 // A query of the session on the main transaction, traced like the data module's own.
-std::unique_ptr<db::Query> Consulta(TdmGlobal& dm, const QString& nome, const QString& sql)
+std::unique_ptr<db::Query> ConsultaEmpresa(TdmGlobal& dm, const QString& nome, const QString& sql)
 {
     auto q = std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, nome);
     dm.LigarTrace(*q);
@@ -67,7 +67,7 @@ struct Filial {
 QList<Filial> LerFiliais(TdmGlobal& dm, bool& pedirFilial)
 {
     // the columns the choice reads only: every column of the company record costs the start more than the rest
-    auto q = Consulta(dm, "quFiliais", "select CODIGO, NOME, UGPEDIRFILIAL from EA order by CODIGO");
+    auto q = ConsultaEmpresa(dm, "quFiliais", "select CODIGO, NOME, UGPEDIRFILIAL from EA order by CODIGO");
     try {
         q->Prepare();
     } catch (const db::EIBError& e) {
@@ -90,7 +90,7 @@ QList<Filial> LerFiliais(TdmGlobal& dm, bool& pedirFilial)
 // The F rows of the user for a branch with the given permission ("S" offers it, "N" refuses it).
 int LinhasFilial(TdmGlobal& dm, const QString& usuario, const QString& codigo, const QString& permissao)
 {
-    auto q = Consulta(dm, "quPermissaoFilial",
+    auto q = ConsultaEmpresa(dm, "quPermissaoFilial",
                       "select count(*) from AUGC71PE where coalesce(PEUSUARIO, '') = :USUARIO"
                       " and PENOMEOBJETO = :OBJETO and coalesce(PEPERMISSAO, '') = :PERMISSAO");
     q->ParamByName("USUARIO").SetAsString(usuario);
@@ -256,7 +256,7 @@ void TdmAdmin::quEmpresaAfterOpen(db::DataSet& ds)
     // the folders of the subject's F row for this branch; a failed lookup leaves the defaults
     QString morRel, acinf, configuracao;
     try {
-        auto q = Consulta(dm_, "quCaminhosFilial",
+        auto q = ConsultaEmpresa(dm_, "quCaminhosFilial",
                           "select first 1 PECAMINHOMORREL, PECAMINHOACINF, PECAMINHOCONFIGURACAO from AUGC71PE"
                           " where PEUSUARIO = :SUJEITO and PEID = 'F' and PENOMEOBJETO containing :OBJETO"
                           " order by PECODIGO");
@@ -308,7 +308,7 @@ void TdmAdmin::AbreEmpresaProcessadaFilial(const QString& filial)
 {
     QString codigo, instrucao;
     try {
-        auto q = Consulta(dm_, "quEmpProcFilial", "select max(PACODIGO) from AUGC01PA where PAEMPLOCAL = :FILIAL");
+        auto q = ConsultaEmpresa(dm_, "quEmpProcFilial", "select max(PACODIGO) from AUGC01PA where PAEMPLOCAL = :FILIAL");
         q->ParamByName("FILIAL").SetAsString(filial);
         instrucao = GetSQLtextComParametros(*q, true);
         q->Open();
@@ -351,14 +351,14 @@ QString TdmAdmin::SelecionaFilial(const QString& mensagem, const QString& condic
                                      "das colunas do cadastro da empresa."));
         return {};
     }
-    auto q = Consulta(dm_, "quSelecionaFilial", "select CODIGO, NOME from EA where 1 = 1 " + condicao + " order by CODIGO");
+    auto q = ConsultaEmpresa(dm_, "quSelecionaFilial", "select CODIGO, NOME from EA where 1 = 1 " + condicao + " order by CODIGO");
     q->Open();
     q->FetchAll();
     QStringList botoes;
     QString linhas;
     for (; !q->Eof(); q->Next()) {
         const QString codigo = q->FieldByName("CODIGO").AsString().trimmed();
-        auto confere = Consulta(dm_, "quConfereFilial",
+        auto confere = ConsultaEmpresa(dm_, "quConfereFilial",
                                 "select count(*) from EA where CODIGO = :CODIGO " + condicao);
         confere->ParamByName("CODIGO").SetAsString(codigo);
         confere->Open();

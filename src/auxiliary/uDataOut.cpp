@@ -35,7 +35,7 @@ QHash<QString, std::function<void()>>& RotinasJanela()
     return r;
 }
 
-std::function<void(const QString&)>& CarregaGradeProduto()
+std::function<void(const QString&)>& RotinaCarregaGradeProduto()
 {
     static std::function<void(const QString&)> r;
     return r;
@@ -222,7 +222,7 @@ void RegistrarRotinaJanelaOut(const QString& nome, std::function<void()> rotina)
 
 void RegistrarCarregaGradeProduto(std::function<void(const QString& produto)> rotina)
 {
-    CarregaGradeProduto() = std::move(rotina);
+    RotinaCarregaGradeProduto() = std::move(rotina);
 }
 
 void ShowJanelaOut(const QString& nome)
@@ -240,8 +240,8 @@ void ShowJanelaOut(const QString& nome)
     }
     const QStringList campos = nome.split(';');
     if (campos.value(0) == QLatin1String(linhaGradeProduto)) {
-        if (CarregaGradeProduto())
-            CarregaGradeProduto()(campos.value(1));
+        if (RotinaCarregaGradeProduto())
+            RotinaCarregaGradeProduto()(campos.value(1));
         else
             MostrarJanelaIndisponivel(QString::fromLatin1(linhaGradeProduto));
         return;

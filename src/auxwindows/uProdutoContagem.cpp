@@ -37,18 +37,18 @@ db::Query& ContCab() { return dmOut->quCont; }
 db::Query& ContItens() { return dmOut->quContIt; }
 bool Simples() { return dmGlobal->ParamEmpresa("PRCONTAGEM") == "S"; }
 
-struct Coluna {
+struct ColunaGradeContagem {
     const char* campo;
     const char* titulo;
     bool somenteLeitura, reticencias, visivel;
 };
-const Coluna kComposta[] = {
+const ColunaGradeContagem kComposta[] = {
     {"PRCODIGO", "Código", false, true, true},          {"DESCRICAO", "Descrição", true, false, true},
     {"ESTOQUE", "Estoque", true, false, true},          {"CGQUANTIDADEC1", "1º Contagem", false, false, true},
     {"cgUltimaDif", "Diferença", true, false, true},    {"cgUltimaCont", "Última Contagem", true, false, true},
     {"cgUltimoResp", "Último Responsável", true, false, true}, {"CGDATAC1", "Data/Hora", false, false, true},
 };
-const Coluna kSimples[] = {
+const ColunaGradeContagem kSimples[] = {
     {"PRCODIGO", "Código", false, true, true},          {"DESCRICAO", "Descrição", true, false, true},
     {"ESTOQUE", "Estoque", true, false, true},          {"ESTOQUELOCAL", "Estoque do Local", true, false, true},
     {"CGQUANTIDADEC1", "1º Contagem", false, false, true}, {"cgDiferenca1", "Diferença", true, false, true},
@@ -58,10 +58,10 @@ const Coluna kSimples[] = {
 };
 
 template <size_t N>
-void Colunas(ui::DBGrid& g, const Coluna (&colunas)[N])
+void ColunasContagem(ui::DBGrid& g, const ColunaGradeContagem (&colunas)[N])
 {
     ui::ColumnsUpdate lote(g);
-    for (const Coluna& c : colunas) {
+    for (const ColunaGradeContagem& c : colunas) {
         ui::GridColumn& col = g.AddColumn(c.campo, QString::fromUtf8(c.titulo));
         col.ReadOnly = c.somenteLeitura;
         col.EllipsisButton = c.reticencias;
@@ -70,7 +70,7 @@ void Colunas(ui::DBGrid& g, const Coluna (&colunas)[N])
 }
 
 // The grid's column of the field, found without regard to case.
-ui::GridColumn* ColunaDe(ui::DBGrid& g, const QString& campo)
+ui::GridColumn* ColunaContagemDe(ui::DBGrid& g, const QString& campo)
 {
     QStringList campos;
     for (int i = 0; i < g.ColumnCount(); ++i)
@@ -92,8 +92,8 @@ TfmProdutoContagem::TfmProdutoContagem(QWidget* parent)
     KeyPreview = true;
     DefaultCloseAction = ui::CloseAction::caFree;
     DefaultButton = ui_->bbSalvar;
-    Colunas(*ui_->dbgdItensComposto, kComposta);
-    Colunas(*ui_->dbgdItensSimples, kSimples);
+    ColunasContagem(*ui_->dbgdItensComposto, kComposta);
+    ColunasContagem(*ui_->dbgdItensSimples, kSimples);
     BindFields({&ContCab(), &ContItens()});
     const bool simples = Simples();
     ui_->dbgdItensSimples->setVisible(simples);
@@ -170,14 +170,14 @@ void TfmProdutoContagem::AjustaColunasContagem(int n)
     ui::ColumnsUpdate lote(g);
     for (const char* c : {"CGQUANTIDADEC1", "CGQUANTIDADEC2", "CGQUANTIDADEC3", "cgDiferenca1", "cgDiferenca2",
                           "cgDiferenca3"})
-        if (ui::GridColumn* col = ColunaDe(g, c))
+        if (ui::GridColumn* col = ColunaContagemDe(g, c))
             col->Visible = false;
     if (n < 1 || n > 3)
         return;
     for (const QString& c : {"CGQUANTIDADEC" + QString::number(n), "cgDiferenca" + QString::number(n)})
-        if (ui::GridColumn* col = ColunaDe(g, c))
+        if (ui::GridColumn* col = ColunaContagemDe(g, c))
             col->Visible = true;
-    ui::GridColumn* motivo = ColunaDe(g, "CGMOTIVO");
+    ui::GridColumn* motivo = ColunaContagemDe(g, "CGMOTIVO");
     if (n == 3) {
         if (!motivo)
             motivo = &g.AddColumn("CGMOTIVO", "Motivo");

@@ -33,12 +33,12 @@ const bool registradaVeiculo = [] {
     return true;
 }();
 
-TdmOut& Out()
+TdmOut& OutDoVeiculo()
 {
     CriarDataOut();
     return *dmOut;
 }
-db::Query& Veiculo() { return Out().quVeiculo; }
+db::Query& Veiculo() { return OutDoVeiculo().quVeiculo; }
 
 // The lists of the register: control, texts, and whether the column keeps the first character of the text.
 struct ListaVeiculo {
@@ -46,14 +46,14 @@ struct ListaVeiculo {
     QStringList textos;
     bool primeiraLetra;
 };
-const QStringList kStatus{"Disponível", "Reservado", "Locado", "Sublocado", "Em Uso", "Vendido", "Inativo"};
+const QStringList kStatusVeiculo{"Disponível", "Reservado", "Locado", "Sublocado", "Em Uso", "Vendido", "Inativo"};
 const ListaVeiculo kListas[] = {
     {"dbcbTipo", {"Veículo", "Equipamento"}, true},
     {"dbcbCor", {"Azul", "Amarelo", "Branco", "Bordo", "Cinza", "Prata", "Preto", "Verde", "Vermelho"}, false},
     {"dbcbCombustivel", {"A - Alcóol", "D - Diesel", "G - Gasolina", "N - Gás Natural", "B - Bi-Combustível"}, true},
     {"dbcbControle", {"Kilômetro", "Hora"}, true},
-    {"dbcbStatus", kStatus, true},
-    {"dbcbEqStatus", kStatus, true},
+    {"dbcbStatus", kStatusVeiculo, true},
+    {"dbcbEqStatus", kStatusVeiculo, true},
     {"dbcbProcedencia", {"Nacional", "Importado"}, true},
     {"dbcbSubLocado", {"Sim", "Não"}, true},
 };
@@ -94,7 +94,7 @@ QString InformacaoVeiculo(int veiculo)
 {
     const double km = dmGlobal->CarregaNumero("max(PMDESTINOODOMETRO)", "ACOC81PM",
                                               "where EVCODIGO = " + QString::number(veiculo));
-    const double media = Out().RetornaMediaConsumoVeiculo(veiculo, {}, {});
+    const double media = OutDoVeiculo().RetornaMediaConsumoVeiculo(veiculo, {}, {});
     return "Última KM informada pelo PMC: " + QString::number(km, 'f', 0) +
            "  Consumo Médio: " + db::FormatFloat("###,###,###,###,##0.00", media);
 }
@@ -120,7 +120,7 @@ TfmVeiculo::TfmVeiculo(QWidget* parent) : ui::Form("fmVeiculo", parent), ui_(std
     DefaultButton = ui_->bbSalvar;
     if (!ModuloOutPronto())
         return;
-    TdmOut& o = Out();
+    TdmOut& o = OutDoVeiculo();
     for (const ListaVeiculo& l : kListas)
         if (auto* c = findChild<ui::DBComboBox*>(l.controle))
             c->SetItems(l.textos, l.primeiraLetra ? PrimeirasLetras(l.textos) : QStringList());
@@ -140,8 +140,8 @@ TfmVeiculo::TfmVeiculo(QWidget* parent) : ui::Form("fmVeiculo", parent), ui_(std
                 dbgdItensTitleClick();
         };
         g.OnCellColor = [](int, ui::GridColumn&, ui::CellStyle& estilo) {
-            db::Query& v = Out().quVeiculo;
-            db::Query& it = Out().quVeiculoIt;
+            db::Query& v = OutDoVeiculo().quVeiculo;
+            db::Query& it = OutDoVeiculo().quVeiculoIt;
             if (!v.Active() || v.IsEmpty() || !it.Active() || it.IsEmpty())
                 return;
             if (ItemVerificacaoVencido(it.FieldByName("IVFREQTIPO").AsString().trimmed(),
@@ -318,7 +318,7 @@ void TfmVeiculo::RegistroMudou()
 
 void TfmVeiculo::PaginaInferiorMudou()
 {
-    TdmOut& o = Out();
+    TdmOut& o = OutDoVeiculo();
     CaixaMov().Close();
     o.quVeiculoIt.Close();
     const int codigo = Codigo();
@@ -385,7 +385,7 @@ void TfmVeiculo::sbPesquisaClick()
     QString codigo, r2, r3;
     if (!SelecionaPesquisaGeral(TTipoPesquisa::TpVeiculo, codigo, r2, r3, "EVCODIGO") || codigo.isEmpty())
         return;
-    Out().CarregaVeiculo(codigo.toInt());
+    OutDoVeiculo().CarregaVeiculo(codigo.toInt());
     ui_->pcInferior->setCurrentWidget(ui_->tsObservacao);
 }
 
@@ -438,7 +438,7 @@ void TfmVeiculo::dbgdAssociadosEditButtonClick()
         dmGlobal->MostraErro("Um veículo somente pode estar vinculado a um equipamento");
     if (meu == "E" && tipo != "V")
         dmGlobal->MostraErro("Um equipamento somente pode estar vinculado a um veículo");
-    db::Query& eq = Out().quVeiculoEq;
+    db::Query& eq = OutDoVeiculo().quVeiculoEq;
     if (!eq.Active())
         return;
     if (!EmEdicaoOut(eq)) {
@@ -457,7 +457,7 @@ void TfmVeiculo::dbgdItensEditButtonClick()
                                 "IVDESCRICAO", "IVFREQTIPO") ||
         codigo.isEmpty())
         return;
-    db::Query& it = Out().quVeiculoIt;
+    db::Query& it = OutDoVeiculo().quVeiculoIt;
     if (!EmEdicaoOut(it)) {
         if (it.IsEmpty())
             it.Append();
@@ -472,8 +472,8 @@ void TfmVeiculo::dbgdItensTitleClick()
     if (MostraPergunta("Deseja inserir todos itens de verificação cadastrados para esse veículo?", {"Sim", "Não"}) !=
         "Sim")
         return;
-    Out().InserirTodosItensVerificacao(Codigo());
-    Out().CarregaVeiculoItensVerificacao(Codigo());
+    OutDoVeiculo().InserirTodosItensVerificacao(Codigo());
+    OutDoVeiculo().CarregaVeiculoItensVerificacao(Codigo());
 }
 
 void TfmVeiculo::dbgdGruposEditButtonClick()
@@ -481,7 +481,7 @@ void TfmVeiculo::dbgdGruposEditButtonClick()
     QString codigo, r2, r3;
     if (!SelecionaPesquisaGeral(TTipoPesquisa::tpGrupo, codigo, r2, r3, "CODIGO") || codigo.isEmpty())
         return;
-    db::Query& g = Out().quVeicGru;
+    db::Query& g = OutDoVeiculo().quVeicGru;
     if (!EmEdicaoOut(g)) {
         if (g.IsEmpty())
             g.Append();

@@ -26,7 +26,7 @@ const bool registradaVeiculoRelatorio = [] {
     return true;
 }();
 
-QDate DataDaCaixa(const QString& texto) { return QDate::fromString(texto.trimmed(), "dd/MM/yyyy"); }
+QDate DataDaCaixaVeiculo(const QString& texto) { return QDate::fromString(texto.trimmed(), "dd/MM/yyyy"); }
 
 // The search fills both boxes of a range.
 void PesquisaFaixa(TTipoPesquisa tipo, const char* resposta, QLineEdit* de, QLineEdit* ate)
@@ -103,8 +103,8 @@ FiltroVeiculoRelatorio TfmVeiculoRelatorio::Filtro() const
     f.centroAte = ui_->edCentroAte->text();
     f.contaDe = ui_->edContaDe->text();
     f.contaAte = ui_->edContaAte->text();
-    f.inicio = DataDaCaixa(ui_->edDataInicial->text());
-    f.fim = DataDaCaixa(ui_->edDataFinal->text());
+    f.inicio = DataDaCaixaVeiculo(ui_->edDataInicial->text());
+    f.fim = DataDaCaixaVeiculo(ui_->edDataFinal->text());
     f.campo = ui_->cbCampos->currentIndex();
     f.valor = ui_->edValor->text();
     f.status = ui_->cbStatus->currentText();

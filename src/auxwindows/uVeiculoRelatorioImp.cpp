@@ -28,7 +28,7 @@ const RegistroInstrucoes instrucoesVeiculoRelatorio{"TqrVeiculoRelatorioImp", []
 
 QString Data(const QDate& d) { return d.isValid() ? d.toString("dd/MM/yyyy") : QString(); }
 QString Zeros(int n, int largura) { return QString("%1").arg(n, largura, 10, QChar('0')); }
-TdmOut& Out()
+TdmOut& OutDoRelatorioVeiculo()
 {
     CriarDataOut();
     return *dmOut;
@@ -61,7 +61,7 @@ QString SQLRelatorioVeiculo(const FiltroVeiculoRelatorio& f)
         sql += "\n and Ev.EVSTATUS = " + StrToSQL(f.status.left(1));
     if (f.campo >= 0 && !f.valor.trimmed().isEmpty()) {
         // the field by its position in the register's own list, never a typed name
-        db::Query& v = Out().quVeiculo;
+        db::Query& v = OutDoRelatorioVeiculo().quVeiculo;
         if (f.campo < v.FieldCount()) {
             db::Field& campo = v.Fields(f.campo);
             if (campo.Kind != db::FieldKind::fkData)
@@ -217,7 +217,7 @@ void TqrVeiculoRelatorioImp::CabecalhoVeiculo()
     FindObject("qrteMotorista")->Text =
         motorista.isEmpty() ? QString() : motorista + " - " + quVeiculo.FieldByName("MOTNOME").AsString();
     FindObject("qrteConsumo")->Text =
-        db::FormatFloat("###,###,###,###,##0.00", Out().RetornaMediaConsumoVeiculo(veiculo, filtro_.inicio, filtro_.fim));
+        db::FormatFloat("###,###,###,###,##0.00", OutDoRelatorioVeiculo().RetornaMediaConsumoVeiculo(veiculo, filtro_.inicio, filtro_.fim));
     FindObject("qrteTotalKm")->Text = QString::number(TotalPercorridoVeiculo(veiculo, filtro_.inicio, filtro_.fim), 'f', 0);
     QStringList linhas{equipamento ? "Dados do Equipamento" : "Dados do Veículo",
                        quVeiculo.FieldByName("EVOBSERVACAO").AsString(),
@@ -234,7 +234,7 @@ void TqrVeiculoRelatorioImp::CabecalhoVeiculo()
     linhas << "Itens de Verificação"
            << "Última Kilometragem Registrada no PMC: " + QString::number(ultimo, 'f', 0) + " Km"
            << QString("Última Verific.\tPróx. Verific. \tKm Última Verific.\tKm Próx. Verific.");
-    TdmOut& o = Out();
+    TdmOut& o = OutDoRelatorioVeiculo();
     o.CarregaVeiculoItensVerificacao(veiculo);
     for (db::Query& it = o.quVeiculoIt; it.Active() && !it.Eof(); it.Next()) {
         const QString prox = it.FieldByName("evivProximaVerificacao").AsString();

@@ -133,7 +133,7 @@ QString ParametrosDaLista(const QString& prefixo, const QStringList& lista, QVar
     return nomes.join(", ");
 }
 
-void Vincula(db::Query& q, const QVariantMap& valores)
+void VinculaAnalise(db::Query& q, const QVariantMap& valores)
 {
     for (auto i = valores.begin(); i != valores.end(); ++i)
         if (q.GetParams().FindParam(i.key()))
@@ -147,7 +147,7 @@ double Numero(const QString& sql, const QVariantMap& valores)
     try {
         q.Close();
         q.SetSQLText(sql);
-        Vincula(q, valores);
+        VinculaAnalise(q, valores);
         q.Open();
         const double r = q.IsEmpty() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsFloat();
         q.Close();
@@ -603,7 +603,7 @@ void TfmProdutoAnalise::VerificaPesquisaAnalitica(const QString& codigo, const Q
             sql += " order by it.DATA, it.DOCUMENTO, it.SEQUENCIA";
         }
         q.SetSQLText(sql);
-        Vincula(q, valores);
+        VinculaAnalise(q, valores);
         Log("[TfmProdutoAnalise.quTmp]", sql);
         q.Open();
         dmGlobal->SetaMascaraField(q);

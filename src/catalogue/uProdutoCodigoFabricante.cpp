@@ -23,7 +23,7 @@ struct ColunaPicker {
     const char* campo;
     const char* titulo;
 };
-const ColunaPicker kColunas[] = {
+const ColunaPicker kColunasCodigoFabricante[] = {
     {"PRCODIGOFORNECEDOR", "Código Fabricante"}, {"CODIGO", "Código"},
     {"ESTOQUE", "Saldo (Disponível)"},           {"PCO_VENDA", "Preço Venda"},
     {"PRPOSICIONAMENTO", "Posicionamento"},      {"PRDESCRICAOCOMERCIAL", "Descrição"},
@@ -61,7 +61,7 @@ QString ColunasPicker()
     QStringList colunas = dmGlobal->RetornarCampos("ACEC1101", ",", {}, 230).split(',', Qt::SkipEmptyParts);
     for (QString& c : colunas)
         c = c.trimmed();
-    for (const ColunaPicker& c : kColunas)
+    for (const ColunaPicker& c : kColunasCodigoFabricante)
         if (QString(c.campo) != "NOME_FORNECEDOR" && !colunas.contains(c.campo, Qt::CaseInsensitive))
             colunas << c.campo;
     for (QString& c : colunas)
@@ -189,7 +189,7 @@ TfmProdutoCodigoFabricante::TfmProdutoCodigoFabricante(QWidget* parent)
     g.setFont(tahoma);
     {
         ui::ColumnsUpdate lote(g);
-        for (const ColunaPicker& c : kColunas) {
+        for (const ColunaPicker& c : kColunasCodigoFabricante) {
             ui::GridColumn& col = g.AddColumn(c.campo, c.titulo);
             col.ReadOnly = true;
             col.Color = Qt::white;

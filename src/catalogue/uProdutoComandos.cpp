@@ -318,7 +318,7 @@ void AplicaAbas(QWidget& janela, QTabWidget& abas, const std::vector<RegraAba>& 
     }
 }
 
-void AbreSeFechado(db::DataSet* ds)
+void AbreSeFechadoComando(db::DataSet* ds)
 {
     if (ds && !ds->Active())
         ds->Open();
@@ -471,22 +471,22 @@ void TProdutoComandos::Ativa()
         }
     }
     if (dmFiscal())
-        AbreSeFechado(&dmFiscal()->quClasFisc);
+        AbreSeFechadoComando(&dmFiscal()->quClasFisc);
     if (Vale(chave::grupoApenas))
         CarregaGrupo({}, {}, p.quGrupo, " and Coalesce(Gru.GRCODIGOPAI, '') = ''  ");
-    AbreSeFechado(&p.quGrupo);
+    AbreSeFechadoComando(&p.quGrupo);
     if (Arvore() && p.quGrupo.AfterScroll)
         p.quGrupo.AfterScroll(p.quGrupo);
-    AbreSeFechado(&p.quColecao);
-    AbreSeFechado(&p.quUnMed);
+    AbreSeFechadoComando(&p.quColecao);
+    AbreSeFechadoComando(&p.quUnMed);
     dmParceiros->AbrequFornecedor({});
     dmGlobal->AbreComInstrucaoPropria(p.quFabricante);   // the makers' list on its own statement
-    AbreSeFechado(&p.quProdLocal);
-    AbreSeFechado(&p.tbProdTipo);
+    AbreSeFechadoComando(&p.quProdLocal);
+    AbreSeFechadoComando(&p.tbProdTipo);
     if (Abas().currentWidget() == Controle("tsAplicacao"))
         AplicacaoListas();
     if (Vale(chave::equipamento) || Param("PRCADASTRO") == "C") {
-        AbreSeFechado(&p.quProdTipo);
+        AbreSeFechadoComando(&p.quProdTipo);
         const int tipo = q.IsEmpty() ? 0 : q.FieldByName("PNCODIGO").AsInteger();
         CarregaFabricantesTipo(tipo);
         CarregaModelosTipoFabricante(tipo, q.IsEmpty() ? QString() : Texto(q, "FOFABRICANTE"));
@@ -620,18 +620,18 @@ void TProdutoComandos::AbaMudou()
         if (!Arvore() || comCodigo)
             p.CarregaProdutoXFornecedor(codigo, {}, {});
     } else if (e("tsGrupoSimilar")) {
-        AbreSeFechado(&p.quProdGru);
+        AbreSeFechadoComando(&p.quProdGru);
     } else if (e("tsDescAlt")) {
         p.CarregaProdutoDescricaoQuantidade(codigo, {}, "P");
     } else if (e("tsAplicacao")) {
         AplicacaoListas();
     } else if (e("tsConfiguracao")) {
-        AbreSeFechado(&p.quProdTipo);
+        AbreSeFechadoComando(&p.quProdTipo);
         const int tipo = q.IsEmpty() ? 0 : q.FieldByName("PNCODIGO").AsInteger();
         CarregaFabricantesTipo(tipo);
         CarregaModelosTipoFabricante(tipo, q.IsEmpty() ? QString() : Texto(q, "FOFABRICANTE"));
         if (Vale(chave::modeloProprio) && dmParceiros)
-            AbreSeFechado(&dmParceiros->quVeicModPesq);
+            AbreSeFechadoComando(&dmParceiros->quVeicModPesq);
     } else if (e("tsSimilaridade")) {
         if (!Arvore() || comCodigo) {
             p.CarregaProdutoDescricaoQuantidade(codigo, {}, "P");

@@ -37,11 +37,11 @@ struct LegendaHistorico {
     const char* legenda;
     const char* coluna;
 };
-const LegendaHistorico kLegendasHistorico[] = {
+const LegendaHistorico kLegendasHistoricoPrecos[] = {
     {"Label71", "PRCUSTOMEDIO"}, {"Label14", "PRCMV"}, {"Label87", "PRPRECOEQUILIBRIO"}};
 
 // The captions that run the international price directly.
-const char* const kLegendasPrecoInternacional[] = {"laCMVMoeda",       "laCustoBrasilMoeda", "laCustoBrasilFOBMoeda",
+const char* const kLegendasInternacionalPrecos[] = {"laCMVMoeda",       "laCustoBrasilMoeda", "laCustoBrasilFOBMoeda",
                                                     "laCustoBrasilDescricao", "laCustoBrasilFOB", "laCustoBrasil",
                                                     "laCMVMoedaTaxa",   "laPrecoEspecialTaxa"};
 
@@ -55,7 +55,7 @@ void TfmProduto::LigaPrecos()
     ui::Connect(u.dbedMargem, &QLineEdit::editingFinished, this, [this] { dbedMargemExit(); });
     CliqueLegenda(u.laPrecosVenda, [this] { laPrecosVendaClick(); });
     CliqueLegenda(u.Label56, [this] { Label56Click(); });
-    for (const LegendaHistorico& l : kLegendasHistorico)
+    for (const LegendaHistorico& l : kLegendasHistoricoPrecos)
         CliqueLegenda(findChild<QWidget*>(l.legenda), [this, c = QString(l.coluna)] { HistoricoPreco(c); });
     for (QWidget* l : {static_cast<QWidget*>(u.Label49), static_cast<QWidget*>(u.Label50)})
         CliqueLegenda(l, [] {
@@ -73,7 +73,7 @@ void TfmProduto::LigaPrecos()
     ui::OnClick(u.sbPesq, this, [this] { sbPesqClick(); });
     ui::OnClick(u.sbPesqMoedaInt, this, [this] { sbPesqClick(); });
     ui::OnClick(u.bbCalcPcoInt, this, [this] { bbCalcPcoIntClick(); });
-    for (const char* l : kLegendasPrecoInternacional)
+    for (const char* l : kLegendasInternacionalPrecos)
         CliqueLegenda(findChild<QWidget*>(l), [this] { CalcularPrecoInternacional(); });
 }
 

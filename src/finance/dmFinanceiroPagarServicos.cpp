@@ -21,7 +21,7 @@ using namespace financeiro;
 
 namespace {
 
-QDateTime Dia(const QDate& d) { return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime(); }
+QDateTime DiaOuNulo(const QDate& d) { return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime(); }
 
 } // namespace
 
@@ -90,8 +90,8 @@ void TdmFinanceiro::PreencheServicosPagar()
         p.observacao = c.observacao;
         p.sequencia = c.sequencia.toInt();
         p.valorDocumento = c.valor;
-        p.emissao = Dia(c.emissao);
-        p.vencimento = Dia(c.vencimento);
+        p.emissao = DiaOuNulo(c.emissao);
+        p.vencimento = DiaOuNulo(c.vencimento);
         return InseriParcelaPagar(p);
     };
     ServicosComissao().DesdobraContasPagar = [this](const ParcelaPagarComissao& c, const QString& tabela) {
@@ -101,11 +101,11 @@ void TdmFinanceiro::PreencheServicosPagar()
         a.fornecedor = c.fornecedor;
         a.tabela = tabela;
         a.tipoDocumento = "O";
-        a.dataDocumento = Dia(c.emissao);
+        a.dataDocumento = DiaOuNulo(c.emissao);
         a.valor = c.valor;
         a.situacao = " ";
         a.observacao = c.observacao;
-        a.emissao = Dia(c.emissao);
+        a.emissao = DiaOuNulo(c.emissao);
         try {
             DesdobraContasPagar(a);
         } catch (const db::EAbort&) {

@@ -17,14 +17,14 @@ namespace {
 
 // One reaction of a field of quReceber: what it does when the field changes, when text is typed into it,
 // or before a new value is stored (a refusal keeps the old one).
-struct ReacaoCampo {
+struct ReacaoCampoReceber {
     const char* campo;
     void (TdmFinanceiro::*muda)(db::Field&) = nullptr;
     void (TdmFinanceiro::*texto)(db::Field&, const QString&) = nullptr;
     void (TdmFinanceiro::*valida)(db::Field&) = nullptr;
 };
 
-const ReacaoCampo reacoesReceber[] = {
+const ReacaoCampoReceber reacoesReceber[] = {
     {"NUMERO_DOCUMENTO", nullptr, &TdmFinanceiro::quReceberNUMERO_DOCUMENTOSetText},
     {"CODIGO_CLIENTE", &TdmFinanceiro::quReceberCODIGO_CLIENTEChange},
     {"CODIGO_FILIAL", &TdmFinanceiro::quReceberCODIGO_FILIALChange},
@@ -66,7 +66,7 @@ void TdmFinanceiro::LigaRegrasReceber()
         if (unidadeExclusao_)
             dm_.DesfazUnidade(std::exchange(unidadeExclusao_, 0));
     };
-    for (const ReacaoCampo& r : reacoesReceber) {
+    for (const ReacaoCampoReceber& r : reacoesReceber) {
         db::Field& f = quReceber.FieldByName(r.campo);
         if (r.muda)
             f.OnChange = [this, m = r.muda](db::Field& campo) { (this->*m)(campo); };

@@ -20,7 +20,6 @@
 #include <memory>
 #include <vector>
 
-using documento::CampoCadastro;
 using documento::Codigo;
 using documento::Desligado;
 using documento::Numero;
@@ -33,11 +32,14 @@ using db::FieldType;
 
 namespace {
 
+// the fields of the book's rows are the fiscal document's kind, not the registers' ones
+using CampoLivro = documento::CampoCadastro;
+
 const char* const mascaraDinheiroLivro = "###,###,##0.00";
 
-const std::vector<CampoCadastro>& CamposLivro()
+const std::vector<CampoLivro>& CamposLivro()
 {
-    static const std::vector<CampoCadastro> t{
+    static const std::vector<CampoLivro> t{
         {"CODIGO", FieldType::ftInteger, 0, "Movimento Nº", "00000"},
         {"TIPO_MOVIMENTO_ESC", FieldType::ftString, 1, "Tipo de Movimento"},
         {"EMITENTE", FieldType::ftString, 5, "Emitente"},
@@ -100,9 +102,9 @@ const std::vector<CampoCadastro>& CamposLivro()
     return t;
 }
 
-const std::vector<CampoCadastro>& CamposLivroItem()
+const std::vector<CampoLivro>& CamposLivroItem()
 {
-    static const std::vector<CampoCadastro> t{
+    static const std::vector<CampoLivro> t{
         {"FMITCODIGO", FieldType::ftInteger, 0, "Seq."},
         {"FMCODIGO", FieldType::ftInteger, 0, "Movimento"},
         {"MEITSEQUENCIA", FieldType::ftInteger, 0, "Item do Documento"},
@@ -156,9 +158,9 @@ const std::vector<CampoCadastro>& CamposLivroItem()
     return t;
 }
 
-const std::vector<CampoCadastro>& CamposLivroConversao()
+const std::vector<CampoLivro>& CamposLivroConversao()
 {
-    static const std::vector<CampoCadastro> t{
+    static const std::vector<CampoLivro> t{
         {"FMNFCODIGO", FieldType::ftInteger, 0, "Conversão"},
         {"MEDOCUMENTO", FieldType::ftString, 6, "Documento"},
         {"MEEMITENTE", FieldType::ftString, 5, "Emitente"},

@@ -60,7 +60,7 @@ void JanelaPlanejamento(QString& sql, QVariantList& valores, const QDate& de, co
     }
 }
 
-const QString itemNaoCancelado = QStringLiteral(" and (It.BAIXA is null or It.BAIXA <> 'C')");
+const QString itemPlanejadoNaoCancelado = QStringLiteral(" and (It.BAIXA is null or It.BAIXA <> 'C')");
 
 } // namespace
 
@@ -83,7 +83,7 @@ double TdmFiscal::RetornaProdutoQuantidadeDevolvida(const QString& sProduto, con
     TraceScope t("RetornaProdutoQuantidadeDevolvida");
     QString sql = "select coalesce(sum(coalesce(It.QUNATIDADEPRODUTO, 0)), 0) from ACEM14IT It"
                   " join AFVC0901 Ope on Ope.COD_OP = It.COD_OP where It.CODIGOPRODUTO = :P" +
-                  itemNaoCancelado + " and Ope.TIPO_OP = 'D' and coalesce(Ope.OFORIGEMDEVOLUCAO, '') <> 'F'";
+                  itemPlanejadoNaoCancelado + " and Ope.TIPO_OP = 'D' and coalesce(Ope.OFORIGEMDEVOLUCAO, '') <> 'F'";
     QVariantList valores{sProduto};
     try {
         JanelaPlanejamento(sql, valores, DataPlanejamento(sDe), DataPlanejamento(sAte));
@@ -131,7 +131,7 @@ double TdmFiscal::CalculaQuantidadeEstimada(const QString& sProduto, const QStri
     if (bOutrasPorSubtipo)
         tipos << "Ope.TIPO_OP = '8' or Ope.OFTIPOOUTRO in ('1', '2', '4', '7')";
     QString sql = "select coalesce(sum(It.QUNATIDADEPRODUTO), 0) as Q from ACEM14IT It"
-                  " join AFVC0901 Ope on Ope.COD_OP = It.COD_OP where It.CODIGOPRODUTO = :P" + itemNaoCancelado;
+                  " join AFVC0901 Ope on Ope.COD_OP = It.COD_OP where It.CODIGOPRODUTO = :P" + itemPlanejadoNaoCancelado;
     QVariantList valores{sProduto};
     JanelaPlanejamento(sql, valores, de, ate);
     if (!sCondicao.trimmed().isEmpty())

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString Tx(const QVariantMap& m, const QString& coluna) { return m.value(coluna).toString().trimmed(); }
+QString TxRegra(const QVariantMap& m, const QString& coluna) { return m.value(coluna).toString().trimmed(); }
 
 const QString tagRegra = QStringLiteral("[TdmGlobal.RetornaOperacaoRegraFiscal]");
 const QString tagClassificacao = QStringLiteral("[TdmGlobal.OperacaoRetornaRegraClassificacaoFiscal]");
@@ -52,11 +52,11 @@ const std::vector<Ramo>& Ramos()
 // the exit or entry operation.
 QString Candidata(const QVariantMap& linha, bool bSaida, bool bPessoaFisica)
 {
-    if (const QString c = Tx(linha, "CONDICAO"); !c.isEmpty())
+    if (const QString c = TxRegra(linha, "CONDICAO"); !c.isEmpty())
         return c;
-    if (const QString f = Tx(linha, "OFCODIGOFISICA"); bPessoaFisica && !f.isEmpty())
+    if (const QString f = TxRegra(linha, "OFCODIGOFISICA"); bPessoaFisica && !f.isEmpty())
         return f;
-    return Tx(linha, bSaida ? "OFCODIGO" : "OFCODIGOENTRADA");
+    return TxRegra(linha, bSaida ? "OFCODIGO" : "OFCODIGOENTRADA");
 }
 
 QStringList Candidatas(const std::vector<QVariantMap>& linhas, bool bSaida, bool bPessoaFisica)
@@ -73,7 +73,7 @@ void MostraTransacoes(const QVariantMap& linha)
     QStringList ops;
     for (const char* c : {"OFCODIGO", "OFCODIGOFISICA", "OFCODIGOENTRADA", "CONDICAO"})
         if (linha.contains(c))
-            ops << Tx(linha, c);
+            ops << TxRegra(linha, c);
     MostraAviso("Transações da regra: " + ops.join("\r"));
 }
 
@@ -104,25 +104,25 @@ QString TdmFiscal::RetornaOperacaoRegraFiscal(const QString& sUFOrigem, const QS
         return resultado;
     }
     Situacao s;
-    s.regra = Tx(Operacao(sOperacaoPadrao, "OFREGRAFISCAL"), "OFREGRAFISCAL").toUpper();
+    s.regra = TxRegra(Operacao(sOperacaoPadrao, "OFREGRAFISCAL"), "OFREGRAFISCAL").toUpper();
     if (s.regra == "N") {
         t("OFREGRAFISCAL = \"N\": a operação padrão");
         return sOperacaoPadrao;
     }
     s.bloqueio = dm_.ParamEmpresa("NFBLOQUEARUFOPERACAO").trimmed().toUpper();
     const QString classificacao =
-        Tx(Ler("select CLASSIFICACAO_FISCAL from ACEC1101 where CODIGO = :CODIGO", {sProduto}), "CLASSIFICACAO_FISCAL");
+        TxRegra(Ler("select CLASSIFICACAO_FISCAL from ACEC1101 where CODIGO = :CODIGO", {sProduto}), "CLASSIFICACAO_FISCAL");
     QString destino, pessoa;
     if (bSaida) {
         const QVariantMap c = Ler("select c.ESTADO, c.PESSOA_FISICAOUJURIDICA, r.RACONSUMOREVENDA from AUGC0301 c"
                                   " left join RAMO r on r.COD_RAMO = c.RAMO where c.CODIGO_CLIENTE = :CLIENTE",
                                   {sParceiro});
-        destino = Tx(c, "ESTADO");
-        pessoa = Tx(c, "PESSOA_FISICAOUJURIDICA").toUpper();
-        s.consumidor = pessoa == "F" || Tx(c, "RACONSUMOREVENDA").toUpper() == "C";
+        destino = TxRegra(c, "ESTADO");
+        pessoa = TxRegra(c, "PESSOA_FISICAOUJURIDICA").toUpper();
+        s.consumidor = pessoa == "F" || TxRegra(c, "RACONSUMOREVENDA").toUpper() == "C";
     } else {
         // an entry's destination is the supplier's state; it is never a consumer's
-        destino = Tx(Ler("select FUF from AUGC0501 where FCOD = :FCOD", {sParceiro}), "FUF");
+        destino = TxRegra(Ler("select FUF from AUGC0501 where FCOD = :FCOD", {sParceiro}), "FUF");
     }
     const bool fisica = pessoa == "F";
     t("Regra:" + s.regra + " Origem:" + sUFOrigem + " Destino:" + destino + " Classificação:" + classificacao);
@@ -161,10 +161,10 @@ QString TdmFiscal::RetornaOperacaoRegraFiscal(const QString& sUFOrigem, const QS
         t("Nenhuma regra encontrada: a operação padrão");
         return sOperacaoPadrao;
     }
-    const QString ncm = Tx(LerConsulta("CarregaDado", "select NUMERO_CF from AFVC1201 where CODIGO = :CODIGO",
+    const QString ncm = TxRegra(LerConsulta("CarregaDado", "select NUMERO_CF from AFVC1201 where CODIGO = :CODIGO",
                                        {CodigoClassificacao(classificacao)}),
                            "NUMERO_CF");
-    const QString ct = Tx(LerConsulta("CarregaDado",
+    const QString ct = TxRegra(LerConsulta("CarregaDado",
                                       "select ORCTDESCRICAO from AFVC10ORCT where ORCTCODIGO = :ORCTCODIGO", {iCondicao}),
                           "ORCTDESCRICAO");
     MostraAviso(QStringList{"Não foi possível encontrar a operação através da Regra Fiscal para o produto " + sProduto +
@@ -234,7 +234,7 @@ QString TdmFiscal::OperacaoRetornaRegraClassificacaoFiscal(const QString& sClass
     }
     if (bDetectarErroSQL)
         MostraTransacoes(linhas.front());
-    sMensagem = Tx(linhas.front(), "MGCODIGO");
+    sMensagem = TxRegra(linhas.front(), "MGCODIGO");
     t("Resultado:" + candidatas.first() + " Mensagem:" + sMensagem);
     return candidatas.first().trimmed();
 }
@@ -279,7 +279,7 @@ QString TdmFiscal::OperacaoRetornaRegraProduto(const QString& sProduto, const QS
                         QString::fromUtf8(tipo->vinculadas) + candidatas.join(", "));
         if (bDetectarErroSQL)
             MostraTransacoes(linhas.front());
-        sMensagem = Tx(linhas.front(), "MGCODIGO");
+        sMensagem = TxRegra(linhas.front(), "MGCODIGO");
         t(QString("Resultado (") + tipo->id + "):" + candidatas.first() + " Mensagem:" + sMensagem);
         return candidatas.first().trimmed();
     }
@@ -290,8 +290,8 @@ QString TdmFiscal::OperacaoRetornaRegraProduto(const QString& sProduto, const QS
 bool TdmFiscal::VerificaVendaEstadoCFOP(const QString& sCliente, const QString& sOperacao)
 {
     TraceScope t("[TdmGlobal.VerificaVendaEstadoCFOP]");
-    const QString estado = Tx(Ler("select ESTADO from AUGC0301 where CODIGO_CLIENTE = :CLIENTE", {sCliente}), "ESTADO");
-    const QString cfop = Tx(Operacao(sOperacao, "COD_NATUREZA"), "COD_NATUREZA");
+    const QString estado = TxRegra(Ler("select ESTADO from AUGC0301 where CODIGO_CLIENTE = :CLIENTE", {sCliente}), "ESTADO");
+    const QString cfop = TxRegra(Operacao(sOperacao, "COD_NATUREZA"), "COD_NATUREZA");
     const QString empresa = dm_.ParamEmpresa("ESTADO").trimmed();
     t("Cliente:" + estado + " Empresa:" + empresa + " CFOP:" + cfop);
     if (CFOPIsento(cfop))
@@ -321,9 +321,9 @@ bool TdmFiscal::VerificaCompraEstadoCFOP(const QString& sFornecedor, const QStri
         return true;
     }
     const QString filial = sFilial.trimmed().isEmpty() ? dm_.FilialAtual() : sFilial;
-    const QString empresa = Tx(Ler("select ESTADO from EA where CODIGO = :CODIGO", {filial}), "ESTADO");
-    const QString estado = Tx(Ler("select FUF from AUGC0501 where FCOD = :FCOD", {sFornecedor}), "FUF");
-    const QString cfop = Tx(Operacao(sOperacao, "COD_NATUREZA"), "COD_NATUREZA");
+    const QString empresa = TxRegra(Ler("select ESTADO from EA where CODIGO = :CODIGO", {filial}), "ESTADO");
+    const QString estado = TxRegra(Ler("select FUF from AUGC0501 where FCOD = :FCOD", {sFornecedor}), "FUF");
+    const QString cfop = TxRegra(Operacao(sOperacao, "COD_NATUREZA"), "COD_NATUREZA");
     t("Fornecedor:" + estado + " Empresa:" + empresa + " CFOP:" + cfop);
     if (CFOPIsento(cfop) || estado.isEmpty() || empresa.isEmpty())
         return true;
@@ -341,7 +341,7 @@ bool TdmFiscal::VerificaCompraEstadoCFOP(const QString& sFornecedor, const QStri
 // ---------------------------------------------------------------- the sibling packages' entry
 namespace {
 
-QString Utf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+QString Utf8Regra(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
 
 // The text into a caller's buffer of `tamanho` bytes: cut at a whole character, always terminated.
 void CopiaParaBuffer(const QString& texto, char* destino, int tamanho)
@@ -370,8 +370,8 @@ extern "C" __attribute__((visibility("default"))) void RetornaOperacaoRegraFisca
                             ? QString::fromUtf8(mensagem, qstrnlen(mensagem, size_t(tamanhoMensagem)))
                             : QString();
     try {
-        const QString r = f->RetornaOperacaoRegraFiscal(Utf8(ufOrigem), Utf8(parceiro), Utf8(operacaoPadrao),
-                                                        Utf8(produto), sMensagem, saida, Utf8(filialOrigem), condicao);
+        const QString r = f->RetornaOperacaoRegraFiscal(Utf8Regra(ufOrigem), Utf8Regra(parceiro), Utf8Regra(operacaoPadrao),
+                                                        Utf8Regra(produto), sMensagem, saida, Utf8Regra(filialOrigem), condicao);
         CopiaParaBuffer(r, operacao, tamanhoOperacao);
         CopiaParaBuffer(sMensagem, mensagem, tamanhoMensagem);
     } catch (const std::exception& e) {

@@ -15,8 +15,8 @@
 
 namespace {
 
-QString Tx(const QVariantMap& m, const char* coluna) { return m.value(coluna).toString().trimmed(); }
-double Nr(const QVariantMap& m, const char* coluna) { return m.value(coluna).toDouble(); }
+QString TxCompra(const QVariantMap& m, const char* coluna) { return m.value(coluna).toString().trimmed(); }
+double NrCompra(const QVariantMap& m, const char* coluna) { return m.value(coluna).toDouble(); }
 
 const char* const sqlUltimaCompra =
     "select first 1 it.MEITFRETERATEADO, it.MEITDESPESASRATEADO, it.MEITSEGURORATEADO, it.MEITPISALIQ,"
@@ -59,18 +59,18 @@ UltimaCompraItem TdmFiscal::NFItemDadosUltimaCompra(const QString& sProduto)
     if (it.isEmpty())
         return r;
     r.encontrada = true;
-    r.frete = Nr(it, "MEITFRETERATEADO");
-    r.despesas = Nr(it, "MEITDESPESASRATEADO");
-    r.seguro = Nr(it, "MEITSEGURORATEADO");
-    r.aliqPisCofins = Nr(it, "MEITPISALIQ") + Nr(it, "MEITCOFINSALIQ");
-    r.valorST = Nr(it, "MEITVALORSUBST") + Nr(it, "MEITVALORSUBSTSELO");
-    r.aliqICMS = Nr(it, "ICMS_ITEM");
-    r.valorICMS = Nr(it, "MEITVALORICMS");
-    r.aliqIPI = Nr(it, "IPI_ITEM");
-    r.valorIPI = Nr(it, "TOTAL_IPI_ITEM");
-    r.valorPIS = Nr(it, "MEITPIS");
-    r.valorCOFINS = Nr(it, "MEITCOFINS");
-    r.baseICMS = Nr(it, "MEITBASEICMS");
+    r.frete = NrCompra(it, "MEITFRETERATEADO");
+    r.despesas = NrCompra(it, "MEITDESPESASRATEADO");
+    r.seguro = NrCompra(it, "MEITSEGURORATEADO");
+    r.aliqPisCofins = NrCompra(it, "MEITPISALIQ") + NrCompra(it, "MEITCOFINSALIQ");
+    r.valorST = NrCompra(it, "MEITVALORSUBST") + NrCompra(it, "MEITVALORSUBSTSELO");
+    r.aliqICMS = NrCompra(it, "ICMS_ITEM");
+    r.valorICMS = NrCompra(it, "MEITVALORICMS");
+    r.aliqIPI = NrCompra(it, "IPI_ITEM");
+    r.valorIPI = NrCompra(it, "TOTAL_IPI_ITEM");
+    r.valorPIS = NrCompra(it, "MEITPIS");
+    r.valorCOFINS = NrCompra(it, "MEITCOFINS");
+    r.baseICMS = NrCompra(it, "MEITBASEICMS");
     return r;
 }
 
@@ -81,7 +81,7 @@ UltimaEntradaST TdmFiscal::NFItemUltimaEntradaSTICMS(const QString& sOperacao, c
     UltimaEntradaST u;
     const QString operacao = sOperacaoItem.trimmed().isEmpty() ? sOperacao : sOperacaoItem;
     const char* coluna = dm_.ParamEmpresa("UGCRT").trimmed() == "1" ? "OFCSOSN" : "COD_TRIB";
-    const QString situacao = Tx(Operacao(operacao, coluna), coluna);
+    const QString situacao = TxCompra(Operacao(operacao, coluna), coluna);
     if (situacao != "60" && situacao != "500") {
         t("Saiu do procedimento, pois a ST <> 60 and ST <> 500");
         return u;
@@ -90,30 +90,30 @@ UltimaEntradaST TdmFiscal::NFItemUltimaEntradaSTICMS(const QString& sOperacao, c
         LerConsulta("TdmGlobal.NFItemUltimaEntradaSTICMS", sqlUltimaEntradaST, {sProduto, QDateTime(dData, QTime(0, 0))});
     if (e.isEmpty())
         return u;
-    const double q = Nr(e, "QUNATIDADEPRODUTO");
-    const double selo = Nr(e, "MEITBASESUBSTSELO"), valorSelo = Nr(e, "MEITVALORSUBSTSELO");
-    if (Tx(e, "COD_TRIB_ITEM") == "60") {
+    const double q = NrCompra(e, "QUNATIDADEPRODUTO");
+    const double selo = NrCompra(e, "MEITBASESUBSTSELO"), valorSelo = NrCompra(e, "MEITVALORSUBSTSELO");
+    if (TxCompra(e, "COD_TRIB_ITEM") == "60") {
         t("ST ultima nota = 60");
-        u.baseST = (Nr(e, "MEITBASESUBSTENT") + selo) / q;
-        u.valorST = (Nr(e, "MEITVALORSUBSTENT") + valorSelo) / q;
+        u.baseST = (NrCompra(e, "MEITBASESUBSTENT") + selo) / q;
+        u.valorST = (NrCompra(e, "MEITVALORSUBSTENT") + valorSelo) / q;
     } else {
         t("ST ultima nota <> 60");
-        const QString fe = Tx(e, "OFICMSSUBSTFE").toUpper();
-        if ((fe == "F" || fe == "S") && Tx(e, "COD_TRIB_ITEM") == "10") {
+        const QString fe = TxCompra(e, "OFICMSSUBSTFE").toUpper();
+        if ((fe == "F" || fe == "S") && TxCompra(e, "COD_TRIB_ITEM") == "10") {
             t("OFICMSSUBSTFE=\"F\" ou \"S\" e COD_TRIB=10 ");
-            u.baseST = (Nr(e, "MEITFEBASESUBST") + selo) / q;
-            u.valorST = (Nr(e, "MEITFEVALORSUBST") + valorSelo) / q;
+            u.baseST = (NrCompra(e, "MEITFEBASESUBST") + selo) / q;
+            u.valorST = (NrCompra(e, "MEITFEVALORSUBST") + valorSelo) / q;
         } else {
             t("ELSE");
-            u.baseST = (Nr(e, "MEITBASESUBST") + selo) / q;
-            u.valorST = (Nr(e, "MEITVALORSUBST") + valorSelo) / q;
+            u.baseST = (NrCompra(e, "MEITBASESUBST") + selo) / q;
+            u.valorST = (NrCompra(e, "MEITVALORSUBST") + valorSelo) / q;
         }
     }
-    u.documento = Tx(e, "DOCUMENTO");
-    u.baseFCP = Nr(e, "MEITBASEFCPST") / q;
-    u.valorFCPST = Nr(e, "MEITVALORFCPST") / q;
-    u.percFCPST = Nr(e, "MEITPERCFCPST");
-    u.percSTRetido = Nr(e, "MEITICMSSUBST");
+    u.documento = TxCompra(e, "DOCUMENTO");
+    u.baseFCP = NrCompra(e, "MEITBASEFCPST") / q;
+    u.valorFCPST = NrCompra(e, "MEITVALORFCPST") / q;
+    u.percFCPST = NrCompra(e, "MEITPERCFCPST");
+    u.percSTRetido = NrCompra(e, "MEITICMSSUBST");
     t("Documento:" + u.documento + " Base:" + QString::number(u.baseST) + " Valor:" + QString::number(u.valorST));
     return u;
 }
@@ -133,7 +133,7 @@ double TdmFiscal::RetornaImpostosUltimaCompra(const QString& sProduto, const QSt
     if (bDetectarErroSQL)
         MostraAvisoExtenso("SQL Ultima Compra: ", sql, false, "Confirmação");
     try {
-        return Nr(Ler(sql, {sProduto}), "VALOR");
+        return NrCompra(Ler(sql, {sProduto}), "VALOR");
     } catch (const std::exception& e) {
         if (OperacaoAbortada(e))
             throw;

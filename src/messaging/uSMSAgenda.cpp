@@ -85,7 +85,7 @@ QStringList ColunasDaSelecao(const QString& sql)
     return nomes;
 }
 
-const bool registrada = [] {
+const bool agendaSMSRegistrada = [] {
     RegistrarJanelaModulo("TfmSMSAgenda", JanelaModulo{
         []() -> ui::Form* {
             // the agenda lives in the auxiliary data module: without it the window cannot work
@@ -124,7 +124,7 @@ private:
 TfmSMSAgenda::TfmSMSAgenda(db::DataSet& agenda, QWidget* parent)
     : ui::Form("fmSMSAgenda", parent), agenda_(agenda), ui_(std::make_unique<Ui::TfmSMSAgenda>())
 {
-    (void)registrada;
+    (void)agendaSMSRegistrada;
     ui_->setupUi(this);
     SetCaption("Agenda de Mensagens");
     SetStayOnTop(true);

@@ -38,7 +38,7 @@ TfmFornecedorComissao* fmFornecedorComissao = nullptr;
 
 namespace {
 
-const bool registrada = [] {
+const bool comissaoFornecedorRegistrada = [] {
     RegistrarJanelaModulo("TfmFornecedorComissao", fmFornecedorComissao);
     RegistrarJanelaTeste("TfmFornecedorComissao", fmFornecedorComissao);
     return true;
@@ -111,7 +111,7 @@ TfmFornecedorComissao::TfmFornecedorComissao(QWidget* parent)
       quRelCom(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRelCom"),
       ui_(std::make_unique<Ui::fmFornecedorComissao>()), calc_(*dmGlobal)
 {
-    (void)registrada;
+    (void)comissaoFornecedorRegistrada;
     ui_->setupUi(this);
     SetCaption("Ferramenta de Controle de Comissão");
     SetStayOnTop(true);

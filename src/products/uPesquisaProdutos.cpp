@@ -126,12 +126,12 @@ const CicloRotulo ciclos[] = {
 };
 
 // ---- PRCOR colours (name, background, white text)
-struct CorNomeada {
+struct CorNomeadaPesquisa {
     const char* nome;
     QColor fundo;
     bool textoBranco;
 };
-const CorNomeada coresNomeadas[] = {
+const CorNomeadaPesquisa coresNomeadasPesquisa[] = {
     {"Branco", Qt::white, false}, {"Preto", Qt::black, true},      {"Azul", Qt::blue, false},
     {"Amarelo", Qt::yellow, false}, {"Vermelho", Qt::red, false},  {"Verde", QColor(0, 128, 0), false},
     {"Cinza", Qt::gray, true},    {"Laranja", QColor(0, 128, 128), false}, {"Marron", QColor(128, 0, 0), true},
@@ -182,7 +182,7 @@ const std::vector<RegraCor>& RegrasCor()
          },
          [](const db::DataSet& q, ui::CellStyle& e) {
              const QString nome = CampoLinha(q, "PRCOR");
-             for (const CorNomeada& c : coresNomeadas)
+             for (const CorNomeadaPesquisa& c : coresNomeadasPesquisa)
                  if (nome.compare(QString::fromUtf8(c.nome), Qt::CaseInsensitive) == 0) {
                      e.Background = c.fundo;
                      e.Foreground = c.textoBranco ? Qt::white : Qt::black;

@@ -36,7 +36,7 @@ using namespace orcjanela;
 
 namespace orcgrade {
 
-constexpr int colCodigo = 0, colValor = 2, colQuantidade = 3;
+constexpr int colGradeCodigo = 0, colGradeValor = 2, colGradeQuantidade = 3;
 
 void Coluna(ui::DBGrid& g, int coluna)
 {
@@ -107,7 +107,7 @@ void TfmOrcamento::dbgdOrcamentoItensColExit()
     // the unit value or the quantity
     const QString repouso = OpcaoOrc("REPOUSO");
     const bool valor = repouso == "S" || (repouso == "G" && ProdutoGenerico(codigo));
-    Coluna(Itens(), valor ? colValor : colQuantidade);
+    Coluna(Itens(), valor ? colGradeValor : colGradeQuantidade);
 }
 
 void TfmOrcamento::ProcuraProdutos(bool f9)
@@ -133,7 +133,7 @@ void TfmOrcamento::ProcuraProdutos(bool f9)
                                 f9 ? Cabecalho().FieldByName("OPERACAO").AsString() : QString(),
                                 Cabecalho().FieldByName("TABELA_VENCIMENTO").AsString()))
         return;
-    Coluna(Itens(), colQuantidade);
+    Coluna(Itens(), colGradeQuantidade);
     Itens().setFocus();
 }
 
@@ -509,7 +509,8 @@ void LigaGrade(TfmOrcamento& f, ui::DBGrid& g)
     };
     QObject::connect(g.selectionModel(), &QItemSelectionModel::currentColumnChanged, &f,
                      [&f](const QModelIndex& atual, const QModelIndex& anterior) {
-                         if (anterior.isValid() && anterior.column() == orcgrade::colCodigo && atual.column() != orcgrade::colCodigo)
+                         if (anterior.isValid() && anterior.column() == orcgrade::colGradeCodigo &&
+                             atual.column() != orcgrade::colGradeCodigo)
                              ui::Guard([&f] { f.dbgdOrcamentoItensColExit(); });
                      });
 }

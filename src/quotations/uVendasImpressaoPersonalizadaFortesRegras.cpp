@@ -353,7 +353,7 @@ void TfmVendasImpressaoPersonalizadaFortes::rlVendasImpressaoPersonalizadaFortes
     g.observacaoPagamento = g.observacoes.value(Chave(pedido, -1));
     if (Objeto("qrteTotalizador")->Visible) {
         QStringList linhas;
-        PVImpressaoTotalPorCodigo(pedido, linhas);
+        ::PVImpressaoTotalPorCodigo(pedido, linhas);
         g.totalizador = linhas.join("\n");
     }
     quVendaImpPer.First();

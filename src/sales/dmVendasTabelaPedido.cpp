@@ -63,7 +63,7 @@ std::optional<int> DiasIniciais(const QString& texto)
     return ok ? std::optional<int>(d) : std::nullopt;
 }
 
-QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString TextoPedido(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // Detaches a handler for a while and puts it back whatever happens.
 template <class F> class Desliga {
@@ -219,7 +219,7 @@ void TdmVendas::RetornaMenorTabelaVencimento()
     if (quVendaItem.BookmarkValid(marca))
         quVendaItem.GotoBookmark(marca);
     const std::optional<int> doPedido =
-        DiasIniciais(Texto(Valor(dm_, "select DIA__INICIAL from AFVT0101 where CODIGO = ?",
+        DiasIniciais(TextoPedido(Valor(dm_, "select DIA__INICIAL from AFVT0101 where CODIGO = ?",
                                  {quVenda.FieldByName("TABELA_VENCIMENTO").AsString()})));
     // asked when the order's first days are not below the smallest of the entry documents (as whole numbers)
     if (!doPedido || !menor || *doPedido < *menor)
@@ -428,7 +428,7 @@ void TdmVendas::PVSimularParcelamento(bool automatico, db::DataSet& cabecalho, c
             } else if (Valor(dm_, "select count(*) from ACRC5001 where NUMERO_DOCUMENTO = ? and CODIGO_CLIENTE = ? and "
                                   "CODIGO_FILIAL = ?",
                              {documento, cliente, filial}).toInt() > 0 &&
-                       Texto(Valor(dm_, "select first 1 TABELA_VENCIMENTO from " + tabelaDocumento + " where NUMERO_PEDIDO = ?", {numero})) ==
+                       TextoPedido(Valor(dm_, "select first 1 TABELA_VENCIMENTO from " + tabelaDocumento + " where NUMERO_PEDIDO = ?", {numero})) ==
                            tabela) {
                 t("saiu do procedimento pois pois já simulou e não trocou a tabela de vencimento");
                 parar = true;

@@ -123,7 +123,7 @@ QString Mascara(double v, const QString& mascara) { return report::FormatValue(m
 QString TextoValor(double v) { return report::ValueText(QVariant(v)); }
 
 // One query kept prepared for the per-item lookups.
-std::unique_ptr<db::Query> Consulta(const QString& nome, const QString& sql)
+std::unique_ptr<db::Query> ConsultaImpressao(const QString& nome, const QString& sql)
 {
     auto q = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, nome);
     q->SetSQLText(sql);
@@ -731,7 +731,7 @@ void TqrVendasImpressaoPersonalizada::GerarImpressaoPedidoVenda(const QString& p
     if (!segundoPedido.trimmed().isEmpty())
         numeros << segundoPedido;
     for (const QString& n : numeros) {
-        auto obs = Consulta("quObsItemImpressao", "select OBSEQUENCIA, OBTEXTO from AUGC70OB where OBCODIGO = :PEDIDO "
+        auto obs = ConsultaImpressao("quObsItemImpressao", "select OBSEQUENCIA, OBTEXTO from AUGC70OB where OBCODIGO = :PEDIDO "
                                                   "and OBID = 'V'");
         obs->ParamByName("PEDIDO").SetAsString(n);
         obs->Open();
@@ -739,7 +739,7 @@ void TqrVendasImpressaoPersonalizada::GerarImpressaoPedidoVenda(const QString& p
             d.observacoes.insert(obs->Fields(0).AsInteger(), obs->Fields(1).AsString());
             obs->Next();
         }
-        auto med = Consulta("quMedidaItemImpressao", "select VEITCODIGO, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2 from "
+        auto med = ConsultaImpressao("quMedidaItemImpressao", "select VEITCODIGO, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2 from "
                                                      "AVEC85VEME where VECODIGO = cast(:PEDIDO as varchar(20)) order by VEITCODIGO, VEMECODIGO");
         med->ParamByName("PEDIDO").SetAsString(n);
         med->Open();

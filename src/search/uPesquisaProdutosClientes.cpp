@@ -22,7 +22,7 @@ namespace {
 
 QString ParamPreco(const QString& campo) { return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString(); }
 
-void FechaSemFalha(db::DataSet& ds, const QString& nome)
+void FechaNomeadoSemFalha(db::DataSet& ds, const QString& nome)
 {
     try {
         ds.Close();
@@ -31,9 +31,9 @@ void FechaSemFalha(db::DataSet& ds, const QString& nome)
     }
 }
 
-struct FechaAoSair {
+struct FechaPrecosAoSair {
     db::DataSet& ds;
-    ~FechaAoSair() { FechaSemFalha(ds, ds.Name); }
+    ~FechaPrecosAoSair() { FechaNomeadoSemFalha(ds, ds.Name); }
 };
 
 const QStringList identificadoresPreco{"P - Produto", "G - Grupo", "X - Faixa Cliente", "S - Sub-Grupo"};
@@ -93,7 +93,7 @@ bool SelecionaDescontoProdutoCliente(const QString& cliente, const QString& prod
     if (cliente.trimmed().isEmpty() && produto.trimmed().isEmpty())
         MostraAviso("Cliente inválido!", true);
     const bool porCliente = !cliente.trimmed().isEmpty();
-    FechaAoSair fecha{consulta};
+    FechaPrecosAoSair fecha{consulta};
     QStringList sql;
     bool escolhido = false;
     {
@@ -159,7 +159,7 @@ bool SelecionaProdutoFaixaPreco(const QString& produto, const QString& cliente, 
         MostraAviso("Produto inválido!", true);
     }
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quFaixaPreco");
-    FechaAoSair fecha{q};
+    FechaPrecosAoSair fecha{q};
     bool escolhido = false;
     {
         JanelaDaLista janela;
@@ -241,7 +241,7 @@ void MontarProdutoFornecedor(bool modoLista, db::DataSet* ds, const QString& cam
     db::DataSet* produtos = nullptr;
     if (!DisponivelFornecedor("Produtos Fornecidos", produtos))
         return;
-    FechaAoSair fecha{*produtos};
+    FechaPrecosAoSair fecha{*produtos};
     JanelaDaLista janela;
     TfmPesquisa& f = *janela;
     QStringList lista;
@@ -290,7 +290,7 @@ void MontarFornecedorProduto(const QString& produto)
     db::DataSet* fornecedores = nullptr;
     if (!DisponivelFornecedor("Fornecedores do Produto", fornecedores))
         return;
-    FechaAoSair fecha{*fornecedores};
+    FechaPrecosAoSair fecha{*fornecedores};
     JanelaDaLista janela;
     TfmPesquisa& f = *janela;
     f.SetCaption("Fornecedores de " +

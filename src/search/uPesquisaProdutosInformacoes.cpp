@@ -84,9 +84,9 @@ db::DataSet* Satelite(db::DataSet* TDataSetsPesquisa::*membro, const char* nome,
 }
 
 // Closes the dataset however the list ends.
-struct Fecha {
+struct FechaInformacoes {
     db::DataSet* ds;
-    ~Fecha()
+    ~FechaInformacoes()
     {
         try {
             if (ds)
@@ -113,7 +113,7 @@ bool SelecionaPosicionamentoLocal(const QString& produto)
         Satelite(&TDataSetsPesquisa::quProdPos, "quProdPos", ServicosPesquisa().CarregaProdutoPosicaoEstoque, produto);
     if (!ds)
         return false;
-    Fecha fecha{ds};
+    FechaInformacoes fecha{ds};
     MontaJanelaGrade(*f, janelaPosicionamento, ds);
     const bool ok = f->ShowModal() == ui::mrOk;
     SalvaLayout(f, janelaPosicionamento);
@@ -128,7 +128,7 @@ void MostrarProdutoAplicacao(const QString& produto)
         Satelite(&TDataSetsPesquisa::quProdAplic, "quProdAplic", ServicosPesquisa().CarregaProdutoAplicacao, produto);
     if (!ds)
         return;
-    Fecha fecha{ds};
+    FechaInformacoes fecha{ds};
     TJanelaGrade janela = janelaAplicacao;
     janela.titulo += produto;
     MontaJanelaGrade(*f, janela, ds);
@@ -154,7 +154,7 @@ bool MostrarGradeJanela(const QString& produto)
         q.Close();
         MostraAviso("Não há grade do produto!", true);
     }
-    Fecha fecha{&q};
+    FechaInformacoes fecha{&q};
     JanelaDaLista f;
     TJanelaGrade janela = janelaGrade;
     janela.titulo += chave + " - " + descricao;
@@ -176,7 +176,7 @@ bool MostrarComposicaoJanela(const QString& produto, QString& componente)
                  "Left Outer Join Acec1101 Pronto    On (Comp.PRCodigo=Pronto.Codigo)Where  Comp.prCodigo = " +
                  StrToSQL(produto));
     q.Open();
-    Fecha fecha{&q};
+    FechaInformacoes fecha{&q};
     if (q.IsEmpty())
         return false;
     JanelaDaLista f;

@@ -23,12 +23,12 @@ std::function<void(bool)>& AbortoCentro()
     static std::function<void(bool)> f;
     return f;
 }
-std::function<QDateTime()>& Relogio()
+std::function<QDateTime()>& RelogioDoSplash()
 {
     static std::function<QDateTime()> f;
     return f;
 }
-QDateTime Agora() { return Relogio() ? Relogio()() : QDateTime::currentDateTime(); }
+QDateTime Agora() { return RelogioDoSplash() ? RelogioDoSplash()() : QDateTime::currentDateTime(); }
 
 QString ProximoSimbolo(const QString& ultimo, const QString& dado)
 {
@@ -153,7 +153,7 @@ void FecharSplashStatus()
 }
 
 void DefinirAbortoCentro(std::function<void(bool)> abortar) { AbortoCentro() = std::move(abortar); }
-void DefinirRelogioSplash(std::function<QDateTime()> relogio) { Relogio() = std::move(relogio); }
+void DefinirRelogioSplash(std::function<QDateTime()> relogio) { RelogioDoSplash() = std::move(relogio); }
 
 namespace {
 // The export's calls in the window's pattern: the message and the maximum, then a "|" per row.

@@ -43,7 +43,7 @@ static_assert(FitsInComment(prologueSize), "the viewer's size would close the tr
 const char signature[] = "@SELF";
 constexpr int trailerSize = 10;
 
-QString Mm(double v) { return QString::number(v, 'f', 2) + "mm"; }
+QString PageMm(double v) { return QString::number(v, 'f', 2) + "mm"; }
 
 } // namespace
 
@@ -55,7 +55,7 @@ QByteArray SelfPrintPages(const PreparedReport& report)
     r += "<title>" + report.Title.toHtmlEscaped().toUtf8() + "</title>\n";
     if (!report.Pages.empty()) {
         const QSizeF t = report.Pages.front().size;
-        r += "<style>@page { size: " + Mm(t.width()).toUtf8() + " " + Mm(t.height()).toUtf8() + "; margin: 0; }</style>\n";
+        r += "<style>@page { size: " + PageMm(t.width()).toUtf8() + " " + PageMm(t.height()).toUtf8() + "; margin: 0; }</style>\n";
     }
     r += "</head><body>\n";
     for (const Page& p : report.Pages)

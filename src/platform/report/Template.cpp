@@ -24,7 +24,7 @@ namespace report {
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kTemplateVersion = 1;
 const char kFormat[] = "mor3-relatorio";
 const QStringList kReferences = {"Footer", "Master", "Header"};   // band properties naming other bands
 
@@ -68,7 +68,7 @@ std::unique_ptr<Report> Template::FromJson(const QByteArray& json, const QString
     const QJsonObject root = doc.object();
     if (root.value("format").toString() != QLatin1String(kFormat))
         Invalid(source, json, 0, "formato desconhecido");
-    if (root.value("version").toInt() != kVersion)
+    if (root.value("version").toInt() != kTemplateVersion)
         Invalid(source, json, 0, QString("versão %1 desconhecida").arg(root.value("version").toVariant().toString()));
 
     auto r = std::make_unique<Report>(root.value("name").toString());
@@ -154,7 +154,7 @@ QByteArray Template::ToJson(const Report& r)
 {
     QJsonObject root;
     root.insert("format", kFormat);
-    root.insert("version", kVersion);
+    root.insert("version", kTemplateVersion);
     root.insert("name", r.Name);
     root.insert("title", r.Title);
     root.insert("optionsName", r.OptionsName);

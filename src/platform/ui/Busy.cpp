@@ -16,19 +16,19 @@ public:
     void SetText(const QString&) override {}
     void Finish() override {}
 };
-ProgressWindow* installed = nullptr;
+ProgressWindow* installedProgress = nullptr;
 } // namespace
 
 ProgressWindow& progress()
 {
     static SilentProgress silent;
-    return installed ? *installed : silent;
+    return installedProgress ? *installedProgress : silent;
 }
 
 ProgressWindow* SetProgressWindow(ProgressWindow* window)
 {
-    ProgressWindow* previous = installed;
-    installed = window;
+    ProgressWindow* previous = installedProgress;
+    installedProgress = window;
     return previous;
 }
 

@@ -239,7 +239,7 @@ void TrackActiveWindows()
     });
 }
 
-bool Shown(const QWidget* w)
+bool ShownOnScreen(const QWidget* w)
 {
     return w && w->isVisible() && w->isWindow() && !w->windowFlags().testFlag(Qt::Popup) &&
            !w->windowFlags().testFlag(Qt::ToolTip);
@@ -251,18 +251,18 @@ bool StaysOnTop(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowS
 QWidget* ActiveWindow()
 {
     TrackActiveWindows();
-    if (QWidget* w = ShownSinceActivation(); Shown(w))
+    if (QWidget* w = ShownSinceActivation(); ShownOnScreen(w))
         return w;
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
     if (QWidget* w = QApplication::activeWindow())
         return w;
     for (const QPointer<QWidget>& w : RecentlyActive())
-        if (Shown(w))
+        if (ShownOnScreen(w))
             return w;
     QWidget* shown = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!Shown(w))
+        if (!ShownOnScreen(w))
             continue;
         if (StaysOnTop(w))
             return w;
@@ -281,7 +281,7 @@ bool OpenAbove(QWidget& box, QWidget* over)
     bool lifted = false;
     if (!StaysOnTop(&box))
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &box && Shown(w) && StaysOnTop(w)) {
+            if (w != &box && ShownOnScreen(w) && StaysOnTop(w)) {
                 box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
                 lifted = true;
                 break;

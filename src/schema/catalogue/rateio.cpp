@@ -220,7 +220,7 @@ END)", Creator{"CriarTriggerCalculoCreditoDesconto"}};
 
 namespace {
 
-QString Script(const TriggerDef& t, bool comitar)
+QString ScriptDoGatilho(const TriggerDef& t, bool comitar)
 {
     return "SET TERM ^ ;\n" + QString(t.text).trimmed() + "\n^\n" + (comitar ? "COMMIT WORK ^\n" : "")
            + "SET TERM ; ^";
@@ -232,10 +232,10 @@ void CriarTriggerRateioDescontoGeralISSQN(Esquema& e)
 {
     Rastro r(e, "CriarTriggerRateioDescontoGeralISSQN");
     if (!e.ExisteTrigger(TR_ACEM14ITRATEIODESCONTOISSQN.name, "ACEM14IT"))
-        e.ExecutaScriptSQL(Script(TR_ACEM14ITRATEIODESCONTOISSQN, true));
+        e.ExecutaScriptSQL(ScriptDoGatilho(TR_ACEM14ITRATEIODESCONTOISSQN, true));
     if (e.ExisteTrigger(TR_ACEM1401RATEIODESCONTO_ISSQN.name, "ACEM1401"))
         e.ExecutaScriptSQL("DROP TRIGGER TR_ACEM1401RATEIODESCONTO;");
-    if (e.ExecutaScriptSQL(Script(TR_ACEM1401RATEIODESCONTO_ISSQN, true)))
+    if (e.ExecutaScriptSQL(ScriptDoGatilho(TR_ACEM1401RATEIODESCONTO_ISSQN, true)))
         e.MostraAviso("Operação efetuada com sucesso!");
     e.DescartarCatalogo();
 }
@@ -243,7 +243,7 @@ void CriarTriggerRateioDescontoGeralISSQN(Esquema& e)
 void CriarTriggerCalculoCreditoDesconto(Esquema& e)
 {
     Rastro r(e, "CriarTriggerCalculoCreditoDesconto");
-    if (e.ExecutaScriptSQL("SET NAMES ISO8859_1;\n" + Script(TRACEM14IT_CREDITODESCONTO, false)))
+    if (e.ExecutaScriptSQL("SET NAMES ISO8859_1;\n" + ScriptDoGatilho(TRACEM14IT_CREDITODESCONTO, false)))
         e.CommitRetaining();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // One definition committed at once (an index is built, and a unique one refused, only at commit); "" when it
 // went through, otherwise the translated failure, reported, with the statement undone.
-QString Definicao(Esquema& e, const QString& sql)
+QString DefinicaoDoIndice(Esquema& e, const QString& sql)
 {
     try {
         e.Executar(sql);
@@ -40,7 +40,7 @@ void CriarIndicePerformance(Esquema& e, const IndicePerformance& i)
         return;
     const QString sql = QString("CREATE %1INDEX %2 ON %3 (%4)")
                             .arg(i.descendente ? "DESCENDING " : "", i.nome, i.tabela, i.colunas);
-    if (Definicao(e, sql).isEmpty())
+    if (DefinicaoDoIndice(e, sql).isEmpty())
         e.MostraAviso(QString::fromUtf8(i.aviso));
 }
 
@@ -168,11 +168,11 @@ void Atualizacao10122004(Esquema& e, bool)
         e.MostraAviso("Criado índice em Aatc01ao, Aatc01aoit, Aatc06at, Aatc01as (aocodigo, atcodigo, ascodigo)");
     FaixaIndices(e, 1, 29);
     FaixaIndices(e, 30, 85);
-    const QString falhaDrop = Definicao(e, "DROP INDEX acem14010");
+    const QString falhaDrop = DefinicaoDoIndice(e, "DROP INDEX acem14010");
     e.MostraAviso(falhaDrop.isEmpty() ? QString("Indice duplicado excluído do Acem1401 (acem14010).")
                                       : "Não foi possível excluir índice acem1401: " + falhaDrop);
     const QString falhaChave =
-        Definicao(e, "CREATE UNIQUE INDEX ACEM14IT_INDEX ON ACEM14IT (COD_CLI, COD_OP, DOCUMENTO, SEQUENCIA, SERIE, MELOCAL)");
+        DefinicaoDoIndice(e, "CREATE UNIQUE INDEX ACEM14IT_INDEX ON ACEM14IT (COD_CLI, COD_OP, DOCUMENTO, SEQUENCIA, SERIE, MELOCAL)");
     e.MostraAviso(falhaChave.isEmpty() ? QString("Indice Unique criado no acem14it)")
                                        : "Não foi possível criar índice acem14it: " + falhaChave);
     if (TemIndice(e, "ACEM14IT", "ACEM14IT_INDEX") && TemIndice(e, "ACEM14IT", "ACEM14IT0")

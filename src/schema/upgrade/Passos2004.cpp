@@ -23,7 +23,7 @@ const std::vector<ColunaPasso> colunasRemessa = {
     {"ACVC03TC", "TCREMESSAHORAEMISSAO TIMESTAMP"}, {"ACVC03TC", "TCDATAENTREGA TIMESTAMP"},
 };
 
-const TableDef AATC01AS{"AATC01AS", Grants::None, {
+const TableDef AATC01AS2004{"AATC01AS", Grants::None, {
     {"ASCODIGO", "SMALLINT NOT NULL"}, {"ASDESCRICAO", "VARCHAR(50)"},
 }, Form::Classic, PrimaryKey{"ASCODIGO", ""}, Creator{"TfmAtualizacao.Atualizacao22012004"}};
 const TableDef AATC01AR{"AATC01AR", Grants::None, {
@@ -330,7 +330,7 @@ void Atualizacao22012004(Esquema& e, bool force)
         AplicarColunas(e, std::vector<ColunaPasso>(c.begin() + long(de - 1), c.begin() + long(ate)));
     };
     faixa(1, 13);
-    e.Criar(AATC01AS);
+    e.Criar(AATC01AS2004);
     faixa(14, 21);
     e.Criar(AATC01AR);
     ChavesAcessorios(e);
