@@ -12,33 +12,45 @@
 
 QString BancoFinanceiro::Modelo() const { return test::ModeloFinanceiro(); }
 
+// Every case's rows, made once per build into a template of their own.
+QStringList BancoFinanceiro::LinhasFixas()
+{
+    QStringList linhas{
+        "update EA set CXESTORNO = 'N', CROPCAO = 'N', NFVIOLACAOCHAVE = 'N', CXIMPEDERETROATIVO = 'N', "
+        "XMNUMMAX = 0, CXABREVEICAUTOMATICO = 'N', CXCONVERTEMOEDA = 'N', CXBANCODEFAULT = 'N', "
+        "CXCONTAAVORIGEM = '000010', CXCONTAAVDESTINO = '000200' where CODIGO = '01'",
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Comercial Norte Ltda')",
+        "insert into AUGC0501 (FCOD, FTIPO, FNOME, FCTACTB) values ('00007', 'F', 'Papelaria Sul', '000400')",
+        "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00008', 'F', 'Gráfica Leste')",
+        "insert into AFVC0901 (COD_OP, OFGERACAIXA, XCCODIGO) values (510, 'S', '000250')",
+        "insert into AFVC0901 (COD_OP, OFGERACAIXA) values (520, 'N')"};
+    const auto conta = [&linhas](const QString& c, const QString& descricao, const QString& atribuicao = {}) {
+        linhas << "insert into ACXC9001 (CONTA, DESCRICAO) values ('" + c + "', '" + descricao + "')";
+        if (!atribuicao.isEmpty())
+            linhas << "update ACXC9001 set " + atribuicao + " where CONTA = '" + c + "'";
+    };
+    conta("000010", "Banco A");
+    conta("000020", "Banco B");
+    conta("000200", "Caixa Vendas", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
+    conta("000250", "Caixa Compras", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
+    conta("000300", "Despesas",
+          "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N', CXHISTORICOPADRAO = 'Pagto #NRONOTA# - #NOMECLIENTE/FORNECEDOR#'");
+    conta("000400", "Fornecedores", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
+    conta("000600", "Tarifas", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'T'");
+    return linhas;
+}
+
 void BancoFinanceiro::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("financeiro.fdb");
-    ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloDasLinhas(LinhasFixas()), caminhoBanco));
     test::PreparaSessao(pasta.path());
     iVersaoFB = 30;
     iNivelLog = 0;
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([](int) {});
     siblings::UnregisterAll();
-    Executa("update EA set CXESTORNO = 'N', CROPCAO = 'N', NFVIOLACAOCHAVE = 'N', CXIMPEDERETROATIVO = 'N', "
-            "XMNUMMAX = 0, CXABREVEICAUTOMATICO = 'N', CXCONVERTEMOEDA = 'N', CXBANCODEFAULT = 'N', "
-            "CXCONTAAVORIGEM = '000010', CXCONTAAVDESTINO = '000200' where CODIGO = '01'");
-    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Comercial Norte Ltda')");
-    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FCTACTB) values ('00007', 'F', 'Papelaria Sul', '000400')");
-    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00008', 'F', 'Gráfica Leste')");
-    Executa("insert into AFVC0901 (COD_OP, OFGERACAIXA, XCCODIGO) values (510, 'S', '000250')");
-    Executa("insert into AFVC0901 (COD_OP, OFGERACAIXA) values (520, 'N')");
-    Conta("000010", "Banco A");
-    Conta("000020", "Banco B");
-    Conta("000200", "Caixa Vendas", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
-    Conta("000250", "Caixa Compras", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
-    Conta("000300", "Despesas",
-          "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N', CXHISTORICOPADRAO = 'Pagto #NRONOTA# - #NOMECLIENTE/FORNECEDOR#'");
-    Conta("000400", "Fornecedores", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
-    Conta("000600", "Tarifas", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'T'");
     Documentos();
     if (HasFatalFailure())
         return;

@@ -20,6 +20,7 @@ protected:
     void TearDown() override;
     // The template the case copies.
     virtual QString Modelo() const;
+    static QStringList LinhasFixas();
     // The documents a case reads that other subsystems write (orders, invoices): made with their own routines on a
     // station's whole session, before the finance session opens.
     virtual void Documentos() {}
