@@ -5,6 +5,7 @@
 #include "ModeloNovoBanco.h"
 #include "TestDatabase.h"
 #include "VigiaModal.h"
+#include "platform/os/Protect.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Style.h"
 #include <QApplication>
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FechaConexoesAoFim);
     test::DispensaAtualizacaoNasCopias();
+    // the passwords a test stores guard nothing: hashing them at the full count was a second of a case's time
+    os::SetPasswordIterations(1000);
     // a window nobody answers fails its test after 5 s of the event loop's turns (MOR3_ESPERA_JANELA_MS another wait)
     test::VigiaJanelasSemResposta(qEnvironmentVariableIsSet("MOR3_ESPERA_JANELA_MS")
                                       ? qEnvironmentVariableIntValue("MOR3_ESPERA_JANELA_MS")

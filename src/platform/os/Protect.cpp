@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -261,6 +262,21 @@ bool IsProtectedShared(const QString& value)
 {
     return HasShape(value, kSharedPrefix);
 }
+
+namespace {
+std::atomic<int> iteracoesDoProcesso{kPasswordIterations};
+} // namespace
+
+int PasswordIterations() { return iteracoesDoProcesso.load(); }
+
+void SetPasswordIterations(int iterations)
+{
+    if (iterations < 1 || iterations > kMaxIterations)
+        throw EOSError("Número de iterações inválido para o resumo da senha.");
+    iteracoesDoProcesso.store(iterations);
+}
+
+QString HashPassword(const QString& password) { return HashPassword(password, PasswordIterations()); }
 
 QString HashPassword(const QString& password, int iterations)
 {

@@ -32,8 +32,13 @@ bool IsProtectedShared(const QString& value);
 
 // The default PBKDF2 iteration count of new hashes.
 inline constexpr int kPasswordIterations = 310000;
+// The iteration count of the process's new hashes: kPasswordIterations unless set. A test run lowers it, as its
+// hashes guard nothing; a stored hash carries its own count, so verifying is the same either way.
+int PasswordIterations();
+void SetPasswordIterations(int iterations);
 // A salted one-way hash of `password`: "pbkdf2-sha256$<iterations>$<salt base64>$<hash base64>".
-QString HashPassword(const QString& password, int iterations = kPasswordIterations);
+QString HashPassword(const QString& password);   // with PasswordIterations()
+QString HashPassword(const QString& password, int iterations);
 // True when `password` matches a HashPassword value (constant-time compare); false on a malformed value.
 bool VerifyPassword(const QString& password, const QString& stored);
 // True when `stored` has the HashPassword shape.

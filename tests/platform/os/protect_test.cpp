@@ -195,8 +195,22 @@ TEST(PasswordHash, HashesAndVerifies)
     EXPECT_FALSE(os::VerifyPassword("senha@2024", stored));
     EXPECT_FALSE(os::VerifyPassword("", stored));
     EXPECT_NE(os::HashPassword("Senha@2024", 1000), stored);   // salted
-    EXPECT_TRUE(os::HashPassword("x").startsWith(QString("pbkdf2-sha256$%1$").arg(os::kPasswordIterations)));
     EXPECT_THROW(os::HashPassword("x", 0), os::EOSError);
+}
+
+// A program hashes with the full count; the test run's lower one (set by its main) is the process's own.
+TEST(PasswordHash, NewHashesTakeTheProcessCount)
+{
+    const int daCorrida = os::PasswordIterations();
+    EXPECT_LT(daCorrida, os::kPasswordIterations);
+    os::SetPasswordIterations(os::kPasswordIterations);
+    const QString cheia = os::HashPassword("x");
+    os::SetPasswordIterations(daCorrida);
+    EXPECT_TRUE(cheia.startsWith(QString("pbkdf2-sha256$%1$").arg(os::kPasswordIterations))) << cheia.toStdString();
+    EXPECT_TRUE(os::HashPassword("x").startsWith(QString("pbkdf2-sha256$%1$").arg(daCorrida)));
+    EXPECT_TRUE(os::VerifyPassword("x", cheia));
+    EXPECT_THROW(os::SetPasswordIterations(0), os::EOSError);
+    EXPECT_EQ(os::PasswordIterations(), daCorrida);
 }
 
 TEST(PasswordHash, KnownVector)
