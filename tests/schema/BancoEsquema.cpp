@@ -211,6 +211,23 @@ void BancoEsquema::CadeiaAntesDe(const QString& passo)
     rastro.clear();
 }
 
+void BancoEsquema::FeitoUmaVez(const QString& nome, const std::function<void()>& preparar)
+{
+    const QString arquivo = test::ModeloDoBuild(nome, Dialeto(), [&](const QString& destino) {
+        preparar();
+        esquema.reset();
+        if (principal->InTransaction())
+            principal->Commit();
+        principal.reset();
+        separada.reset();
+        copia->Db().Close();
+        return QFile::copy(copia->Path(), destino) && !::testing::Test::HasFailure();
+    });
+    Reabrir(arquivo);
+    avisos.clear();
+    rastro.clear();
+}
+
 void BancoEsquema::SemCatalogoDeIndices(const QString& tabela)
 {
     for (const schema::IndiceCatalogo& d : schema::CatalogoIndices())

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <QList>
@@ -47,6 +48,9 @@ protected:
     void Reabrir(const QString& modelo);
     // This test's copy becomes one of the base alone brought through the chain's steps before `passo`.
     void CadeiaAntesDe(const QString& passo);
+    // This test's copy becomes one of the database `preparar` leaves (it opens its own start and runs the steps on
+    // it): made once per build and dialect under `nome`, and copied by every test that starts there.
+    void FeitoUmaVez(const QString& nome, const std::function<void()>& preparar);
     // The table as a database made before the index catalogue came with every new one has it: without the
     // catalogue's indexes (which hold its columns against the drops and type changes of the older layouts).
     void SemCatalogoDeIndices(const QString& tabela);

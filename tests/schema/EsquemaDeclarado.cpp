@@ -52,19 +52,20 @@ QMap<QString, ColunaBanco> ColunasDoBanco(db::Database& banco)
             linha();
         q.Close();
     };
+    // names trimmed here: the server's trim costs a third of the read
     QSet<QString> doUsuario;
-    ler("select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0",
-        [&] { doUsuario.insert(q.Fields(0).AsString()); });
+    ler("select rdb$relation_name from rdb$relations where coalesce(rdb$system_flag, 0) = 0",
+        [&] { doUsuario.insert(q.Fields(0).AsString().trimmed()); });
     struct Campo {
         ColunaBanco c;
         QString padrao;
     };
     QHash<QString, Campo> campos;
     campos.reserve(16384);
-    ler("select trim(rdb$field_name), rdb$field_type, coalesce(rdb$character_length, 0), coalesce(rdb$field_scale, 0),"
-        " coalesce(rdb$field_precision, 0), coalesce(rdb$field_sub_type, 0), rdb$null_flag from rdb$fields",
+    ler("select rdb$field_name, rdb$field_type, rdb$character_length, rdb$field_scale,"
+        " rdb$field_precision, rdb$field_sub_type, rdb$null_flag from rdb$fields",
         [&] {
-            Campo& f = campos[q.Fields(0).AsString()];
+            Campo& f = campos[q.Fields(0).AsString().trimmed()];
             f.c.tipo = q.Fields(1).AsInteger();
             f.c.tamanho = q.Fields(2).AsInteger();
             f.c.escala = q.Fields(3).AsInteger();
@@ -72,17 +73,22 @@ QMap<QString, ColunaBanco> ColunasDoBanco(db::Database& banco)
             f.c.subtipo = q.Fields(5).AsInteger();
             f.c.naoNulo = q.Fields(6).AsInteger() == 1;
         });
-    ler("select trim(rdb$field_name), cast(rdb$default_source as varchar(300)) from rdb$fields"
+    ler("select rdb$field_name, cast(rdb$default_source as varchar(300)) from rdb$fields"
         " where rdb$default_source is not null",
-        [&] { campos[q.Fields(0).AsString()].padrao = q.Fields(1).AsString().trimmed(); });
+        [&] { campos[q.Fields(0).AsString().trimmed()].padrao = q.Fields(1).AsString().trimmed(); });
+    // the columns' own defaults apart: a blob opened only where there is one
+    QHash<QString, QString> padroes;
+    ler("select rdb$relation_name, rdb$field_name, cast(rdb$default_source as varchar(300)) from rdb$relation_fields"
+        " where rdb$default_source is not null",
+        [&] { padroes.insert(q.Fields(0).AsString().trimmed() + "." + q.Fields(1).AsString().trimmed(),
+                             q.Fields(2).AsString().trimmed()); });
     QMap<QString, ColunaBanco> r;
-    ler("select trim(rdb$relation_name), trim(rdb$field_name), trim(rdb$field_source), rdb$null_flag,"
-        " case when rdb$default_source is null then null else cast(rdb$default_source as varchar(300)) end"
-        " from rdb$relation_fields",
+    ler("select rdb$relation_name, rdb$field_name, rdb$field_source, rdb$null_flag from rdb$relation_fields",
         [&] {
-            if (!doUsuario.contains(q.Fields(0).AsString()))
+            const QString tabela = q.Fields(0).AsString().trimmed();
+            if (!doUsuario.contains(tabela))
                 return;
-            const QString fonte = q.Fields(2).AsString();
+            const QString fonte = q.Fields(2).AsString().trimmed();
             const auto f = campos.constFind(fonte);
             if (f == campos.constEnd())
                 return;     // an inner join: a column without its field is none
@@ -90,8 +96,10 @@ QMap<QString, ColunaBanco> ColunasDoBanco(db::Database& banco)
             c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
             if (!q.Fields(3).IsNull())
                 c.naoNulo = q.Fields(3).AsInteger() == 1;
-            c.padrao = q.Fields(4).IsNull() ? f->padrao : q.Fields(4).AsString().trimmed();
-            r.insert(q.Fields(0).AsString() + "." + q.Fields(1).AsString(), c);
+            const QString nome = tabela + "." + q.Fields(1).AsString().trimmed();
+            const auto p = padroes.constFind(nome);
+            c.padrao = p == padroes.constEnd() ? f->padrao : *p;
+            r.insert(nome, c);
         });
     t.Commit();
     return r;

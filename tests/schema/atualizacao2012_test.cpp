@@ -470,10 +470,13 @@ TEST_P(Passo2012, SegundaRodadaNaoMudaNada)
 
 TEST_P(Passo2012, RodadaInterrompidaTerminaNaProximaConexao)
 {
-    CadeiaAteAConsistenciaDoModelo();
-    Atualizacao2012ouMenos(e(), false);
-    e().CommitRetaining();
-    const QStringList inteira = Metadados();
+    // the uninterrupted run, made once per build
+    FeitoUmaVez("inteira2012", [this] {
+        CadeiaAteAConsistenciaDoModelo();
+        Atualizacao2012ouMenos(e(), false);
+        e().CommitRetaining();
+    });
+    const QStringList inteira = MetadadosDoModelo();
 
     CadeiaAteAConsistenciaDoModelo();
     struct Queda {};

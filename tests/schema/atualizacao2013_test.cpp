@@ -170,11 +170,13 @@ TEST_P(Passo2013, BaseAntigaChegaAoLayoutDe2013)
 
 TEST_P(Passo2013, SegundaRodadaNaoMudaNada)
 {
-    CadeiaAte2013();
-    Atualizacao2013(e(), false);
-    e().CommitRetaining();
-    Novo();
-    const QStringList antes = Metadados();
+    // the first run, made once per build
+    FeitoUmaVez("inteira2013", [this] {
+        CadeiaAte2013();
+        Atualizacao2013(e(), false);
+        e().CommitRetaining();
+    });
+    const QStringList antes = MetadadosDoModelo();
     const int erros = Erros();
     rastro.clear();
     avisos.clear();
@@ -193,10 +195,13 @@ TEST_P(Passo2013, SegundaRodadaNaoMudaNada)
 // A run cut short after any row: the next connection's run ends where an uninterrupted one does.
 TEST_P(Passo2013, RodadaInterrompidaTerminaNaProximaConexao)
 {
-    CadeiaAte2013();
-    Atualizacao2013(e(), false);
-    e().CommitRetaining();
-    const QStringList inteira = Metadados();
+    // the uninterrupted run, made once per build
+    FeitoUmaVez("inteira2013", [this] {
+        CadeiaAte2013();
+        Atualizacao2013(e(), false);
+        e().CommitRetaining();
+    });
+    const QStringList inteira = MetadadosDoModelo();
     const std::size_t meio = Acoes2013().size() / 2;
 
     Reabrir();

@@ -175,11 +175,13 @@ TEST_P(Passo2014, BaseAntigaChegaAoLayoutDe2014)
 
 TEST_P(Passo2014, SegundaRodadaNaoMudaNada)
 {
-    CadeiaAte2014();
-    Atualizacao2014(e(), false);
-    e().CommitRetaining();
-    Novo();
-    const QStringList antes = Metadados();
+    // the first run, made once per build
+    FeitoUmaVez("inteira2014", [this] {
+        CadeiaAte2014();
+        Atualizacao2014(e(), false);
+        e().CommitRetaining();
+    });
+    const QStringList antes = MetadadosDoModelo();
     const int erros = Erros();
     rastro.clear();
     Atualizacao2014(e(), false);
@@ -194,10 +196,13 @@ TEST_P(Passo2014, SegundaRodadaNaoMudaNada)
 
 TEST_P(Passo2014, RodadaInterrompidaTerminaNaProximaConexao)
 {
-    CadeiaAte2014();
-    Atualizacao2014(e(), false);
-    e().CommitRetaining();
-    const QStringList inteira = Metadados();
+    // the uninterrupted run, made once per build
+    FeitoUmaVez("inteira2014", [this] {
+        CadeiaAte2014();
+        Atualizacao2014(e(), false);
+        e().CommitRetaining();
+    });
+    const QStringList inteira = MetadadosDoModelo();
     const std::size_t meio = Acoes2014().size() / 2;
 
     Reabrir();

@@ -383,11 +383,14 @@ TEST_P(Passos2015e2016, SegundaRodadaNaoMudaNada)
 
 TEST_P(Passos2015e2016, RodadaInterrompidaTerminaNaProximaConexao)
 {
-    CadeiaAte("Atualizacao2015");
-    Atualizacao2015(e(), false);
-    Atualizacao2016(e(), false);
-    e().CommitRetaining();
-    const QStringList inteira = Metadados();
+    // the uninterrupted run, made once per build
+    FeitoUmaVez("inteira2015e2016", [this] {
+        CadeiaAte("Atualizacao2015");
+        Atualizacao2015(e(), false);
+        Atualizacao2016(e(), false);
+        e().CommitRetaining();
+    });
+    const QStringList inteira = MetadadosDoModelo();
 
     for (const auto* lista : {&Acoes2015(), &Acoes2016()}) {
         SCOPED_TRACE(lista == &Acoes2015() ? "2015" : "2016");

@@ -424,9 +424,12 @@ TEST_P(Passos1718, SemOSentinelaDe2018SoEleRoda)
 
 TEST_P(Passos1718, InterrompidoCompletaNaProximaConexao)
 {
-    Reabrir(AntesDe2017(Dialeto()));
-    Atualizacao01122003(e(), false);
-    const QStringList inteiro = Metadados();
+    // the uninterrupted run, made once per build: what both cut runs must end with
+    FeitoUmaVez("antes2017-inteiro", [this] {
+        Reabrir(AntesDe2017(Dialeto()));
+        Atualizacao01122003(e(), false);
+    });
+    const QStringList inteiro = MetadadosDoModelo();
 
     for (const bool de2017 : {true, false}) {
         SCOPED_TRACE(de2017 ? "2017" : "2018");
@@ -765,7 +768,7 @@ TEST_P(Passos1718, BancoNovoForcadoNaoAcrescentaNada)
 {
     // the template is a new database (CriarNovoBanco): no error row (checked with the template), and a
     // forced run afterwards adds nothing
-    const QStringList antes = Metadados();
+    const QStringList antes = MetadadosDoModelo();
     EXPECT_EQ(Erros(), 0) << TextoDosErros().toStdString();
     Atualizacao01122003(e(), true);
     EXPECT_EQ(SoEmUm(antes, Metadados()), QStringList{});

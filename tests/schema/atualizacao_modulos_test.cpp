@@ -141,6 +141,14 @@ protected:
             Passo(n, force);
         Novo();
     }
+    // The chain up to the modules' steps and one unforced run of them, made once per build.
+    void ModulosFeitos()
+    {
+        FeitoUmaVez("modulos", [this] {
+            CadeiaAte("AtualizacaoDataTRA");
+            Modulos(false);
+        });
+    }
     bool Existe(const QString& tabela, const QString& campo = {})
     {
         if (campo.isEmpty())
@@ -255,9 +263,8 @@ TEST_P(PassosModulos, BaseAntigaChegaAosLayoutsDosModulos)
 
 TEST_P(PassosModulos, SegundaRodadaNaoMudaNada)
 {
-    CadeiaAte("AtualizacaoDataTRA");
-    Modulos(false);
-    const QStringList antes = Metadados();
+    ModulosFeitos();
+    const QStringList antes = MetadadosDoModelo();
     const int erros = Erros();
     avisos.clear();
     Modulos(false);
@@ -284,8 +291,7 @@ TEST_P(PassosModulos, QuantidadesDasPecasSobrevivemAConversao)
 
 TEST_P(PassosModulos, ModeloJaMaiorNaoReabreOPasso)
 {
-    CadeiaAte("AtualizacaoDataTRA");
-    Modulos(false);
+    ModulosFeitos();
     copia->Exec("alter table AATC01AOIT alter AOITMODELO type varchar(100)");
     Novo();
     EXPECT_FALSE(schema::modulos::PortaoTec(e()));
@@ -295,8 +301,7 @@ TEST_P(PassosModulos, ModeloJaMaiorNaoReabreOPasso)
 
 TEST_P(PassosModulos, PortaoDosContratosAbreComQualquerTesteComTrabalho)
 {
-    CadeiaAte("AtualizacaoDataTRA");
-    Modulos(false);
+    ModulosFeitos();
     EXPECT_FALSE(schema::modulos::PortaoTecCont(e()));
     // block 2 alone, the first tail test alone, the second tail test alone
     for (const char* sql : {"alter table AATC05ACITCO drop PRCODIGO", "drop table AATC05ACCM",
@@ -367,8 +372,7 @@ TEST_P(PassosModulos, ContadoresGanhamMUmaVez)
 
 TEST_P(PassosModulos, NomesDosCondutoresSobrevivemAoAlargamento)
 {
-    CadeiaAte("AtualizacaoDataTRA");
-    Modulos(false);
+    ModulosFeitos();
     copia->Exec("drop table ACVC03MCCV");
     copia->Exec("create table ACVC03MCCV (MCCVCODIGO integer not null primary key, MCCODIGO integer, MCCVNOME varchar(10))");
     copia->Exec("insert into ACVC03MCCV values (1, 1, 'JOSE SILVA')");
@@ -381,8 +385,7 @@ TEST_P(PassosModulos, NomesDosCondutoresSobrevivemAoAlargamento)
 
 TEST_P(PassosModulos, ManifestoSemCondutoresNaoParaACadeia)
 {
-    CadeiaAte("AtualizacaoDataTRA");
-    Modulos(false);
+    ModulosFeitos();
     copia->Exec("drop table ACVC03MCCV");
     Novo();
     EXPECT_NO_THROW(schema::modulos::BlocoMDFENomeCondutor(e()));
@@ -428,9 +431,12 @@ TEST_P(PassosModulos, UsuarioComumDeixaOPatrimonioAoMestre)
 // creators find their tables, and the result equals an uninterrupted run.
 TEST_P(PassosModulos, VeiculosInterrompidoDepoisDaPrimeiraRodadaTerminaNaProximaConexao)
 {
-    CadeiaAte("AtualizacaoDataAuto");
-    Passo("AtualizacaoDataAuto", false);
-    const QStringList inteira = Metadados();
+    // the uninterrupted run, made once per build
+    FeitoUmaVez("inteira-auto", [this] {
+        CadeiaAte("AtualizacaoDataAuto");
+        Passo("AtualizacaoDataAuto", false);
+    });
+    const QStringList inteira = MetadadosDoModelo();
 
     CadeiaAte("AtualizacaoDataAuto");
     const auto& acoes = schema::modulos::AcoesAuto();

@@ -15,7 +15,7 @@ class CriadoresTitulos : public BancoTitulos {};
 
 TEST_P(CriadoresTitulos, SegundaExecucaoNaoMudaMetadados)
 {
-    const QStringList antes = Metadados();
+    const QStringList antes = MetadadosDoModelo();
     PrepararTitulos(Novo());
     CriarObjetosTitulos(e());
     CriarObjetosTitulos(e());
