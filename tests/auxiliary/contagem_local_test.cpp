@@ -8,11 +8,14 @@ namespace {
 
 class ContagemLocal : public BancoOut {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Executa("update ACEC1101 set QTDE_PRODUCAO = 1.5, PRPOSICIONAMENTO = 'A1' where CODIGO = 'P1'");
+    }
     void SetUp() override
     {
         BancoOut::SetUp();
         Empresa("LOCALESTOQUE = 'N', PRCONTAGEM = 'P', UGESPECIFICOEMPRESA = 0");
-        Executa("update ACEC1101 set QTDE_PRODUCAO = 1.5, PRPOSICIONAMENTO = 'A1' where CODIGO = 'P1'");
     }
     db::Query& CT() { return O().QuContProd; }
     db::Query& DT() { return O().QuContProdDT; }

@@ -11,9 +11,8 @@ namespace {
 
 class Pmc : public BancoOut {
 public:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoOut::SetUp();
         Executa("insert into AUGC20EV (EVCODIGO, EVID, EVMODELO, EVPLACA, EVSTATUS) values (1, 'V', 'Caminhão', 'ABC-1234', 'D')");
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00001', 'F', 'Sucata Ltda')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'Obra Centro')");

@@ -150,9 +150,8 @@ TEST_F(Registros, ContratoDosCorreiosExigeLoginESenhaDaFilial)
 
 class Romaneio : public BancoOut {
 public:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoOut::SetUp();
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00009', 'T', 'Transportes Rápidos')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'Cliente Dois')");
         Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO) values (1, 'Entregue')");

@@ -14,9 +14,8 @@ namespace {
 
 class AjusteRomaneio : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE) values ('P1', 'PRODUTO UM', 0)");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE) values ('P2', 'PRODUTO DOIS', 0)");
         int seq = 0;
@@ -42,6 +41,10 @@ protected:
                         .arg(i.doc)
                         .arg(++seq)
                         .arg(i.produto, i.caixa, i.marca, i.obs, i.ref));
+    }
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
         CliqueMenu("miPrincFaturamentoOutrosAjusteRomaneio");
         ASSERT_NE(fmVendasRomaneioAjuste, nullptr);
     }

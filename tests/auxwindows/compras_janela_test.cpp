@@ -29,10 +29,8 @@ namespace {
 
 class ComprasJanela : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
-        Empresa("FONE = '(11) 3333-0000', FAX = ''");
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FFONE1, FFAX, FENDERECO, FBAIRRO, FCEP, FCIDADE, FUF, FOBS2) "
                 "values ('00003', 'RECICLA LTDA', 'F', '(11) 4444-0000', '(11) 4444-0001', 'RUA A, 10', 'CENTRO', "
                 "'01000-000', 'SAO PAULO', 'SP', 'compras@recicla.com')");
@@ -47,6 +45,11 @@ protected:
                 "UNIDADE_MEDIDA) values ('P3', 'PRODUTO TRES', 77, '00009', 0, 0, 'UN')");
         Executa("insert into AUGM2101 (PRODUTO, FORNECEDOR, FICODIGOFORNECEDOR, PCO_VENDA) values "
                 "('P2', '00003', 'X99', 4.80)");
+    }
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
+        Empresa("FONE = '(11) 3333-0000', FAX = ''");
     }
     void TearDown() override
     {

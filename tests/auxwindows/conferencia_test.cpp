@@ -14,9 +14,8 @@ namespace conferencia {
 
 class ConfereParcelas : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
     }
     // Receivable "000321" of 00001 with one instalment per value; the dataset positioned on instalment `linha`.

@@ -17,9 +17,8 @@ namespace {
 
 class ContagemBalanco : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         for (const char* l : {"001", "002", "003"})
             Executa(QString("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('%1', 'LOCAL %1', '01')").arg(l));
         Executa("insert into ACEC1201 (CODIGO, DESCRICAO, GRINVENTARIO) values ('001', 'INVENTARIO', 'S')");

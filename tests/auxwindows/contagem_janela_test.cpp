@@ -18,9 +18,8 @@ namespace {
 
 class ContagemJanela : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('001', 'FERRAGENS')");
         for (const char* p : {"P1:10:001:S", "P2:5:001:S", "A:1:002:S", "B:1:002:N", "C:1:002:"}) {
             const QStringList c = QString(p).split(':');

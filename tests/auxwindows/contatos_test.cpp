@@ -19,10 +19,8 @@ namespace {
 
 class Contatos : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
-        Empresa("NOME = 'EMPRESA TESTE'");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, TELEFONE1, EMAIL) values ('00001', 'CLIENTE UM', "
                 "'(11) 1111-1111', 'cliente1@exemplo.com')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'MARIA DA SILVA')");
@@ -37,6 +35,11 @@ protected:
         Executa("insert into CADCOM (COD_CLI, SEQUENCIA, TIPO_CONTATO, IDORIGEM) values ('00004', 3, 'Email', 'C')");
         Executa("insert into CADCOM (COD_CLI, SEQUENCIA, RESUMIDA, OBSERVACAO, IDORIGEM) values ('00003', 4, 'COTACAO', "
                 "'Cotar papel', 'F')");
+    }
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
+        Empresa("NOME = 'EMPRESA TESTE'");
     }
     void TearDown() override
     {

@@ -65,12 +65,15 @@ public:
 
 class Correios : public BancoJanelas {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Executa("insert into AUGC80ECIC (ICCODIGO, ICDESCRICAO, ICCEPCONSULTA) values (1, 'CAPITAL RJ', '20040-002')");
+        Executa("insert into AUGC80ECIC (ICCODIGO, ICDESCRICAO, ICCEPCONSULTA) values (2, 'INTERIOR SP', '13010-111')");
+    }
     void SetUp() override
     {
         BancoJanelas::SetUp();
         Empresa("CEP = '01310-100'");
-        Executa("insert into AUGC80ECIC (ICCODIGO, ICDESCRICAO, ICCEPCONSULTA) values (1, 'CAPITAL RJ', '20040-002')");
-        Executa("insert into AUGC80ECIC (ICCODIGO, ICDESCRICAO, ICCEPCONSULTA) values (2, 'INTERIOR SP', '13010-111')");
     }
     void TearDown() override
     {

@@ -15,9 +15,8 @@ namespace {
 
 class LotePesquisa : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE) values ('00010', 'PARAFUSO', 0)");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00002', 'F', 'FORNECEDOR DOIS')");

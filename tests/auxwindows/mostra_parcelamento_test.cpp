@@ -14,9 +14,8 @@ namespace {
 
 class MostraParcelamento : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00003', 'RECICLA LTDA', 'F')");
     }

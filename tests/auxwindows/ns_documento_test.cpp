@@ -8,9 +8,8 @@ namespace {
 
 class NSDocumento : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
         for (const char* p : {"P1:S", "P2:N", "P3:O", "P4:S"}) {
             const QStringList c = QString(p).split(':');

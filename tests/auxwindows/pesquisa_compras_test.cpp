@@ -12,9 +12,8 @@ namespace {
 
 class PesquisaCompras : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00003', 'RECICLA LTDA', 'F')");
         for (const char* p : {"'P1', 'PRODUTO UM'", "'P2', 'PRODUTO DOIS'", "'P3', 'PRODUTO TRES'"})
             Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO) values (%1)").arg(p));

@@ -13,9 +13,8 @@ namespace {
 
 class PmcRelatorio : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into AUGC20EV (EVCODIGO, EVID, EVPLACA, EVMODELO) values (1, 'V', 'ABC-1234', 'CARGO 816')");
         Executa("insert into AUGC20EV (EVCODIGO, EVID, EVPLACA, EVMODELO) values (3, 'V', 'XYZ-9999', 'STRADA')");
         Executa("insert into AUGC20EV (EVCODIGO, EVID, EVPLACA, EVMODELO) values (4, 'V', 'ABD-5678', 'UNO')");

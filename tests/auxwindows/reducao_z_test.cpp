@@ -18,9 +18,8 @@ const QStringList kArquivo{"|0000|017|0|01032024|31032024|LOJA TESTE|", "|C100|0
 
 class ReducaoZ : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("update AFVC0901 set COD_TRIB = '00' where COD_OP = '05102'");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_TRIB) values ('05405', '1', 'VENDA ST', '60')");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, OFPIS, OFCOFINS) values ('05929', '1', 'CUPOM', "
@@ -31,6 +30,10 @@ protected:
         Item(3, "05405", 0, 200.00);
         Cupom(1, "1000.00");
         Cupom(2, "500.50");
+    }
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
         Configuracao(R"(<ROW CFOpCodigo="05929" CFClCodigo="00009" CFFilial="02" CFCaixa="03"/>)");
     }
     void TearDown() override

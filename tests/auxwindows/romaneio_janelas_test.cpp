@@ -19,12 +19,8 @@ namespace {
 
 class RomaneioJanelas : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
-        caixa = std::make_unique<test::CaixaSmtp>();
-        ASSERT_GT(caixa->Porta(), 0);
-        ASSERT_TRUE(caixa->GravaConta(pasta.filePath("CfgEmail.ini"), "romaneio@empresa.com", "Romaneio"));
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00020', 'TRANSPORTES RAPIDOS', 'T')");
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00021', 'LEVA E TRAZ', 'T')");
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOBS2) values ('00030', 'VENDEDOR UM', 'V', "
@@ -48,6 +44,13 @@ protected:
         Executa("insert into ACVC04RO (ROCODIGO, FCOD, RODATA) values (9, '00021', '2024-03-01')");
         Executa("insert into ACVC04ROIT (ROITCODIGO, ROCODIGO, DOCUMENTO, COD_CLI, SERIE_DOC, OPERACAO_DOC, LOCAL_DOC, "
                 "DATA, ASCODIGO) values (1, 9, '000013', '00001', '1', '00010', '01', '2024-03-03', 1)");
+    }
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
+        caixa = std::make_unique<test::CaixaSmtp>();
+        ASSERT_GT(caixa->Porta(), 0);
+        ASSERT_TRUE(caixa->GravaConta(pasta.filePath("CfgEmail.ini"), "romaneio@empresa.com", "Romaneio"));
         Empresa("UGROMANEIO = 1");
         CliqueMenu("miCadastrodeRomaneio");
         ASSERT_NE(fmCadRomaneio, nullptr);

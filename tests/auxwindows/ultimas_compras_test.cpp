@@ -10,10 +10,8 @@ namespace {
 
 class UltimasComprasTeste : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
-        Empresa("ACEITA_NEGATIVO = 'S'");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, ESTOQUE, QTDE_PRODUCAO, UNIDADE_MEDIDA) values "
                 "('P1', 'PRODUTO UM', 100, 50, 5, 'UN')");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, ESTOQUE, UNIDADE_MEDIDA) values ('P2', 'ABACAXI', 20, 0, 'UN')");
@@ -44,6 +42,11 @@ protected:
             Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, VEITVALORCOMDESCONTO, "
                             "VEITCAMPOFILTRO) values ('%1', %2, '%3', %4, %5, %6, '%7')")
                         .arg(i.pedido).arg(i.cod).arg(i.produto).arg(i.qtde).arg(i.valor).arg(i.comDesconto).arg(i.filtro));
+    }
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
+        Empresa("ACEITA_NEGATIVO = 'S'");
     }
     static QString Linha(db::DataSet& t)
     {

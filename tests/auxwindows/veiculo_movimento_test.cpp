@@ -14,9 +14,8 @@ namespace {
 
 class VeiculoMovimento : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into AUGC20EV (EVCODIGO, EVID, EVPLACA, EVMODELO, EVSTATUS, EVCONTROLE) values "
                 "(1, 'V', 'ABC-1234', 'CARGO 816', 'D', 'K')");
         Entrada(1, "2024-04-10", 5, "A", 1300);

@@ -16,9 +16,8 @@ namespace {
 
 class VeiculoRelatorio : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'M', 'JOAO MOTORISTA')");
         Executa("insert into AUGC20EV (EVCODIGO, EVID, EVPLACA, EVMODELO, EVSTATUS, EVCONTROLE, FOMOTORISTA, CCCODIGO) "
                 "values (1, 'V', 'ABC-1234', 'CARGO 816', 'D', 'K', '00007', 3)");

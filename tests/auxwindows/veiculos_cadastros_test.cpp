@@ -33,9 +33,8 @@ namespace {
 
 class VeiculosCadastros : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00003', 'F', 'RECICLA LTDA')");
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'M', 'JOAO MOTORISTA')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");

@@ -16,6 +16,16 @@ namespace {
 
 class VendaImagem : public BancoJanelas {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'CLIENTE UM', 'SP')");
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'CLIENTE DOIS', 'SP')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00010', '2', 'VENDA')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00020', '2', 'OUTRA')");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P1', 'PRODUTO UM', 10, 'UN')");
+        Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00030', 'VENDEDOR UM', 'V')");
+        Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00031', 'VENDEDOR DOIS', 'V')");
+    }
     void SetUp() override
     {
         BancoJanelas::SetUp();
@@ -27,13 +37,6 @@ protected:
         Executa("insert into ACEC1201 (CODIGO, DESCRICAO, GRFOTOMINI) values ('002', 'TORTAS', 'C:\\Nada\\Tortas.jpg')");
         for (const char* g : {"003', 'DOCES", "004', 'SALGADOS", "005', 'PAES", "006', 'TORTAS DOCES"})
             Executa(QString("insert into ACEC1201 (CODIGO, DESCRICAO) values ('%1')").arg(g));
-        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'CLIENTE UM', 'SP')");
-        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'CLIENTE DOIS', 'SP')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00010', '2', 'VENDA')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00020', '2', 'OUTRA')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P1', 'PRODUTO UM', 10, 'UN')");
-        Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00030', 'VENDEDOR UM', 'V')");
-        Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00031', 'VENDEDOR DOIS', 'V')");
         Empresa("ACEITA_NEGATIVO = 'S'");
         CliqueMenu("miPrincFaturamentoOutrosVendaImagem");
         ASSERT_NE(fmVendasImagem, nullptr);

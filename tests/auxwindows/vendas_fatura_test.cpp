@@ -51,9 +51,8 @@ private:
 
 class VendasFatura : public BancoJanelas {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoJanelas::SetUp();
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'CLIENTE DOIS')");
         Pedido("00101", "00001", 100.00, "null");

@@ -11,10 +11,13 @@ namespace {
 
 class VinculoEmail : public BancoJanelas {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL) values ('00001', 'CLIENTE UM', 'cliente1@exemplo.com')");
+    }
     void SetUp() override
     {
         BancoJanelas::SetUp();
-        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL) values ('00001', 'CLIENTE UM', 'cliente1@exemplo.com')");
         dmParceiros->CarregaCliente("00001");
     }
 };

@@ -19,9 +19,8 @@
 
 class RegistroProduto : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
         for (const char* sql : {
                  "update ACEC1201 set GRDESCONTOCOMPRA = 10 where CODIGO = '001'",
                  "insert into ACEC1201 (CODIGO, DESCRICAO, GRDESCONTOCOMPRA) values ('002', 'QUIMICOS', 150)",
@@ -33,6 +32,10 @@ protected:
                  "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, ICMS, OFISSQN) values (10102, '5', 'COMPRA', 18, 5)",
              })
             Executa(sql);
+    }
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
         GanchosArvore() = GanchosArvoreCaracteristica();
         chamadasGanchos.clear();
     }

@@ -11,10 +11,13 @@ namespace {
 
 class CalculoCusto : public BancoCatalogo {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        LinhasCalculoCusto();
+    }
     void SetUp() override
     {
         BancoCatalogo::SetUp();
-        LinhasCalculoCusto();
         c.CarregaPadrao();
     }
     // A row as the callers insert it: unit value, discount, IPI, ICMS purchase and sale, margin.

@@ -100,9 +100,8 @@ TEST_F(CasosCatalogo, GradeEItens)
 
 class CasosNumeroSerie : public CasosCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        CasosCatalogo::SetUp();
         Produto("P1", "Produto serie");
         // two movements of serial A, one of serial B
         Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, VECODIGO, OPCODIGO) values "
@@ -110,6 +109,10 @@ protected:
         Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, VECODIGO, OPCODIGO) values "
                 "(2, 'A', 'P1', 'D', '00007', 3)");
         Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS) values (3, 'B', 'P1', 'D')");
+    }
+    void SetUp() override
+    {
+        CasosCatalogo::SetUp();
         fmNumeroSerieMvto = new TfmNumeroSerieMvto();
     }
     // The window's search on the product, its first row (serial A) current.

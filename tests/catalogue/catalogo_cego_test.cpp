@@ -158,10 +158,8 @@ TEST_F(SeletorCego, LinhaSemValorNaoFiltra)
 
 class CaracteristicasCego : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
-        Executa("update EA set UGINTERNET = 'S'");
         // COR (AZUL, VERDE), MATERIAL (ACO), VAZIA without sub-characteristics
         Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (1, 'COR', null)");
         Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (11, 'AZUL', 1)");
@@ -175,6 +173,11 @@ protected:
         Marca("ALT", 1, 11);
         Marca("ALT", 2, 21);
         Marca("P2", 1, 12);
+    }
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        Executa("update EA set UGINTERNET = 'S'");
     }
     void Marca(const QString& produto, int pai, int codigo)
     {

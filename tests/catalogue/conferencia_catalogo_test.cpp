@@ -205,9 +205,8 @@ TEST(ProjecaoConferencia, SemanalFechaComSeteDias)
 
 class VariantesConferencia : public BancoCatalogo {
 public:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (1, 'COR', 1)");
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (2, 'TAMANHO', 2)");
         // G1 of type 1: numbers 3, 15, 7; G2 of type 2: four sizes

@@ -15,16 +15,19 @@ namespace {
 
 class RegistrosCaracteristica : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
-        if (HasFatalFailure())
-            return;
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (1, 'COR', 1)");
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (2, 'TAMANHO', 2)");
         Executa("insert into AUGC11CAR (CARCODIGO, CARDESCRICAO, CARTIPO, TPCODIGO, CARNUMERO, CARORDEM) values (11, 'AZUL', 'COR', 1, '7', 1)");
         Executa("insert into AUGC11CAR (CARCODIGO, CARDESCRICAO, CARTIPO, TPCODIGO, CARNUMERO, CARORDEM) values (12, 'VERDE', 'COR', 1, '12', 2)");
         Executa("insert into AUGC11CAR (CARCODIGO, CARDESCRICAO, CARTIPO, TPCODIGO, CARNUMERO, CARORDEM) values (21, 'P', 'TAMANHO', 2, '1', 1)");
+    }
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        if (HasFatalFailure())
+            return;
     }
 
 public:

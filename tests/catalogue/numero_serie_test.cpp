@@ -15,13 +15,16 @@ namespace {
 
 class NumeroSerie : public BancoCatalogo {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Produto("PNS", "PRODUTO NS", "PRGERANS, LOCALIZACAO", "'O', '01'");
+        Produto("PNS2", "PRODUTO NS 2", "PRGERANS, LOCALIZACAO", "'O', 'L2'");
+        Produto("OUTRO", "OUTRO", "LOCALIZACAO", "'ZZ'");
+    }
     void SetUp() override
     {
         BancoCatalogo::SetUp();
         Empresa("PRAPLICACAO = 'C'");
-        Produto("PNS", "PRODUTO NS", "PRGERANS, LOCALIZACAO", "'O', '01'");
-        Produto("PNS2", "PRODUTO NS 2", "PRGERANS, LOCALIZACAO", "'O', 'L2'");
-        Produto("OUTRO", "OUTRO", "LOCALIZACAO", "'ZZ'");
     }
     void Linha(int codigo, const QString& produto, const QString& numero, const QString& status)
     {

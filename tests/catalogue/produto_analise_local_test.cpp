@@ -11,10 +11,8 @@ namespace {
 
 class AnaliseLocal : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
-        Empresa("PRSALVARPOSICAO = 'S'");
         Executa("insert into ACEC1401 (CODIGO, DESCRICAO) values ('01', 'LOJA')");
         Executa("insert into ACEC1401 (CODIGO, DESCRICAO) values ('02', 'DEPOSITO')");
         Produto("2", "DOIS", "PCO_CUSTO, ESTOQUE", "10, -1");
@@ -22,6 +20,11 @@ protected:
         Produto("10", "DEZ", "PCO_CUSTO, ESTOQUE", "2, 0");
         Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('2', '02', 1, 2)");
         Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('9', '01', 5, 2)");
+    }
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        Empresa("PRSALVARPOSICAO = 'S'");
     }
     void TearDown() override
     {

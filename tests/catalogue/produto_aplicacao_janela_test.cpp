@@ -20,10 +20,8 @@ namespace {
 
 class JanelaAplicacao : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
-        Empresa("PRAPLICACAO = 'S', UGALTERACOLUNA = 'N'");
         Executa("insert into ACEC17PN (PNCODIGO, PNCODIGOSINONIMO, PNDESCRICAO) values (1, 1, 'FILTRO')");
         Executa("insert into AUGC23EN (ENCODIGO, ENDESCRICAO) values (1, 'GOL')");
         Produto("P0001", "FILTRO OLEO", "PRDESCRICAOCOMERCIAL, PRCODIGOFORNECEDOR", "'FILTRO DE OLEO MOTOR', 'AB123'");
@@ -31,6 +29,11 @@ protected:
         Executa("insert into ACEC11PRPR (PRCODIGO, PRPRSEQUENCIA, PRPRCODIGOFABRICANTE) values ('P0001', 1, 'AB123')");
         Executa("insert into ACEC11PRPR (PRCODIGO, PRPRSEQUENCIA, PRPRCODIGOFABRICANTE) values ('P0002', 2, 'AB123')");
         Executa("insert into ACEC11PRAP (PRCODIGO, PRAPSEQUENCIA, PNCODIGO, ENCODIGO) values ('P0001', 1, 1, 1)");
+    }
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        Empresa("PRAPLICACAO = 'S', UGALTERACOLUNA = 'N'");
     }
     // While the search is open: `faz` runs, then the window closes with `resultado`.
     void NaJanela(std::function<void(TfmProdutoAplicacao&)> faz, int resultado)

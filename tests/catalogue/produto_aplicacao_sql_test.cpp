@@ -10,9 +10,8 @@ namespace {
 
 class AplicacaoSQL : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
         Executa("insert into ACEC17PN (PNCODIGO, PNCODIGOSINONIMO, PNDESCRICAO) values (1, 1, 'FILTRO')");
         Executa("insert into AUGC23EN (ENCODIGO, ENDESCRICAO) values (1, 'GOL')");
         Produto("P0001", "FILTRO OLEO", "PRDESCRICAOCOMERCIAL, ESTOQUE", "'FILTRO DE OLEO MOTOR', 7");

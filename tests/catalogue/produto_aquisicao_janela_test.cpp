@@ -27,9 +27,8 @@ namespace {
 
 class JanelaAquisicao : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
         LinhasCalculoCusto();
         // another user's row of the same product stays through everything this user does
         Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCVALORVENDA) values ('PRECO2', 'A1', 3, 5)");

@@ -21,11 +21,9 @@ namespace {
 
 class ArvoreVariantesJanela : public RegistroProduto {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        RegistroProduto::SetUp();
-        if (HasFatalFailure())
-            return;
+        RegistroProduto::LinhasDeTodoCaso();
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (1, 'COR', 1)");
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (2, 'TAMANHO', 2)");
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (3, 'ESPESSURA', 3)");
@@ -38,6 +36,12 @@ protected:
         const char* itens[] = {"1, 1, 11, 1", "2, 1, 12, 2", "3, 2, 21, 1", "4, 2, 22, 2"};
         for (const char* i : itens)
             Executa(QString("insert into AUGC11GRIT (GRITCODIGO, GRCODIGO, CARCODIGO, GRITORDEM) values (%1)").arg(i));
+    }
+    void SetUp() override
+    {
+        RegistroProduto::SetUp();
+        if (HasFatalFailure())
+            return;
         Empresa("PRGRADE = 'M'");
         Produto("P1", "CAMISA", "UNIDADE_MEDIDA, PRCODIGOINTEGRACAO, PRATIVO", "'PC', '77', 'S'");
     }

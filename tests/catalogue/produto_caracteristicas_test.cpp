@@ -24,17 +24,20 @@ public:
 
 class CaracteristicasProduto : public BancoCatalogo {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        for (const char* linha : {"1, 'Cor', null", "11, 'Azul', 1", "12, 'Verde', 1", "2, 'Material', null"})
+            Executa(QString("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (%1)").arg(linha));
+        Produto("00000000001", "PRODUTO P", "UNIDADE_MEDIDA", "'PC'");
+        Produto("00000000002", "PRODUTO Q", "UNIDADE_MEDIDA, PRCODIGOALTERNATIVO", "'PC', '00000000001'");
+        Executa("insert into ACEC11DCIT (DCITCODIGO, PRCODIGO, DCCODIGOPAI, DCCODIGO) values (1, '00000000001', 1, 11)");
+    }
     void SetUp() override
     {
         BancoCatalogo::SetUp();
         if (HasFatalFailure())
             return;
         Empresa("UGINTERNET = 'S'");
-        for (const char* linha : {"1, 'Cor', null", "11, 'Azul', 1", "12, 'Verde', 1", "2, 'Material', null"})
-            Executa(QString("insert into ACEC11DC (DCCODIGO, DCTEXTO, DCCODIGOPAI) values (%1)").arg(linha));
-        Produto("00000000001", "PRODUTO P", "UNIDADE_MEDIDA", "'PC'");
-        Produto("00000000002", "PRODUTO Q", "UNIDADE_MEDIDA, PRCODIGOALTERNATIVO", "'PC', '00000000001'");
-        Executa("insert into ACEC11DCIT (DCITCODIGO, PRCODIGO, DCCODIGOPAI, DCCODIGO) values (1, '00000000001', 1, 11)");
     }
 
 public:

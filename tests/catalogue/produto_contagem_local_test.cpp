@@ -43,11 +43,8 @@ namespace {
 
 class ContagemJanela : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
-        Empresa("PRCONTAGEM = 'P', LOCALESTOQUE = 'N', UGESPECIFICOEMPRESA = 0, PRSALVARPOSICAO = 'N', "
-                "PRAPLICACAO = 'C', ULT_NF = null");
         const char* produtos[][5] = {{"P1", "PRODUTO 1", "8", "2", "5"},
                                      {"P2", "PRODUTO 2", "5", "1", "3"},
                                      {"P3", "PRODUTO 3", "4", "4", "10"}};
@@ -61,6 +58,12 @@ protected:
                 "matching (COD_OP)");
         Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, MEACERTO) "
                 "values (900, 'AC', '01', '00000', 101, 6)");
+    }
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        Empresa("PRCONTAGEM = 'P', LOCALESTOQUE = 'N', UGESPECIFICOEMPRESA = 0, PRSALVARPOSICAO = 'N', "
+                "PRAPLICACAO = 'C', ULT_NF = null");
     }
     void TearDown() override
     {
@@ -1002,9 +1005,9 @@ TEST_F(ContagemJanela, DetalhesVisualizarProcuraOsDeHojeEImprimeOsEncontrados)
 
 class InsercaoNaContagem : public ContagemJanela {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        ContagemJanela::SetUp();
+        ContagemJanela::LinhasDeTodoCaso();
         Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('002', 'BEBIDAS')");
         Executa("update ACEC1101 set GRUPO = '001' where CODIGO in ('P1', 'P2')");
         Executa("update ACEC1101 set GRUPO = '002' where CODIGO = 'P3'");

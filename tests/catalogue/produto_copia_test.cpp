@@ -9,11 +9,8 @@ namespace {
 
 class CopiaProduto : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
-        if (HasFatalFailure())
-            return;
         // a source with two applications, three similars and two components; the tables' highest sequences
         // belong to another product
         Produto("00000000009", "OUTRO", "UNIDADE_MEDIDA", "'PC'");
@@ -29,6 +26,12 @@ protected:
             Executa(QString("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) "
                             "values ('00000000010', %1, '00000000009', 2)")
                         .arg(s));
+    }
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        if (HasFatalFailure())
+            return;
     }
 
 public:

@@ -15,11 +15,14 @@ namespace {
 
 class Formatar : public BancoCatalogo {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Produto("P0001", "PARAFUSO", "PRSITETEXTOCOMERCIAL, UNIDADE_MEDIDA", "'Texto simples', 'PC'");
+        Produto("P0002", "PORCA", "UNIDADE_MEDIDA", "'PC'");
+    }
     void SetUp() override
     {
         BancoCatalogo::SetUp();
-        Produto("P0001", "PARAFUSO", "PRSITETEXTOCOMERCIAL, UNIDADE_MEDIDA", "'Texto simples', 'PC'");
-        Produto("P0002", "PORCA", "UNIDADE_MEDIDA", "'PC'");
         P().CarregarProduto("P0001");
     }
     void TearDown() override

@@ -23,13 +23,16 @@ const QByteArray gif = QByteArray::fromHex("47494638396101000100800000000000ffff
 
 class ImagemProduto : public BancoCatalogo {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Produto("00000000001", "BROCA", "UNIDADE_MEDIDA", "'PC'");
+    }
     void SetUp() override
     {
         BancoCatalogo::SetUp();
         if (HasFatalFailure())
             return;
         Empresa("PRFOTOGRAVA = 'N', PRPRECOINT = 'I'");
-        Produto("00000000001", "BROCA", "UNIDADE_MEDIDA", "'PC'");
         QImage foto(200, 100, QImage::Format_RGB32);
         foto.fill(Qt::darkCyan);
         ASSERT_TRUE(foto.save(Pasta() + "foto.jpg", "JPG", 95));

@@ -383,13 +383,16 @@ namespace {
 // The auxiliary module's NCM dataset as its owner registers it (a stand-in until it lands).
 class SeletorNCM : public BancoCatalogo {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Executa("insert into ACEC15NC (NCCODIGO, NCDESCRICAO) values ('61091000', 'CAMISETAS')");
+        Executa("insert into ACEC15NC (NCCODIGO, NCDESCRICAO) values ('62052000', 'CAMISAS')");
+    }
     void SetUp() override
     {
         BancoCatalogo::SetUp();
         if (HasFatalFailure())
             return;
-        Executa("insert into ACEC15NC (NCCODIGO, NCDESCRICAO) values ('61091000', 'CAMISETAS')");
-        Executa("insert into ACEC15NC (NCCODIGO, NCDESCRICAO) values ('62052000', 'CAMISAS')");
         quNCM = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1, "quNCM");
         quNCM->SetSQLText("select NC.* from ACEC15NC NC order by NC.NCCODIGO");
         dm->RegistrarDataSet(*quNCM);

@@ -20,9 +20,8 @@ namespace {
 
 class PrecosProduto : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
         Produto("P0001", "PARAFUSO M8", "GRUPO, PCO_CUSTO, PRCMV, UNIDADE_MEDIDA", "'001', 10, 8, 'PC'");
     }
     void TearDown() override

@@ -182,9 +182,9 @@ TEST_F(FerramentasRegistro, HistoricoDoCustoNaArvore)
 
 class CopiasRegistro : public FerramentasRegistro {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        FerramentasRegistro::SetUp();
+        FerramentasRegistro::LinhasDeTodoCaso();
         Produto("000020", "LAPIS", "UNIDADE_MEDIDA, GRUPO, QTDE_PRODUCAO", "'UN', '001', 7");
         Produto("000010", "ALVO", "UNIDADE_MEDIDA, GRUPO", "'UN', '001'");
         Produto("000099", "OUTRO", "UNIDADE_MEDIDA", "'UN'");
@@ -312,11 +312,15 @@ TEST_F(CopiasRegistro, DuplicacaoAbreOBalancoDeCadaCopia)
 
 class ImagensRegistro : public FerramentasRegistro {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        FerramentasRegistro::LinhasDeTodoCaso();
+        Produto("00000000001", "CANETA", "UNIDADE_MEDIDA", "'UN'");
+    }
     void SetUp() override
     {
         FerramentasRegistro::SetUp();
         Empresa("PRFOTOGRAVA = 'N', PRPRECOINT = 'I'");
-        Produto("00000000001", "CANETA", "UNIDADE_MEDIDA", "'UN'");
         QImage im(40, 30, QImage::Format_RGB32);
         im.fill(Qt::blue);
         QDir().mkpath(Pasta() + "x.jpg.d");
@@ -402,9 +406,9 @@ TEST_F(ImagensRegistro, NoBancoMostraDaMemoria)
 
 class DescricoesRegistro : public FerramentasRegistro {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        FerramentasRegistro::SetUp();
+        FerramentasRegistro::LinhasDeTodoCaso();
         Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO) values (1, 'COR')");
         Executa("insert into ACEC11DC (DCCODIGO, DCTEXTO) values (2, 'TAMANHO')");
         for (int i = 11; i <= 13; ++i)

@@ -16,12 +16,15 @@ namespace {
 
 class SatelitesProduto : public BancoCatalogo {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Produto("00000000001", "BROCA", "UNIDADE_MEDIDA, PRCODIGOFORNECEDOR", "'PC', 'ABC-1'");
+    }
     void SetUp() override
     {
         BancoCatalogo::SetUp();
         if (HasFatalFailure())
             return;
-        Produto("00000000001", "BROCA", "UNIDADE_MEDIDA, PRCODIGOFORNECEDOR", "'PC', 'ABC-1'");
     }
 
 public:

@@ -41,11 +41,8 @@ TEST(CodigosVariante, ComoOsModosOsFormam)
 // colours, grid 2 of the four sizes; the parent P1 with integration code 77.
 class Variantes : public BancoCatalogo {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoCatalogo::SetUp();
-        if (HasFatalFailure())
-            return;
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (1, 'COR', 1)");
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (2, 'TAMANHO', 2)");
         const char* cars[] = {"11, 'AZUL', 1, '1', 1",  "12, 'VERDE', 1, '2', 2", "13, 'ROXO', 1, '3', 3",
@@ -61,6 +58,12 @@ protected:
         for (int car : {21, 22, 23, 24})
             Item(2, car, ++item);
         Produto("P1", "CAMISA", "UNIDADE_MEDIDA, PRCODIGOINTEGRACAO, PRATIVO, ESTOQUE", "'PC', '77', 'S', 9");
+    }
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        if (HasFatalFailure())
+            return;
         outra.DatabaseName = caminhoBanco;
         outra.Params = test::EmbeddedParams();
         outra.Open();

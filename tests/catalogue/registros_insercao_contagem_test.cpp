@@ -12,9 +12,9 @@ namespace {
 
 class LinhasDeInsercao : public RegistroProduto {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        RegistroProduto::SetUp();
+        RegistroProduto::LinhasDeTodoCaso();
         for (const char* t : {"(1, 'COR', 1)", "(2, 'TAMANHO', 2)", "(3, 'BRILHO', 3)"})
             Executa(QString("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values ") + t);
         for (const char* c : {"(11, 'AZUL', 1)", "(21, 'P', 2)", "(31, 'FOSCO', 3)"})

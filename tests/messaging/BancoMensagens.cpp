@@ -17,14 +17,15 @@ namespace mensagens_teste {
 
 namespace {
 
+const QStringList linhasModelo{"update EA set NOME = 'Ferragens Alfa Ltda', EMAIL = 'contato@alfa.test', "
+                               "CLCONTATORESTRITO = 'A', UGRECUPERAPESQ = 'N' where CODIGO = '01'"};
+
 QString Modelo()
 {
     static QTemporaryDir pastaModelo;
     static const QString caminho = [] {
         const QString c = pastaModelo.filePath("modelo.fdb");
-        EXPECT_TRUE(test::CopiaModeloNovo(c,
-                                          {"update EA set NOME = 'Ferragens Alfa Ltda', EMAIL = 'contato@alfa.test', "
-                                           "CLCONTATORESTRITO = 'A', UGRECUPERAPESQ = 'N' where CODIGO = '01'"}));
+        EXPECT_TRUE(test::CopiaModeloNovo(c, linhasModelo));
         return c;
     }();
     return caminho;
@@ -106,7 +107,14 @@ void BancoMensagens::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
+    QStringList linhas = linhasModelo;
+    linhasDoModelo = &linhas;
+    LinhasDeTodoCaso();
+    linhasDoModelo = nullptr;
+    if (linhas.size() == linhasModelo.size())
+        ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
+    else
+        ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhas));
     test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     tela->OnFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
@@ -138,7 +146,13 @@ void BancoMensagens::TearDown()
     bGravaLog = bDesligarMensagens = bDetectarErroSQL = false;
 }
 
-void BancoMensagens::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql); }
+void BancoMensagens::Executa(const QString& sql)
+{
+    if (linhasDoModelo)
+        *linhasDoModelo << sql;
+    else
+        test::ExecOn(caminhoBanco, sql);
+}
 
 QVariant BancoMensagens::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
 

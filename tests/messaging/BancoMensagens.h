@@ -65,8 +65,13 @@ class BancoMensagens : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The rows every case of a fixture starts from, written with Executa: SetUp puts them into the template after its
+    // own, in the order written, so a case copies them instead of writing them. Only constant rows go here: what the
+    // case reads the same whether written before or after the session opens.
+    virtual void LinhasDeTodoCaso() {}
 
 public:
+    // On a connection of its own, committed; inside LinhasDeTodoCaso, added to the template's rows instead.
     void Executa(const QString& sql);
     QVariant Valor(const QString& sql);
     int Conta(const QString& tabela, const QString& condicao = {});
@@ -87,6 +92,9 @@ public:
     QString caminhoBanco;
     std::unique_ptr<ui::ScriptedInteraction> tela;
     std::unique_ptr<TdmGlobal> dm;
+
+private:
+    QStringList* linhasDoModelo = nullptr; // while LinhasDeTodoCaso runs
 };
 
 } // namespace mensagens_teste

@@ -45,9 +45,8 @@ const QStringList kMensagensSMS = {
 
 class Agenda : public BancoMensagens {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoMensagens::SetUp();
         const char* linhas[] = {
             "insert into AUGC34MA (MACODIGO, MAID, MATEXTO, MAMSGCODIGO, MAHORA, MAFREQUENCIA, MAATIVO, MADATA) values "
             "(1, 'M', 'Vendas do dia', 1, '2024-01-01 18:00', 'D', 1, '2024-01-01')",
@@ -65,6 +64,10 @@ protected:
         };
         for (const char* l : linhas)
             Executa(QString::fromUtf8(l));
+    }
+    void SetUp() override
+    {
+        BancoMensagens::SetUp();
         ASSERT_NE(dmOut, nullptr) << "the session makes the auxiliary part";
     }
     void TearDown() override

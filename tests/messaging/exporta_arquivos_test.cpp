@@ -56,9 +56,8 @@ protected:
 
 class DataCempro : public Exportacao {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        Exportacao::SetUp();
         const char* linhas[] = {
             "insert into AFVC0901 (COD_OP, TIPO_OP, CTA_CONTABIL, COD_NATUREZA, ICMS, OFICMSSUBST, OFCSTPIS, OFCSTCOFINS, "
             "OFCSTIPI, COD_TRIB) values (5, '5', '2101', '01102', 18, 0, '50', '50', '49', '00')",

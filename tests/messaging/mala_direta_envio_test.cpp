@@ -20,9 +20,8 @@ using namespace mensagens_teste;
 
 class EnvioMalaDireta : public BancoMensagens {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoMensagens::SetUp();
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL, TIPO_CLIENTE) values ('00001', 'Ana Lima', "
                 "'ana@cliente.test', '1')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL, CONTATO, TIPO_CLIENTE) values ('00002', "

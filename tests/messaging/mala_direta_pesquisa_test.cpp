@@ -24,9 +24,8 @@ using namespace mensagens_teste;
 
 class Destinatarios : public BancoMensagens {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoMensagens::SetUp();
         const char* linhas[] = {
             "insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL, EMAILCOMERCIAL, TIPO_CLIENTE, RAMO, CIDADE, ESTADO, "
             "DATA_CADASTRO) values ('00001', 'Ana Lima', 'ana@cliente.test', 'compras@ana.test', '1', '01', "

@@ -17,12 +17,8 @@ inline QString D(const QDate& d) { return "'" + d.toString("MM/dd/yyyy") + "'"; 
 
 class Comissao : public BancoParceiros {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoParceiros::SetUp();
-        calc = std::make_unique<TCalculoComissao>(*dm);
-        calc->filtros.dataInicial = dia1;
-        calc->filtros.dataFinal = dia31;
         for (const char* op : {"101:1", "201:D", "301:5"}) {
             const QStringList p = QString(op).split(':');
             Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('" + p[0] + "', '" + p[1] + "')");
@@ -30,6 +26,13 @@ protected:
         GravaCliente("C0001", "CLIENTE UM");
         Produto("P1");
         Produto("P2");
+    }
+    void SetUp() override
+    {
+        BancoParceiros::SetUp();
+        calc = std::make_unique<TCalculoComissao>(*dm);
+        calc->filtros.dataInicial = dia1;
+        calc->filtros.dataFinal = dia31;
     }
     void TearDown() override
     {

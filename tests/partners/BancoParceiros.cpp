@@ -34,7 +34,14 @@ void BancoParceiros::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
+    QStringList linhas;
+    linhasDoModelo = &linhas;
+    LinhasDeTodoCaso();
+    linhasDoModelo = nullptr;
+    if (linhas.isEmpty())
+        ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
+    else
+        ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhas));
     test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([](int) {});
@@ -66,7 +73,13 @@ void BancoParceiros::TearDown()
     bGravaLog = bDesligarMensagens = false;
 }
 
-void BancoParceiros::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql); }
+void BancoParceiros::Executa(const QString& sql)
+{
+    if (linhasDoModelo)
+        *linhasDoModelo << sql;
+    else
+        test::ExecOn(caminhoBanco, sql);
+}
 
 QVariant BancoParceiros::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
 

@@ -19,9 +19,14 @@ class BancoParceiros : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The rows every case of a fixture starts from, written with Executa (or helpers that call it): SetUp puts them
+    // into the template, in the order written, so a case copies them instead of writing them. Only constant rows go
+    // here: what the case reads the same whether written before or after the session opens.
+    virtual void LinhasDeTodoCaso() {}
 
 public:
-    void Executa(const QString& sql);             // on a connection of its own, committed
+    // On a connection of its own, committed; inside LinhasDeTodoCaso, added to the template's rows instead.
+    void Executa(const QString& sql);
     QVariant Valor(const QString& sql);           // committed rows only
     int Conta(const QString& tabela, const QString& condicao = {});
     QString Pasta() const { return pasta.path() + "/"; }
@@ -38,4 +43,7 @@ public:
     QString caminhoBanco;
     std::unique_ptr<ui::ScriptedInteraction> tela;
     std::unique_ptr<TdmGlobal> dm;
+
+private:
+    QStringList* linhasDoModelo = nullptr; // while LinhasDeTodoCaso runs
 };

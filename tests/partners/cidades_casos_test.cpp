@@ -157,13 +157,16 @@ TEST_F(CasosCidade, DestinoNaTransportadoraGravaCodigoZerado)
 
 class VendedorDaCidade : public CasosCidade {
 public:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        CasosCidade::SetUp();
         Executa("insert into AUGC1601 (CODIGO, NOME, REPRESENTANTE) values ('0001', 'LONDRINA', '00010')");
         Executa("insert into AUGC1601 (CODIGO, NOME, REPRESENTANTE) values ('0002', 'MARINGA', '00020')");
         GravaCliente("00001", "DE LONDRINA", "CIDADE, CODIGO_REPRESENTACAO", "'LONDRINA', '00099'");
         GravaCliente("00002", "DE MARINGA", "CIDADE, CODIGO_REPRESENTACAO", "'MARINGA', '00099'");
+    }
+    void SetUp() override
+    {
+        CasosCidade::SetUp();
         janela = std::make_unique<TfmCidade>();
         janela->Show();
         janela->FormActivate();
@@ -216,12 +219,15 @@ TEST_F(VendedorDaCidade, CancelarNaoMudaNada)
 
 class CasosIbge : public BancoParceiros {
 public:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoParceiros::SetUp();
         Executa("insert into AUGC16RCIE (RCIEID, RCIENOME, RCIESIGLA) values (41, 'Parana', 'pr')");
         Executa("insert into AUGC16RCIM (RCIMID, RCIMIDUF, RCIMNOME) values (4113700, 41, 'LONDRINA')");
         Executa("insert into AUGC16RCIM (RCIMID, RCIMIDUF, RCIMNOME) values (4115200, 41, 'MARINGA')");
+    }
+    void SetUp() override
+    {
+        BancoParceiros::SetUp();
         janela = std::make_unique<TfmIbgeCidade>();
         janela->Show();
         QApplication::processEvents();

@@ -92,9 +92,8 @@ private:
 
 class SeletoresCliente : public BancoParceiros {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoParceiros::SetUp();
         for (const char* p : {"'00030', 'V', 'PAULO VENDEDOR'", "'00020', 'T', 'CARLOS TRANSPORTES'",
                               "'00040', 'N', 'NINA FUNCIONARIA'", "'00050', 'F', 'FABIO FORNECEDOR'"})
             Executa(QString("insert into AUGC0501 (FCOD, FTIPO, FNOME) values (%1)").arg(p));

@@ -294,14 +294,9 @@ TEST_F(CasosComissao, FaixaPelosPagamentosSobreABaseProporcional)
 
 class CasosPagamentoComissao : public Comissao {
 public:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        Comissao::SetUp();
-        antes = ServicosComissao();
-        ServicosComissao().InseriParcelaPagar = [this](const ParcelaPagarComissao& p) {
-            parcelas << p;
-            return true;
-        };
+        Comissao::LinhasDeTodoCaso();
         Regra(1, "V");
         Vendedor("V1", "VENDEDOR UM", 1, 10);
         Vendedor("V2", "VENDEDOR SEM VENDA", 1, 10);
@@ -310,6 +305,15 @@ public:
         // A payable of the seller already numbered 0000004: the next of his own is 0000005.
         Executa("insert into ACPC6001 (CODIGO_FORNECEDOR, NUMERO_DOCUMENTO, SEQUENCIA_DOCUMENTO, LOCAL, PGLOCAL, "
                 "TIPO_DCTO, VALOR_DCTO) values ('V1', '0000004', '1', '1', '01', 'X', 1)");
+    }
+    void SetUp() override
+    {
+        Comissao::SetUp();
+        antes = ServicosComissao();
+        ServicosComissao().InseriParcelaPagar = [this](const ParcelaPagarComissao& p) {
+            parcelas << p;
+            return true;
+        };
         janela = std::make_unique<TfmFornecedorComissao>();
         janela->Show();
         QApplication::processEvents();

@@ -34,9 +34,9 @@ using namespace comissao_teste;
 
 class JanelaComissao : public Comissao {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        Comissao::SetUp();
+        Comissao::LinhasDeTodoCaso();
         Regra(1, "V");
         Regra(2, "V", "CVMONTIPO", "'E'");
         Vendedor("001", "ANA", 1, 10);
@@ -462,6 +462,13 @@ TEST_F(RelatorioComissao, BotaoRelatorioImprimeSemOAviso)
 
 class PagamentoComissao : public JanelaComissao {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        JanelaComissao::LinhasDeTodoCaso();
+        Documento("3", "001", dia20, 50, "101", "MECOMISSAODOCUMENTO", "'0000009'");
+        Item("3", 1, "P1", 1, 50, dia20);
+        Executa("update ACEM14IT set COMISSAO = 5 where DOCUMENTO = 3");
+    }
     void SetUp() override
     {
         JanelaComissao::SetUp();
@@ -480,9 +487,6 @@ protected:
             desdobradas << qMakePair(p.fornecedor, tabela);
             return true;
         };
-        Documento("3", "001", dia20, 50, "101", "MECOMISSAODOCUMENTO", "'0000009'");
-        Item("3", 1, "P1", 1, 50, dia20);
-        Executa("update ACEM14IT set COMISSAO = 5 where DOCUMENTO = 3");
     }
     void TearDown() override
     {

@@ -15,6 +15,11 @@ namespace {
 
 class CasosEndereco : public BancoParceiros {
 public:
+    void LinhasDeTodoCaso() override
+    {
+        // The city table spells the name in mixed case: the city code's own handler would copy it.
+        Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('0040', 'Londrina', 'PR')");
+    }
     void SetUp() override
     {
         BancoParceiros::SetUp();
@@ -30,8 +35,6 @@ public:
         cep->Exec("insert into LOGRADOUROS values ('86010000', 'RUA SERGIPE', 1, 10, 'PR')");
         cep->Exec("insert into LOGRADOUROS values ('86020000', 'RUA PARA', 1, 11, 'PR')");
         dm->CEPGravarCaminhoDados(cep->Path());
-        // The city table spells the name in mixed case: the city code's own handler would copy it.
-        Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('0040', 'Londrina', 'PR')");
     }
     void TearDown() override
     {

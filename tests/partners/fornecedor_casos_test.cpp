@@ -199,10 +199,13 @@ TEST_F(CasosFornecedor, ListagemEFichaDoFornecedor)
 
 class FlexVendedor : public CasosFornecedor {
 public:
+    void LinhasDeTodoCaso() override
+    {
+        Grava("00001", "VENDEDOR FLEX", "V", "FOSALDOTABELAFLEX", "100");
+    }
     void SetUp() override
     {
         CasosFornecedor::SetUp();
-        Grava("00001", "VENDEDOR FLEX", "V", "FOSALDOTABELAFLEX", "100");
         Empresa("SENHAMORREL = '" + os::HashPassword("flex") + "'");
         P().CarregaPrestador("00001");
     }

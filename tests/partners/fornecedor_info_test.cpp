@@ -24,9 +24,8 @@ namespace {
 
 class RequisicaoInformacao : public BancoParceiros {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoParceiros::SetUp();
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FCONTATO, FOBS2) values "
                 "('00001', 'B', 'FABRICA UM', 'CARLOS', 'carlos@fabrica.com')");
         GravaCliente("00010", "CLIENTE DEZ");

@@ -24,9 +24,8 @@ namespace {
 
 class Periodicidade : public BancoParceiros {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoParceiros::SetUp();
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00001', 'V', 'ANA VENDEDORA')");
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00002', 'V', 'BETO VENDEDOR')");
         GravaCliente("00010", "CLIENTE DEZ");

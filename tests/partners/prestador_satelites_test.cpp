@@ -9,10 +9,13 @@ namespace {
 
 class SatelitesPrestador : public BancoParceiros {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00012', 'FORNECEDOR', 'F')");
+    }
     void SetUp() override
     {
         BancoParceiros::SetUp();
-        Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00012', 'FORNECEDOR', 'F')");
         P().CarregaPrestador("00012");
     }
 };

@@ -24,9 +24,8 @@ protected:
         cli().FieldByName("RCCODIGO").SetAsString("0001");
         cli().FieldByName("CLIE").SetAsString(ie);
     }
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoParceiros::SetUp();
         Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO, RCIBGECIDADE, RCIBGEESTADO, RCIBGEPAIS) "
                 "values ('0001', 'SAO PAULO', 'SP', 3550308, 35, 1058)");
     }

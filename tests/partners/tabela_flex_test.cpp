@@ -18,11 +18,14 @@ namespace {
 
 class TabelaFlex : public BancoParceiros {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FJUR_FIS, FOSALDOTABELAFLEX) values "
+                "('00007', 'V', 'VERA VENDEDORA', 'J', 0)");
+    }
     void SetUp() override
     {
         BancoParceiros::SetUp();
-        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FJUR_FIS, FOSALDOTABELAFLEX) values "
-                "('00007', 'V', 'VERA VENDEDORA', 'J', 0)");
         Empresa("SENHAMORREL = '" + os::HashPassword("segredo") + "'");
     }
 

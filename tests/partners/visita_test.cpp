@@ -35,9 +35,8 @@ namespace {
 
 class Visitas : public BancoParceiros {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoParceiros::SetUp();
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00001', 'VENDEDOR UM', 'V')");
         GravaCliente("00010", "CLIENTE DEZ", "CIDADE, ESTADO, TELEFONE1", "'PELOTAS', 'RS', '5332220000'");
     }

@@ -39,9 +39,8 @@ TEST_F(CasosVisita, MesmaPessoaAtualizaOContatoOutroNomeAcrescenta)
 
 class CasosPeriodicidade : public BancoParceiros {
 public:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoParceiros::SetUp();
         GravaCliente("00001", "CLIENTE VISITADO");
         GravaCliente("00002", "CLIENTE NUNCA VISITADO");
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00007', 'VENDEDOR', 'V')");

@@ -19,7 +19,14 @@ void BancoImpressao::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco));
+    // the branches, and the fixture's own rows after them
+    QStringList linhas;
+    linhasDoModelo = &linhas;
+    Executa("update EA set NOME = 'Matriz', CICCGC = '12.345.678/0001-90', NFDADOSRODAPE = 'N'");
+    Executa("insert into EA (CODIGO, NOME, CICCGC, NFDADOSRODAPE) values ('02', 'Filial Sul', '12.345.678/0002-70', 'N')");
+    LinhasDeTodoCaso();
+    linhasDoModelo = nullptr;
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhas));
     test::PreparaSessao(pasta.path());
     sCaminhoAcinf = Pasta();
     dDataInicializacao = QDateTime(QDate(2026, 12, 16), QTime(8, 30));
@@ -28,8 +35,6 @@ void BancoImpressao::SetUp()
     tela = std::make_unique<ui::ScriptedInteraction>();
     tela->OnFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
     SetFuncaoEncerramento([](int) {});
-    Executa("update EA set NOME = 'Matriz', CICCGC = '12.345.678/0001-90', NFDADOSRODAPE = 'N'");
-    Executa("insert into EA (CODIGO, NOME, CICCGC, NFDADOSRODAPE) values ('02', 'Filial Sul', '12.345.678/0002-70', 'N')");
     dm = std::make_unique<TdmGlobal>();
     dmGlobal = dm.get();
     dm->AdicionarParte("Fiscal", std::make_unique<TdmFiscal>(*dm));
@@ -56,7 +61,10 @@ void BancoImpressao::TearDown()
 
 void BancoImpressao::Executa(const QString& sql)
 {
-    test::ExecOn(caminhoBanco, sql);
+    if (linhasDoModelo)
+        *linhasDoModelo << sql;
+    else
+        test::ExecOn(caminhoBanco, sql);
 }
 
 QVariant BancoImpressao::Valor(const QString& sql)

@@ -17,8 +17,13 @@ class BancoImpressao : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The rows every case of a fixture starts from, written with Executa: SetUp puts them into the template after the
+    // branches, in the order written, so a case copies them instead of writing them. Only constant rows go here:
+    // what the case reads the same whether written before or after the session opens.
+    virtual void LinhasDeTodoCaso() {}
 
 public:
+    // On a connection of its own, committed; inside LinhasDeTodoCaso, added to the template's rows instead.
     void Executa(const QString& sql);
     QVariant Valor(const QString& sql);
     // Company parameters of every branch ("NFDADOSRODAPE = 'I'"), the company record reopened.
@@ -41,4 +46,7 @@ public:
     QString caminhoBanco;
     std::unique_ptr<ui::ScriptedInteraction> tela;
     std::unique_ptr<TdmGlobal> dm;
+
+private:
+    QStringList* linhasDoModelo = nullptr; // while the template's rows are gathered
 };

@@ -15,14 +15,8 @@ namespace {
 
 class ConferenciaNota : public BancoImpressao {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoImpressao::SetUp();
-        Empresa("NFCONTINUA = 'N', PRODUTOSPORNOTAFISCAL = 20, NFSERVICOPORNF = 10, PVLOCALIZACAO = 'Q', "
-                "CASASVALORUNITARIO = null, NFAVISOIMPRESSO = 'S', NFE = 'N', NFSE = 'N', NFCALCULAPORITEM = 'N', "
-                "IMPRIMIRCOMPLPRODNF = 'N', NFIMPRIMIROBS = 'N', VALORUNITARIONF = 1, NFQTDEIMPRESSA = 'N', "
-                "NFPERGUNTAVALORIMP = 'N', UGCIDADEFIXA = 'N', NFDESCRICAOALT = 'N', GPGERANS = 'N', UGCRT = '3', "
-                "ATNOTARECIBO = 'N', VLR_MVTO = 'N', INSC_MUN = '12345'");
         Executa("insert into AFVC0901 (COD_OP, COD_NATUREZA, DESC_NATUREZA, TIPO_OP, COD_TRIB, OFORIGEM) values "
                 "(1, '5102', 'Venda de mercadoria', '2', '00', '0')");
         Executa("insert into AFVC0901 (COD_OP, COD_NATUREZA, DESC_NATUREZA, TIPO_OP, COD_TRIB) values "
@@ -32,6 +26,15 @@ protected:
                 "'12.345.678/0001-90', '123', 'ISENTO')");
         Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FENDERECO, FCIDADE, FIE) values ('00010', 'F', "
                 "'Fornecedora Ltda', 'Rua do Porto, 5', 'Santos', '111')");
+    }
+    void SetUp() override
+    {
+        BancoImpressao::SetUp();
+        Empresa("NFCONTINUA = 'N', PRODUTOSPORNOTAFISCAL = 20, NFSERVICOPORNF = 10, PVLOCALIZACAO = 'Q', "
+                "CASASVALORUNITARIO = null, NFAVISOIMPRESSO = 'S', NFE = 'N', NFSE = 'N', NFCALCULAPORITEM = 'N', "
+                "IMPRIMIRCOMPLPRODNF = 'N', NFIMPRIMIROBS = 'N', VALORUNITARIONF = 1, NFQTDEIMPRESSA = 'N', "
+                "NFPERGUNTAVALORIMP = 'N', UGCIDADEFIXA = 'N', NFDESCRICAOALT = 'N', GPGERANS = 'N', UGCRT = '3', "
+                "ATNOTARECIBO = 'N', VLR_MVTO = 'N', INSC_MUN = '12345'");
         Documento(123, "1", "S");
         GravaLayout("ACINF.INI", LayoutTeste());
     }

@@ -22,9 +22,8 @@ namespace {
 
 class Impressos : public BancoImpressao {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoImpressao::SetUp();
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ENDERECO, CIDADE, CEP, ESTADO, ENDERECO_ENTREGA,"
                 " CIDADE_ENTREGA, CEP_ENTREGA, ESTADO_ENTREGA, CGC_CNPJ, CLIE) values ('00010', 'Maria D''Ávila',"
                 " 'Rua A, 10', 'Curitiba', '80000-000', 'PR', 'Av. B, 20', 'Londrina', '86000-000', 'PR',"

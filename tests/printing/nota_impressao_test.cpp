@@ -17,14 +17,8 @@ namespace {
 
 class NotaImpressao : public BancoImpressao {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        BancoImpressao::SetUp();
-        Empresa("NFCONTINUA = 'N', PRODUTOSPORNOTAFISCAL = 20, NFSERVICOPORNF = 10, PVLOCALIZACAO = 'Q', "
-                "CASASVALORUNITARIO = null, NFAVISOIMPRESSO = 'S', NFE = 'N', NFSE = 'N', NFCALCULAPORITEM = 'N', "
-                "IMPRIMIRCOMPLPRODNF = 'N', NFIMPRIMIROBS = 'N', VALORUNITARIONF = 1, NFQTDEIMPRESSA = 'N', "
-                "NFPERGUNTAVALORIMP = 'N', UGCIDADEFIXA = 'N', NFDESCRICAOALT = 'N', GPGERANS = 'N', UGCRT = '3', "
-                "ATNOTARECIBO = 'N', VLR_MVTO = 'N', INSC_MUN = '12345'");
         Executa("insert into AFVC0901 (COD_OP, COD_NATUREZA, DESC_NATUREZA, TIPO_OP, COD_TRIB, OFORIGEM) values "
                 "(1, '5102', 'Venda de mercadoria', '2', '00', '0')");
         Executa("insert into AFVC0901 (COD_OP, COD_NATUREZA, DESC_NATUREZA, TIPO_OP) values "
@@ -39,6 +33,15 @@ protected:
         Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA, "
                 "TOTAL_DOC, TOTAL_PRODUTOS, BCI, TOTAL_ICMS, MEIMPRESSO) values (123, '1', '01', '00010', 1, "
                 "'2026-12-16', 'S', 1234.56, 1234.56, 1234.56, 222.22, 'N')");
+    }
+    void SetUp() override
+    {
+        BancoImpressao::SetUp();
+        Empresa("NFCONTINUA = 'N', PRODUTOSPORNOTAFISCAL = 20, NFSERVICOPORNF = 10, PVLOCALIZACAO = 'Q', "
+                "CASASVALORUNITARIO = null, NFAVISOIMPRESSO = 'S', NFE = 'N', NFSE = 'N', NFCALCULAPORITEM = 'N', "
+                "IMPRIMIRCOMPLPRODNF = 'N', NFIMPRIMIROBS = 'N', VALORUNITARIONF = 1, NFQTDEIMPRESSA = 'N', "
+                "NFPERGUNTAVALORIMP = 'N', UGCIDADEFIXA = 'N', NFDESCRICAOALT = 'N', GPGERANS = 'N', UGCRT = '3', "
+                "ATNOTARECIBO = 'N', VLR_MVTO = 'N', INSC_MUN = '12345'");
         GravaLayout("ACINF.INI", LayoutTeste());
     }
     // A form of 90 mm header, 150 mm of items and the footer below, every field at a place of its own.

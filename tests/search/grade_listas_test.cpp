@@ -22,12 +22,15 @@ using teste::Roteiro;
 
 class ListasGrade : public teste::SessaoBusca {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00012', 'F', 'JOAO SILVA')");
+        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00013', 'F', 'ANA SOUZA')");
+    }
     void SetUp() override
     {
         teste::SessaoBusca::SetUp();
         iPausaGradeLayout = 1;
-        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00012', 'F', 'JOAO SILVA')");
-        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00013', 'F', 'ANA SOUZA')");
         prestador = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1, "quPrestador");
         prestador->SetSQLText("select FCOD, FNOME from AUGC0501 where FCOD = '00013'");
         prestador->Open();

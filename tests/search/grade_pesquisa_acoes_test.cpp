@@ -325,9 +325,8 @@ TEST_F(AcoesGrade, PagamentosFixosChamamOGerador)
 
 class NumeroSerieGrade : public AcoesGrade {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        AcoesGrade::SetUp();
         for (const char* sql : {
                  "insert into ACEC1101 (CODIGO, DESCRICAO, PRGERANS) values ('PNS', 'PRODUTO NS', 'O')",
                  "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSQUANTIDADE) values (1, 'S1', 'PNS', 'D', 1)",
@@ -336,6 +335,10 @@ protected:
                  "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS) values (4, 'S3', 'PNS', 'I')"})
             Executa(QString::fromUtf8(sql));
         Executa(test::GeradorEm("GEN_NSCODIGO", 100));
+    }
+    void SetUp() override
+    {
+        AcoesGrade::SetUp();
         consulta = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1, "quNumSer");
         consulta->SetSQLText("select ns.NSCODIGO, ns.NSNUMERO, ns.PRCODIGO, ns.VECODIGO from AUGC50NS ns where ns.NSCODIGO = 1");
         us.ModifySQL = QStringList{"update AUGC50NS set VECODIGO = :VECODIGO where NSCODIGO = :OLD_NSCODIGO"};

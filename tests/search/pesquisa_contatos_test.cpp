@@ -25,12 +25,8 @@ using teste::Roteiro;
 
 class ContatosGrade : public teste::SessaoBusca {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        teste::SessaoBusca::SetUp();
-        iPausaGradeLayout = 1;
-        fmPesquisa = nullptr;
-        Parametro("PRAPLICACAO", "C");   // the contacts by name
         for (const char* sql : {
                  "insert into AUGC3701 (ANCODIGO, ANNOME, ANEMAIL, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (1, 'ANA', 'a@x', 'C', '00001')",
                  "insert into AUGC3701 (ANCODIGO, ANNOME, ANEMAIL, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (2, 'BIA', '', 'C', '00001')",
@@ -39,6 +35,13 @@ protected:
                  "insert into AUGC3701 (ANCODIGO, ANNOME, ANEMAIL, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (5, 'EVA', 'e@w', 'F', '00001')"})
             Executa(QString::fromUtf8(sql));
         Executa(test::GeradorEm("GEN_ANCODIGO", 5));
+    }
+    void SetUp() override
+    {
+        teste::SessaoBusca::SetUp();
+        iPausaGradeLayout = 1;
+        fmPesquisa = nullptr;
+        Parametro("PRAPLICACAO", "C");   // the contacts by name
     }
     void TearDown() override
     {

@@ -22,9 +22,8 @@ using teste::Roteiro;
 
 class PesquisaFornecedor : public teste::SessaoBusca {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        teste::SessaoBusca::SetUp();
         for (const char* sql :
              {"insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL) values ('00012', 'F', 'JOAO SILVA', '01')",
               "insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL) values ('A1B2C', 'F', 'ANA SILVA', '02')",

@@ -44,17 +44,20 @@ using teste::Roteiro;
 
 class PesquisaGeral : public teste::SessaoBusca {
 protected:
+    void LinhasDeTodoCaso() override
+    {
+        for (const char* sql : {"insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'FERRAGENS')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO) values ('002', 'FERRAMENTAS TALHAS')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO) values ('003', 'D''ÁVILA MODAS')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO) values ('004', 'PADARIA')"})
+            Executa(QString::fromUtf8(sql));
+    }
     void SetUp() override
     {
         teste::SessaoBusca::SetUp();
         RegistrarServicosGradeLayout();
         iPausaGradeLayout = 1;
         sCaminhoDbgd = Pasta();
-        for (const char* sql : {"insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'FERRAGENS')",
-                                "insert into RAMO (COD_RAMO, DESC_RAMO) values ('002', 'FERRAMENTAS TALHAS')",
-                                "insert into RAMO (COD_RAMO, DESC_RAMO) values ('003', 'D''ÁVILA MODAS')",
-                                "insert into RAMO (COD_RAMO, DESC_RAMO) values ('004', 'PADARIA')"})
-            Executa(QString::fromUtf8(sql));
     }
     void TearDown() override
     {

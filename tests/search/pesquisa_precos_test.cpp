@@ -27,12 +27,8 @@ using teste::Roteiro;
 
 class PrecosGrade : public teste::SessaoBusca {
 protected:
-    void SetUp() override
+    void LinhasDeTodoCaso() override
     {
-        teste::SessaoBusca::SetUp();
-        iPausaGradeLayout = 1;
-        fmPesquisa = nullptr;
-        sCaminhoSistema = Pasta();
         for (const char* sql : {
                  "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')",
                  "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00020', 'FORNECEDOR VINTE', 'F')",
@@ -55,6 +51,13 @@ protected:
                  "insert into AUGM2101 (PRODUTO, FORNECEDOR, FICODIGOFORNECEDOR) values ('P1', '00020', 'F-1')",
                  "insert into AUGM2101 (PRODUTO, FORNECEDOR, FICODIGOFORNECEDOR) values ('P2', '00020', 'F-2')"})
             Executa(QString::fromUtf8(sql));
+    }
+    void SetUp() override
+    {
+        teste::SessaoBusca::SetUp();
+        iPausaGradeLayout = 1;
+        fmPesquisa = nullptr;
+        sCaminhoSistema = Pasta();
     }
     void TearDown() override
     {

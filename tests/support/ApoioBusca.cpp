@@ -132,15 +132,17 @@ void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) { QTest::keyClick(w
 
 namespace {
 
-// The template with two more branches (test data).
+// The template's own rows: two more branches (test data).
+const QStringList linhasModelo{"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
+                               "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
+                               "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')"};
+
 QString Modelo()
 {
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString p = pasta.filePath("modelo.fdb");
-        if (!test::CopiaModeloNovo(p, {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
-                                       "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
-                                       "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')"}))
+        if (!test::CopiaModeloNovo(p, linhasModelo))
             return QString();
         return p;
     }();
@@ -151,8 +153,13 @@ QString Modelo()
 
 void SessaoBusca::SetUp()
 {
-    ASSERT_FALSE(Modelo().isEmpty());
-    banco = test::TestDatabase::CopyOf(Modelo(), 3);
+    QStringList linhas = linhasModelo;
+    linhasDoModelo = &linhas;
+    LinhasDeTodoCaso();
+    linhasDoModelo = nullptr;
+    const QString modelo = linhas.size() == linhasModelo.size() ? Modelo() : test::ModeloComLinhas(linhas);
+    ASSERT_FALSE(modelo.isEmpty());
+    banco = test::TestDatabase::CopyOf(modelo, 3);
     test::PreparaSessao(banco->Folder());
     bPrimeiroLog = false;
     SetFuncaoEncerramento([](int) {});

@@ -67,7 +67,18 @@ class SessaoBusca : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    void Executa(const QString& sql) { banco->Exec(sql); }   // on a connection of its own, committed
+    // On a connection of its own, committed; inside LinhasDeTodoCaso, added to the template's rows instead.
+    void Executa(const QString& sql)
+    {
+        if (linhasDoModelo)
+            *linhasDoModelo << sql;
+        else
+            banco->Exec(sql);
+    }
+    // The rows every case of a fixture starts from, written with Executa: SetUp puts them into the template after
+    // its own, in the order written, so a case copies them instead of writing them. Only constant rows go here:
+    // what the case reads the same whether written before or after the session opens.
+    virtual void LinhasDeTodoCaso() {}
     QStringList Linhas(const QString& sql);           // each row's columns joined by "|" (committed rows)
     // Sets a company parameter on the open record (and in the table) and reopens the record.
     void Parametro(const QString& campo, const QString& valor);
@@ -75,6 +86,9 @@ protected:
     QString Pasta() const { return banco->Folder() + "/"; }
     std::unique_ptr<test::TestDatabase> banco;       // the copy, in the program folder of the test
     std::unique_ptr<TdmGlobal> dm;
+
+private:
+    QStringList* linhasDoModelo = nullptr; // while LinhasDeTodoCaso runs
 };
 
 } // namespace teste

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <stdexcept>
 
 namespace test {
 
@@ -14,11 +15,16 @@ void BancoModulo::AbreBanco(const QStringList& linhas, bool semGravador, int dia
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
+    QStringList todas = linhas;
+    linhasDoModelo = &todas;
+    LinhasDeTodoCaso();
+    linhasDoModelo = nullptr;
+    ASSERT_FALSE(HasFatalFailure());
     if (dialeto == 3) {
-        ASSERT_TRUE(CopiaModeloNovo(caminhoBanco, linhas));
+        ASSERT_TRUE(CopiaModeloNovo(caminhoBanco, todas));
     } else {
         ASSERT_TRUE(CopiaBanco(ModeloNovoBanco(dialeto).arquivo, caminhoBanco));
-        for (const QString& l : linhas) {
+        for (const QString& l : todas) {
             RecusaEstrutura(l);
             ExecOn(caminhoBanco, l);
         }
@@ -54,8 +60,21 @@ void BancoModulo::FechaBanco(const std::function<void()>& antesDaSessao)
     FechaConexoes();
 }
 
-void BancoModulo::Executa(const QString& sql) { ExecOn(caminhoBanco, sql); }
-QVariant BancoModulo::Valor(const QString& sql) { return ScalarOn(caminhoBanco, sql); }
+void BancoModulo::Executa(const QString& sql)
+{
+    if (linhasDoModelo)
+        *linhasDoModelo << sql;
+    else
+        ExecOn(caminhoBanco, sql);
+}
+
+QVariant BancoModulo::Valor(const QString& sql)
+{
+    // the template's rows are not written yet
+    if (linhasDoModelo)
+        throw std::logic_error("a read while the template's rows are gathered: " + sql.toStdString());
+    return ScalarOn(caminhoBanco, sql);
+}
 
 int BancoModulo::Conta(const QString& tabela, const QString& condicao)
 {

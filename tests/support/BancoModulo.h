@@ -20,7 +20,8 @@ namespace test {
 
 class BancoModulo : public ::testing::Test {
 public:
-    void Executa(const QString& sql);            // on a connection of its own, committed
+    // On a connection of its own, committed; inside LinhasDeTodoCaso, added to the template's rows instead.
+    void Executa(const QString& sql);
     QVariant Valor(const QString& sql);          // committed rows only
     int Conta(const QString& tabela, const QString& condicao = {});
     QStringList Coluna(const QString& sql);      // the first column of every row, in order
@@ -36,10 +37,17 @@ public:
     std::unique_ptr<siblings::Recorder> gravador;
     std::unique_ptr<TdmGlobal> dm;
 
+private:
+    QStringList* linhasDoModelo = nullptr; // while LinhasDeTodoCaso runs
+
 protected:
     // The copy with the rows given, and the session on it (with the recorder unless `semGravador`), on the
     // new-database template of the dialect given.
     void AbreBanco(const QStringList& linhas, bool semGravador = false, int dialeto = 3);
+    // The rows every case of a fixture starts from, written with Executa (or helpers that call it): AbreBanco puts
+    // them into the template after `linhas`, in the order written, so a case copies them instead of writing them.
+    // Only constant rows go here: what the case reads the same whether written before or after the session opens.
+    virtual void LinhasDeTodoCaso() {}
     // The error-log check (and, on a failure, what the interaction showed), then `antesDaSessao` (windows the
     // test left open), then the session closed and the run globals back to a start.
     void FechaBanco(const std::function<void()>& antesDaSessao = {});

@@ -14,9 +14,8 @@ void BancoTesouraria::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("tesouraria.fdb");
-    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, caminhoBanco));
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {"update EA set AV_BANDEIRA = 'S' where CODIGO = '01'"}));
     tela = std::make_unique<ui::ScriptedInteraction>();
-    Executa("update EA set AV_BANDEIRA = 'S' where CODIGO = '01'");
     dm = test::AbreSessaoSysdba(pasta.path(), caminhoBanco);
     ASSERT_TRUE(dm->Database1.Connected());
     Executa("delete from ARQLOG");
