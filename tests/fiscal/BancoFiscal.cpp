@@ -16,15 +16,15 @@ void BancoFiscal::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco));
+    // the company sells beyond its stock unless a test says otherwise
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {"update EA set ESTADO = 'SP', UGCRT = 3, NFCALCULAPORITEM = 'S', "
+                                                     "NFCALCULAPORITEMOUTROS = 'I', ACEITA_NEGATIVO = 'S'"}));
     test::PreparaSessao(pasta.path());
     dDataInicializacao = QDateTime(QDate(2026, 12, 16), QTime(8, 30));
     iVersaoFB = 30;
     iNivelLog = 0;
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([](int) {});
-    // the company sells beyond its stock unless a test says otherwise
-    Executa("update EA set ESTADO = 'SP', UGCRT = 3, NFCALCULAPORITEM = 'S', NFCALCULAPORITEMOUTROS = 'I', ACEITA_NEGATIVO = 'S'");
     dm = std::make_unique<TdmGlobal>();
     dmGlobal = dm.get();
     dm->AdicionarParte("Fiscal", std::make_unique<TdmFiscal>(*dm));

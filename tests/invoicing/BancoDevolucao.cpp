@@ -1,8 +1,27 @@
 #include "BancoDevolucao.h"
+#include "support/LinhasFaturamento.h"
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
+
+QStringList BancoDevolucao::LinhasFixas() const
+{
+    return BancoNotaFiscal::LinhasFixas() + QStringList{
+        "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA, ICMS) values (1, '2', 'VENDA SAIDA', "
+        "'05102', 18)",
+        "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA, ICMS, OFSOMARFRETE, OFGARANTIA, "
+        "BASE_CALC_IPI, COD_TRIB) values (11, 'D', 'DEVOLUCAO DE VENDA', '01202', 18, 'S', 'N', 'N', '00')",
+        "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA, ICMS, OFSOMARFRETE, OFGARANTIA, "
+        "BASE_CALC_IPI, COD_TRIB) values (12, '5', 'COMPRA', '01102', 18, 'S', 'N', 'N', '00')",
+        "insert into AUGC0501 (FCOD, FNOME, FTIPO, FOSIMPLES, CLCODIGO, FUF) values ('00007', 'CLIENTE SETE', 'C', "
+        "'N', '00001', 'SP')",
+        "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00003', 'VENDEDOR TRES', 'V')",
+        "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00004', 'TRANSPORTES QUATRO', 'T')",
+        test::ProdutoFaturamento("P4"),
+        "update ACEC1101 set PERCENTUAL_ICMS = 18, AIQ_IPI = 0, UNIDADE_MEDIDA = 'UN', PCO_VENDA = 12, "
+        "PCO_CUSTO = 6, ESTOQUE = 50, NO_VOLUMES = 0"};
+}
 
 void BancoDevolucao::SetUp()
 {
@@ -13,19 +32,6 @@ void BancoDevolucao::SetUp()
             "UGNSPORUNIDADE = 'N', DVVERITEM = 'N', CRDEVOLUCAOAUTO = 'N', CLMOSTRACREDITO = 'N', DECLIENTECNPJ = 'N', "
             "DVDIASDEVOLUCAO = 0, DVSERIEAUTOMATICA = null, PRAPLICACAO = null, UGFILTRAFILIAL = 'N', "
             "PRSALVARPOSICAO = 'N', NFSERIE = null, NFE = 'N'");
-    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA, ICMS) values (1, '2', 'VENDA SAIDA', "
-            "'05102', 18)");
-    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA, ICMS, OFSOMARFRETE, OFGARANTIA, "
-            "BASE_CALC_IPI, COD_TRIB) values (11, 'D', 'DEVOLUCAO DE VENDA', '01202', 18, 'S', 'N', 'N', '00')");
-    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA, ICMS, OFSOMARFRETE, OFGARANTIA, "
-            "BASE_CALC_IPI, COD_TRIB) values (12, '5', 'COMPRA', '01102', 18, 'S', 'N', 'N', '00')");
-    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOSIMPLES, CLCODIGO, FUF) values ('00007', 'CLIENTE SETE', 'C', "
-            "'N', '00001', 'SP')");
-    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00003', 'VENDEDOR TRES', 'V')");
-    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00004', 'TRANSPORTES QUATRO', 'T')");
-    Produto("P4");
-    Executa("update ACEC1101 set PERCENTUAL_ICMS = 18, AIQ_IPI = 0, UNIDADE_MEDIDA = 'UN', PCO_VENDA = 12, "
-            "PCO_CUSTO = 6, ESTOQUE = 50, NO_VOLUMES = 0");
     Devolucao(7, ", TVCODIGO, TRCODIGO, VECODIGO, DEOBSERVACAO, DEVALORFRETE, DEREFERENCIADOCUMENTO, DECHAVENFE",
               ", '01', '00004', '00003', 'DEVOLUCAO CLIENTE', 5.00, '000123', "
               "'35250300000000000000550010000001231000001230'");

@@ -11,6 +11,8 @@ class BancoDevolucao : public BancoNotaFiscal {
 public:
     void SetUp() override;
     void TearDown() override;
+    // The return's operations, its partners and the product P4, before the session opens.
+    QStringList LinhasFixas() const override;
 
     // A return header of the partner "00007" in branch "01" (extra columns and values as SQL texts).
     void Devolucao(int numero, const QString& colunas = {}, const QString& valores = {});

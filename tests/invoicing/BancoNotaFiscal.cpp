@@ -5,25 +5,39 @@
 #include "finance/dmFinanceiro.h"
 #include "platform/os/Settings.h"
 
+namespace {
+bool DoCliente(const QString& sql) { return sql.startsWith("insert into AUGC0301 "); }
+} // namespace
+
 void BancoNotaFiscal::SetUp()
 {
     BancoVendas::SetUp();
     if (HasFatalFailure())
         return;
     Empresa(test::EmpresaFaturamento());
+    // the customer's credit date is the day's: its row is written by each case
     for (const QString& linha : test::LinhasFaturamento())
-        Executa(linha);
-    for (const char* p : {"P1", "P2", "P3"})
-        Produto(p);
+        if (DoCliente(linha))
+            Executa(linha);
     Pedido("00042");
     Item("00042", 1, "P1", 3, 10.00);
     Item("00042", 2, "P2", 2, 25.50);
     Item("00042", 3, "P3", 1, 7.99);
-    // the receivables split for real: the payment term "01" in two instalments 30 days apart
     Empresa(test::EmpresaReceber());
-    Executa(test::TabelaDuasParcelas());
     os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\PausaTentativaItem", 0);
     regras = std::make_unique<TRegrasNotaFiscal>();
+}
+
+QStringList BancoNotaFiscal::LinhasFixas() const
+{
+    QStringList linhas = BancoVendas::LinhasFixas();
+    for (const QString& linha : test::LinhasFaturamento())
+        if (!DoCliente(linha))
+            linhas << linha;
+    for (const char* p : {"P1", "P2", "P3"})
+        linhas << test::ProdutoFaturamento(p);
+    // the receivables split for real: the payment term "01" in two instalments 30 days apart
+    return linhas << test::TabelaDuasParcelas();
 }
 
 void BancoNotaFiscal::TearDown()

@@ -12,6 +12,8 @@ class BancoNotaFiscal : public BancoVendas {
 public:
     void SetUp() override;
     void TearDown() override;
+    // The operation, the payment term and the products P1 to P3, before the session opens.
+    QStringList LinhasFixas() const override;
 
     // An order of the customer "00001" under operation 2, queued.
     void Pedido(const QString& numero, const QString& colunas = {}, const QString& valores = {});

@@ -11,17 +11,11 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-QString ModeloRegras() { return test::ModeloNovoBanco(3).arquivo; }
-
-} // namespace
-
 void BancoRegrasProdutos::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaBanco(ModeloRegras(), caminhoBanco));
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, LinhasFixas()));
     test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     gravador = std::make_unique<siblings::Recorder>();

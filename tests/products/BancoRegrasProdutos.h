@@ -19,6 +19,9 @@ class BancoRegrasProdutos : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The rows every case of the fixture writes alike, before the session opens: made once per build into a
+    // template of their own, which each case copies. A subclass adds its own after its base's.
+    virtual QStringList LinhasFixas() const { return {}; }
 
 public:
     void Executa(const QString& sql);            // on a connection of its own, committed

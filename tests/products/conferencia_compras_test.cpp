@@ -20,14 +20,18 @@ protected:
     {
         BancoRegrasProdutos::SetUp();
         Empresa("OCOPCAO = 'N', OCTOTALITEM = 'N'");
+    }
+    QStringList LinhasFixas() const override
+    {
+        QStringList linhas = BancoRegrasProdutos::LinhasFixas();
         for (const auto& [cod, tipo, baixa] : {std::tuple{5, "5", ""}, {10, "0", ""}, {11, "0", "N"}, {12, "5", "N"},
                                                {13, "1", ""}, {14, "D", "S"}})
-            Executa(QString("insert into AFVC0901 (COD_OP, TIPO_OP, OFBAIXAROC) values (%1, '%2', %3)")
-                        .arg(cod)
-                        .arg(tipo, QString(baixa).isEmpty() ? QString("null") : QString("'%1'").arg(baixa)));
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'P1')");
-        Executa("insert into ACOC8001 (NUMERO_PEDIDO) values (7)");
-        Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, OCITBAIXA) values (7, 1, 'P1', 10, 'S')");
+            linhas << QString("insert into AFVC0901 (COD_OP, TIPO_OP, OFBAIXAROC) values (%1, '%2', %3)")
+                          .arg(cod)
+                          .arg(tipo, QString(baixa).isEmpty() ? QString("null") : QString("'%1'").arg(baixa));
+        return linhas << "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'P1')"
+                      << "insert into ACOC8001 (NUMERO_PEDIDO) values (7)"
+                      << "insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, OCITBAIXA) values (7, 1, 'P1', 10, 'S')";
     }
     void Entrada(int doc, int op, double qtd, double total, const QString& data, const QString& extra = {})
     {

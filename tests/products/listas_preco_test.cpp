@@ -13,11 +13,16 @@ namespace {
 
 class ListasPreco : public BancoRegrasProdutos {
 protected:
+    QStringList LinhasFixas() const override
+    {
+        return BancoRegrasProdutos::LinhasFixas() +
+               QStringList{"insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('P1', 'PARAFUSO', 200)",
+                           "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('P0', 'SEM PRECO', 0)"};
+    }
     void SetUp() override
     {
         BancoRegrasProdutos::SetUp();
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('P1', 'PARAFUSO', 200)");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('P0', 'SEM PRECO', 0)");
+        // the customers' credit date is the day's: their rows are written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'PAULISTA', 'SP')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'MINEIRO', 'MG')");
     }

@@ -18,14 +18,19 @@ protected:
     void SetUp() override
     {
         BancoRegrasProdutos::SetUp();
-        Executa("insert into ACEC1201 (CODIGO, DESCRICAO, DESCONTO) values ('001', 'FERRAGENS', '5')");
-        Executa("insert into ACEC1201 (CODIGO, DESCRICAO, DESCONTO) values ('002', 'DIVERSOS', 'abc')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, GRUPO, DESCONTO) values ('P1', 'PARAFUSO', 50, "
-                "'001', 0)");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('P2', 'PORCA', 100)");
+        // the customers' credit date is the day's: their rows are written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'JOAO')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'MARIA')");
-        Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXDESCONTO, PXACRESCIMO) values (1, 'ATACADO', 10, 5)");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return BancoRegrasProdutos::LinhasFixas() + QStringList{
+            "insert into ACEC1201 (CODIGO, DESCRICAO, DESCONTO) values ('001', 'FERRAGENS', '5')",
+            "insert into ACEC1201 (CODIGO, DESCRICAO, DESCONTO) values ('002', 'DIVERSOS', 'abc')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, GRUPO, DESCONTO) values ('P1', 'PARAFUSO', 50, "
+            "'001', 0)",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('P2', 'PORCA', 100)",
+            "insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXDESCONTO, PXACRESCIMO) values (1, 'ATACADO', 10, 5)"};
     }
     db::Query& Q() { return P().quProdCli; }
     // A new row of the product, typed.

@@ -34,7 +34,7 @@ void BancoVendas::SetUp()
 
 bool BancoVendas::CopiaModelo(const QString& destino)
 {
-    return test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, destino);
+    return test::CopiaModeloNovo(destino, LinhasFixas());
 }
 
 void BancoVendas::TearDown()

@@ -21,8 +21,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The database the test starts from: the new-database template; a fixture of the demo road copies another.
+    // The database the test starts from: the new-database template with LinhasFixas; a fixture of the demo road
+    // copies another.
     virtual bool CopiaModelo(const QString& destino);
+    // The rows every case of the fixture writes alike, before the session opens: made once per build into a
+    // template of their own, which each case copies. A subclass adds its own after its base's.
+    virtual QStringList LinhasFixas() const { return {}; }
 
 public:
     // One statement on a connection of its own, committed.

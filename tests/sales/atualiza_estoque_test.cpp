@@ -26,19 +26,24 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the customer's credit date is the day's: its row is written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana Lima', 'SP')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA) values "
-                "('P1', 'Produto P1', 10, 4, 'UN')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P2', 'Produto P2', 5, "
-                "'UN')");
         Empresa("CLAPENASPERMITIDO = 'N', NFCONFEREESTOQUE = 'N', PVBAIXARIMPRIMIR = 'N', UGLETRAPV = null, "
                 "UGLETRA = null, PVSERIE = null, I_CR = 'N', PVCONTACOMISSAO = 'N', CRSALVASIMULA = 'N', "
                 "I_PEDIDOS = 'N', PVQUANTIDADE = 'N', PVPARCIALUNICO = 'N', SENHAATUALIZAPV = null");
-        // the receivables in one instalment 30 days after the issue, written unpaid
-        Executa("update AFVT0101 set QUANTAS_VEZES = 1, DIA__INICIAL = '30', DIA_VARIAVEIL = '30', "
-                "TVQUITARPARCELA = 'A' where CODIGO = '01'");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')",
+            "insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA) values "
+            "('P1', 'Produto P1', 10, 4, 'UN')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P2', 'Produto P2', 5, "
+            "'UN')",
+            // the receivables in one instalment 30 days after the issue, written unpaid
+            "update AFVT0101 set QUANTAS_VEZES = 1, DIA__INICIAL = '30', DIA_VARIAVEIL = '30', "
+            "TVQUITARPARCELA = 'A' where CODIGO = '01'"};
     }
     int Titulos() { return Valor("select count(*) from ACRC5001").toInt(); }
     void Pedido(const QString& numero, const QString& colunas = {}, const QString& valores = {})

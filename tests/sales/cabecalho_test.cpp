@@ -30,9 +30,13 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the customer's credit date is the day's: its row is written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '2')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{"insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '2')",
+                                                        "insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')"};
     }
     void TearDown() override
     {

@@ -26,16 +26,24 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the customer's credit date is the day's: its row is written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, RAMO) values ('00001', 'Ana', 'SP', '010')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('1', '2')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
-        Produto("P1", 10);
         Empresa("CLAPENASPERMITIDO = 'N'");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{"insert into AFVC0901 (COD_OP, TIPO_OP) values ('1', '2')",
+                                                        "insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')",
+                                                        SqlProduto("P1", 10)};
+    }
+    static QString SqlProduto(const QString& codigo, double preco, const QString& colunas = {}, const QString& valores = {})
+    {
+        return "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA" + colunas + ") values ('" + codigo +
+               "', 'Produto " + codigo + "', " + QString::number(preco) + ", 'UN'" + valores + ")";
     }
     void Produto(const QString& codigo, double preco, const QString& colunas = {}, const QString& valores = {})
     {
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA" + colunas + ") values ('" + codigo +
-                "', 'Produto " + codigo + "', " + QString::number(preco) + ", 'UN'" + valores + ")");
+        Executa(SqlProduto(codigo, preco, colunas, valores));
     }
     void Pedido(const QString& colunas = {}, const QString& valores = {})
     {

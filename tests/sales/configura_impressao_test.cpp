@@ -20,8 +20,8 @@ protected:
     {
         BancoVendas::SetUp();
         dialogoPadrao = TfmConfiguraImpressao::DialogoFonte;
-        Executa("delete from AUGC11IP");
     }
+    QStringList LinhasFixas() const override { return BancoVendas::LinhasFixas() + QStringList{"delete from AUGC11IP"}; }
     void TearDown() override
     {
         delete fmConfiguraImpressao;

@@ -173,14 +173,19 @@ TEST_F(Credito, AtrasoComSenhaDaEmpresaEPorParceiro)
 // ---------------------------------------------------------------- seller restrictions
 class Restricao : public BancoVendas {
 public:
+    QStringList LinhasFixas() const override
+    {
+        QStringList linhas = BancoVendas::LinhasFixas();
+        // the user's seller 00012 supervises 00013; 00014 is someone else's
+        for (const char* v : {"('00012', 'Eu', 'V', 'SYSDBA', null, 'E')", "('00013', 'Sup', 'V', null, '00012', null)",
+                              "('00014', 'Outro', 'V', null, null, null)"})
+            linhas << QString("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOUSUARIO, FOSUPERVISOR, FOVENDEDORTIPO) values ") + v;
+        return linhas;
+    }
     void SetUp() override
     {
         BancoVendas::SetUp();
         sSQLPesqClienteFiltro.clear();
-        // the user's seller 00012 supervises 00013; 00014 is someone else's
-        for (const char* v : {"('00012', 'Eu', 'V', 'SYSDBA', null, 'E')", "('00013', 'Sup', 'V', null, '00012', null)",
-                              "('00014', 'Outro', 'V', null, null, null)"})
-            Executa(QString("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOUSUARIO, FOSUPERVISOR, FOVENDEDORTIPO) values ") + v);
         int n = 0;
         for (const char* v : {"('00012', '1')", "('00013', '1')", "('00014', '1')", "('00014', '5')"}) {
             Executa(QString("insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values ('C%1', 'x', %2)")

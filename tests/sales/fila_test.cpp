@@ -21,10 +21,14 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the customer's credit date is the day's: its row is written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Ana')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '2')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (2, '1')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO, VALOR_MINIMO, TVVALORMAXIMO) values ('01', '30 DIAS', 100, 0)");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '2')", "insert into AFVC0901 (COD_OP, TIPO_OP) values (2, '1')",
+            "insert into AFVT0101 (CODIGO, DESCRICAO, VALOR_MINIMO, TVVALORMAXIMO) values ('01', '30 DIAS', 100, 0)"};
     }
     // Table 01 as a split reads it: one instalment 30 days after the issue, written unpaid.
     void TabelaDeUmaParcela()

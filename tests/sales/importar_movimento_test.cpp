@@ -74,12 +74,16 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, OUTRO_CODIGO, PRCODIGOFORNECEDOR, PCO_VENDA, "
-                "PCO_CUSTO, ESTOQUE) values ('1234', 'Parafuso', 'UNID', '7890000000017', 'F-1', 10, 6, 0)");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
-                "('P2', 'Porca', 'KG', 3, 2, 0)");
-        // the layouts start from what the test gives
-        Executa("delete from AUGC11IP where IPIDENTIFICADOR in (4, 11, 19)");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, OUTRO_CODIGO, PRCODIGOFORNECEDOR, PCO_VENDA, "
+            "PCO_CUSTO, ESTOQUE) values ('1234', 'Parafuso', 'UNID', '7890000000017', 'F-1', 10, 6, 0)",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
+            "('P2', 'Porca', 'KG', 3, 2, 0)",
+            // the layouts start from what the test gives
+            "delete from AUGC11IP where IPIDENTIFICADOR in (4, 11, 19)"};
     }
     void TearDown() override
     {
@@ -87,13 +91,20 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         BancoVendas::TearDown();
     }
+    static QStringList SqlLayout(int layout, const std::vector<Componente>& componentes)
+    {
+        QStringList sql;
+        for (const Componente& c : componentes)
+            sql << QString("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPHORIZONTAL, "
+                           "IPCAMPOTAMANHO, IPDIVIDIR) select coalesce(max(IPCODIGO), 0) + 1, %1, '%2', %3, %4, %5 "
+                           "from AUGC11IP")
+                       .arg(layout).arg(c.nome).arg(c.posicao).arg(c.tamanho).arg(c.divisor);
+        return sql;
+    }
     void Layout(int layout, const std::vector<Componente>& componentes)
     {
-        for (const Componente& c : componentes)
-            Executa(QString("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPHORIZONTAL, "
-                            "IPCAMPOTAMANHO, IPDIVIDIR) select coalesce(max(IPCODIGO), 0) + 1, %1, '%2', %3, %4, %5 "
-                            "from AUGC11IP")
-                        .arg(layout).arg(c.nome).arg(c.posicao).arg(c.tamanho).arg(c.divisor));
+        for (const QString& sql : SqlLayout(layout, componentes))
+            Executa(sql);
     }
     QString Arquivo(const QStringList& linhas, const QString& nome = "mov.txt")
     {
@@ -423,13 +434,18 @@ public:
     void SetUp() override
     {
         Importacao::SetUp();
+        // the customer's credit date is the day's: its row is written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Ana')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '5', 'ENTRADA')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (99, 'C', 'BALANCO')");
-        // date, time, product, sequence, lot, quantity, weight, tare 1, tare 2, package, unit value
-        Layout(4, {{"DataOperacao", 1, 6}, {"HoraOperacao", 7, 4}, {"CodigoItem", 11, 4}, {"NumeroItem", 15, 3},
-                   {"Lote", 18, 5}, {"Quantidade", 23, 5}, {"PesoConsiderado", 28, 5}, {"TaraPrimaria", 33, 4},
-                   {"TaraSecundaria", 37, 4}, {"NumeroEmbalagem", 41, 3}, {"ValorUnitario", 44, 5}});
+    }
+    QStringList LinhasFixas() const override
+    {
+        return Importacao::LinhasFixas() +
+               QStringList{"insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '5', 'ENTRADA')",
+                           "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (99, 'C', 'BALANCO')"} +
+               // date, time, product, sequence, lot, quantity, weight, tare 1, tare 2, package, unit value
+               SqlLayout(4, {{"DataOperacao", 1, 6}, {"HoraOperacao", 7, 4}, {"CodigoItem", 11, 4}, {"NumeroItem", 15, 3},
+                             {"Lote", 18, 5}, {"Quantidade", 23, 5}, {"PesoConsiderado", 28, 5}, {"TaraPrimaria", 33, 4},
+                             {"TaraSecundaria", 37, 4}, {"NumeroEmbalagem", 41, 3}, {"ValorUnitario", 44, 5}});
     }
     void Documento(const QString& serie, int operacao, const QString& hora = "10:15", const QString& situacao = {})
     {
@@ -676,15 +692,20 @@ public:
     void SetUp() override
     {
         Importacao::SetUp();
+        // the customers' credit date is the day's: their rows are written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'Bia', 'SP')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('02', '60 DIAS')");
         Empresa("CLAPENASPERMITIDO = 'N'");
-        // product, quantity, customer, payment table, remark
-        Layout(11, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 3}, {"CodigoCliente", 8, 5}, {"CodigoTab", 13, 2},
-                    {"Observacao", 15, 30}});
+    }
+    QStringList LinhasFixas() const override
+    {
+        return Importacao::LinhasFixas() +
+               QStringList{"insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')",
+                           "insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')",
+                           "insert into AFVT0101 (CODIGO, DESCRICAO) values ('02', '60 DIAS')"} +
+               // product, quantity, customer, payment table, remark
+               SqlLayout(11, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 3}, {"CodigoCliente", 8, 5}, {"CodigoTab", 13, 2},
+                              {"Observacao", 15, 30}});
     }
     void Pedido(const QString& cliente)
     {
@@ -846,10 +867,14 @@ public:
     {
         ImportacaoPedido::SetUp();
         Empresa("ACEITA_NEGATIVO = 'N', UGDESABILITARESERVA = 'P'");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
-                "('P3', 'Arruela', 'UN', 2.5, 1, 10)");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
-                "('P4', 'Prego', 'UN', 0.75, 0.3, 100)");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return ImportacaoPedido::LinhasFixas() +
+               QStringList{"insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
+                           "('P3', 'Arruela', 'UN', 2.5, 1, 10)",
+                           "insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
+                           "('P4', 'Prego', 'UN', 0.75, 0.3, 100)"};
     }
     void PedidoNaFila(const QString& numero)
     {
@@ -1174,11 +1199,14 @@ public:
     void SetUp() override
     {
         Importacao::SetUp();
-        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'F', 'ACME')");
-        // product, quantity, supplier, unit value, delivery date
-        Layout(19, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 3}, {"CodigoCliente", 8, 5}, {"ValorUnitario", 13, 5},
-                    {"DataEntrega", 18, 8}});
         filial = Valor("select first 1 CODIGO from EA").toString().trimmed();
+    }
+    QStringList LinhasFixas() const override
+    {
+        return Importacao::LinhasFixas() + QStringList{"insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'F', 'ACME')"} +
+               // product, quantity, supplier, unit value, delivery date
+               SqlLayout(19, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 3}, {"CodigoCliente", 8, 5}, {"ValorUnitario", 13, 5},
+                              {"DataEntrega", 18, 8}});
     }
     void Ordem(const QString& fornecedor)
     {

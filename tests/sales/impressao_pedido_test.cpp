@@ -30,6 +30,13 @@ QString Texto(report::Report& r, const QString& objeto)
 
 class ImpressaoPedido : public BancoVendas {
 protected:
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'V', 'Carlos Vendedor')",
+            "insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('M12', 'Caixa', 'M')",
+            "insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('D12', 'Pacote', 'D')"};
+    }
     void SetUp() override
     {
         BancoVendas::SetUp();
@@ -39,9 +46,6 @@ protected:
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ENDERECO, CIDADE, ESTADO, CEP, TELEFONE1, CONTATO) "
                 "values ('00001', 'Ana Souza', 'Av. Ipiranga, 100', 'Porto Alegre', 'RS', '91350000', "
                 "'5133334444', 'Beto')");
-        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'V', 'Carlos Vendedor')");
-        Executa("insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('M12', 'Caixa', 'M')");
-        Executa("insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('D12', 'Pacote', 'D')");
         Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, CODIGO_VENDEDOR, OPERACAO, "
                 "FRETE, DATA_EMISSAO, VALOR_TOTAL, AUX1) values ('000200', '01', '0', '00001', '00007', '05102', "
                 "'1', '2024-03-05', 100, 0)");

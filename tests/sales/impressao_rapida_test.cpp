@@ -63,20 +63,24 @@ TEST(ImpressaoRapidaTextos, AlignTextPoeODireitoNoFimComUmBrancoNoMinimo)
 
 class ImpressaoRapida : public BancoVendas {
 protected:
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'V', 'Carlos Vendedor')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'Parafuso sextavado')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', "
+            "'Chapa de aco galvanizado de um metro e vinte cm')"};   // 47 characters
+    }
     void SetUp() override
     {
         BancoVendas::SetUp();
         if (HasFatalFailure()) return;
         Empresa("NOME = 'Loja Ação Ltda', ENDERECO = 'Rua das Flores, 10', CIDADE = 'Porto Alegre', "
                 "FONE = '5133334444', VALORUNITARIONF = null");
-        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'V', 'Carlos Vendedor')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, TELEFONE1, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, "
                 "ENDERECO_ENTREGA, BAIRRO_ENTREGA, CIDADE_ENTREGA, ESTADO_ENTREGA, CEP_ENTREGA) values ('00001', "
                 "'Ana Souza', '5199998888', 'Av. Ipiranga, 100', 'Centro', 'Porto Alegre', 'RS', '90000000', "
                 "'Rua da Entrega, 5', 'Partenon', 'Canoas', 'SC', '92000000')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'Parafuso sextavado')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', "
-                "'Chapa de aco galvanizado de um metro e vinte cm')");   // 47 characters
         Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, CODIGO_VENDEDOR, "
                 "DESCONTO_GERAL, VALOR_TOTAL) values ('000123', '01', '0', '00001', '00007', 5, 1234.5)");
         Item(1, "P1", 2, 10.5, 21, 0, "UN", "");

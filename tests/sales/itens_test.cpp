@@ -32,23 +32,31 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the customer's credit date is the day's: its row is written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, RAMO) values ('00001', 'Ana', 'SP', '010')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, OFCREDITO) values ('1', '2', 'S')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('2', '2')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
-        Produto("P1", 10.456);
         // the template's company record lists the products per customer; these items need no list
         Empresa("CLAPENASPERMITIDO = 'N'");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into AFVC0901 (COD_OP, TIPO_OP, OFCREDITO) values ('1', '2', 'S')",
+            "insert into AFVC0901 (COD_OP, TIPO_OP) values ('2', '2')",
+            "insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')", SqlProduto("P1", 10.456)};
     }
     void TearDown() override
     {
         rLimitePedido = -1;
         BancoVendas::TearDown();
     }
+    static QString SqlProduto(const QString& codigo, double preco, const QString& colunas = {}, const QString& valores = {})
+    {
+        return "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA" + colunas + ") values ('" + codigo +
+               "', 'Produto " + codigo + "', " + QString::number(preco) + ", 'UN'" + valores + ")";
+    }
     void Produto(const QString& codigo, double preco, const QString& colunas = {}, const QString& valores = {})
     {
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA" + colunas + ") values ('" + codigo +
-                "', 'Produto " + codigo + "', " + QString::number(preco) + ", 'UN'" + valores + ")");
+        Executa(SqlProduto(codigo, preco, colunas, valores));
     }
     void Pedido(const QString& colunas = {}, const QString& valores = {})
     {

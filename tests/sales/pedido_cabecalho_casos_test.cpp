@@ -151,13 +151,18 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the customer's credit date is the day's: its row is written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, CIDADE, TIPO_CLIENTE, NATUREZA_OPERACAO, "
                 "TABELA_VENCIMENTO) values ('00001', 'Ana', 'SP', 'SAO PAULO', '1', '2', '01')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (2, '2', 'VENDA')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (3, '2', 'VENDA FORA')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '5', 'ENTRADA')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PCO_VENDA, UNIDADE_MEDIDA) values ('P1', 'Produto P1', 0, 10, 'UN')");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (2, '2', 'VENDA')",
+            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (3, '2', 'VENDA FORA')",
+            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '5', 'ENTRADA')",
+            "insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PCO_VENDA, UNIDADE_MEDIDA) values ('P1', 'Produto P1', 0, 10, 'UN')"};
     }
     void TearDown() override
     {

@@ -21,25 +21,34 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the customer's credit date is the day's: its row is written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, TIPO_CLIENTE, CLIE) values ('00001', 'Ana', 'SP', '1', '123')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, ASSUME_ICMS_SN, VAL_ITEM_IPI, ICMS) values "
-                "(2, '2', 'VENDA', 'S', 'S', 12)");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, ASSUME_ICMS_SN, VAL_ITEM_IPI, ICMS) values "
-                "(3, '2', 'VENDA B', 'N', 'N', 7)");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (4, '2', 'VENDA C')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL) values ('01', 'A VISTA', 1, '0')");
-        Produto("P1", "PCO_VENDA, ESTOQUE, PERCENTUAL_ICMS, AIQ_IPI", "10, 100, 18, 5");
         Empresa("ACEITA_NEGATIVO = 'S', UGDESABILITARESERVA = 'A', UGOFERECEKIT = 'N', PVDESCONTOPRCL = null, "
                 "AT_PRECO_VENDA = null, PVTRUNCAVALOR = null, PVPCOANTERIOR = null, PVCONTACOMISSAO = null, "
                 "PVUSUARIOVENDEDOR = null, NFBLOQUEARUFOPERACAO = null, PVIMPOSTO = null, PRCADASTRO = null, "
                 "UGESPECIFICOEMPRESA = 0, LECODIGOPREF = null, LOCALESTOQUE = null, PRGRUPODESCONTO = null");
         Pedido("00042");
     }
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, ASSUME_ICMS_SN, VAL_ITEM_IPI, ICMS) values "
+            "(2, '2', 'VENDA', 'S', 'S', 12)",
+            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, ASSUME_ICMS_SN, VAL_ITEM_IPI, ICMS) values "
+            "(3, '2', 'VENDA B', 'N', 'N', 7)",
+            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (4, '2', 'VENDA C')",
+            "insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL) values ('01', 'A VISTA', 1, '0')",
+            SqlProduto("P1", "PCO_VENDA, ESTOQUE, PERCENTUAL_ICMS, AIQ_IPI", "10, 100, 18, 5")};
+    }
+    static QString SqlProduto(const QString& codigo, const QString& colunas = {}, const QString& valores = {})
+    {
+        return "insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA" + (colunas.isEmpty() ? QString() : ", " + colunas) +
+               ") values ('" + codigo + "', 'Produto " + codigo + "', 'UN'" + (valores.isEmpty() ? QString() : ", " + valores) +
+               ")";
+    }
     void Produto(const QString& codigo, const QString& colunas = {}, const QString& valores = {})
     {
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA" + (colunas.isEmpty() ? QString() : ", " + colunas) +
-                ") values ('" + codigo + "', 'Produto " + codigo + "', 'UN'" + (valores.isEmpty() ? QString() : ", " + valores) +
-                ")");
+        Executa(SqlProduto(codigo, colunas, valores));
     }
     void Pedido(const QString& numero, const QString& colunas = {}, const QString& valores = {})
     {

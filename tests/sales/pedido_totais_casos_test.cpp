@@ -17,16 +17,21 @@ namespace {
 
 class CasosTotais : public BancoVendas {
 public:
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA, OFSOMARFRETE) values (2, '2', 'VENDA', '5102', 'S')",
+            "insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO, PESO_MERCADORIA, PESO_BRUTO) values "
+            "('P1', 'Um', 10, 8, 0.5, 0.75)",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PESO_MERCADORIA, PESO_BRUTO) values "
+            "('P2', 'Dois', 10, 1, 2)"};
+    }
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the customer's credit date is the day's: its row is written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, TIPO_CLIENTE) values ('00001', 'Ana', 'SP', '1')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA, OFSOMARFRETE) values (2, '2', 'VENDA', '5102', 'S')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO, PESO_MERCADORIA, PESO_BRUTO) values "
-                "('P1', 'Um', 10, 8, 0.5, 0.75)");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PESO_MERCADORIA, PESO_BRUTO) values "
-                "('P2', 'Dois', 10, 1, 2)");
         Empresa("PVIMPOSTO = null, PRCADASTRO = 'R', PVCONTACOMISSAO = 'N', NFPESOQUANTIDADE = null, "
                 "PVLIBERATOTALITEM = null, NFDADOSRODAPE = null, GPITEMGENERICO = null, UGESPECIFICOEMPRESA = 0, "
                 "PVMARKUPCOLORIR = 0, MODOPROCURAOPERACAO = null, PVMOSTRACMV = null");

@@ -38,13 +38,18 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the customers' credit date is the day's: their rows are written by each case
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana Lima', 'SP')");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'O''Brien Ltda', 'SP')");
-        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')");
-        Executa("insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P1', 'Parafuso', 10, 'UN')");
-        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P2', 'Arruela', 5, 'UN')");
         Empresa("CLAPENASPERMITIDO = 'N'");
+    }
+    QStringList LinhasFixas() const override
+    {
+        return BancoVendas::LinhasFixas() + QStringList{
+            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')",
+            "insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P1', 'Parafuso', 10, 'UN')",
+            "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P2', 'Arruela', 5, 'UN')"};
     }
     void TearDown() override
     {
