@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -319,7 +320,8 @@ bool CopiaModeloExemplos(const QString& destino)
     return CopiaBanco(ModeloDemo(QStringLiteral("exemplos")), destino);
 }
 
-QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool(const QString& arquivo)>& construir)
+QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool(const QString& arquivo)>& construir,
+                      bool doDia)
 {
     static std::map<std::pair<QString, int>, QString> feitos;
     if (auto it = feitos.find({nome, dialeto}); it != feitos.end())
@@ -333,7 +335,8 @@ QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool
     if (!trava.lock())
         throw std::runtime_error("could not lock the test template folder");
     QString arquivo = base + ".fdb";
-    if (!QFile::exists(arquivo)) {
+    const QFileInfo feito(arquivo);
+    if (!feito.exists() || (doDia && feito.lastModified().date() != QDate::currentDate())) {
         // Older templates of this name and dialect belong to earlier builds.
         for (const QString& velho : QDir(pasta).entryList({QString("%1-d%2-*").arg(proprio).arg(dialeto)}, QDir::Files))
             QFile::remove(pasta + "/" + velho);
@@ -419,8 +422,8 @@ QString ModeloDasLinhas(const QStringList& comandos)
     const QStringList fixa = ParteFixa(comandos);
     if (fixa.isEmpty())
         return ModeloNovoBanco(3).arquivo;
-    // One template per build for each distinct list of statements: fixtures that ask for the same rows (every test
-    // of a fixture, every CTest entry of a binary) copy it instead of redoing it.
+    // One template per build and day for each distinct list of statements: fixtures that ask for the same rows
+    // (every test of a fixture, every CTest entry of a binary) copy it instead of redoing it.
     QCryptographicHash h(QCryptographicHash::Sha256);
     for (const QString& sql : fixa)
         h.addData("S:" + sql.toUtf8() + '\n');
@@ -431,7 +434,8 @@ QString ModeloDasLinhas(const QStringList& comandos)
                                                  return false;
                                              ExecutaEm(arquivo, fixa);
                                              return true;
-                                         });
+                                         },
+                                         true);
     if (!certo)
         return {};
     MarcaAtual(modelo);   // rows only (RecusaEstrutura): it stands as the new database does

@@ -30,8 +30,10 @@ ModeloNovo ModeloNovoBanco(int dialeto);
 // A template of a test binary's own (a base alone, a state some upgrade steps reached), built once per build of the
 // module and of the binary into the build folder (under a lock, like the new-database template) instead of once
 // per CTest entry. `construir` writes the database at the path given and answers false when its own checks
-// failed: such a file serves this process only, and the next entry builds it again.
-QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool(const QString& arquivo)>& construir);
+// failed: such a file serves this process only, and the next entry builds it again. `doDia`: one made on an earlier
+// day is made again, as the defaults and triggers of its rows stamped them with that day.
+QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool(const QString& arquivo)>& construir,
+                      bool doDia = false);
 
 // Copies the dialect-3 template to `destino` and runs the statements given: the test's own rows. The template is
 // the database scripts/newdb makes and its structure is the schema's alone: a statement that creates, alters or
