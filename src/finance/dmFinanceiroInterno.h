@@ -213,7 +213,7 @@ void PostaTituloPeloCaixa(db::DataSet& titulo);
 struct Registro {
     QVariantMap valores;   // by upper-case column name
     bool Vazio() const { return valores.isEmpty(); }
-    QVariant Valor(const char* coluna) const { return valores.value(QString::fromLatin1(coluna).toUpper()); }
+    QVariant Valor(const char* coluna) const;
     QString Texto(const char* coluna) const { return Valor(coluna).toString(); }
     double Numero(const char* coluna) const { return Valor(coluna).toDouble(); }
     bool Nulo(const char* coluna) const { return Valor(coluna).isNull(); }
