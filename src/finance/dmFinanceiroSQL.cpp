@@ -236,9 +236,10 @@ TJanelasFinanceiro& JanelasFinanceiro()
 
 void RotinaAusente(const QString& rotina) { Log("[" + rotina + "]", rotina + " ausente"); }
 
-void PoeJuntada(db::DataSet& ds, const QString& campo, const QVariant& valor)
+namespace {
+
+void PoeNaJuntada(db::Field* f, const QVariant& valor)
 {
-    db::Field* f = ds.FindField(campo);
     if (!f)
         return;
     const bool somenteLeitura = f->ReadOnly;
@@ -251,6 +252,12 @@ void PoeJuntada(db::DataSet& ds, const QString& campo, const QVariant& valor)
     }
     f->ReadOnly = somenteLeitura;
 }
+
+} // namespace
+
+void PoeJuntada(db::DataSet& ds, const QString& campo, const QVariant& valor) { PoeNaJuntada(ds.FindField(campo), valor); }
+
+void PoeJuntada(db::DataSet& ds, const char* campo, const QVariant& valor) { PoeNaJuntada(ds.FindField(campo), valor); }
 
 QString ValoresDaLinha(db::DataSet& ds)
 {
