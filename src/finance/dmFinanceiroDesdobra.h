@@ -5,6 +5,7 @@
 #include "finance/uRegrasReceber.h"
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <utility>
 
 struct TdmFinanceiro::Desdobramento {
@@ -28,6 +29,11 @@ struct TdmFinanceiro::Desdobramento {
     int sequencia = 1;             // the next sequence
     int recibo = 0;                // a credit receipt issued by the credits
     bool manuais = false;          // the manual due days wrote the instalments
+    // the company's parameters every instalment reads, read at the first one
+    struct Parametros {
+        QString precoVenda, geraVista, contaComissao, previsaoCaixa, caixaPelaOrigem, mostraPrevisao;
+    };
+    std::optional<Parametros> parametros;
     bool Efeito(regrasreceber::EfeitoDesdobra e) const { return regrasreceber::ModoDesdobramento(modo).efeito & e; }
     // the document row's amount (0 for a null column or no row)
     double Doc(const char* coluna) const { return doc.Numero(coluna); }

@@ -172,6 +172,11 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
     db::DataSet& r = quReceber;
     auto campo = [&r](const char* c) -> db::Field& { return r.FieldByName(c); };
     const int sequencia = d.sequencia;
+    if (!d.parametros)
+        d.parametros = Desdobramento::Parametros{dm_.ParamEmpresa("AT_PRECO_VENDA"),  dm_.ParamEmpresa("CRGERAVISTA"),
+                                                 dm_.ParamEmpresa("PVCONTACOMISSAO"), dm_.ParamEmpresa("CRPREVISAOCX"),
+                                                 dm_.ParamEmpresa("CXPELAORIGEM"),    dm_.ParamEmpresa("CXMOSTRAPREVISAO")};
+    const Desdobramento::Parametros& parametros = *d.parametros;
     try {
         // 1., 2. the values in their order (a later one wins over what a field rule set before)
         t(" vai fazer inserção da parcela nº " + QString::number(sequencia) + " documento " + a.documento + " cliente " +
@@ -248,7 +253,7 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
         d.base = d.base.addDays(dias);
         if (d.parcela == 1 && d.T("TVTIPOESPECIFICO") == "P" && d.N("DP_DOC") > 0)
             campo("TIPO_DOCUMENTO").SetAsString("7");
-        if (dm_.ParamEmpresa("AT_PRECO_VENDA") == "R" && d.parcela == d.vezes)
+        if (parametros.precoVenda == "R" && d.parcela == d.vezes)
             campo("CRDESCONTOCREDITO")
                 .SetAsFloat(RetornaCreditoDisponivelDocumento(a.documento, a.serie, a.filial, a.operacao, a.cliente));
         ++d.parcela;
@@ -256,7 +261,7 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
         DesdobraVencimento(d);
         // 8. born paid
         const QString quitar = d.T("TVQUITARPARCELA");
-        const QString aVista = dm_.ParamEmpresa("CRGERAVISTA");
+        const QString& aVista = parametros.geraVista;
         const QDate vencimento = campo("DATA_VENCIMENTO").AsDateTime().date();
         if (quitar != "A" && (quitar == "S" || (vencimento == a.dataDocumento.date() && aVista != "D" &&
                                                  !aVista.trimmed().isEmpty()))) {
@@ -266,7 +271,7 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
         }
         campo("CRVENCIMENTOORIGINAL").SetAsDateTime(Dia(vencimento));
         // 10. the order's delivery note (the column holds 20 characters)
-        if (dm_.ParamEmpresa("PVCONTACOMISSAO") == "O" && Preenchido(a.pedido))
+        if (parametros.contaComissao == "O" && Preenchido(a.pedido))
             campo("OBSERVACAO")
                 .SetAsString(Valor(dm_, "select ENTREGUE from AVEC8501 where NUMERO_PEDIDO = :P", {a.pedido})
                                  .toString()
@@ -301,14 +306,14 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
             }
         }
         // 16. the instalment's forecast
-        if (dm_.ParamEmpresa("CRPREVISAOCX") == "S" && dm_.ParamEmpresa("CXPELAORIGEM") != "P" && a.previsao) {
+        if (parametros.previsaoCaixa == "S" && parametros.caixaPelaOrigem != "P" && a.previsao) {
             if (const auto& previsao = RotinasPrevisaoRecibo().InserirCXPrevisao)
                 previsao(a.documento, a.cliente, a.filial, "R", {}, {}, a.operacao, campo("SEQUENCIA").AsFloat(),
                          campo("VALOR_DOCUMENTO").AsFloat(), true, a.serie, 0, 0);
             else
                 RotinaAusente("InserirCXPrevisao");
         }
-        if (dm_.ParamEmpresa("CXMOSTRAPREVISAO") == "S")
+        if (parametros.mostraPrevisao == "S")
             SelecionaCXPrevisao("R", &r);
     } catch (const std::exception& e) {
         if (r.State() != db::DataSetState::dsBrowse && r.Active())

@@ -213,7 +213,7 @@ void PostaTituloPeloCaixa(db::DataSet& titulo);
 struct Registro {
     QVariantMap valores;   // by upper-case column name
     bool Vazio() const { return valores.isEmpty(); }
-    QVariant Valor(const char* coluna) const { return valores.value(QString::fromLatin1(coluna).toUpper()); }
+    QVariant Valor(const char* coluna) const;
     QString Texto(const char* coluna) const { return Valor(coluna).toString(); }
     double Numero(const char* coluna) const { return Valor(coluna).toDouble(); }
     bool Nulo(const char* coluna) const { return Valor(coluna).isNull(); }
@@ -270,6 +270,7 @@ inline QString TextoSequencia(double sequencia) { return QString::number(qint64(
 QString Codigo6(qint64 numero);
 // A joined (read-only) column of the current row set by a rule.
 void PoeJuntada(db::DataSet& ds, const QString& campo, const QVariant& valor);
+void PoeJuntada(db::DataSet& ds, const char* campo, const QVariant& valor);   // a name written in the code
 // The field values of the current row for the trace.
 QString ValoresDaLinha(db::DataSet& ds);
 // The company's release password (SENHAMORREL, kept as a hash) against a typed one; with none configured an

@@ -199,7 +199,7 @@ namespace {
 
 void RecusaContaCorrente(TdmGlobal& dm, db::Field& f)
 {
-    if (dm.ParamEmpresa("CRCONTACORRENTE") == "S" && f.AsFloat() > 0)
+    if (f.AsFloat() > 0 && dm.ParamEmpresa("CRCONTACORRENTE") == "S")
         dm.MostraAviso("O sistema esta configurado para utilizar controle de conta corrente por cliente!\rNão é "
                        "permitido alterar o campo " +
                            f.Caption() + ", para isso utilize fluxo de caixa > Conta de Cliente",

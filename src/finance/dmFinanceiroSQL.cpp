@@ -13,6 +13,7 @@
 #include <QMetaType>
 #include <QString>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <QTime>
 #include <QVariant>
@@ -114,6 +115,22 @@ Registro LeRegistro(TdmGlobal& dm, const QString& sql, const QVariantList& valor
             r.valores.insert(nomes[i].toUpper(), linha[i]);
         return r;
     });
+}
+
+QVariant Registro::Valor(const char* coluna) const
+{
+    // a short ASCII name (every name in the code) is folded on the stack: no string is made to find it
+    char16_t nome[64];
+    qsizetype n = 0;
+    for (; coluna[n] && n < qsizetype(std::size(nome)); ++n) {
+        const unsigned char c = static_cast<unsigned char>(coluna[n]);
+        if (c >= 0x80)
+            break;
+        nome[n] = char16_t(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+    }
+    if (coluna[n])
+        return valores.value(QString::fromLatin1(coluna).toUpper());
+    return valores.value(QString::fromRawData(reinterpret_cast<const QChar*>(nome), n));
 }
 
 Registro RegistroDe(db::DataSet& ds)
@@ -219,9 +236,10 @@ TJanelasFinanceiro& JanelasFinanceiro()
 
 void RotinaAusente(const QString& rotina) { Log("[" + rotina + "]", rotina + " ausente"); }
 
-void PoeJuntada(db::DataSet& ds, const QString& campo, const QVariant& valor)
+namespace {
+
+void PoeNaJuntada(db::Field* f, const QVariant& valor)
 {
-    db::Field* f = ds.FindField(campo);
     if (!f)
         return;
     const bool somenteLeitura = f->ReadOnly;
@@ -234,6 +252,12 @@ void PoeJuntada(db::DataSet& ds, const QString& campo, const QVariant& valor)
     }
     f->ReadOnly = somenteLeitura;
 }
+
+} // namespace
+
+void PoeJuntada(db::DataSet& ds, const QString& campo, const QVariant& valor) { PoeNaJuntada(ds.FindField(campo), valor); }
+
+void PoeJuntada(db::DataSet& ds, const char* campo, const QVariant& valor) { PoeNaJuntada(ds.FindField(campo), valor); }
 
 QString ValoresDaLinha(db::DataSet& ds)
 {

@@ -749,7 +749,10 @@ struct DataSet::Impl {
                 if (f.Kind == FieldKind::fkData && !f.DefaultExpression.isEmpty())
                     f.SetAsString(DefaultText(f.DefaultExpression));
             }
-            CalcRow(*p);
+            // without AutoCalcFields a row being written is calculated once, before its BeforePost: its
+            // calculated fields stay empty until then
+            if (self.AutoCalcFields)
+                CalcRow(*p);
             Fire(self.OnNewRecord);
         } catch (...) {
             RemoveRow(p);

@@ -4,6 +4,7 @@
 #include "Statement.h"
 #include "Transaction.h"
 #include <ibase.h>
+#include <array>
 #include <map>
 #include <algorithm>
 #include <memory>
@@ -148,6 +149,31 @@ struct Query::Impl {
     };
     std::map<QString, Posting> posting;
     const Posting* current = nullptr;      // the last one PostingStatement gave
+    // The posting lists met last and their slots (null: a blank text): a post with the same list, met again by
+    // its shared data, neither joins its text nor looks it up.
+    struct Lembrada {
+        QStringList sql;
+        Posting* slot = nullptr;
+        bool valida = false;
+    };
+    std::array<Lembrada, 4> lembradas;
+    QVector<QVariant> valoresPostagem;   // the parameters of the last post
+    unsigned proximaLembrada = 0;
+    Posting* Slot(const QStringList& sql)
+    {
+        for (const Lembrada& l : lembradas)
+            if (l.valida && l.sql == sql)
+                return l.slot;
+        const QString text = sql.join('\n');
+        Posting* slot = text.trimmed().isEmpty() ? nullptr : &posting[text];
+        lembradas[proximaLembrada++ % lembradas.size()] = {sql, slot, true};
+        return slot;
+    }
+    void EsqueceLembradas()
+    {
+        for (Lembrada& l : lembradas)
+            l = {};
+    }
 };
 
 namespace {
@@ -358,6 +384,7 @@ void Query::Unprepare()
     q->stmt.reset();
     q->kept.clear();
     q->fieldNamesValid = false;
+    q->EsqueceLembradas();
     q->posting.clear();
 }
 
@@ -527,11 +554,13 @@ namespace {
 
 fb::Statement& Query::PostingStatement(const QStringList& sql)
 {
-    const QString text = sql.join('\n');
-    Impl::Posting& slot = q->posting[text];
+    Impl::Posting* lembrado = q->Slot(sql);
+    if (!lembrado)
+        throw EDatabaseError(QString("No posting statement for '%1'").arg(Name));
+    Impl::Posting& slot = *lembrado;
     if (!slot.stmt || !slot.stmt->Prepared()) {
         slot.stmt = std::make_unique<fb::Statement>(NeedDatabase(GetDatabase()));
-        slot.stmt->Prepare(NeedTransaction(q->bound ? q->bound : GetTransaction()), text);
+        slot.stmt->Prepare(NeedTransaction(q->bound ? q->bound : GetTransaction()), sql.join('\n'));
         slot.generation = ~0u;
     }
     if (slot.generation != FieldsGeneration()) {
@@ -559,28 +588,29 @@ fb::Statement& Query::PostingStatement(const QStringList& sql)
 namespace {
 
 // The values of a posting statement's parameters from the row (the old row for the OLD_ ones).
-QVector<QVariant> PostingValues(const std::vector<const Field*>& fields, const std::vector<char>& old,
-                                const RowBuffer& row, const RowBuffer* oldRow)
+// (into `values`, whose room is kept from one post to the next)
+void PostingValues(QVector<QVariant>& values, const std::vector<const Field*>& fields, const std::vector<char>& old,
+                   const RowBuffer& row, const RowBuffer* oldRow)
 {
-    QVector<QVariant> values;
+    values.clear();
     values.reserve(qsizetype(fields.size()));
     for (size_t i = 0; i < fields.size(); ++i) {
         const Field* f = fields[i];
         const RowBuffer* r = old[i] && oldRow ? oldRow : &row;
         values.append(f && f->FieldNo >= 0 && f->FieldNo < r->values.size() ? r->values[f->FieldNo] : QVariant());
     }
-    return values;
 }
 
 } // namespace
 
 int Query::RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuffer* oldRow, const char* what)
 {
-    if (!UpdateObject || sql.join("").trimmed().isEmpty())
+    if (!UpdateObject || !q->Slot(sql))
         throw EDatabaseError(QString("No %1 statement for '%2'").arg(what, Name));
     fb::Statement& stmt = PostingStatement(sql);
     Transaction& tr = NeedTransaction(q->bound ? q->bound : GetTransaction());
-    stmt.Bind(tr, PostingValues(q->current->params, q->current->old, row, oldRow));
+    PostingValues(q->valoresPostagem, q->current->params, q->current->old, row, oldRow);
+    stmt.Bind(tr, q->valoresPostagem);
     stmt.Execute(tr);
     q->counting = nullptr;
     q->rowsAffected = stmt.RowsAffected();
@@ -608,12 +638,13 @@ void Query::InternalDelete(const RowBuffer& row)
 
 bool Query::InternalRefresh(RowBuffer& row)
 {
-    if (!UpdateObject || UpdateObject->RefreshSQL.join("").trimmed().isEmpty())
+    if (!UpdateObject || !q->Slot(UpdateObject->RefreshSQL))
         return true;   // nothing to re-read with: the row stays as it is
     fb::Statement& stmt = PostingStatement(UpdateObject->RefreshSQL);
     const Impl::Posting& plan = *q->current;
     Transaction& tr = NeedTransaction(q->bound ? q->bound : GetTransaction());
-    stmt.Bind(tr, PostingValues(plan.params, plan.old, row, &row));
+    PostingValues(q->valoresPostagem, plan.params, plan.old, row, &row);
+    stmt.Bind(tr, q->valoresPostagem);
     stmt.OpenCursor(tr);
     if (!stmt.Fetch())
         return false;

@@ -232,6 +232,8 @@ TEST(CalcFields, WithoutAutoCalcOnlyBeforePost)
     t.AutoCalcFields = false;
     t.Append();
     const int aoIncluir = calculos;
+    EXPECT_EQ(aoIncluir, 0);                         // the new row is not calculated before its values
+    EXPECT_TRUE(t.FieldByName("TOTAL").IsNull());
     t.FieldByName("QTDE").SetAsInteger(3);
     t.FieldByName("PRECO").SetAsFloat(1.5);
     EXPECT_EQ(calculos, aoIncluir);   // the values set leave the calculated fields alone
