@@ -72,6 +72,15 @@ QVariant BancoImpressao::Valor(const QString& sql)
     return test::ScalarOn(caminhoBanco, sql);
 }
 
+void BancoImpressao::EmpresaDaNota()
+{
+    Empresa("NFCONTINUA = 'N', PRODUTOSPORNOTAFISCAL = 20, NFSERVICOPORNF = 10, PVLOCALIZACAO = 'Q', "
+            "CASASVALORUNITARIO = null, NFAVISOIMPRESSO = 'S', NFE = 'N', NFSE = 'N', NFCALCULAPORITEM = 'N', "
+            "IMPRIMIRCOMPLPRODNF = 'N', NFIMPRIMIROBS = 'N', VALORUNITARIONF = 1, NFQTDEIMPRESSA = 'N', "
+            "NFPERGUNTAVALORIMP = 'N', UGCIDADEFIXA = 'N', NFDESCRICAOALT = 'N', GPGERANS = 'N', UGCRT = '3', "
+            "ATNOTARECIBO = 'N', VLR_MVTO = 'N', INSC_MUN = '12345'");
+}
+
 void BancoImpressao::Empresa(const QString& atribuicao)
 {
     const QString filial = dm->FilialAtual();

@@ -28,6 +28,8 @@ public:
     QVariant Valor(const QString& sql);
     // Company parameters of every branch ("NFDADOSRODAPE = 'I'"), the company record reopened.
     void Empresa(const QString& atribuicao);
+    // The company parameters the invoice prints start from: a plain continuous form, no electronic documents.
+    void EmpresaDaNota();
     // The session's branch: the company record of that row.
     void Filial(const QString& codigo);
     QString Pasta() const { return pasta.path() + "/"; }

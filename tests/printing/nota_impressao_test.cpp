@@ -37,11 +37,7 @@ protected:
     void SetUp() override
     {
         BancoImpressao::SetUp();
-        Empresa("NFCONTINUA = 'N', PRODUTOSPORNOTAFISCAL = 20, NFSERVICOPORNF = 10, PVLOCALIZACAO = 'Q', "
-                "CASASVALORUNITARIO = null, NFAVISOIMPRESSO = 'S', NFE = 'N', NFSE = 'N', NFCALCULAPORITEM = 'N', "
-                "IMPRIMIRCOMPLPRODNF = 'N', NFIMPRIMIROBS = 'N', VALORUNITARIONF = 1, NFQTDEIMPRESSA = 'N', "
-                "NFPERGUNTAVALORIMP = 'N', UGCIDADEFIXA = 'N', NFDESCRICAOALT = 'N', GPGERANS = 'N', UGCRT = '3', "
-                "ATNOTARECIBO = 'N', VLR_MVTO = 'N', INSC_MUN = '12345'");
+        EmpresaDaNota();
         GravaLayout("ACINF.INI", LayoutTeste());
     }
     // A form of 90 mm header, 150 mm of items and the footer below, every field at a place of its own.

@@ -181,18 +181,10 @@ protected:
     // The same on an untouched base-only database, made once per build: a copy of the database it leaves.
     void CadeiaAteAConsistenciaDoModelo()
     {
-        Reabrir(test::ModeloDoBuild("ate-consistencia", Dialeto(), [this](const QString& arquivo) {
+        FeitoUmaVez("ate-consistencia", [this] {
             Reabrir(BaseSo(Dialeto()));
             CadeiaAteAConsistencia();
-            esquema.reset();
-            if (principal->InTransaction())
-                principal->Commit();
-            principal.reset();
-            separada.reset();
-            copia->Db().Close();
-            return QFile::copy(copia->Path(), arquivo);
-        }));
-        avisos.clear();
+        });
     }
 
     struct Real {
