@@ -107,10 +107,7 @@ void BancoMensagens::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    QStringList linhas = linhasModelo;
-    linhasDoModelo = &linhas;
-    LinhasDeTodoCaso();
-    linhasDoModelo = nullptr;
+    const QStringList linhas = linhasDoModelo.Recolhe(linhasModelo, [this] { LinhasDeTodoCaso(); });
     if (linhas.size() == linhasModelo.size())
         ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
     else
@@ -148,9 +145,7 @@ void BancoMensagens::TearDown()
 
 void BancoMensagens::Executa(const QString& sql)
 {
-    if (linhasDoModelo)
-        *linhasDoModelo << sql;
-    else
+    if (!linhasDoModelo.Guarda(sql))
         test::ExecOn(caminhoBanco, sql);
 }
 

@@ -2,6 +2,7 @@
 // The mail and export windows' test database: the new-database template copied for each test into the test's
 // own program folder, the data module connected to it as the program does (every part), the company row of
 // the mailings and the scripted interaction. Mails go to SMTP servers the tests start on 127.0.0.1.
+#include "support/LinhasRecolhidas.h"
 #include "core/uDataMod.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include <QApplication>
@@ -94,7 +95,7 @@ public:
     std::unique_ptr<TdmGlobal> dm;
 
 private:
-    QStringList* linhasDoModelo = nullptr; // while LinhasDeTodoCaso runs
+    test::LinhasRecolhidas linhasDoModelo; // while LinhasDeTodoCaso runs
 };
 
 } // namespace mensagens_teste

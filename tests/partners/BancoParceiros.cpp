@@ -34,10 +34,7 @@ void BancoParceiros::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    QStringList linhas;
-    linhasDoModelo = &linhas;
-    LinhasDeTodoCaso();
-    linhasDoModelo = nullptr;
+    const QStringList linhas = linhasDoModelo.Recolhe({}, [this] { LinhasDeTodoCaso(); });
     if (linhas.isEmpty())
         ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
     else
@@ -75,9 +72,7 @@ void BancoParceiros::TearDown()
 
 void BancoParceiros::Executa(const QString& sql)
 {
-    if (linhasDoModelo)
-        *linhasDoModelo << sql;
-    else
+    if (!linhasDoModelo.Guarda(sql))
         test::ExecOn(caminhoBanco, sql);
 }
 

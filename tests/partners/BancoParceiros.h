@@ -2,6 +2,7 @@
 // The partners' test database: the new-database template with the customer, partner and contact columns
 // that this round's upgrade steps add (made once per binary), copied for each test into the test's own
 // program folder; the data module connects to the copy as the program does, with the scripted interaction.
+#include "support/LinhasRecolhidas.h"
 #include "core/uDataMod.h"
 #include "partners/dmParceiros.h"
 #include "platform/ui/ScriptedInteraction.h"
@@ -45,5 +46,5 @@ public:
     std::unique_ptr<TdmGlobal> dm;
 
 private:
-    QStringList* linhasDoModelo = nullptr; // while LinhasDeTodoCaso runs
+    test::LinhasRecolhidas linhasDoModelo; // while LinhasDeTodoCaso runs
 };

@@ -20,12 +20,12 @@ void BancoImpressao::SetUp()
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
     // the branches, and the fixture's own rows after them
-    QStringList linhas;
-    linhasDoModelo = &linhas;
-    Executa("update EA set NOME = 'Matriz', CICCGC = '12.345.678/0001-90', NFDADOSRODAPE = 'N'");
-    Executa("insert into EA (CODIGO, NOME, CICCGC, NFDADOSRODAPE) values ('02', 'Filial Sul', '12.345.678/0002-70', 'N')");
-    LinhasDeTodoCaso();
-    linhasDoModelo = nullptr;
+    const QStringList linhas = linhasDoModelo.Recolhe({}, [this] {
+        Executa("update EA set NOME = 'Matriz', CICCGC = '12.345.678/0001-90', NFDADOSRODAPE = 'N'");
+        Executa("insert into EA (CODIGO, NOME, CICCGC, NFDADOSRODAPE) "
+                "values ('02', 'Filial Sul', '12.345.678/0002-70', 'N')");
+        LinhasDeTodoCaso();
+    });
     ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhas));
     test::PreparaSessao(pasta.path());
     sCaminhoAcinf = Pasta();
@@ -61,9 +61,7 @@ void BancoImpressao::TearDown()
 
 void BancoImpressao::Executa(const QString& sql)
 {
-    if (linhasDoModelo)
-        *linhasDoModelo << sql;
-    else
+    if (!linhasDoModelo.Guarda(sql))
         test::ExecOn(caminhoBanco, sql);
 }
 

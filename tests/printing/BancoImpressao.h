@@ -2,6 +2,7 @@
 // The printing tests' database: a new database with the branches 01 "Matriz" and 02 "Filial Sul", a data
 // module with its fiscal part connected to the copy, the program and layout folders in the test's own folder
 // holding a complete "ACINF.INI", and the scripted interaction installed.
+#include "support/LinhasRecolhidas.h"
 #include "core/uDataMod.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include <QTemporaryDir>
@@ -50,5 +51,5 @@ public:
     std::unique_ptr<TdmGlobal> dm;
 
 private:
-    QStringList* linhasDoModelo = nullptr; // while the template's rows are gathered
+    test::LinhasRecolhidas linhasDoModelo; // while LinhasDeTodoCaso runs
 };

@@ -153,10 +153,7 @@ QString Modelo()
 
 void SessaoBusca::SetUp()
 {
-    QStringList linhas = linhasModelo;
-    linhasDoModelo = &linhas;
-    LinhasDeTodoCaso();
-    linhasDoModelo = nullptr;
+    const QStringList linhas = linhasDoModelo.Recolhe(linhasModelo, [this] { LinhasDeTodoCaso(); });
     const QString modelo = linhas.size() == linhasModelo.size() ? Modelo() : test::ModeloComLinhas(linhas);
     ASSERT_FALSE(modelo.isEmpty());
     banco = test::TestDatabase::CopyOf(modelo, 3);

@@ -2,6 +2,7 @@
 // What the prompt and hook tests share: a script of steps run on each dialog as it appears (the real
 // windows, offscreen), and a session on its own copy of the base database (branches 01 to 03, the idle
 // minutes and the branch-enabling table as the later steps of the catalogue add them).
+#include "LinhasRecolhidas.h"
 #include "core/uDataMod.h"
 #include "support/TextoNoTeste.h"
 #include "platform/os/Station.h"
@@ -70,9 +71,7 @@ protected:
     // On a connection of its own, committed; inside LinhasDeTodoCaso, added to the template's rows instead.
     void Executa(const QString& sql)
     {
-        if (linhasDoModelo)
-            *linhasDoModelo << sql;
-        else
+        if (!linhasDoModelo.Guarda(sql))
             banco->Exec(sql);
     }
     // The rows every case of a fixture starts from, written with Executa: SetUp puts them into the template after
@@ -88,7 +87,7 @@ protected:
     std::unique_ptr<TdmGlobal> dm;
 
 private:
-    QStringList* linhasDoModelo = nullptr; // while LinhasDeTodoCaso runs
+    test::LinhasRecolhidas linhasDoModelo; // while LinhasDeTodoCaso runs
 };
 
 } // namespace teste

@@ -15,10 +15,7 @@ void BancoModulo::AbreBanco(const QStringList& linhas, bool semGravador, int dia
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    QStringList todas = linhas;
-    linhasDoModelo = &todas;
-    LinhasDeTodoCaso();
-    linhasDoModelo = nullptr;
+    const QStringList todas = linhasDoModelo.Recolhe(linhas, [this] { LinhasDeTodoCaso(); });
     ASSERT_FALSE(HasFatalFailure());
     if (dialeto == 3) {
         ASSERT_TRUE(CopiaModeloNovo(caminhoBanco, todas));
@@ -62,16 +59,14 @@ void BancoModulo::FechaBanco(const std::function<void()>& antesDaSessao)
 
 void BancoModulo::Executa(const QString& sql)
 {
-    if (linhasDoModelo)
-        *linhasDoModelo << sql;
-    else
+    if (!linhasDoModelo.Guarda(sql))
         ExecOn(caminhoBanco, sql);
 }
 
 QVariant BancoModulo::Valor(const QString& sql)
 {
     // the template's rows are not written yet
-    if (linhasDoModelo)
+    if (linhasDoModelo.Recolhendo())
         throw std::logic_error("a read while the template's rows are gathered: " + sql.toStdString());
     return ScalarOn(caminhoBanco, sql);
 }

@@ -3,6 +3,7 @@
 // into the test's own program folder, and the data module connected to the copy as the program does, with the
 // scripted interaction and a recorder of the sibling packages. A fixture derives from it, opens it in its SetUp
 // and closes it in its TearDown, which fails the test on any error-log row it did not expect.
+#include "LinhasRecolhidas.h"
 #include "core/uDataMod.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/ScriptedInteraction.h"
@@ -38,7 +39,7 @@ public:
     std::unique_ptr<TdmGlobal> dm;
 
 private:
-    QStringList* linhasDoModelo = nullptr; // while LinhasDeTodoCaso runs
+    test::LinhasRecolhidas linhasDoModelo; // while LinhasDeTodoCaso runs
 
 protected:
     // The copy with the rows given, and the session on it (with the recorder unless `semGravador`), on the
