@@ -122,6 +122,7 @@ void Retrato::LerRelacoes(const QString* nome)
         relacoes_.itens = std::move(lidas);
         relacoes_.tudo = true;
         relacoes_.velhos.clear();
+        indicesTodos_ = false;
     } else if (auto it = lidas.find(*nome); it != lidas.end()) {
         relacoes_.itens[*nome] = std::move(it->second);
     }
@@ -190,12 +191,29 @@ const Retrato::Relacao* Retrato::BuscarRelacaoComIndices(const QString& nome)
 {
     const Relacao* r = BuscarRelacao(nome);
     if (r && !r->comIndices) {
-        if (++indicesUmAUm_ > LIMIAR && relacoes_.tudo)
+        // once every relation's indices are known, a relation whose own changed is read alone
+        if (++indicesUmAUm_ > LIMIAR && relacoes_.tudo && !indicesTodos_) {
             LerIndices(nullptr);
-        else
+            indicesTodos_ = true;
+        } else {
             LerIndices(&nome);
+        }
     }
     return r;
+}
+
+void Retrato::EsquecerIndices(const QString& relacao)
+{
+    auto it = relacoes_.itens.find(relacao);
+    if (it == relacoes_.itens.end() || relacoes_.velhos.count(relacao))
+        return;     // not known, or to be read again anyway
+    if (!it->second) {
+        relacoes_.Esquecer(relacao);     // a table the snapshot does not know of
+        return;
+    }
+    it->second->comIndices = false;
+    it->second->indices.clear();
+    it->second->chaves.clear();
 }
 
 static bool DoServidor(const QString& nome)
@@ -353,15 +371,16 @@ void Retrato::Tocar(const QString& sql)
     if (tipo == "TABLE" || tipo == "VIEW") {
         relacoes_.Esquecer(nome);
     } else if (tipo == "INDEX") {
+        // an index changes the table's indices alone; its columns stay as the snapshot has them
         const int on = p.indexOf("ON");
         if (on > 0 && on + 1 < p.size()) {
-            relacoes_.Esquecer(p[on + 1]);
+            EsquecerIndices(p[on + 1]);
         } else {
             // DROP/ALTER INDEX name: the table is the one that holds it in the snapshot
             bool achou = false;
             for (auto& [rel, r] : relacoes_.itens)
                 if (r && r->comIndices && r->indices.count(nome)) {
-                    relacoes_.Esquecer(QString(rel));
+                    EsquecerIndices(QString(rel));
                     achou = true;
                     break;
                 }

@@ -81,6 +81,9 @@ private:
     void LerRelacoes(const QString* nome);
     void LerIndices(const QString* nome);
     int indicesUmAUm_ = 0;
+    bool indicesTodos_ = false;        // every relation's indices read since the relations were last read whole
+    // A statement changed the table's indices or keys, not its columns: only those are read again.
+    void EsquecerIndices(const QString& relacao);
     bool comDetalhes_ = false;         // the next read of one relation brings its columns' domains and sizes
     void LerObjetos(Tipo<Objeto>& tipo, const char* tabela, const char* campoNome, const char* campoRelacao,
                     const char* campoFonte, const char* filtro, const QString* nome);
