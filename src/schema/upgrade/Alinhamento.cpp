@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include <QCryptographicHash>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <exception>
@@ -225,6 +226,61 @@ enum class Leitura {
     Direitos,    // the rights alone (the columns left empty)
 };
 
+ColunaAtual Coluna(int tipo, int tamanho, int escala, int precisao, int subtipo, bool naoNulo, int posicao,
+                   const QString& fonte)
+{
+    ColunaAtual c;
+    c.tipo = DoBanco(tipo, tamanho, escala, precisao, subtipo);
+    c.tipo.naoNulo = naoNulo;
+    c.posicao = posicao;
+    c.codigo = CodigoDoBanco(tipo, tamanho, escala, precisao, subtipo);
+    c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
+    return c;
+}
+
+// The columns of every table: the three system tables read whole, one after another, and joined here (a join on
+// the server looks up the field and the table of each of thousands of columns, and its trims cost a third of
+// the read); the same rows as the joined read of one table below.
+void LerColunasDeTodas(db::Query& q, std::map<QString, TabelaAtual>& r)
+{
+    QSet<QString> tabelas;
+    q.SetSQLText("select rdb$relation_name from rdb$relations where coalesce(rdb$system_flag, 0) = 0"
+                 " and rdb$view_blr is null");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        tabelas.insert(q.Fields(0).AsString().trimmed());
+    q.Close();
+    struct Campo {
+        int tipo, tamanho, escala, precisao, subtipo, nulo;
+    };
+    QHash<QString, Campo> campos;
+    campos.reserve(16384);
+    q.SetSQLText("select rdb$field_name, rdb$field_type, rdb$character_length, rdb$field_scale, rdb$field_precision,"
+                 " rdb$field_sub_type, rdb$null_flag from rdb$fields");
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        campos.insert(q.Fields(0).AsString().trimmed(),
+                      Campo{q.Fields(1).AsInteger(), q.Fields(2).AsInteger(), q.Fields(3).AsInteger(),
+                            q.Fields(4).AsInteger(), q.Fields(5).AsInteger(), q.Fields(6).AsInteger()});
+    q.Close();
+    q.SetSQLText("select rdb$relation_name, rdb$field_name, rdb$field_source, rdb$null_flag, rdb$field_position"
+                 " from rdb$relation_fields");
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const QString tabela = q.Fields(0).AsString().trimmed();
+        if (!tabelas.contains(tabela))
+            continue;
+        const QString fonte = q.Fields(2).AsString().trimmed();
+        const auto f = campos.constFind(fonte);
+        if (f == campos.constEnd())
+            continue;     // a column without its field is none, as in a join
+        const int nulo = q.Fields(3).IsNull() ? f->nulo : q.Fields(3).AsInteger();
+        r[tabela].colunas[q.Fields(1).AsString().trimmed()] =
+            Coluna(f->tipo, f->tamanho, f->escala, f->precisao, f->subtipo, nulo == 1, q.Fields(4).AsInteger(), fonte);
+    }
+    q.Close();
+}
+
 // The tables as the database has them; `so` one table only.
 std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, Leitura leitura = Leitura::Colunas)
 {
@@ -241,6 +297,8 @@ std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, Leit
         for (; !q.Eof(); q.Next())
             r[q.Fields(0).AsString()];
         q.Close();
+    } else if (so.isEmpty()) {
+        LerColunasDeTodas(q, r);
     } else {
         q.SetSQLText("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type,"
                      " coalesce(f.rdb$character_length, 0), coalesce(f.rdb$field_scale, 0),"
@@ -250,18 +308,11 @@ std::map<QString, TabelaAtual> LerBanco(Esquema& e, const QString& so = {}, Leit
                      " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name"
                      " where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null" + filtro);
         q.Open();
-        for (; !q.Eof(); q.Next()) {
-            ColunaAtual c;
-            c.tipo = DoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
-                             q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
-            c.tipo.naoNulo = q.Fields(7).AsInteger() == 1;
-            c.posicao = q.Fields(8).AsInteger();
-            c.codigo = CodigoDoBanco(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(),
-                                     q.Fields(5).AsInteger(), q.Fields(6).AsInteger());
-            const QString fonte = q.Fields(9).AsString();
-            c.dominio = fonte.startsWith("RDB$") ? QString() : fonte;
-            r[q.Fields(0).AsString()].colunas[q.Fields(1).AsString()] = c;
-        }
+        for (; !q.Eof(); q.Next())
+            r[q.Fields(0).AsString()].colunas[q.Fields(1).AsString()] =
+                Coluna(q.Fields(2).AsInteger(), q.Fields(3).AsInteger(), q.Fields(4).AsInteger(), q.Fields(5).AsInteger(),
+                       q.Fields(6).AsInteger(), q.Fields(7).AsInteger() == 1, q.Fields(8).AsInteger(),
+                       q.Fields(9).AsString());
         q.Close();
     }
     if (leitura == Leitura::Formas) {
