@@ -568,7 +568,10 @@ bool Esquema::AlterarTipoColuna(const QString& tabela, const QString& campo, con
         MostraAviso("ERRO ao Recriar a Restrição " + (*it)->nome + " da Tabela " + (*it)->tabela
                     + "\n Contate o Suporte Técnico");
     }
-    DescartarCatalogo();
+    // Every statement above told the snapshot the table it changes. Only a failure, whose undo may take back
+    // work the snapshot has already read, leaves it in doubt.
+    if (!ok)
+        DescartarCatalogo();
     return ok;
 }
 
