@@ -146,7 +146,12 @@ void TdmGlobal::LimpaFiltro(db::Query& query)
     if (w < 0)
         return;
     const int fim = FimDaCondicao(sql, w + 5);
-    sql.remove(w, fim - w);
+    // the blank that AlocaFiltro put before the WHERE goes with it: clearing and setting a filter again gives
+    // the same text (and its statement stays prepared), not one more blank at every load
+    int inicio = w;
+    while (inicio > 1 && sql[inicio - 1].isSpace() && sql[inicio - 2].isSpace())
+        --inicio;
+    sql.remove(inicio, fim - inicio);
     query.Close();
     query.SetSQLText(sql);
 }

@@ -781,8 +781,9 @@ void TdmFiscal::CalculoImpostoPelaOperacao(const QString& sFilial, const QString
         {sDocumento.toInt(), sSerie, sCliente, sOperacao.trimmed().toInt(), sFilial});
     c.rMaiorICMSItem = Nr(maiores, "ICMS");
     c.rMaiorIPIItem = Nr(maiores, "IPI");
-    db::Query quOperacao(&dm_.Database1, &dm_.IBTransaction1, "quOperacao");
-    quOperacao.SetSQLText("Select * from afvc0901 Where cod_op = :COD_OP");
+    // every save of the header reads its operation: the statement is prepared once and kept
+    db::Query& quOperacao = ConsultaPreparada("Select * from afvc0901 Where cod_op = :COD_OP");
+    quOperacao.Close();
     quOperacao.ParamByName("COD_OP").SetValue(sOperacao.trimmed().toInt());
     quOperacao.Open();
     c.op = OperacaoDoc(quOperacao);

@@ -167,6 +167,24 @@ QStringList SeparaListaSQL(const QString& lista)
     return r;
 }
 
+bool TemColunasExtras(const ItemDocumentoNovo& i)
+{
+    return !i.colunasExtras.trimmed().isEmpty() &&
+           (!i.valoresExtrasLigados.isEmpty() || !i.valoresExtras.trimmed().isEmpty());
+}
+
+// The value of the extra column `k` (1 for the first listed): the bound one the caller gave, else its literal.
+bool ValorExtra(const ItemDocumentoNovo& i, const QList<QStringView>& literais, int k, QVariant& valor)
+{
+    if (!i.valoresExtrasLigados.isEmpty()) {
+        if (k < 1 || k > i.valoresExtrasLigados.size())
+            return false;
+        valor = i.valoresExtrasLigados[k - 1];
+        return true;
+    }
+    return k < literais.size() && LiteralSQL(literais[k], valor);
+}
+
 const bool etapaLocaisEstoque = [] {
     RegistrarEtapaConexao(EtapaConexao::LocaisEstoque, [](TdmGlobal& dm) {
         if (dm.ParamEmpresa("PRMOSTRAESTOQUE") == "S")
@@ -758,7 +776,7 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
         return false;   // nothing of an item that was not stored
     }
 
-    if (!i.colunasExtras.trimmed().isEmpty() && !i.valoresExtras.trimmed().isEmpty())
+    if (TemColunasExtras(i))
         AtualizaColunasExtrasItem(i);
 
     dm_.ConfirmaRetendo();
@@ -793,7 +811,7 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
     if (bGravaLog)
         TraceSQL(t, q);
     q.ExecSQL();
-    if (!i.colunasExtras.trimmed().isEmpty() && !i.valoresExtras.trimmed().isEmpty()) {
+    if (TemColunasExtras(i)) {
         if (colunasItemUnidade_.isEmpty())
             for (const QString& c : dm_.RetornarCampos("ACEM14IT", ",").split(',', Qt::SkipEmptyParts))
                 colunasItemUnidade_ << c.trimmed().toUpper();
@@ -822,15 +840,17 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
             else
                 u.SQL.clear();
         }
-        const QList<QStringView> literais = PartesListaSQL(i.valoresExtras);
+        const QList<QStringView> literais =
+            i.valoresExtrasLigados.isEmpty() ? PartesListaSQL(i.valoresExtras) : QList<QStringView>();
         QVariantList ligados;
+        ligados.reserve(qsizetype(extrasUnidade_.colunas.size()));
         for (const ExtraUnidade& e : extrasUnidade_.colunas) {
             if (e.tipo == ExtraUnidade::Ausente) {
                 t("Coluna ausente: " + e.nome);
                 continue;
             }
             QVariant valor;
-            if (e.tipo == ExtraUnidade::Invalida || e.indice >= literais.size() || !LiteralSQL(literais[e.indice], valor))
+            if (e.tipo == ExtraUnidade::Invalida || !ValorExtra(i, literais, e.indice, valor))
                 throw std::runtime_error(("Coluna ou valor inválido: " + e.nome).toStdString());
             ligados << valor;
         }
@@ -899,7 +919,8 @@ void TdmFiscal::AtualizaColunasExtrasItem(const ItemDocumentoNovo& i)
     TraceScope t("TdmGlobal.InseriItemAcem14it");
     const QString sequencia = QString::number(i.sequencia);
     const QStringList nomes = SeparaListaSQL(i.colunasExtras);
-    const QStringList valores = SeparaListaSQL(i.valoresExtras);
+    const QList<QStringView> valores =
+        i.valoresExtrasLigados.isEmpty() ? PartesListaSQL(i.valoresExtras) : QList<QStringView>();
     QSet<QString> colunasTabela;
     for (const QString& c : dm_.RetornarCampos("ACEM14IT", ",").split(',', Qt::SkipEmptyParts))
         colunasTabela << c.trimmed().toUpper();
@@ -910,7 +931,7 @@ void TdmFiscal::AtualizaColunasExtrasItem(const ItemDocumentoNovo& i)
         const QString nome = nomes[k].trimmed();
         QVariant valor;
         if (!identificador.match(nome).hasMatch() || !colunasTabela.contains(nome.toUpper()) ||
-            k >= valores.size() || !LiteralSQL(valores[k], valor)) {
+            !ValorExtra(i, valores, k, valor)) {
             t("Coluna ou valor inválido: " + nome);
             MostraAviso("Não foi possível atualizar o item " + sequencia + " do documento " + i.documento + "\r\n" +
                         "Coluna ou valor inválido: " + nome);

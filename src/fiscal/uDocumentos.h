@@ -86,6 +86,9 @@ struct ItemDocumentoNovo {
     int acerto = 0;                   // 32 MEACERTO
     QString colunasExtras;            // 33 ",COL1,COL2"
     QString valoresExtras;            // 34 ",'01',3"
+    // Or the same values as they are bound, one per listed column in its order (a caller that holds them as
+    // values: nothing is written as text to be read back).
+    QVariantList valoresExtrasLigados;
     // The product's PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO and PRCMV when the caller has just read its row
     // by this code (empty: the insert reads them itself).
     QVariantMap produtoLido;

@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -120,14 +121,22 @@ QVariant CodigoOperacao(const QString& codigo)
 
 QString Formata6(qint64 n) { return QString("%1").arg(n, 6, 10, QChar('0')); }
 
-// One value of an item's extra column as a literal: "." for decimals whatever the locale, texts quoted.
-QString Literal(const db::Field* f)
+// A number as the item's extra column takes it: the value its SQL literal stands for (to ten decimals).
+double NumeroExtra(double v)
+{
+    if (std::isfinite(v) && std::abs(v) < 1e15 && v == std::trunc(v))
+        return double(qint64(v));
+    return ValueToSQL(v).toDouble();
+}
+
+// One value of an item's extra column: null, a number or a text, bound as it is.
+QVariant ValorExtra(const db::Field* f)
 {
     if (!f || f->IsNull())
-        return "null";
+        return {};
     if (f->IsNumeric())
-        return ValueToSQL(f->AsFloat());
-    return StrToSQL(f->AsString());
+        return NumeroExtra(f->AsFloat());
+    return f->AsString();
 }
 
 // A read of the unit on its own transaction, each "?" bound in order.
@@ -465,7 +474,7 @@ struct LeituraProduto {
 struct ValoresItem {
     double unitario = 0, total = 0, desconto = 0;
     bool impostosZero = false;
-    QString valorOriginal;
+    QVariant valorOriginal;
 };
 bool CalculaItem(const OpcoesEstoque& o, const std::function<double(const char*)>& itN, const db::Field* original,
                  ValoresItem& r)
@@ -474,7 +483,7 @@ bool CalculaItem(const OpcoesEstoque& o, const std::function<double(const char*)
     r.unitario = valor;
     r.total = itN("TOTAL_UNIT");
     r.desconto = itN("DESCONTO");
-    r.valorOriginal = Literal(original);
+    r.valorOriginal = ValorExtra(original);
     if (o.bDescontoPorItem && aux2 > 0) {
         r.desconto = 100 - aux2;
         r.total = quantidade * valor * (1 - r.desconto / 100);
@@ -485,7 +494,7 @@ bool CalculaItem(const OpcoesEstoque& o, const std::function<double(const char*)
         r.desconto = 0;
         r.total = Trunc2Casas(quantidade * r.unitario);
         r.impostosZero = true;
-        r.valorOriginal = ValueToSQL(valor != 0 ? Trunc2Casas(itN("VEITVALORORIGINAL") * r.unitario / valor) : 0.0);
+        r.valorOriginal = NumeroExtra(valor != 0 ? Trunc2Casas(itN("VEITVALORORIGINAL") * r.unitario / valor) : 0.0);
     }
     return true;
 }
@@ -545,17 +554,18 @@ void GravaItens(const Origem& og, const OpcoesEstoque& o, const Preparo& p, cons
         bool lido = false;
         db::Query& prod = leitura.Le(codigoProduto, lido);
         auto pr = [&prod](const char* c) { return prod.IsEmpty() ? QVariant() : prod.FieldByName(c).Value(); };
-        QString valores;
+        QVariantList valores;
+        valores.reserve(qsizetype(extras.size()));
         for (size_t k = 0; k < extras.size(); ++k) {
             switch (extras[k]->fonte) {
-            case FonteExtra::Item: valores += ", " + Literal(camposExtras[k]); break;
+            case FonteExtra::Item: valores << ValorExtra(camposExtras[k]); break;
             case FonteExtra::Imposto:
-            case FonteExtra::IpiDoItem: valores += ", " + (val.impostosZero ? QString("0") : Literal(camposExtras[k])); break;
-            case FonteExtra::ValorOriginal: valores += ", " + val.valorOriginal; break;
-            case FonteExtra::Origem: valores += ", " + StrToSQL(N); break;
+            case FonteExtra::IpiDoItem: valores << (val.impostosZero ? QVariant(0.0) : ValorExtra(camposExtras[k])); break;
+            case FonteExtra::ValorOriginal: valores << val.valorOriginal; break;
+            case FonteExtra::Origem: valores << N; break;
             case FonteExtra::Cfop:
-                valores += ", " + (og.cfopDaOperacao ? StrToSQL(itT("VEITCFOP").trimmed().isEmpty() ? p.operacao : itT("VEITCFOP"))
-                                                     : Literal(camposExtras[k]));
+                valores << (og.cfopDaOperacao ? QVariant(itT("VEITCFOP").trimmed().isEmpty() ? p.operacao : itT("VEITCFOP"))
+                                              : ValorExtra(camposExtras[k]));
                 break;
             }
         }
@@ -592,7 +602,7 @@ void GravaItens(const Origem& og, const OpcoesEstoque& o, const Preparo& p, cons
         d.sequenciaOrigem = int(itN("COD"));
         d.ordemProducao = producao;
         d.colunasExtras = colunas;
-        d.valoresExtras = valores;
+        d.valoresExtrasLigados = std::move(valores);
         if (lido && !prod.IsEmpty() && codigoProduto == produto)
             for (const char* c : {"PRPRECOEQUILIBRIO", "PRFCI", "PRCUSTOMEDIO", "PRCMV"})
                 d.produtoLido.insert(c, prod.FieldByName(c).Value());

@@ -109,6 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSQL{"aloca_filtro_protege_o_or", "select * from T where A = 1 or A = 2",
                 [](TdmGlobal&, db::Query& q) { TdmGlobal::AlocaFiltro("B = 3", q); },
                 "select * from T where B = 3 and  (A = 1 or A = 2)"},
+        // a window that loads one record after another clears its filter and sets the next one: after every
+        // load the text is the one the first load gave, not one blank longer
+        CasoSQL{"limpa_e_aloca_de_novo_mesmo_texto", "select * from T where 1 = 0 order by B",
+                [](TdmGlobal&, db::Query& q) {
+                    for (int i = 0; i < 3; ++i) {
+                        TdmGlobal::LimpaFiltro(q);
+                        TdmGlobal::AlocaFiltro("A = 1", q);
+                    }
+                },
+                "select * from T  where A = 1 order by B"},
         CasoSQL{"aloca_filtro_em_branco_nada_muda", "select * from T where A = 1",
                 [](TdmGlobal&, db::Query& q) { TdmGlobal::AlocaFiltro("   ", q); }, "select * from T where A = 1"},
         CasoSQL{"aloca_order_by_com_aliases",
