@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <functional>
 #include <map>
@@ -64,6 +65,11 @@ bool CopiaBanco(const QString& origem, const QString& destino)
         ::close(de);
         return false;
     }
+    // The whole size reserved first: ext4 then maps one extent instead of reserving every block as the copy
+    // writes it, a quarter of the copy's cost (a copy's failure to reserve is left to the copy itself).
+    struct stat st {};
+    if (::fstat(de, &st) == 0 && st.st_size > 0)
+        static_cast<void>(::posix_fallocate(para, 0, st.st_size));
     bool certo = true;
     int erro = 0;           // kept for the caller's message: the closes below may overwrite errno
     bool nucleo = true;     // the kernel copies; else through a buffer
