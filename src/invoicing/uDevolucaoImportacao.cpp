@@ -69,14 +69,30 @@ QString dviInsercao(bool comLocal)
 
 double dviCentavos(double v) { return std::round(v * 100 + (v >= 0 ? 1e-9 : -1e-9)) / 100; }
 
-// The exit items of the chosen documents (the condition is the exit search's own, on It).
+// The exit item's columns the import reads: its keys, quantities and rates, and those it copies (the document's
+// key comes from the document).
+QString dviColunasSaida()
+{
+    QStringList nomes{"DOCUMENTO", "SERIE", "COD_CLI", "COD_OP", "MELOCAL", "SEQUENCIA", "CODIGOPRODUTO",
+                      "QUNATIDADEPRODUTO", "DATA", "VEITSEQUENCIA", "MEITQUANTIDADEIMPRESSA", "ICMS_ITEM", "IPI_ITEM"};
+    for (const auto& [coluna, campo] : dviColunas)
+        if (!nomes.contains(campo) && qstrcmp(campo, "MENFEIDNOTA") != 0)
+            nomes << campo;
+    for (const auto& [coluna, campo] : dviValores)
+        nomes << campo;
+    return "It." + nomes.join(", It.");
+}
+
+// The exit items of the chosen documents (the condition is the exit search's own, on It), with only the columns
+// the import reads: the whole item row is some 200 columns, and the server sorted them all.
 QString dviSelecao(const QString& condicaoItem)
 {
-    return "select It.*, Prod.DESCRICAO as PRDESCRICAO, Prod.PRGARANTIA, Doc.CRDOCUMENTO, Doc.COD_PEDIDO as DOCPEDIDO, "
-           "Doc.MENFEIDNOTA from ACEM14IT It left join ACEC1101 Prod on Prod.CODIGO = It.CODIGOPRODUTO left join "
-           "ACEM1401 Doc on Doc.DOCUMENTO = It.DOCUMENTO and Doc.SERIE_DOC = It.SERIE and Doc.COD_CLI = It.COD_CLI and "
-           "Doc.OPERACAO_DOC = It.COD_OP and Doc.LOCAL_DOC = It.MELOCAL where It.DOCUMENTO is not null and (" +
-           condicaoItem + ")";
+    static const QString colunas = dviColunasSaida();
+    return "select " + colunas + ", Prod.DESCRICAO as PRDESCRICAO, Prod.PRGARANTIA, Doc.CRDOCUMENTO, "
+           "Doc.COD_PEDIDO as DOCPEDIDO, Doc.MENFEIDNOTA from ACEM14IT It left join ACEC1101 Prod on Prod.CODIGO = "
+           "It.CODIGOPRODUTO left join ACEM1401 Doc on Doc.DOCUMENTO = It.DOCUMENTO and Doc.SERIE_DOC = It.SERIE and "
+           "Doc.COD_CLI = It.COD_CLI and Doc.OPERACAO_DOC = It.COD_OP and Doc.LOCAL_DOC = It.MELOCAL where "
+           "It.DOCUMENTO is not null and (" + condicaoItem + ")";
 }
 
 const RegistroInstrucoes dviInstrucoes{"TfmDevolucao.ImportarSaidaMercadoria", [] {
@@ -181,6 +197,10 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
         MostraAvisoExtenso("Importar Saida Pedido de Devolução", sql, false, "Confirmação");
     db::Query it(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quImportarSaida");
     nf::Abre(it, sql);
+    // read whole before the loop's statements run, unless an unbilled item may have its exit document saved again
+    // on the way (its document's columns are then read as they stand when the item comes)
+    if (!(verItem == "S" && (garantia == "F" || garantia == "M")))
+        it.FetchAll();
     quDevItem().Close();
     const int limiteDias = int(dmGlobal->ParamEmpresa("DVDIASDEVOLUCAO").toDouble());
     double icmsSimples = 0, ipiSimples = 0;
@@ -233,11 +253,17 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
         "insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select ?, 'D', ?, "
         "OBTEXTO from AUGC70OB where OBID = 'M' and OBCODIGO = ? and OBSEQUENCIA = ?");
     const QDate hoje = QDate::currentDate();
+    // the exit document's number in six digits, made again only when the document changes
+    QString documentoSeis;
+    qint64 documentoAnterior = 0;
     try {
         for (; !it.Eof(); it.Next()) {
             const QString produto = TX("CODIGOPRODUTO"), descricao = TX("PRDESCRICAO");
             const qint64 documentoSaida = F("DOCUMENTO").AsLargeInt();
-            const QString documentoSeis = nf::Seis(documentoSaida);
+            if (documentoSeis.isEmpty() || documentoSaida != documentoAnterior) {
+                documentoSeis = nf::Seis(documentoSaida);
+                documentoAnterior = documentoSaida;
+            }
             const QString dono = TX("MELOCAL") + documentoSeis + TX("SERIE") + TX("COD_OP") + TX("COD_CLI");
             if (!comSeries.contains(dono)) {
                 comSeries[dono] = nf::Valor("select count(*) from AUGC50NS where MEDOCUMENTO = ? and MESERIE = ? and "
@@ -332,9 +358,9 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
             Liga(soma, somaPronta,
                  textoSoma,
                  {documentoSeis, TX("SERIE"), TX("MELOCAL"), F("SEQUENCIA").AsInteger(), produto});
-            soma.Open();
-            const double devolvida = soma.Fields(0).AsFloat();
-            soma.Close();
+            // one value read straight from the prepared statement, no dataset opened for it
+            QVector<QVariant> somada;
+            const double devolvida = soma.ReadFirstRow(somada) && somada.value(0).isValid() ? somada[0].toDouble() : 0;
             if (devolvida > 0)
                 vendida = std::max(0.0, quantidadeSaida - devolvida);
             if (todas && !digitada) {
