@@ -969,7 +969,8 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
     // the first letter rules most names out before the whole name is compared
     auto mesmoNome = [&name](const Field& candidate) {
         return candidate.FieldName.size() == name.size() &&
-               (name.isEmpty() || candidate.FieldName.front().toCaseFolded() == name.front().toCaseFolded()) &&
+               (name.isEmpty() || candidate.FieldName.front() == name.front() ||
+                candidate.FieldName.front().toCaseFolded() == name.front().toCaseFolded()) &&
                (candidate.FieldName == name || candidate.FieldName.compare(name, Qt::CaseInsensitive) == 0);
     };
     // a field of the last open taken back, on this column
