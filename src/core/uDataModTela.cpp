@@ -160,7 +160,8 @@ void TdmGlobal::SetaMascaraFieldSemDisplay(db::DataSet& ds)
     const QString quantidade = FormatoCasasFixas(ParametroCasas(*this, "UGDECIMALQTDE", 2));
     for (int i = 0; i < ds.FieldCount(); ++i) {
         db::Field& f = ds.Fields(i);
-        if (!f.DisplayFormat.isEmpty())
+        // only numbers and times take a format: a text field's name is never looked at
+        if (!f.DisplayFormat.isEmpty() || !(CampoReal(f) || f.IsDateTime()))
             continue;
         const QString nome = NomeMaiusculo(f.FieldName);
         if (CampoReal(f))

@@ -696,11 +696,13 @@ private:
     bool propoeSequenciaReceber_ = true;   // the customer reaction proposes a sequence (not while a split numbers)
     // The names a title's field reactions read (customer, branch, bank, operation), kept by statement and code
     // while one split writes its titles (LembraNomes): every title sets the same codes, and the split writes
-    // none of those tables. Outside a split each reaction reads the table.
+    // none of those tables. Outside a split each reaction reads the table. The statement is a text written in
+    // the code: it is known by its address, so a title's look-up makes no text of its own.
     struct LembraNomes;
-    std::optional<QHash<QString, QVariant>> nomesLembrados_;
-    QVariant Nome(const QString& sql, const QVariant& codigo);
-    QVariantList LinhaLembrada(const QString& sql, const QVariant& codigo);   // Nome's row of several columns
+    using NomesLembrados = QHash<std::pair<const char*, QString>, QVariant>;
+    std::optional<NomesLembrados> nomesLembrados_;
+    QVariant Nome(const char* sql, const QVariant& codigo);
+    QVariantList LinhaLembrada(const char* sql, const QVariant& codigo);   // Nome's row of several columns
     int unidadeExclusao_ = 0;
     QString chaveExcluidaReceber_;   // the integration key of the title being deleted
     QString textoExcluidoReceber_;   // document/sequence/customer of the title being deleted

@@ -43,7 +43,7 @@ struct TdmFinanceiro::Desdobramento {
 
 // The names the split's titles read, once each while it lasts (TdmFinanceiro::Nome); forgotten when it ends.
 struct TdmFinanceiro::LembraNomes {
-    explicit LembraNomes(TdmFinanceiro& f) : f_(f), antes_(std::exchange(f.nomesLembrados_, QHash<QString, QVariant>{}))
+    explicit LembraNomes(TdmFinanceiro& f) : f_(f), antes_(std::exchange(f.nomesLembrados_, NomesLembrados{}))
     {
     }
     ~LembraNomes() { f_.nomesLembrados_ = std::move(antes_); }
@@ -52,5 +52,5 @@ struct TdmFinanceiro::LembraNomes {
 
 private:
     TdmFinanceiro& f_;
-    std::optional<QHash<QString, QVariant>> antes_;
+    std::optional<NomesLembrados> antes_;
 };

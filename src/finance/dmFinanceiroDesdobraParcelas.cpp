@@ -4,6 +4,7 @@
 #include "finance/uPacoteCaixa.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uTraceAtivo.h"
 #include "search/uPesquisaFinanceiro.h"
 #include "shared/uGlobal.h"
 #include <QDate>
@@ -179,8 +180,9 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
     const Desdobramento::Parametros& parametros = *d.parametros;
     try {
         // 1., 2. the values in their order (a later one wins over what a field rule set before)
-        t(" vai fazer inserção da parcela nº " + QString::number(sequencia) + " documento " + a.documento + " cliente " +
-          a.cliente);
+        if (TraceAtivo())   // the line's text is made only for a trace that reads it
+            t(" vai fazer inserção da parcela nº " + QString::number(sequencia) + " documento " + a.documento +
+              " cliente " + a.cliente);
         std::optional<CalculoAoGravar> calculo(std::in_place, r);
         r.Append();
         if (a.transporte > 0)
@@ -286,10 +288,12 @@ void TdmFinanceiro::DesdobraParcela(Desdobramento& d)
         DesdobraNossoNumero(d);
         {
             Tag10 quieto(r);
-            t("Vai executar quReceber.post");
+            if (TraceAtivo())
+                t("Vai executar quReceber.post");
             r.Post();
             calculo.reset();
-            t("Executou quReceber.post");
+            if (TraceAtivo())
+                t("Executou quReceber.post");
         }
         // 15. the cash entry of an instalment born paid
         if (campo("SITUACAO_DOCUMENTO").AsString() == "*" && !a.PagamentoNFC()) {

@@ -96,22 +96,22 @@ void TdmFinanceiro::quReceberNewRecord(db::DataSet& ds)
 void TdmFinanceiro::quReceberAfterScroll(db::DataSet& ds) { DrvDevVerificarEvento(ds, "AFTERSCROLL"); }
 
 // ---------------------------------------------------------------- field reactions
-QVariant TdmFinanceiro::Nome(const QString& sql, const QVariant& codigo)
+QVariant TdmFinanceiro::Nome(const char* sql, const QVariant& codigo)
 {
     if (!nomesLembrados_)
         return Valor(dm_, sql, {codigo});
-    const QString chave = sql + QChar(0) + (codigo.isNull() ? QString(QChar(1)) : codigo.toString());
+    const std::pair<const char*, QString> chave{sql, codigo.isNull() ? QString(QChar(1)) : codigo.toString()};
     const auto lembrado = nomesLembrados_->constFind(chave);
     if (lembrado != nomesLembrados_->constEnd())
         return *lembrado;
     return *nomesLembrados_->insert(chave, Valor(dm_, sql, {codigo}));
 }
 
-QVariantList TdmFinanceiro::LinhaLembrada(const QString& sql, const QVariant& codigo)
+QVariantList TdmFinanceiro::LinhaLembrada(const char* sql, const QVariant& codigo)
 {
     if (!nomesLembrados_)
         return Linha(dm_, sql, {codigo});
-    const QString chave = sql + QChar(0) + (codigo.isNull() ? QString(QChar(1)) : codigo.toString());
+    const std::pair<const char*, QString> chave{sql, codigo.isNull() ? QString(QChar(1)) : codigo.toString()};
     const auto lembrado = nomesLembrados_->constFind(chave);
     if (lembrado != nomesLembrados_->constEnd())
         return lembrado->toList();

@@ -854,6 +854,9 @@ namespace {
 // The field's name is this ASCII name, in any case.
 bool MesmoNomeAscii(const QString& campo, const char* nome)
 {
+    // the code writes a field's name as it is declared: the whole name compared at once comes first
+    if (QStringView(campo) == QLatin1StringView(nome))
+        return true;
     qsizetype i = 0;
     for (; nome[i]; ++i) {
         if (i >= campo.size())
@@ -966,7 +969,8 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
     // the first letter rules most names out before the whole name is compared
     auto mesmoNome = [&name](const Field& candidate) {
         return candidate.FieldName.size() == name.size() &&
-               (name.isEmpty() || candidate.FieldName.front().toCaseFolded() == name.front().toCaseFolded()) &&
+               (name.isEmpty() || candidate.FieldName.front() == name.front() ||
+                candidate.FieldName.front().toCaseFolded() == name.front().toCaseFolded()) &&
                (candidate.FieldName == name || candidate.FieldName.compare(name, Qt::CaseInsensitive) == 0);
     };
     // a field of the last open taken back, on this column
@@ -1867,9 +1871,10 @@ void DataSet::SetFieldData(Field& field, const QVariant& value)
         return;
     }
 
-    const QVariant old = row->values[field.FieldNo];
-    row->values[field.FieldNo] = value;
-    if (field.OnValidate) {
+    if (!field.OnValidate) {
+        row->values[field.FieldNo] = value;
+    } else {
+        const QVariant old = std::exchange(row->values[field.FieldNo], value);
         // a validation that cancels the edit and opens the dataset on other rows leaves this row freed
         const quint64 freed = d->rowsFreed;
         const auto sameRow = [&] { return d->rowsFreed == freed && d->Editing() && d->Current() == row; };

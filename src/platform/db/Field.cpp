@@ -208,6 +208,9 @@ QVariant CoerceFieldValue(const Field& f, const QVariant& v)
         return ToInt64(v);
     case FieldType::ftFloat:
     case FieldType::ftBCD: {
+        // a number the code sets (every zeroed field of a new row) is stored as it comes
+        if (v.typeId() == QMetaType::Double && !(f.DataType == FieldType::ftBCD && f.Scale > 0))
+            return v;
         if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
             return {};
         const double d = ToDouble(v);
