@@ -61,13 +61,13 @@ Registry& registry()
 // The package's name as the table writes it; "" when unknown.
 QString Canonical(const QString& package)
 {
-    // a name written as the table writes it is the common case (every call of a hook): it is given back shared
-    for (const Package& p : kPackages)
+    for (const Package& p : kPackages) {
+        // written as the table writes it, the common case (every call of a hook): given back shared
         if (package == QLatin1StringView(p.name))
             return package;
-    for (const Package& p : kPackages)
         if (package.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(p.name);
+    }
     return {};
 }
 
