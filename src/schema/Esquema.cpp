@@ -212,15 +212,24 @@ void Esquema::CommitRetaining()
 Existencia Esquema::ExisteCampo(const QString& tabela, const QString& campo)
 {
     try {
-        const auto* r = cat_->BuscarRelacao(tabela.trimmed().toUpper());
-        if (!r)
-            return Existencia::Nao;
-        const QString c = campo.trimmed().toUpper();
-        return c.isEmpty() || r->colunas.count(c) ? Existencia::Sim : Existencia::Nao;
+        return cat_->TemColuna(tabela.trimmed().toUpper(), campo.trimmed().toUpper()) ? Existencia::Sim
+                                                                                       : Existencia::Nao;
     } catch (const std::exception& e) {
         ultimoErro_ = TratarExcecao(e);
         TratarExcecaoBanco("VerificaExistenciaTabelaCampo", &e);
         return Existencia::Desconhecido;
+    }
+}
+
+void Esquema::SondarCampos(const QString& tabela, const QStringList& campos)
+{
+    QStringList nomes;
+    for (const QString& c : campos)
+        nomes << c.trimmed().toUpper();
+    try {
+        cat_->Sondar(tabela.trimmed().toUpper(), nomes);
+    } catch (const std::exception&) {
+        // nothing learnt: the test itself asks again and reports the failure
     }
 }
 

@@ -106,6 +106,10 @@ public:
     QString RetornaDominio(const QString& tabela, const QString& campo);   // names as stored; raises on failure
     int RetornaTamanhoField(const QString& tabela, const QString& campo);  // bytes; raises on failure
 
+    // The existence of the table and of these columns learnt in one small query, for the tests that follow
+    // (the gates of an up-to-date database); a failure leaves the tests to read as they would.
+    void SondarCampos(const QString& tabela, const QStringList& campos);
+
     // Three-valued forms for the routines that may drop something.
     Existencia ExisteCampo(const QString& tabela, const QString& campo);
     Existencia ExisteTabela(const QString& tabela) { return ExisteCampo(tabela, {}); }

@@ -38,7 +38,7 @@ Retrato::Retrato(db::Database* database, db::Transaction* transaction) : db_(dat
 
 void Retrato::Descartar()
 {
-    relacoes_.Limpar();
+    LimparRelacoes();
     triggers_.Limpar();
     procedures_.Limpar();
     generators_.Limpar();
@@ -47,7 +47,7 @@ void Retrato::Descartar()
 }
 
 template <class Linha>
-void Retrato::Consultar(const QString& sql, const QString* nome, Linha linha)
+void Retrato::Consultar(const QString& sql, const QString* nome, Linha linha, const QStringList& colunas)
 {
     ++consultas_;
     if (falhar && falhar())
@@ -56,6 +56,8 @@ void Retrato::Consultar(const QString& sql, const QString* nome, Linha linha)
     q.SetSQLText(sql);
     if (nome)
         q.ParamByName("NOME").SetAsString(*nome);
+    for (int i = 0; i < colunas.size(); ++i)
+        q.ParamByName(QString("C%1").arg(i)).SetAsString(colunas[i]);
     q.Open();
     while (!q.Eof()) {
         linha(q);
@@ -88,8 +90,25 @@ const std::optional<T>& Retrato::Buscar(Tipo<T>& tipo, const QString& chave, Ler
 
 static QString Nome(const db::Field& f) { return f.AsString().trimmed(); }
 
+void Retrato::EsquecerRelacao(const QString& nome)
+{
+    relacoes_.Esquecer(nome);
+    sondas_.erase(nome);
+}
+
+void Retrato::LimparRelacoes()
+{
+    relacoes_.Limpar();
+    sondas_.clear();
+}
+
 void Retrato::LerRelacoes(const QString* nome)
 {
+    // what the read brings replaces a probe's answers (and a failing read leaves none)
+    if (nome)
+        sondas_.erase(*nome);
+    else
+        sondas_.clear();
     std::map<QString, std::optional<Relacao>> lidas;
     // the whole-catalogue read leaves the server's own relations out; they are read by name when asked
     const QString onde = nome ? QStringLiteral(" where rf.rdb$relation_name = :NOME")
@@ -208,7 +227,7 @@ void Retrato::EsquecerIndices(const QString& relacao)
     if (it == relacoes_.itens.end() || relacoes_.velhos.count(relacao))
         return;     // not known, or to be read again anyway
     if (!it->second) {
-        relacoes_.Esquecer(relacao);     // a table the snapshot does not know of
+        EsquecerRelacao(relacao);     // a table the snapshot does not know of
         return;
     }
     it->second->comIndices = false;
@@ -244,12 +263,48 @@ const Retrato::Relacao* Retrato::BuscarRelacaoCompleta(const QString& nome)
     return r;
 }
 
+void Retrato::Sondar(const QString& relacao, const QStringList& colunas)
+{
+    const bool velho = relacoes_.velhos.count(relacao) > 0;
+    if (!velho && (relacoes_.itens.count(relacao) || (relacoes_.tudo && !DoServidor(relacao))))
+        return;     // the snapshot already answers
+    QStringList marcas;
+    for (int i = 0; i < colunas.size(); ++i)
+        marcas << QString(":C%1").arg(i);
+    Sonda s;
+    Consultar("select r.rdb$relation_name, rf.rdb$field_name from rdb$relations r"
+              " left join rdb$relation_fields rf on rf.rdb$relation_name = r.rdb$relation_name"
+              " and rf.rdb$field_name in (" + marcas.join(", ") + ")"
+              " where r.rdb$relation_name = :NOME",
+              &relacao, [&](db::Query& q) {
+                  s.existe = true;
+                  if (!q.Fields(1).IsNull())
+                      s.colunas[Nome(q.Fields(1))] = true;
+              }, colunas);
+    for (const QString& c : colunas)
+        s.colunas.try_emplace(c, false);
+    sondas_[relacao] = std::move(s);
+}
+
+bool Retrato::TemColuna(const QString& relacao, const QString& coluna)
+{
+    if (auto s = sondas_.find(relacao); s != sondas_.end()) {
+        if (!s->second.existe || coluna.isEmpty())
+            return s->second.existe;
+        if (auto c = s->second.colunas.find(coluna); c != s->second.colunas.end())
+            return c->second;
+    }
+    const Relacao* r = BuscarRelacao(relacao);
+    return r && (coluna.isEmpty() || r->colunas.count(coluna));
+}
+
 void Retrato::AnotarColuna(const QString& relacao, const QString& coluna)
 {
     ++alteracoes_;
+    sondas_.erase(relacao);
     auto it = relacoes_.itens.find(relacao);
     if (it == relacoes_.itens.end() || !it->second || relacoes_.velhos.count(relacao)) {
-        relacoes_.Esquecer(relacao);
+        EsquecerRelacao(relacao);
         return;
     }
     Coluna c;
@@ -369,7 +424,7 @@ void Retrato::Tocar(const QString& sql)
     }
     const QString tipo = p[0], nome = p[1];
     if (tipo == "TABLE" || tipo == "VIEW") {
-        relacoes_.Esquecer(nome);
+        EsquecerRelacao(nome);
     } else if (tipo == "INDEX") {
         // an index changes the table's indices alone; its columns stay as the snapshot has them
         const int on = p.indexOf("ON");
@@ -385,7 +440,7 @@ void Retrato::Tocar(const QString& sql)
                     break;
                 }
             if (!achou)
-                relacoes_.Limpar();
+                LimparRelacoes();
         }
     } else if (tipo == "TRIGGER") {
         triggers_.Esquecer(nome);
@@ -396,7 +451,7 @@ void Retrato::Tocar(const QString& sql)
     } else if (tipo == "DOMAIN") {
         dominios_.Esquecer(nome);
         if (verbo != "CREATE")
-            relacoes_.Limpar();     // the columns of the domain change with it
+            LimparRelacoes();     // the columns of the domain change with it
     } else if (tipo == "ROLE") {
         roles_.Esquecer(nome);
     } else if (tipo == "EXCEPTION" || tipo == "USER" || tipo == "FUNCTION" || tipo == "EXTERNAL"

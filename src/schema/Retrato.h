@@ -39,6 +39,13 @@ public:
     const Relacao* BuscarRelacaoComIndices(const QString& nome);  // with its indices and primary keys
     // A column the run has just added (known present; its domain is read on demand).
     void AnotarColuna(const QString& relacao, const QString& coluna);
+    // Whether the relation exists and which of these columns it has, in one query through the catalogue's
+    // unique index, when the snapshot does not know the relation yet: the gates of an up-to-date database
+    // ask a few columns of tables of hundreds. What a probe learnt is forgotten with the relation.
+    void Sondar(const QString& relacao, const QStringList& colunas);
+    // The relation (coluna empty) or its column exists: from a probe when it holds the answer, else from the
+    // relation read.
+    bool TemColuna(const QString& relacao, const QString& coluna);
     const Objeto* BuscarTrigger(const QString& nome);
     const Objeto* BuscarProcedure(const QString& nome);
     bool TemGenerator(const QString& nome);
@@ -79,6 +86,13 @@ private:
     template <class T, class Ler>
     const std::optional<T>& Buscar(Tipo<T>& tipo, const QString& chave, Ler ler);
     void LerRelacoes(const QString* nome);
+    struct Sonda {
+        bool existe = false;
+        std::map<QString, bool> colunas;
+    };
+    std::map<QString, Sonda> sondas_;
+    void EsquecerRelacao(const QString& nome);
+    void LimparRelacoes();
     void LerIndices(const QString* nome);
     int indicesUmAUm_ = 0;
     bool indicesTodos_ = false;        // every relation's indices read since the relations were last read whole
@@ -88,8 +102,9 @@ private:
     void LerObjetos(Tipo<Objeto>& tipo, const char* tabela, const char* campoNome, const char* campoRelacao,
                     const char* campoFonte, const char* filtro, const QString* nome);
     void LerNomes(Tipo<bool>& tipo, const char* sql, const QString* nome);
+    // The columns, when given, are bound to :C0, :C1, ...
     template <class Linha>
-    void Consultar(const QString& sql, const QString* nome, Linha linha);
+    void Consultar(const QString& sql, const QString* nome, Linha linha, const QStringList& colunas = {});
 };
 
 } // namespace schema

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <vector>
 #include <QString>
 
 namespace schema {
@@ -185,6 +186,23 @@ void ExecutarSoForcados(Esquema& e)
             ExecutarPasso(e, p, true);
 }
 
+// The sentinels the always-run steps' gates ask, learnt in one query per table: on an up-to-date database
+// those are the connection's only questions, and their tables have hundreds of columns.
+static void SondarSentinelas(Esquema& e, const std::vector<Passo>& passos)
+{
+    std::vector<std::pair<QString, QStringList>> tabelas;
+    for (const auto& p : passos) {
+        if (p.etapa != Etapa::Sempre || !p.corpo || p.portao || p.tabelaSentinela.isEmpty())
+            continue;
+        auto t = std::find_if(tabelas.begin(), tabelas.end(), [&](const auto& x) { return x.first == p.tabelaSentinela; });
+        if (t == tabelas.end())
+            t = tabelas.insert(tabelas.end(), {p.tabelaSentinela, {}});
+        t->second << p.campoSentinela;
+    }
+    for (const auto& [tabela, campos] : tabelas)
+        e.SondarCampos(tabela, campos);
+}
+
 void Atualizacao01122003(Esquema& e, bool force)
 {
     Rastro r(e, "Atualizacao01122003");
@@ -209,6 +227,8 @@ void Atualizacao01122003(Esquema& e, bool force)
         // first: the steps' grants to every user holding rights then reach the administrator too
         e.ProtegerTabelasRestritas();
         const auto& passos = RegistroPassos::Instancia().Passos();
+        if (!force)
+            e.SondarCampos(TABELA_PORTAO_CADEIA, {CAMPO_PORTAO_CADEIA});
         if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA)) {
             if (force)
                 for (const auto& p : passos)
@@ -218,6 +238,8 @@ void Atualizacao01122003(Esquema& e, bool force)
                 if (p.etapa == Etapa::Cadeia)
                     ExecutarPasso(e, p, force);
         }
+        if (!force)
+            SondarSentinelas(e, passos);
         for (const auto& p : passos)
             if (p.etapa == Etapa::Sempre)
                 ExecutarPasso(e, p, force);
