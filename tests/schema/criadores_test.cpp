@@ -341,6 +341,46 @@ TEST_P(Criadores, TamanhoEDominioDepoisDeSoPerguntarSeACampoExiste)
     EXPECT_TRUE(e1.VerificaExistenciaTabelaCampo("ACEC1201", "DESCRICAO"));
 }
 
+// A probe answers the columns it asked and the table's existence; any other column reads the table, and a
+// statement of the run on the table makes a probe's answer give way to the catalogue.
+TEST_P(Criadores, SondaRespondeOQueAprendeuEEsqueceComAsInstrucoes)
+{
+    auto& e1 = Novo();
+    e1.SondarCampos("ACEC1201", {"DESCRICAO", "TSTSONDA"});
+    e1.SondarCampos("TABELA_QUE_NAO_HA", {"CAMPO"});
+    EXPECT_EQ(e1.ConsultasCatalogo(), 2);
+    EXPECT_TRUE(e1.VerificaExistenciaTabelaCampo("ACEC1201", "DESCRICAO"));
+    EXPECT_FALSE(e1.VerificaExistenciaTabelaCampo("ACEC1201", "TSTSONDA"));
+    EXPECT_EQ(e1.ExisteTabela("ACEC1201"), Existencia::Sim);
+    EXPECT_EQ(e1.ExisteTabela("TABELA_QUE_NAO_HA"), Existencia::Nao);
+    EXPECT_FALSE(e1.VerificaExistenciaTabelaCampo("TABELA_QUE_NAO_HA", "OUTRO"));
+    EXPECT_EQ(e1.ConsultasCatalogo(), 2) << "the probes answer";
+    EXPECT_TRUE(e1.VerificaExistenciaTabelaCampo("ACEC1201", "CODIGO"));
+    EXPECT_EQ(e1.ConsultasCatalogo(), 3) << "a column no probe asked reads the table";
+
+    // the column a probe found missing, made by the run, is seen
+    auto& e2 = Novo();
+    e2.SondarCampos("ACEC1201", {"TSTSONDA"});
+    e2.CriarCampoTabela("ACEC1201", "TSTSONDA VARCHAR(5)", "");
+    EXPECT_TRUE(e2.VerificaExistenciaTabelaCampo("ACEC1201", "TSTSONDA"));
+    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'ACEC1201'"
+                      " and rdb$field_name = 'TSTSONDA'"), 1);
+
+    // the column a probe found, dropped by a statement of the run, is gone
+    auto& e3 = Novo();
+    e3.SondarCampos("ACEC1201", {"TSTSONDA"});
+    ASSERT_TRUE(e3.ExecutaSQLComita("alter table ACEC1201 drop TSTSONDA"));
+    EXPECT_FALSE(e3.VerificaExistenciaTabelaCampo("ACEC1201", "TSTSONDA"));
+
+    // a discarded snapshot forgets the probes too
+    auto& e4 = Novo();
+    e4.SondarCampos("ACEC1201", {"DESCRICAO"});
+    e4.DescartarCatalogo();
+    const int antes = e4.ConsultasCatalogo();
+    EXPECT_TRUE(e4.VerificaExistenciaTabelaCampo("ACEC1201", "DESCRICAO"));
+    EXPECT_EQ(e4.ConsultasCatalogo(), antes + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialetos, Criadores, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 
