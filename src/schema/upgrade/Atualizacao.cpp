@@ -49,7 +49,7 @@ RegistroPassos::RegistroPassos()
         {"AtualizacaoBase", Etapa::Sempre, "", ""},
     };
     for (const auto& l : lista)
-        passos_.push_back(Passo{l.nome, l.etapa, l.tabela, l.campo, {}, {}, {}, {}});
+        passos_.push_back(Passo{l.nome, l.etapa, l.tabela, l.campo, {}, {}, {}, {}, {}});
 
     // Gates the sentinel column alone does not express.
     auto& tec = passos_[18];
@@ -82,6 +82,16 @@ void RegistroPassos::Definir(const QString& nome, CorpoPasso corpo, CorpoPasso a
                 p.portao = std::move(portao);
             if (pendente)
                 p.pendente = std::move(pendente);
+            return;
+        }
+    throw std::logic_error(("unknown upgrade step " + nome).toStdString());
+}
+
+void RegistroPassos::DefinirSentinela(const QString& nome, std::function<QString()> campo)
+{
+    for (auto& p : passos_)
+        if (p.nome == nome) {
+            p.sentinela = std::move(campo);
             return;
         }
     throw std::logic_error(("unknown upgrade step " + nome).toStdString());
@@ -133,6 +143,11 @@ DefinePasso::DefinePasso(const char* nome, CorpoPasso corpo, CorpoPasso antes, P
 {
     RegistroPassos::Instancia().Definir(nome, std::move(corpo), std::move(antes), std::move(portao),
                                         std::move(pendente));
+}
+
+DefineSentinela::DefineSentinela(const char* nome, std::function<QString()> campo)
+{
+    RegistroPassos::Instancia().DefinirSentinela(nome, std::move(campo));
 }
 
 DefineDatado::DefineDatado(const char* nome, CorpoPasso corpo)
@@ -192,12 +207,12 @@ static void SondarSentinelas(Esquema& e, const std::vector<Passo>& passos)
 {
     std::vector<std::pair<QString, QStringList>> tabelas;
     for (const auto& p : passos) {
-        if (p.etapa != Etapa::Sempre || !p.corpo || p.portao || p.tabelaSentinela.isEmpty())
+        if (p.etapa != Etapa::Sempre || !p.corpo || p.tabelaSentinela.isEmpty())
             continue;
         auto t = std::find_if(tabelas.begin(), tabelas.end(), [&](const auto& x) { return x.first == p.tabelaSentinela; });
         if (t == tabelas.end())
             t = tabelas.insert(tabelas.end(), {p.tabelaSentinela, {}});
-        t->second << p.campoSentinela;
+        t->second << (p.sentinela ? p.sentinela() : p.campoSentinela);
     }
     for (const auto& [tabela, campos] : tabelas)
         e.SondarCampos(tabela, campos);

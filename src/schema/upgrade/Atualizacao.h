@@ -39,6 +39,7 @@ struct Passo {
     CorpoPasso corpo;
     PortaoPasso portao;                        // replaces the sentinel test when given
     PortaoPasso pendente;                      // a guarded block with work left (after its sentinel)
+    std::function<QString()> sentinela;        // the column its own gate asks, when named otherwise
 };
 
 class RegistroPassos {
@@ -46,6 +47,7 @@ public:
     static RegistroPassos& Instancia();
 
     // Fills a step of the fixed list; raises std::logic_error for a name the run does not know.
+    void DefinirSentinela(const QString& nome, std::function<QString()> campo);
     void Definir(const QString& nome, CorpoPasso corpo, CorpoPasso antes = {}, PortaoPasso portao = {},
                  PortaoPasso pendente = {});
     const std::vector<Passo>& Passos() const { return passos_; }
@@ -79,6 +81,9 @@ private:
 struct DefinePasso {
     DefinePasso(const char* nome, CorpoPasso corpo, CorpoPasso antes = {}, PortaoPasso portao = {},
                 PortaoPasso pendente = {});
+};
+struct DefineSentinela {
+    DefineSentinela(const char* nome, std::function<QString()> campo);
 };
 struct DefineDatado {
     DefineDatado(const char* nome, CorpoPasso corpo);

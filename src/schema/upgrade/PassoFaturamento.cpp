@@ -78,6 +78,7 @@ bool PortaoFaturamento(Esquema& e)
 }
 
 const DefinePasso registroFaturamento{"AtualizacaoFaturamento", &AtualizacaoFaturamento, {}, &PortaoFaturamento};
+const DefineSentinela sentinelaFaturamento{"AtualizacaoFaturamento", &CampoSentinelaFaturamento};
 
 } // namespace
 

@@ -172,6 +172,7 @@ void AtualizacaoFinanceiro(Esquema& e, bool /*force*/)
 bool PortaoFinanceiro(Esquema& e) { return !e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA, CampoSentinela()); }
 
 const DefinePasso registroFinanceiro{"AtualizacaoFinanceiro", &AtualizacaoFinanceiro, {}, &PortaoFinanceiro};
+const DefineSentinela sentinelaFinanceiro{"AtualizacaoFinanceiro", &CampoSentinela};
 
 } // namespace
 

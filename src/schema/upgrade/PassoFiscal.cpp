@@ -104,6 +104,7 @@ void AtualizacaoFiscal(Esquema& e, bool /*force*/)
 bool PortaoFiscal(Esquema& e) { return !e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA_FISCAL, CampoSentinelaFiscal()); }
 
 const DefinePasso registroFiscal{"AtualizacaoFiscal", &AtualizacaoFiscal, {}, &PortaoFiscal};
+const DefineSentinela sentinelaFiscal{"AtualizacaoFiscal", &CampoSentinelaFiscal};
 
 } // namespace
 
