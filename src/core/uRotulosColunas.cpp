@@ -9,6 +9,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FieldLink.h"
 #include <QString>
+#include <vector>
 
 namespace {
 
@@ -88,12 +89,32 @@ const RotuloModelo rotulosModelo[] = {
     {"", "REGIAO", "Região"},
 };
 
-QString RotuloDoModelo(const QString& tabela, const QString& coluna, const QString& campo)
+// Table and column names are plain ASCII: compared without case, no upper-cased copies (a list window asks this
+// for each of a few hundred columns).
+bool MesmoNome(QStringView nome, const char* declarado)
 {
-    const QString t = tabela.trimmed().toUpper();
-    const QString c = (coluna.trimmed().isEmpty() ? campo : coluna).trimmed().toUpper();
+    const QLatin1StringView d(declarado);
+    return nome.size() == d.size() && nome.compare(d, Qt::CaseInsensitive) == 0;
+}
+
+// The register dataset's name as the data module files it (upper case), made once.
+const QString& NomeDoRegistro(const TabelaRotulada& t)
+{
+    static const std::vector<QString> nomes = [] {
+        std::vector<QString> v;
+        for (const TabelaRotulada& r : tabelasRotuladas)
+            v.push_back(QString::fromLatin1(r.dataSet).toUpper());
+        return v;
+    }();
+    return nomes[size_t(&t - tabelasRotuladas)];
+}
+
+QString RotuloDoModelo(QStringView tabela, QStringView coluna, QStringView campo)
+{
+    const QStringView t = tabela.trimmed();
+    const QStringView c = (coluna.trimmed().isEmpty() ? campo : coluna).trimmed();
     for (const RotuloModelo& r : rotulosModelo)
-        if (c == QLatin1String(r.coluna) && (!*r.tabela || t == QLatin1String(r.tabela)))
+        if (MesmoNome(c, r.coluna) && (!*r.tabela || MesmoNome(t, r.tabela)))
             return QString::fromUtf8(r.rotulo);
     return {};
 }
@@ -101,24 +122,37 @@ QString RotuloDoModelo(const QString& tabela, const QString& coluna, const QStri
 // "Não Disponível" marks a field the generated grids leave out; it is no caption.
 bool RotuloProprio(const QString& rotulo) { return !rotulo.isEmpty() && rotulo != QStringLiteral("Não Disponível"); }
 
-QString Rotulo(const QString& tabela, const QString& coluna, const db::DataSet* exceto)
+QString Rotulo(QStringView tabela, QStringView coluna, const db::DataSet* exceto)
 {
     if (!dmGlobal)
         return {};
+    const QStringView nome = tabela.trimmed();
     for (const TabelaRotulada& t : tabelasRotuladas)
-        if (tabela.trimmed().toUpper() == QLatin1String(t.tabela)) {
-            const db::DataSet* registro = dmGlobal->DataSetPorNome(QString::fromLatin1(t.dataSet));
-            const db::Field* f = registro && registro != exceto ? registro->FindField(coluna.trimmed()) : nullptr;
+        if (MesmoNome(nome, t.tabela)) {
+            const db::DataSet* registro = dmGlobal->DataSetPorNome(NomeDoRegistro(t));
+            const db::Field* f = registro && registro != exceto ? registro->FindField(coluna.trimmed().toString()) : nullptr;
             return f && RotuloProprio(f->DisplayLabel) ? f->DisplayLabel : QString();
         }
     return {};
+}
+
+// A field's origin is "TABLE.COLUMN".
+struct Origem {
+    QStringView tabela, coluna;
+};
+Origem OrigemDe(const db::Field& campo)
+{
+    const QStringView o(campo.Origin);
+    const qsizetype ponto = o.indexOf(u'.');
+    return ponto < 0 ? Origem{o, {}} : Origem{o.left(ponto), o.mid(ponto + 1)};
 }
 
 QString RotuloDaColuna(const db::Field& campo)
 {
     if (RotuloProprio(campo.DisplayLabel) || campo.Origin.isEmpty())
         return {};
-    return Rotulo(campo.Origin.section('.', 0, 0), campo.Origin.section('.', 1), &campo.Owner());
+    const Origem o = OrigemDe(campo);
+    return Rotulo(o.tabela, o.coluna, &campo.Owner());
 }
 
 } // namespace
@@ -135,7 +169,8 @@ QString RotuloDoCampo(const db::Field& campo)
         return r;
     if (QString r = RotuloDaColuna(campo); !r.isEmpty())
         return r;
-    return RotuloDoModelo(campo.Origin.section('.', 0, 0), campo.Origin.section('.', 1), campo.FieldName);
+    const Origem o = OrigemDe(campo);
+    return RotuloDoModelo(o.tabela, o.coluna, campo.FieldName);
 }
 
 const bool instalada = [] {
