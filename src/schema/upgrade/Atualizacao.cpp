@@ -70,31 +70,30 @@ RegistroPassos& RegistroPassos::Instancia()
     return r;
 }
 
+Passo& RegistroPassos::Conhecido(const QString& nome)
+{
+    for (auto& p : passos_)
+        if (p.nome == nome)
+            return p;
+    throw std::logic_error(("unknown upgrade step " + nome).toStdString());
+}
+
 void RegistroPassos::Definir(const QString& nome, CorpoPasso corpo, CorpoPasso antes, PortaoPasso portao,
                              PortaoPasso pendente)
 {
-    for (auto& p : passos_)
-        if (p.nome == nome) {
-            p.corpo = std::move(corpo);
-            if (antes)
-                p.antes = std::move(antes);
-            if (portao)
-                p.portao = std::move(portao);
-            if (pendente)
-                p.pendente = std::move(pendente);
-            return;
-        }
-    throw std::logic_error(("unknown upgrade step " + nome).toStdString());
+    Passo& p = Conhecido(nome);
+    p.corpo = std::move(corpo);
+    if (antes)
+        p.antes = std::move(antes);
+    if (portao)
+        p.portao = std::move(portao);
+    if (pendente)
+        p.pendente = std::move(pendente);
 }
 
 void RegistroPassos::DefinirSentinela(const QString& nome, std::function<QString()> campo)
 {
-    for (auto& p : passos_)
-        if (p.nome == nome) {
-            p.sentinela = std::move(campo);
-            return;
-        }
-    throw std::logic_error(("unknown upgrade step " + nome).toStdString());
+    Conhecido(nome).sentinela = std::move(campo);
 }
 
 const Passo* RegistroPassos::Encontrar(const QString& nome) const

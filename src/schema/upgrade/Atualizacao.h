@@ -46,10 +46,10 @@ class RegistroPassos {
 public:
     static RegistroPassos& Instancia();
 
-    // Fills a step of the fixed list; raises std::logic_error for a name the run does not know.
-    void DefinirSentinela(const QString& nome, std::function<QString()> campo);
+    // Fill a step of the fixed list; raise std::logic_error for a name the run does not know.
     void Definir(const QString& nome, CorpoPasso corpo, CorpoPasso antes = {}, PortaoPasso portao = {},
                  PortaoPasso pendente = {});
+    void DefinirSentinela(const QString& nome, std::function<QString()> campo);
     const std::vector<Passo>& Passos() const { return passos_; }
     const Passo* Encontrar(const QString& nome) const;
 
@@ -73,6 +73,7 @@ public:
     }
 
 private:
+    Passo& Conhecido(const QString& nome);
     RegistroPassos();
     std::vector<Passo> passos_;
     std::vector<std::pair<QString, CorpoPasso>> datados_;
