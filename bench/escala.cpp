@@ -445,7 +445,9 @@ struct Operacao {
 const std::vector<Operacao>& Operacoes()
 {
     static const std::vector<Operacao> ops = {
-        {"faturamento", Faturamento, 3},
+        // ten a repetition: of three, one repetition that fell in a quiet spell of the host set one size's best
+        // far below the other's (26 ms against a usual 38 to 52)
+        {"faturamento", Faturamento, 10},
         {"pedidos", PedidosDoCliente},
         {"receber", [](int n) { return ReceberMes(n, false); }},
         {"receber_vazio", [](int n) { return ReceberMes(n, true); }},

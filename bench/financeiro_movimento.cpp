@@ -256,7 +256,9 @@ int main(int argc, char** argv)
             Esvazia();
         },
         {{"Recebimento/quCXMov", Recebimento, kRecebimentos, benchmark::kMicrosecond},
-         {"Motor/quCXMov", Motor, kRecebimentos / 10, benchmark::kMicrosecond},
+         // as many replays as receipts: timed on a tenth of them, a replay's best fell in one quiet spell of the
+         // host while the receipts' runs spanned several (its best swung from 455 to 801 us)
+         {"Motor/quCXMov", Motor, kRecebimentos, benchmark::kMicrosecond},
          {"RecebimentoBase/quCXMov", RecebimentoBase, kRecebimentos, benchmark::kMicrosecond}},
         [](const TemposDasRodadas& relatorio, Metas& metas) {
             motor->Imprime("recebimento");

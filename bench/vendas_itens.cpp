@@ -4,8 +4,8 @@
 // (the rule's item aggregate statements read the whole order); the kept sums the post uses still read every item
 // once, by the cheapest statements that see any change (a count of the items with their record versions, and the
 // versions of the operations and products they name). That read is recorded on each order and replayed bare
-// ("Conferencia"): it grows with the order by its nature, as the rule's own aggregate read (also replayed bare,
-// "Leitura") does. The aim: the post less that bare read must not grow with the order (within 1.5x); the whole
+// ("Conferencia", timed just after the order's load, as the post meets it): it grows with the order by its
+// nature, as the rule's own aggregate read (also replayed bare, "Leitura") does. The aim: the post less that bare read must not grow with the order (within 1.5x); the whole
 // post's ratio is printed beside, held to no aim, since the faster the fixed part of a post gets the larger that
 // share of it grows. The same for the re-save of every item of the order (PVLacoGravacaoItem), per item.
 // Beside them, the old ratios against bare rows: 500 items posted one by one against 500 prepared inserts with
@@ -173,8 +173,12 @@ double PostNoPedido(TdmVendas& v, const QString& numero, int i)
     return ms;
 }
 
-double TempoDaReproducao(Reproducao& r)
+// The bare read timed where the post meets it: just after the order's load, whose rows leave the processor's
+// caches as a post finds them. Replayed straight after another replay, the 500-item read ran about a sixth
+// faster than inside the post, and that difference was counted as the post's own growth.
+double TempoDaReproducao(TdmVendas& v, const QString& numero, Reproducao& r)
 {
+    CarregaPedido(v, numero);
     const double ms = Cronometra([&] { r.Executa(); });
     r.Encerra();
     return ms;
@@ -195,8 +199,8 @@ void PostsEmPares(benchmark::State& state)
                     post += ms;
             }
         }
-        soma.conferencia10 += TempoDaReproducao(*conferenciaPequeno);
-        soma.conferencia500 += TempoDaReproducao(*conferenciaGrande);
+        soma.conferencia10 += TempoDaReproducao(v, pedidoPequeno, *conferenciaPequeno);
+        soma.conferencia500 += TempoDaReproducao(v, pedidoGrande, *conferenciaGrande);
         state.ResumeTiming();
     }
     v.quVenda.Cancel();
