@@ -5,9 +5,10 @@
 // once, by the cheapest statements that see any change (a count of the items with their record versions, and the
 // versions of the operations and products they name). That read is recorded on each order and replayed bare
 // ("Conferencia", timed just after the order's load, as the post meets it): it grows with the order by its
-// nature, as the rule's own aggregate read (also replayed bare, "Leitura") does. The aim: the post less that bare read must not grow with the order (within 1.5x); the whole
-// post's ratio is printed beside, held to no aim, since the faster the fixed part of a post gets the larger that
-// share of it grows. The same for the re-save of every item of the order (PVLacoGravacaoItem), per item.
+// nature, as the rule's own aggregate read (also replayed bare, "Leitura") does. The aim: the post less that bare
+// read must not grow with the order (within 1.5x); the whole post's ratio is printed beside, held to no aim,
+// since the faster the fixed part of a post gets the larger that share of it grows. The same for the re-save of
+// every item of the order (PVLacoGravacaoItem), per item.
 // Beside them, the old ratios against bare rows: 500 items posted one by one against 500 prepared inserts with
 // commit-retain, and the re-save against 500 bare updates (old aim 10x: the bare rows leave out the product
 // look-ups, the price, stock and reservation rules and the totals that each item's save must run).
