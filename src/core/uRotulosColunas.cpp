@@ -147,13 +147,14 @@ Origem OrigemDe(const db::Field& campo)
     return ponto < 0 ? Origem{o, {}} : Origem{o.left(ponto), o.mid(ponto + 1)};
 }
 
-QString RotuloDaColuna(const db::Field& campo)
+QString RotuloPelaOrigem(const db::Field& campo, const Origem& o)
 {
     if (RotuloProprio(campo.DisplayLabel) || campo.Origin.isEmpty())
         return {};
-    const Origem o = OrigemDe(campo);
     return Rotulo(o.tabela, o.coluna, &campo.Owner());
 }
+
+QString RotuloDaColuna(const db::Field& campo) { return RotuloPelaOrigem(campo, OrigemDe(campo)); }
 
 } // namespace
 
@@ -167,9 +168,9 @@ QString RotuloDoCampo(const db::Field& campo)
 {
     if (QString r = ui::BoundCaption(campo); !r.isEmpty())
         return r;
-    if (QString r = RotuloDaColuna(campo); !r.isEmpty())
-        return r;
     const Origem o = OrigemDe(campo);
+    if (QString r = RotuloPelaOrigem(campo, o); !r.isEmpty())
+        return r;
     return RotuloDoModelo(o.tabela, o.coluna, campo.FieldName);
 }
 

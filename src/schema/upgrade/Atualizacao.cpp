@@ -72,9 +72,8 @@ RegistroPassos& RegistroPassos::Instancia()
 
 Passo& RegistroPassos::Conhecido(const QString& nome)
 {
-    for (auto& p : passos_)
-        if (p.nome == nome)
-            return p;
+    if (const Passo* p = Encontrar(nome))
+        return const_cast<Passo&>(*p);   // one of passos_, which this non-const registry owns
     throw std::logic_error(("unknown upgrade step " + nome).toStdString());
 }
 
